@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <charconv>
+#include <optional>
 
 namespace Orvane::Maplewick::Levels {
 
@@ -27,6 +28,8 @@ std::optional<int> LevelList::SceneNumFromFileName(std::string_view name) {
   if (name.substr(0, prefix.size()) != prefix || name.substr(name.size() - suffix.size()) != suffix) return std::nullopt;
   const std::string_view digits = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
   if (digits.size() > 5 || (digits.size() > 1 && digits.front() == '0')) return std::nullopt;
+  for (char c : digits)
+    if (c < '0' || c > '9') return std::nullopt; // from_chars would take a sign
   int value = 0;
   const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
   if (ec != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
