@@ -107,6 +107,11 @@ private:
              fmt::format("columns x blockSize at most {} so the soil fits a portrait screen", LevelLoader::MaxSoilWidth));
       ok = false;
     }
+    if (soil.Height() > LevelLoader::MaxSoilDepth + 1e-4f) {
+      r_.Add(path + ".rows", fmt::format("soil is {} units deep", soil.Height()),
+             fmt::format("rows x blockSize at most {}", LevelLoader::MaxSoilDepth));
+      ok = false;
+    }
     return ok;
   }
 
@@ -146,7 +151,7 @@ private:
   // --- shapes -----------------------------------------------------------------------------
 
   // Reads "ellipse" or "outline" from an object that may hold one of them.
-  bool ParseShape(const json& obj, const std::string& objPath, Shape& shape) {
+  bool ParseShape(const json& obj, const std::string& objPath, Shape& shape, size_t maxPoints) {
     const json* ellipse = r_.Member(obj, "ellipse", objPath, false, "");
     const json* outline = r_.Member(obj, "outline", objPath, false, "");
     if (ellipse && outline) {
@@ -173,8 +178,8 @@ private:
       r_.Add(path, "is " + LevelReader::TypeName(*outline), "an array of [x, y] points");
       return false;
     }
-    if (outline->size() < 3 || outline->size() > 128) {
-      r_.Add(path, fmt::format("has {} points", outline->size()), "3 to 128 points");
+    if (outline->size() < 3 || outline->size() > maxPoints) {
+      r_.Add(path, fmt::format("has {} points", outline->size()), fmt::format("3 to {} points", maxPoints));
       return false;
     }
     bool ok = true;
@@ -220,7 +225,7 @@ private:
       r_.KnownKeys(j, path, {"kind", "ellipse", "outline", "centerPoint"});
       PoolDefinition pool;
       bool ok = r_.Enum(j, "kind", path, kLiquidNames, pool.kind, true);
-      const bool shapeOk = ParseShape(j, path, pool.shape);
+      const bool shapeOk = ParseShape(j, path, pool.shape, 128);
       ok &= shapeOk;
       if (shapeOk) ok &= CheckShapeInSoil(path, pool.shape, def.soil);
       pool.centerPoint = shapeOk ? LevelGeometry::Centre(pool.shape) : glm::vec2{0.0f, 0.0f};
@@ -379,7 +384,7 @@ private:
       if (!r_.ExpectObject(j, path)) continue;
       r_.KnownKeys(j, path, {"ellipse", "outline"});
       RockDefinition rock;
-      if (ParseShape(j, path, rock.shape) && CheckShapeInSoil(path, rock.shape, def.soil)) def.rocks.push_back(rock);
+      if (ParseShape(j, path, rock.shape, 32) && CheckShapeInSoil(path, rock.shape, def.soil)) def.rocks.push_back(rock);
     }
   }
 

@@ -42,6 +42,7 @@ public:
   // Upper bounds that keep a hostile file from making the scene builder allocate without end.
   static constexpr int MaxBlocks = 4096;
   static constexpr float MaxSoilWidth = 10.0f; // a portrait screen shows about 9 units
+  static constexpr float MaxSoilDepth = 200.0f;
 
   // `file` is the name used in problems (usually the file name relative to the level folder).
   static LevelLoadResult FromText(std::string_view text, const std::string& file);

@@ -50,6 +50,8 @@ int LevelRouteCheck::RequiredWater(const LevelDefinition& level, const RootDefin
 RouteReport LevelRouteCheck::Analyse(const LevelDefinition& level, float clearance, float cellSize) {
   RouteReport report;
   const SoilGrid& soil = level.soil;
+  // A coarser grid for very large soil keeps the check quick on any file the loader accepts.
+  cellSize = std::max(cellSize, std::sqrt(soil.Width() * soil.Height() / static_cast<float>(MaxCells)));
   const int nx = std::max(1, static_cast<int>(std::floor(soil.Width() / cellSize)));
   const int ny = std::max(1, static_cast<int>(std::floor(soil.Height() / cellSize)));
   auto centreOf = [&](int i, int j) {

@@ -29,6 +29,7 @@ class LevelRouteCheck {
 public:
   static constexpr float DefaultClearance = 0.8f; // from the path's centre line to a hazard
   static constexpr float DefaultCellSize = 0.1f;
+  static constexpr int MaxCells = 120000;
   static constexpr float EdgeMargin = 0.25f; // the path keeps this far inside the soil's border
 
   static RouteReport Analyse(const LevelDefinition& level, float clearance = DefaultClearance,

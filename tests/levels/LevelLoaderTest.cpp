@@ -136,6 +136,13 @@ const FieldFault kFieldFaults[] = {
      },
      "soil", "65536 blocks"},
     {"HugeRowCount", [](json& j) { j["soil"]["rows"] = 1000000; }, "soil.rows", "out of range"},
+    {"TooDeep",
+     [](json& j) {
+       j["soil"]["blockSize"] = 4;
+       j["soil"]["columns"] = 2;
+       j["soil"]["rows"] = 60;
+     },
+     "soil.rows", "240 units deep"},
     {"TooWideForScreen", [](json& j) { j["soil"]["blockSize"] = 1.0; }, "soil.columns", "18 units wide"},
     {"OriginWithOneNumber", [](json& j) { j["soil"]["origin"] = {1}; }, "soil.origin", "has 1 numbers"},
     {"NoRoots", [](json& j) { j["roots"] = json::array(); }, "roots", "has 0 entries"},
