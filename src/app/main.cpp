@@ -1,0 +1,2 @@
+#include "platform/Engine.h"
+int main() { return 0; }
