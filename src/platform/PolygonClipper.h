@@ -2,7 +2,7 @@
 // Boolean operations on integer polygons. The only place that knows the clipping library.
 #include <vector>
 
-#include "terrain/GeometryTypes.h"
+#include "platform/Types.h"
 
 namespace Engine {
 

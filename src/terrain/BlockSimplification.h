@@ -3,7 +3,7 @@
 // edges, and splits the outline into the polyline chains that get colliders.
 #include <vector>
 
-#include "terrain/GeometryTypes.h"
+#include "platform/Types.h"
 
 class BlockSimplification {
 public:

@@ -3,7 +3,7 @@
 // so that an ear-clipping triangulator that only takes one outline can fill the region.
 #include <vector>
 
-#include "terrain/GeometryTypes.h"
+#include "platform/Types.h"
 
 class HoleBridge {
 public:

@@ -2,7 +2,7 @@
 // Ear-clipping triangulation of one clockwise outline.
 #include <vector>
 
-#include "terrain/GeometryTypes.h"
+#include "platform/Types.h"
 
 class Triangulate {
 public:

@@ -1,6 +1,6 @@
 #pragma once
 // Conversions between world-unit float vectors and the scaled integer points of the ground.
-#include "terrain/GeometryTypes.h"
+#include "platform/Types.h"
 
 class VectorEx {
 public:

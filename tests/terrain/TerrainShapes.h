@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "terrain/GeometryTypes.h"
+#include "platform/Types.h"
 
 namespace TerrainShapes {
 
