@@ -132,7 +132,9 @@ TweenManager::Progress TweenManager::Render(uint32_t index, float time) {
             Entry& en = _slots[index].entries[i];
             if (at < en.at) continue;
             if (en.child != kNone) {
-                if (Resolve(en.child, en.childGeneration)) Render(en.child, at - en.at);
+                const Slot* c = Resolve(en.child, en.childGeneration);
+                // A finished member is left alone so it cannot undo later members' work.
+                if (c && !(c->completeFired && at - en.at >= c->duration)) Render(en.child, at - en.at);
             } else if (!en.fired) {
                 en.fired = true;
                 Call(en.callback, "Sequence callback");
@@ -140,6 +142,8 @@ TweenManager::Progress TweenManager::Render(uint32_t index, float time) {
         }
         s = &_slots[index];
         if (s->state != SlotState::Alive) return Progress::Dead;
+        // A callback may have lengthened the timeline.
+        if (s->duration > 0) u = std::clamp(time / s->duration, 0.0f, 1.0f);
     }
     if (s->onUpdate) Call(s->onUpdate, "Tween OnUpdate");
     if (s->state != SlotState::Alive) return Progress::Dead;

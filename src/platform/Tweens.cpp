@@ -118,9 +118,9 @@ public:
     }
     void Build() {
         _keys.assign(static_cast<size_t>(_segments) + 1, Vec3(0));
-        Vec3 dir = RandomUnit();
+        Vec3 dir = Project(RandomUnit());
         for (int i = 1; i < _segments; ++i) {
-            if (i > 1) dir = Turn(-dir);
+            if (i > 1) dir = Project(Turn(-dir));
             float mag = _fadeOut ? 1 - static_cast<float>(i) / static_cast<float>(_segments) : 1;
             _keys[static_cast<size_t>(i)] = dir * _strength * mag;
         }
@@ -140,6 +140,17 @@ private:
         float a = Random::Range(0.0f, 2 * std::numbers::pi_v<float>);
         float r = std::sqrt(std::max(0.0f, 1 - z * z));
         return {r * std::cos(a), r * std::sin(a), z};
+    }
+    // Directions stay on the axes that shake, so a shake limited to one axis keeps its full
+    // strength instead of losing whatever a random 3D direction put on the other axes.
+    Vec3 Project(Vec3 dir) const {
+        Vec3 mask(_strength.x != 0 ? 1.0f : 0.0f, _strength.y != 0 ? 1.0f : 0.0f, _strength.z != 0 ? 1.0f : 0.0f);
+        Vec3 d = dir * mask;
+        float len = glm::length(d);
+        if (len > 1e-4f) return d / len;
+        if (mask.x != 0) return {1, 0, 0};
+        if (mask.y != 0) return {0, 1, 0};
+        return {0, 0, 1};
     }
     Vec3 Turn(Vec3 dir) const {
         if (_randomness <= 0) return dir;
