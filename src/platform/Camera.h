@@ -4,16 +4,10 @@
 // Screen x grows to the camera's right and y to its up, so with no rotation screen right is
 // world +x and screen up is world +y.
 #include "platform/Component.h"
+#include "platform/Ray.h"
 #include "platform/Types.h"
 
 namespace Engine {
-
-/// A half-line in world space.
-struct Ray {
-    Vec3 origin{0, 0, 0};
-    Vec3 direction{0, 0, 1};  // unit length
-    Vec3 GetPoint(float distance) const { return origin + direction * distance; }
-};
 
 class Camera : public Component {
 public:
@@ -50,7 +44,7 @@ public:
     Vec3 ViewportToWorldPoint(Vec3 viewport) const;
     static Vec3 ScreenToViewportPoint(Vec3 screen);
     static Vec3 ViewportToScreenPoint(Vec3 viewport);
-    /// From the camera's position through the screen point.
+    /// From the camera's position through the screen point; the direction has unit length.
     Ray ScreenPointToRay(Vec2 screen) const;
     /// Size of the view (width, height) in world units at `distance` in front of the camera.
     Vec2 ViewSizeAt(float distance) const;
