@@ -1,0 +1,18 @@
+#pragma once
+// Umbrella header for the engine core: include this from game code.
+#include "platform/Component.h"
+#include "platform/EngineError.h"
+#include "platform/Event.h"
+#include "platform/GameObject.h"
+#include "platform/GameTime.h"
+#include "platform/InputState.h"
+#include "platform/Log.h"
+#include "platform/PreferenceStore.h"
+#include "platform/Random.h"
+#include "platform/Routine.h"
+#include "platform/Runtime.h"
+#include "platform/Scene.h"
+#include "platform/Screen.h"
+#include "platform/Template.h"
+#include "platform/Transform.h"
+#include "platform/Types.h"

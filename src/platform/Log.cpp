@@ -1,0 +1,68 @@
+#include "platform/Log.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <memory>
+
+namespace Engine {
+namespace {
+struct LogSinks {
+    std::vector<LogCapture*> captures;
+    std::unique_ptr<std::ofstream> file;
+    bool toStderr = true;
+};
+LogSinks& Sinks() {
+    static LogSinks sinks;
+    return sinks;
+}
+const char* Prefix(LogLevel level) {
+    switch (level) {
+        case LogLevel::Info: return "";
+        case LogLevel::Warning: return "warning: ";
+        case LogLevel::Error: return "error: ";
+    }
+    return "";
+}
+}  // namespace
+
+void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
+void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
+void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
+
+void Log::Write(LogLevel level, std::string_view text) {
+    auto& sinks = Sinks();
+    for (LogCapture* c : sinks.captures) c->_lines.push_back({level, std::string(text)});
+    if (sinks.toStderr) std::cerr << Prefix(level) << text << '\n';
+    if (sinks.file) {
+        *sinks.file << Prefix(level) << text << '\n';
+        sinks.file->flush();
+    }
+}
+
+void Log::SetFile(const std::string& path) {
+    auto& sinks = Sinks();
+    sinks.file.reset();
+    if (!path.empty()) sinks.file = std::make_unique<std::ofstream>(path, std::ios::app);
+}
+
+void Log::SetStderr(bool enabled) { Sinks().toStderr = enabled; }
+
+LogCapture::LogCapture() { Sinks().captures.push_back(this); }
+LogCapture::~LogCapture() {
+    auto& c = Sinks().captures;
+    c.erase(std::remove(c.begin(), c.end(), this), c.end());
+}
+
+int LogCapture::Count(std::string_view needle, LogLevel level) const {
+    return static_cast<int>(std::count_if(_lines.begin(), _lines.end(), [&](const LogLine& l) {
+        return l.level == level && l.text.find(needle) != std::string::npos;
+    }));
+}
+int LogCapture::Count(std::string_view needle) const {
+    return static_cast<int>(std::count_if(_lines.begin(), _lines.end(),
+                                          [&](const LogLine& l) { return l.text.find(needle) != std::string::npos; }));
+}
+
+}  // namespace Engine

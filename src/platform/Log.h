@@ -1,0 +1,49 @@
+#pragma once
+// The engine log: info, warning and error lines to stderr and an optional log file.
+// Tests capture lines with LogCapture.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+enum class LogLevel { Info, Warning, Error };
+
+struct LogLine {
+    LogLevel level;
+    std::string text;
+};
+
+class Log {
+public:
+    static void Info(std::string_view text);
+    static void Warning(std::string_view text);
+    static void Error(std::string_view text);
+    static void Write(LogLevel level, std::string_view text);
+    /// Also append every line to this file (empty path: stop writing a file).
+    static void SetFile(const std::string& path);
+    /// Lines go to stderr unless muted (tests mute to keep output readable).
+    static void SetStderr(bool enabled);
+};
+
+/// Collects every log line written while it lives. Nested captures each see the lines.
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    const std::vector<LogLine>& Lines() const { return _lines; }
+    /// Number of lines of that level whose text contains `needle`.
+    int Count(std::string_view needle, LogLevel level) const;
+    int Count(std::string_view needle) const;
+    bool Contains(std::string_view needle) const { return Count(needle) > 0; }
+    void Clear() { _lines.clear(); }
+
+private:
+    friend class Log;
+    std::vector<LogLine> _lines;
+};
+
+}  // namespace Engine

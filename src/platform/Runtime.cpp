@@ -1,0 +1,611 @@
+#include "platform/Runtime.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+#include "platform/GameTime.h"
+#include "platform/InputSource.h"
+#include "platform/InputState.h"
+#include "platform/Log.h"
+
+namespace Engine {
+
+struct RoutineState {
+    unsigned long long id = 0;
+    Routine::Handle h;
+    Component* owner = nullptr;
+    std::weak_ptr<const char> ownerLife;
+    bool stopped = false;
+    bool done = false;
+    bool running = false;
+};
+
+namespace {
+struct RuntimeData {
+    std::unique_ptr<Scene> active;
+    std::unique_ptr<Scene> persistent = std::make_unique<Scene>("DontDestroyOnLoad", true);
+    std::map<std::string, SceneBuilder> builders;
+    std::vector<Component*> components;
+    bool componentsDirty = false;
+    std::vector<Component*> pendingStart;
+    std::vector<Component*> batchQueue;
+    int batchDepth = 0;
+    std::vector<GameObject*> destroyObjects;
+    std::vector<Component*> destroyComponents;
+    std::string pendingLoad;
+    bool hasPendingLoad = false;
+    std::vector<std::shared_ptr<RoutineState>> routines;
+    unsigned long long nextRoutineId = 1;
+    RoutineState* current = nullptr;
+    std::vector<std::shared_ptr<System>> systems;
+    std::shared_ptr<InputSource> input;
+    double fixedAccumulator = 0;
+    bool inFrame = false;
+};
+
+RuntimeData& D() {
+    static RuntimeData* data = new RuntimeData();  // never destroyed: statics may outlive it
+    return *data;
+}
+
+}  // namespace
+
+struct RuntimeInternals {
+    static void CallOnEnable(Component* c);
+    static void Wake(Component* c);
+    static void RunStarts();
+    template <class F>
+    static void ForRunning(F&& fn);
+    static void MarkDestroyRequested(GameObject* obj);
+    static void KillComponent(Component* c);
+    static void DestroyNow(GameObject* obj);
+    static void ProcessDestroys();
+    static void DestroyScene(Scene& scene);
+    static void BuildScene(const std::string& name);
+    static void ResumeRoutine(RoutineState* rs);
+    static std::shared_ptr<RoutineState> Launch(Component* owner, Routine::Handle h);
+    static bool ReadyToResume(RoutineState& rs, bool endOfFramePhase);
+    static void ResumeRoutines(bool endOfFramePhase);
+};
+using RI = RuntimeInternals;
+
+void RuntimeInternals::CallOnEnable(Component* c) {
+    if (c->IsAlive() && c->Enabled() && c->GetGameObject().ActiveInHierarchy()) {
+        Runtime::Guard("OnEnable", [c] { c->OnEnable(); });
+    }
+}
+
+// ---- lifecycle ----------------------------------------------------------------------------
+
+
+bool Runtime::InsideFrame() { return D().inFrame; }
+
+void Runtime::ComponentAttached(Component* c) {
+    auto& d = D();
+    d.components.push_back(c);
+    if (d.batchDepth > 0) {
+        d.batchQueue.push_back(c);
+        return;
+    }
+    RI::Wake(c);
+}
+
+void Runtime::BeginBatch() { D().batchDepth++; }
+
+void Runtime::EndBatch() {
+    auto& d = D();
+    if (d.batchDepth == 0) return;
+    if (--d.batchDepth > 0) return;
+    // Components woken here may add more; those join the same pass.
+    for (size_t i = 0; i < d.batchQueue.size(); ++i) RI::Wake(d.batchQueue[i]);
+    d.batchQueue.clear();
+}
+
+void Runtime::ActiveChanged(GameObject* obj) {
+    for (auto& up : obj->_components) {
+        Component* c = up.get();
+        if (c->_dead) continue;
+        if (obj->_activeInHierarchy) {
+            if (!c->_awoken) {
+                if (D().batchDepth == 0) RI::Wake(c);
+            } else if (c->_enabled && !c->_enabledCalled && !c->_destroyRequested) {
+                c->_enabledCalled = true;
+                RI::CallOnEnable(c);
+            }
+        } else if (c->_enabledCalled) {
+            c->_enabledCalled = false;
+            Guard("OnDisable", [c] { c->OnDisable(); });
+        }
+    }
+}
+
+void Runtime::EnabledChanged(Component* c) {
+    if (c->_dead || !c->_awoken) return;
+    bool shouldRun = c->_enabled && c->_gameObject->_activeInHierarchy && !c->_destroyRequested;
+    if (shouldRun && !c->_enabledCalled) {
+        c->_enabledCalled = true;
+        RI::CallOnEnable(c);
+        if (!c->_started) D().pendingStart.push_back(c);
+    } else if (!shouldRun && c->_enabledCalled) {
+        c->_enabledCalled = false;
+        Guard("OnDisable", [c] { c->OnDisable(); });
+    }
+}
+
+void RuntimeInternals::Wake(Component* c) {
+    if (c->_awoken || c->_dead) return;
+    if (!c->GetGameObject().ActiveInHierarchy()) return;  // woken when first activated
+    c->_awoken = true;
+    Runtime::Guard("Awake", [c] { c->Awake(); });
+    if (!c->_dead && !c->_destroyRequested && c->_enabled && c->GetGameObject().ActiveInHierarchy() &&
+        !c->_enabledCalled) {
+        c->_enabledCalled = true;
+        RI::CallOnEnable(c);
+    }
+    D().pendingStart.push_back(c);
+}
+
+void RuntimeInternals::RunStarts() {
+    auto& d = D();
+    for (int pass = 0; pass < 8 && !d.pendingStart.empty(); ++pass) {
+        std::vector<Component*> batch;
+        batch.swap(d.pendingStart);
+        std::vector<Component*> keep;
+        for (Component* c : batch) {
+            if (c->_dead || c->_destroyRequested || c->_started) continue;
+            if (!c->_enabledCalled) {
+                keep.push_back(c);
+                continue;
+            }
+            c->_started = true;
+            Runtime::Guard("Start", [c] { c->Start(); });
+        }
+        d.pendingStart.insert(d.pendingStart.end(), keep.begin(), keep.end());
+        if (keep.size() == d.pendingStart.size()) break;  // only inactive ones left
+    }
+}
+
+template <class F>
+void RuntimeInternals::ForRunning(F&& fn) {
+    auto& d = D();
+    size_t n = d.components.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = d.components[i];
+        if (!c || c->_dead || !c->_started || !c->_enabledCalled || c->_destroyRequested) continue;
+        fn(c);
+    }
+}
+
+void RuntimeInternals::MarkDestroyRequested(GameObject* obj) {
+    obj->_destroyRequested = true;
+    for (Transform* child : obj->GetTransform().Children()) RI::MarkDestroyRequested(&child->GetGameObject());
+}
+
+void RuntimeInternals::KillComponent(Component* c) {
+    if (c->_dead) return;
+    if (c->_enabledCalled) {
+        c->_enabledCalled = false;
+        Runtime::Guard("OnDisable", [c] { c->OnDisable(); });
+    }
+    if (c->_awoken) Runtime::Guard("OnDestroy", [c] { c->OnDestroy(); });
+    c->_dead = true;
+    c->_life.reset();
+    Runtime::StopAllRoutines(c);
+    auto& d = D();
+    auto it = std::find(d.components.begin(), d.components.end(), c);
+    if (it != d.components.end()) *it = nullptr;
+    d.componentsDirty = true;
+    auto& bq = d.batchQueue;
+    bq.erase(std::remove(bq.begin(), bq.end(), c), bq.end());
+    auto& ps = d.pendingStart;
+    ps.erase(std::remove(ps.begin(), ps.end(), c), ps.end());
+}
+
+// Runs every destruction callback of an object tree, children first, and frees it.
+void RuntimeInternals::DestroyNow(GameObject* obj) {
+    if (obj->_dead) return;
+    obj->_destroyRequested = true;
+    auto children = obj->GetTransform().Children();
+    for (Transform* child : children) RI::DestroyNow(&child->GetGameObject());
+    for (auto& c : obj->_components) RI::KillComponent(c.get());
+    obj->_dead = true;
+    obj->_life.reset();
+    obj->DetachFromParent();
+    Scene* scene = obj->GetScene();
+    auto owned = scene->Take(obj);  // freed here
+}
+
+void RuntimeInternals::ProcessDestroys() {
+    auto& d = D();
+    for (int pass = 0; pass < 8 && (!d.destroyObjects.empty() || !d.destroyComponents.empty()); ++pass) {
+        std::vector<Component*> comps;
+        comps.swap(d.destroyComponents);
+        for (Component* c : comps) {
+            if (c->_dead) continue;
+            RI::KillComponent(c);
+            auto& list = c->_gameObject->_components;
+            for (auto it = list.begin(); it != list.end(); ++it) {
+                if (it->get() == c) {
+                    list.erase(it);
+                    break;
+                }
+            }
+        }
+        std::vector<GameObject*> objs;
+        objs.swap(d.destroyObjects);
+        // Objects may have been freed as children of earlier entries: check by life token.
+        std::vector<std::pair<GameObject*, std::weak_ptr<const char>>> alive;
+        for (GameObject* o : objs) alive.emplace_back(o, o->LifeToken());
+        for (auto& [o, life] : alive)
+            if (!life.expired()) RI::DestroyNow(o);
+    }
+    if (d.componentsDirty) {
+        d.components.erase(std::remove(d.components.begin(), d.components.end(), nullptr), d.components.end());
+        d.componentsDirty = false;
+    }
+}
+
+void RuntimeInternals::DestroyScene(Scene& scene) {
+    for (auto& s : D().systems) Runtime::Guard("SceneUnloading", [&] { s->SceneUnloading(scene); });
+    while (!scene._objects.empty()) {
+        GameObject* root = scene._objects.front().get();
+        while (root->GetTransform().Parent()) root = &root->GetTransform().Parent()->GetGameObject();
+        RI::DestroyNow(root);
+    }
+}
+
+void RuntimeInternals::BuildScene(const std::string& name) {
+    auto& d = D();
+    if (d.active) RI::DestroyScene(*d.active);
+    RI::ProcessDestroys();
+    d.active = std::make_unique<Scene>(name, false);
+    auto builder = d.builders.at(name);
+    Runtime::BeginBatch();
+    Runtime::Guard("scene builder", [&] { builder(*d.active); });
+    Runtime::EndBatch();
+}
+
+// ---- scenes and objects ---------------------------------------------------------------------
+
+void Runtime::RegisterScene(const std::string& name, SceneBuilder builder) { D().builders[name] = std::move(builder); }
+bool Runtime::CanBeLoaded(const std::string& name) { return D().builders.count(name) > 0; }
+
+bool Runtime::LoadScene(const std::string& name) {
+    if (!CanBeLoaded(name)) return false;
+    D().pendingLoad = name;
+    D().hasPendingLoad = true;
+    return true;
+}
+
+bool Runtime::LoadSceneNow(const std::string& name) {
+    if (!CanBeLoaded(name)) return false;
+    RI::BuildScene(name);
+    return true;
+}
+
+Scene& Runtime::ActiveScene() {
+    auto& d = D();
+    if (!d.active) d.active = std::make_unique<Scene>("Untitled", false);
+    return *d.active;
+}
+Scene& Runtime::PersistentScene() { return *D().persistent; }
+
+GameObject* Runtime::CreateObject(std::string name) { return ActiveScene().CreateObject(std::move(name)); }
+
+GameObject* Runtime::Instantiate(const Template& t, Transform* parent) {
+    BeginBatch();
+    GameObject* obj = CreateObject(t.name);
+    if (parent) obj->GetTransform().SetParent(parent, false);
+    if (t.build) Guard("template", [&] { t.build(*obj); });
+    EndBatch();
+    return obj;
+}
+
+GameObject* Runtime::Instantiate(const Template& t, Vec3 position, Quat rotation, Transform* parent) {
+    BeginBatch();
+    GameObject* obj = CreateObject(t.name);
+    if (parent) obj->GetTransform().SetParent(parent, false);
+    if (t.build) Guard("template", [&] { t.build(*obj); });
+    obj->GetTransform().SetPosition(position);
+    obj->GetTransform().SetRotation(rotation);
+    EndBatch();
+    return obj;
+}
+
+void Runtime::Destroy(GameObject* obj) {
+    if (!obj || obj->_dead || obj->_destroyRequested) return;
+    RI::MarkDestroyRequested(obj);
+    D().destroyObjects.push_back(obj);
+}
+
+void Runtime::Destroy(Component* c) {
+    if (!c || c->_dead || c->_destroyRequested) return;
+    c->_destroyRequested = true;
+    D().destroyComponents.push_back(c);
+}
+
+void Runtime::DontDestroyOnLoad(GameObject* obj) {
+    if (!obj || obj->_dead) return;
+    GameObject* root = obj;
+    while (root->GetTransform().Parent()) root = &root->GetTransform().Parent()->GetGameObject();
+    if (root->_scene->IsPersistent()) return;
+    std::vector<GameObject*> tree;
+    std::function<void(GameObject*)> collect = [&](GameObject* o) {
+        tree.push_back(o);
+        for (Transform* c : o->GetTransform().Children()) collect(&c->GetGameObject());
+    };
+    collect(root);
+    Scene* from = root->_scene;
+    for (GameObject* o : tree) {
+        auto owned = from->Take(o);
+        o->_scene = D().persistent.get();
+        D().persistent->Put(std::move(owned));
+    }
+}
+
+GameObject* Runtime::FindWithTag(const std::string& tag) {
+    auto all = FindGameObjectsWithTag(tag);
+    return all.empty() ? nullptr : all.front();
+}
+
+std::vector<GameObject*> Runtime::FindGameObjectsWithTag(const std::string& tag) {
+    std::vector<GameObject*> out;
+    auto& d = D();
+    for (Scene* s : {d.active.get(), d.persistent.get()}) {
+        if (!s) continue;
+        for (auto& o : s->_objects)
+            if (!o->_dead && o->_activeInHierarchy && o->Tag() == tag) out.push_back(o.get());
+    }
+    return out;
+}
+
+GameObject* Runtime::Find(const std::string& name) {
+    auto& d = D();
+    for (Scene* s : {d.active.get(), d.persistent.get()}) {
+        if (!s) continue;
+        for (auto& o : s->_objects)
+            if (!o->_dead && o->_activeInHierarchy && o->Name() == name) return o.get();
+    }
+    return nullptr;
+}
+
+void Runtime::ForEachComponent(const std::function<void(Component*)>& fn, bool includeInactive) {
+    auto& d = D();
+    size_t n = d.components.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = d.components[i];
+        if (!c || c->_dead) continue;
+        if (!includeInactive && !c->_gameObject->_activeInHierarchy) continue;
+        fn(c);
+    }
+}
+
+size_t Runtime::ComponentCount() {
+    size_t n = 0;
+    for (Component* c : D().components)
+        if (c && !c->_dead) ++n;
+    return n;
+}
+
+// ---- systems and input ----------------------------------------------------------------------
+
+std::vector<std::shared_ptr<System>>& Runtime::Systems() { return D().systems; }
+void Runtime::AddSystem(std::shared_ptr<Engine::System> system) { D().systems.push_back(std::move(system)); }
+void Runtime::SetInputSource(std::shared_ptr<InputSource> source) { D().input = std::move(source); }
+InputSource* Runtime::GetInputSource() { return D().input.get(); }
+
+// ---- routines -------------------------------------------------------------------------------
+
+void RuntimeInternals::ResumeRoutine(RoutineState* rs) {
+    auto& d = D();
+    RoutineState* prev = d.current;
+    d.current = rs;
+    rs->running = true;
+    rs->h.promise().wait = WaitKind::None;
+    rs->h.resume();
+    rs->running = false;
+    d.current = prev;
+    if (rs->h.done()) {
+        rs->done = true;
+        if (auto err = rs->h.promise().error) {
+            try {
+                std::rethrow_exception(err);
+            } catch (const std::exception& e) {
+                Log::Error(fmt::format("Routine failed: {}", e.what()));
+            } catch (...) {
+                Log::Error("Routine failed with an unknown error");
+            }
+        }
+    }
+}
+
+std::shared_ptr<RoutineState> RuntimeInternals::Launch(Component* owner, Routine::Handle h) {
+    auto& d = D();
+    auto rs = std::make_shared<RoutineState>();
+    rs->id = d.nextRoutineId++;
+    rs->h = h;
+    rs->owner = owner;
+    if (owner) rs->ownerLife = owner->LifeToken();
+    d.routines.push_back(rs);
+    RI::ResumeRoutine(rs.get());
+    return rs;
+}
+
+bool RuntimeInternals::ReadyToResume(RoutineState& rs, bool endOfFramePhase) {
+    auto& p = rs.h.promise();
+    long long frame = GameTime::FrameCount();
+    switch (p.wait) {
+        case WaitKind::EndOfFrame: return endOfFramePhase;
+        case WaitKind::None: return !endOfFramePhase;
+        case WaitKind::NextFrame: return !endOfFramePhase && frame > p.waitFrame;
+        case WaitKind::Seconds:
+            return !endOfFramePhase && frame > p.waitFrame && GameTime::Time() + 1e-7 >= p.resumeAt;
+        case WaitKind::Until: return !endOfFramePhase && frame > p.waitFrame && p.until && p.until();
+        case WaitKind::Child: return !endOfFramePhase && (!p.child || p.child->done || p.child->stopped);
+    }
+    return false;
+}
+
+void RuntimeInternals::ResumeRoutines(bool endOfFramePhase) {
+    auto& d = D();
+    auto snapshot = d.routines;
+    for (auto& rs : snapshot) {
+        if (rs->done || rs->stopped || rs->running) continue;
+        if (rs->owner && rs->ownerLife.expired()) {
+            rs->stopped = true;
+            continue;
+        }
+        bool ready = false;
+        Runtime::Guard("WaitUntil", [&] { ready = ReadyToResume(*rs, endOfFramePhase); });
+        if (ready) RI::ResumeRoutine(rs.get());
+    }
+    // Free finished and stopped routines that are not on the call stack.
+    auto& list = d.routines;
+    for (auto it = list.begin(); it != list.end();) {
+        auto& rs = *it;
+        if ((rs->done || rs->stopped) && !rs->running) {
+            if (rs->h) rs->h.destroy();
+            rs->h = {};
+            it = list.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+RoutineHandle Runtime::StartRoutine(Component* owner, Routine routine) {
+    Routine::Handle h = routine.Release();
+    if (!h) return {};
+    auto rs = RI::Launch(owner, h);
+    return RoutineHandle{rs->id};
+}
+
+void Runtime::StopRoutine(Component* owner, RoutineHandle handle) {
+    for (auto& rs : D().routines)
+        if (rs->owner == owner && rs->id == handle.id) rs->stopped = true;
+}
+
+void Runtime::StopAllRoutines(Component* owner) {
+    for (auto& rs : D().routines)
+        if (rs->owner == owner) rs->stopped = true;
+}
+
+int Runtime::RunningRoutineCount(const Component* owner) {
+    int n = 0;
+    for (auto& rs : D().routines)
+        if (rs->owner == owner && !rs->done && !rs->stopped) ++n;
+    return n;
+}
+
+void Routine::await_suspend(Handle parent) {
+    auto& d = D();
+    Component* owner = d.current ? d.current->owner : nullptr;
+    auto child = RI::Launch(owner, Release());
+    parent.promise().wait = WaitKind::Child;
+    parent.promise().child = child;
+}
+
+void WaitSeconds::await_suspend(Routine::Handle h) const {
+    auto& p = h.promise();
+    p.wait = WaitKind::Seconds;
+    p.resumeAt = GameTime::Time() + seconds;
+    p.waitFrame = GameTime::FrameCount();
+}
+void NextFrame::await_suspend(Routine::Handle h) const {
+    h.promise().wait = WaitKind::NextFrame;
+    h.promise().waitFrame = GameTime::FrameCount();
+}
+void EndOfFrame::await_suspend(Routine::Handle h) const { h.promise().wait = WaitKind::EndOfFrame; }
+void WaitUntil::await_suspend(Routine::Handle h) const {
+    h.promise().wait = WaitKind::Until;
+    h.promise().until = condition;
+    h.promise().waitFrame = GameTime::FrameCount();
+}
+
+// ---- frame driver ---------------------------------------------------------------------------
+
+void Runtime::Guard(const char* what, const std::function<void()>& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        Log::Error(fmt::format("{}: {}", what, e.what()));
+    } catch (...) {
+        Log::Error(fmt::format("{}: unknown error", what));
+    }
+}
+
+void Runtime::Step(float dt) {
+    auto& d = D();
+    if (!(dt >= 0)) dt = 0;  // NaN or negative frame times count as zero
+    d.inFrame = true;
+    GameTime::_frame++;
+    GameTime::_unscaledDelta = dt;
+    GameTime::_unscaledTime += dt;
+    GameTime::_delta = dt * GameTime::_timeScale;
+    GameTime::_time += GameTime::_delta;
+
+    InputState::BeginFrame();
+    if (d.input) Guard("input", [&] { d.input->Pump(GameTime::_time); });
+    InputState::EndSampling();
+
+    RI::RunStarts();
+    d.fixedAccumulator += GameTime::_delta;
+    const float fixedDt = GameTime::FixedDeltaTime();
+    int steps = 0;
+    while (d.fixedAccumulator + 1e-6 >= fixedDt && steps < 10) {
+        GameTime::_inFixed = true;
+        RI::ForRunning([](Component* c) { Guard("FixedUpdate", [c] { c->FixedUpdate(); }); });
+        for (auto& s : std::vector(d.systems)) Guard("FixedStep", [&] { s->FixedStep(fixedDt); });
+        GameTime::_inFixed = false;
+        d.fixedAccumulator -= fixedDt;
+        ++steps;
+    }
+    if (steps == 10) d.fixedAccumulator = 0;  // far behind: drop the debt instead of spiralling
+
+    RI::RunStarts();
+    RI::ForRunning([](Component* c) { Guard("Update", [c] { c->Update(); }); });
+    for (auto& s : std::vector(d.systems)) Guard("Update", [&] { s->Update(GameTime::_delta); });
+    RI::ResumeRoutines(false);
+    RI::ForRunning([](Component* c) { Guard("LateUpdate", [c] { c->LateUpdate(); }); });
+    for (auto& s : std::vector(d.systems)) Guard("LateUpdate", [&] { s->LateUpdate(GameTime::_delta); });
+    RI::ResumeRoutines(true);
+    RI::ProcessDestroys();
+    if (d.hasPendingLoad) {
+        d.hasPendingLoad = false;
+        std::string name = d.pendingLoad;
+        RI::BuildScene(name);
+    }
+    d.inFrame = false;
+}
+
+void Runtime::Reset() {
+    auto& d = D();
+    if (d.active) RI::DestroyScene(*d.active);
+    RI::DestroyScene(*d.persistent);
+    RI::ProcessDestroys();
+    for (auto& rs : d.routines)
+        if (rs->h && !rs->running) rs->h.destroy();
+    d.routines.clear();
+    d.active.reset();
+    d.builders.clear();
+    d.components.clear();
+    d.pendingStart.clear();
+    d.batchQueue.clear();
+    d.batchDepth = 0;
+    d.destroyObjects.clear();
+    d.destroyComponents.clear();
+    d.hasPendingLoad = false;
+    d.systems.clear();
+    d.input.reset();
+    d.fixedAccumulator = 0;
+    d.inFrame = false;
+    GameTime::_time = 0;
+    GameTime::_unscaledTime = 0;
+    GameTime::_delta = 0;
+    GameTime::_unscaledDelta = 0;
+    GameTime::_timeScale = 1;
+    GameTime::_frame = 0;
+    InputState::Reset();
+}
+
+}  // namespace Engine

@@ -1,0 +1,46 @@
+#pragma once
+// Shared fixture for tests that run the engine: a fresh runtime, in-memory preferences, a
+// scripted pointer, a log capture, and helpers to step frames at a fixed dt.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/Engine.h"
+#include "platform/ScriptedInput.h"
+
+namespace Testing {
+
+class EngineTest : public ::testing::Test {
+protected:
+    static constexpr float kDt = 1.0f / 60.0f;
+
+    void SetUp() override {
+        Engine::Log::SetStderr(false);
+        Engine::Runtime::Reset();
+        Engine::PreferenceStore::OpenInMemory();
+        Engine::Screen::SetSize(540, 960);
+        input = std::make_shared<Engine::ScriptedInput>();
+        Engine::Runtime::SetInputSource(input);
+    }
+    void TearDown() override {
+        Engine::Runtime::Reset();
+        Engine::Log::SetStderr(true);
+    }
+
+    void Step(int frames = 1, float dt = kDt) {
+        for (int i = 0; i < frames; ++i) Engine::Runtime::Step(dt);
+    }
+    /// Steps frames until `seconds` of game time have passed.
+    void StepSeconds(double seconds, float dt = kDt) {
+        double end = Engine::GameTime::Time() + seconds;
+        while (Engine::GameTime::Time() + 1e-9 < end) Engine::Runtime::Step(dt);
+    }
+    double Now() const { return Engine::GameTime::Time(); }
+    /// Presses and releases at a screen point in the next frame.
+    void TapNow(Engine::Vec2 screen) { input->Tap(Now(), screen); }
+
+    std::shared_ptr<Engine::ScriptedInput> input;
+    Engine::LogCapture log;
+};
+
+}  // namespace Testing

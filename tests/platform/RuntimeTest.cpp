@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "TestHarness.h"
+
+using namespace Engine;
+
+namespace {
+std::vector<std::string>* g_trace = nullptr;
+void Trace(const std::string& s) {
+    if (g_trace) g_trace->push_back(s);
+}
+
+struct Recorder : Component {
+    std::string id;
+    explicit Recorder(std::string i = "r") : id(std::move(i)) {}
+    void Awake() override { Trace(id + ".Awake"); }
+    void OnEnable() override { Trace(id + ".OnEnable"); }
+    void Start() override { Trace(id + ".Start"); }
+    void FixedUpdate() override { Trace(id + ".FixedUpdate"); }
+    void Update() override { Trace(id + ".Update"); }
+    void LateUpdate() override { Trace(id + ".LateUpdate"); }
+    void OnDisable() override { Trace(id + ".OnDisable"); }
+    void OnDestroy() override { Trace(id + ".OnDestroy"); }
+};
+
+struct Thrower : Component {
+    int updates = 0;
+    void Update() override {
+        ++updates;
+        throw std::runtime_error("boom in update");
+    }
+};
+
+struct Counter : Component {
+    int updates = 0;
+    void Update() override { ++updates; }
+};
+
+class RuntimeTest : public Testing::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        g_trace = &trace;
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        g_trace = nullptr;
+    }
+    std::vector<std::string> trace;
+};
+}  // namespace
+
+TEST_F(RuntimeTest, SceneObjectsAreAllCreatedBeforeAnyStartAndCallbacksRunInOrder) {
+    Runtime::RegisterScene("Level", [](Scene& s) {
+        s.CreateObject("a")->AddComponent<Recorder>("a");
+        s.CreateObject("b")->AddComponent<Recorder>("b");
+    });
+    ASSERT_TRUE(Runtime::LoadSceneNow("Level"));
+    Step(1, 0.02f);
+    std::vector<std::string> expected = {"a.Awake",       "a.OnEnable",    "b.Awake",    "b.OnEnable",
+                                         "a.Start",       "b.Start",       "a.FixedUpdate", "b.FixedUpdate",
+                                         "a.Update",      "b.Update",      "a.LateUpdate",  "b.LateUpdate"};
+    EXPECT_EQ(trace, expected);
+}
+
+TEST_F(RuntimeTest, PhysicsStepsFollowGameTimeAtFixedRate) {
+    auto* r = Runtime::CreateObject("x")->AddComponent<Recorder>("x");
+    (void)r;
+    Step(1, 0.1f);  // five 0.02 s steps owed
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "x.FixedUpdate"), 5);
+    trace.clear();
+    GameTime::SetTimeScale(0.5f);
+    Step(1, 0.08f);  // 0.04 s of game time: two steps
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "x.FixedUpdate"), 2);
+}
+
+TEST_F(RuntimeTest, DestroyIsDeferredToTheEndOfTheFrameAndTakesChildren) {
+    GameObject* parent = Runtime::CreateObject("parent");
+    parent->AddComponent<Recorder>("p");
+    GameObject* child = Runtime::CreateObject("child");
+    child->AddComponent<Recorder>("c");
+    child->GetTransform().SetParent(&parent->GetTransform());
+    auto childLife = child->LifeToken();
+    Step();
+    trace.clear();
+
+    struct Killer : Component {
+        GameObject* target;
+        explicit Killer(GameObject* t) : target(t) {}
+        void Update() override {
+            Runtime::Destroy(target);
+            Trace(target->IsAlive() ? "still alive in frame" : "gone in frame");
+        }
+    };
+    Runtime::CreateObject("killer")->AddComponent<Killer>(parent);
+    Step();
+    EXPECT_NE(std::find(trace.begin(), trace.end(), "still alive in frame"), trace.end());
+    EXPECT_TRUE(childLife.expired());
+    // Children first, each component disabled before it is destroyed.
+    auto pos = [&](const std::string& s) { return std::find(trace.begin(), trace.end(), s) - trace.begin(); };
+    EXPECT_LT(pos("c.OnDisable"), pos("c.OnDestroy"));
+    EXPECT_LT(pos("c.OnDestroy"), pos("p.OnDisable"));
+    EXPECT_LT(pos("p.OnDisable"), pos("p.OnDestroy"));
+    EXPECT_EQ(Runtime::Find("parent"), nullptr);
+}
+
+TEST_F(RuntimeTest, ObjectsCreatedDuringUpdateStartNextFrame) {
+    struct Spawner : Component {
+        bool done = false;
+        void Update() override {
+            if (done) return;
+            done = true;
+            Runtime::CreateObject("late")->AddComponent<Recorder>("late");
+        }
+    };
+    Runtime::CreateObject("s")->AddComponent<Spawner>();
+    Step();
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "late.Update"), 0);
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "late.Awake"), 1);
+    Step();
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "late.Start"), 1);
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "late.Update"), 1);
+}
+
+TEST_F(RuntimeTest, InactiveObjectsWakeWhenFirstActivated) {
+    Runtime::BeginBatch();
+    GameObject* o = Runtime::CreateObject("o");
+    o->SetActive(false);
+    o->AddComponent<Recorder>("o");
+    Runtime::EndBatch();
+    Step();
+    EXPECT_TRUE(trace.empty());
+    o->SetActive(true);
+    Step();
+    EXPECT_EQ(trace.front(), "o.Awake");
+    o->SetActive(false);
+    EXPECT_EQ(trace.back(), "o.OnDisable");
+}
+
+TEST_F(RuntimeTest, SceneLoadReplacesTheSceneButKeepsPersistentObjects) {
+    Runtime::RegisterScene("A", [](Scene& s) { s.CreateObject("inA")->AddComponent<Recorder>("inA"); });
+    Runtime::RegisterScene("B", [](Scene& s) { s.CreateObject("inB")->AddComponent<Recorder>("inB"); });
+    Runtime::LoadSceneNow("A");
+    GameObject* keeper = Runtime::CreateObject("keeper");
+    keeper->AddComponent<Counter>();
+    Runtime::DontDestroyOnLoad(keeper);
+    EXPECT_FALSE(Runtime::CanBeLoaded("C"));
+    EXPECT_FALSE(Runtime::LoadScene("C"));
+    ASSERT_TRUE(Runtime::LoadScene("B"));
+    EXPECT_NE(Runtime::Find("inA"), nullptr);  // not before the end of the frame
+    Step();
+    EXPECT_EQ(Runtime::Find("inA"), nullptr);
+    EXPECT_NE(Runtime::Find("inB"), nullptr);
+    EXPECT_NE(Runtime::Find("keeper"), nullptr);
+    EXPECT_EQ(Runtime::ActiveScene().Name(), "B");
+}
+
+TEST_F(RuntimeTest, FindsComponentsByTypeTagParentAndChildren) {
+    GameObject* root = Runtime::CreateObject("root");
+    root->AddComponent<Counter>();
+    GameObject* mid = Runtime::CreateObject("mid");
+    mid->GetTransform().SetParent(&root->GetTransform());
+    GameObject* leaf = Runtime::CreateObject("leaf");
+    leaf->GetTransform().SetParent(&mid->GetTransform());
+    auto* leafRec = leaf->AddComponent<Recorder>("leaf");
+    leaf->SetTag("Player");
+    EXPECT_EQ(leaf->GetComponentInParent<Counter>(), root->GetComponent<Counter>());
+    EXPECT_EQ(root->GetComponentInChildren<Recorder>(), leafRec);
+    EXPECT_EQ(Runtime::FindWithTag("Player"), leaf);
+    EXPECT_EQ(Runtime::FindObjectsOfType<Recorder>().size(), 1u);
+    mid->SetActive(false);
+    EXPECT_EQ(root->GetComponentInChildren<Recorder>(), nullptr);
+    EXPECT_EQ(root->GetComponentInChildren<Recorder>(true), leafRec);
+    EXPECT_TRUE(Runtime::FindObjectsOfType<Recorder>().empty());
+    EXPECT_EQ(Runtime::FindObjectsOfType<Recorder>(true).size(), 1u);
+}
+
+TEST_F(RuntimeTest, WorldTransformsComposeThroughParents) {
+    GameObject* p = Runtime::CreateObject("p");
+    p->GetTransform().SetPosition({1, 2, 0});
+    p->GetTransform().SetEulerAngles({0, 0, 90});
+    p->GetTransform().SetLocalScale({2, 2, 2});
+    GameObject* c = Runtime::CreateObject("c");
+    c->GetTransform().SetParent(&p->GetTransform(), false);
+    c->GetTransform().SetLocalPosition({1, 0, 0});
+    Vec3 w = c->GetTransform().Position();
+    EXPECT_NEAR(w.x, 1, 1e-5);
+    EXPECT_NEAR(w.y, 4, 1e-5);
+    c->GetTransform().SetParent(nullptr, true);  // keeps the world pose
+    EXPECT_NEAR(c->GetTransform().Position().y, 4, 1e-5);
+    EXPECT_NEAR(c->GetTransform().LocalScale().x, 2, 1e-5);
+}
+
+TEST_F(RuntimeTest, AnExceptionEndsOnlyThatCallback) {
+    auto* t = Runtime::CreateObject("t")->AddComponent<Thrower>();
+    auto* c = Runtime::CreateObject("c")->AddComponent<Counter>();
+    Step(3);
+    EXPECT_EQ(t->updates, 3);
+    EXPECT_EQ(c->updates, 3);
+    EXPECT_EQ(log.Count("boom in update", LogLevel::Error), 3);
+}
+
+TEST_F(RuntimeTest, TemplateFieldsAreSetBeforeAwake) {
+    struct Configured : Component {
+        int value = 0;
+        int seenAtAwake = -1;
+        void Awake() override { seenAtAwake = value; }
+    };
+    Template t{"thing", [](GameObject& root) {
+                   root.AddComponent<Configured>()->value = 7;
+                   GameObject* child = Runtime::CreateObject("part");
+                   child->GetTransform().SetParent(&root.GetTransform(), false);
+               }};
+    GameObject* a = Runtime::Instantiate(t, Vec3(3, 0, 0), Quat(1, 0, 0, 0));
+    GameObject* b = Runtime::Instantiate(t);
+    EXPECT_EQ(a->GetComponent<Configured>()->seenAtAwake, 7);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(a->GetTransform().ChildCount(), 1);
+    EXPECT_FLOAT_EQ(a->GetTransform().Position().x, 3);
+}
