@@ -2,12 +2,13 @@
 #include <string>
 #include <vector>
 
+#include "app/App.h"
 #include "app/CommandLine.h"
 
 int main(int argc, char** argv)
 {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    const auto parsed = Maplewick::App::ParseCommandLine(args);
+    auto parsed = Maplewick::App::ParseCommandLine(args);
     if (!parsed.options) {
         std::fprintf(stderr, "maplewick: %s\n", parsed.error.c_str());
         return 2;
@@ -16,5 +17,5 @@ int main(int argc, char** argv)
         std::fputs(Maplewick::App::HelpText("maplewick").c_str(), stdout);
         return 0;
     }
-    return 0;
+    return Maplewick::App::App(std::move(*parsed.options)).Run();
 }

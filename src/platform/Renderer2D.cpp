@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <fmt/format.h>
 #include <numeric>
 #include <stdexcept>
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+
+#include "platform/Log.h"
 
 namespace Engine {
 
@@ -569,7 +571,7 @@ bool Renderer2D::SavePng(const std::string& path)
     SDL_Surface* shot = surface_ != nullptr ? surface_ : CaptureSurface();
     bool ok = shot != nullptr && IMG_SavePNG(shot, path.c_str()) == 0;
     if (!ok) {
-        std::fprintf(stderr, "Screenshot %s could not be written: %s\n", path.c_str(), IMG_GetError());
+        Log::Warning(fmt::format("Screenshot {} could not be written: {}", path, IMG_GetError()));
     }
     if (shot != nullptr && shot != surface_) {
         SDL_FreeSurface(shot);

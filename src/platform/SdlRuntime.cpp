@@ -42,6 +42,17 @@ SdlRuntime::SdlRuntime(bool video) : video_(video)
     ++g_users;
 }
 
+std::string SdlRuntime::UserDataDir(const std::string& organisation, const std::string& application)
+{
+    char* path = SDL_GetPrefPath(organisation.c_str(), application.c_str());
+    if (path == nullptr) {
+        return {};
+    }
+    std::string out(path);
+    SDL_free(path);
+    return out;
+}
+
 SdlRuntime::~SdlRuntime()
 {
     if (video_) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace Engine {
 
 /// Keeps SDL, SDL_ttf and SDL_image initialised while at least one instance lives; the last one
@@ -12,6 +14,10 @@ public:
     ~SdlRuntime();
     SdlRuntime(const SdlRuntime&) = delete;
     SdlRuntime& operator=(const SdlRuntime&) = delete;
+
+    /// The per-user folder for this game's saved data (created if missing), or empty when the
+    /// system has none.
+    static std::string UserDataDir(const std::string& organisation, const std::string& application);
 
 private:
     bool video_;

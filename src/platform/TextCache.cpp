@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <fmt/format.h>
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
+
+#include "platform/Log.h"
 
 namespace Engine {
 
@@ -43,8 +45,8 @@ TTF_Font* TextCache::Font(int pixelSize)
     TTF_Font* font = TTF_OpenFont(fontPath_.c_str(), pixelSize);
     if (font == nullptr) {
         // Without the font the game still runs; texts are just not drawn. Say so once.
-        std::fprintf(stderr, "Text font %s could not be opened (%s); texts will not be drawn\n", fontPath_.c_str(),
-                     TTF_GetError());
+        Log::Warning(fmt::format("Text font {} could not be opened ({}); texts will not be drawn", fontPath_,
+                                 TTF_GetError()));
         fontOk_ = false;
         return nullptr;
     }
