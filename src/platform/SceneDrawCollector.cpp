@@ -2,9 +2,10 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/Component.h"
+#include "platform/Drawable.h"
 #include "platform/GameObject.h"
 #include "platform/Runtime.h"
-#include "platform/Scene.h"
 
 namespace Engine {
 
@@ -32,8 +33,18 @@ glm::mat4 SceneDrawCollector::Collect(DrawList& list, glm::vec2 screenSize)
     sky.rect = {0.0f, 0.0f, screenSize.x, screenSize.y};
     sky.topColor = kSkyTop;
     sky.bottomColor = kSkyHorizon;
-    list.backdrop.push_back(sky);
-    return FallbackCamera(screenSize);
+    list.backdrop.emplace_back(sky);
+
+    DrawContext context{list, FallbackCamera(screenSize), screenSize};
+    for (Component* component : Runtime::FindObjectsOfType<Component>()) {
+        if (!component->IsActiveAndEnabled()) {
+            continue;
+        }
+        if (const auto* drawable = dynamic_cast<const Drawable*>(component)) {
+            drawable->CollectDraw(context);
+        }
+    }
+    return context.viewProjection;
 }
 
 }  // namespace Engine
