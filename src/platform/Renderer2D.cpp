@@ -61,6 +61,19 @@ struct Batch {
     }
     void Triangle(int a, int b, int c)
     {
+        // SDL's software renderer turns two consecutive triangles that share an edge and make an
+        // axis-aligned rectangle into a filled rect, which rounds differently from triangles and
+        // leaves hairline gaps beside its neighbours. A degenerate triangle in between keeps
+        // every triangle on the same rasteriser.
+        const std::size_t n = indices.size();
+        if (n >= 3) {
+            const int* p = &indices[n - 3];
+            const int shared = (p[0] == a || p[1] == a || p[2] == a) + (p[0] == b || p[1] == b || p[2] == b) +
+                               (p[0] == c || p[1] == c || p[2] == c);
+            if (shared >= 2) {
+                indices.insert(indices.end(), {a, a, a});
+            }
+        }
         indices.push_back(a);
         indices.push_back(b);
         indices.push_back(c);
@@ -76,13 +89,34 @@ struct Batch {
         if (n < 3) {
             return;
         }
-        const int c = Add(center, centerColor);
+        const bool uniform = std::all_of(rimColors.begin(), rimColors.end(), [&](SDL_Color k) {
+            return k.r == centerColor.r && k.g == centerColor.g && k.b == centerColor.b && k.a == centerColor.a;
+        });
+        const int c = uniform ? -1 : Add(center, centerColor);
         const int first = static_cast<int>(vertices.size());
         for (int i = 0; i < n; ++i) {
             Add(rim[i], rimColors[i]);
         }
-        for (int i = 0; i < n; ++i) {
-            Triangle(c, first + i, first + (i + 1) % n);
+        if (uniform) {
+            // SDL's software rasteriser walks each triangle's bounding box, and the thin wedges
+            // of a fan have large ones; a zigzag across the polygon keeps the boxes tight.
+            int lo = 0;
+            int hi = n - 1;
+            bool fromLow = true;
+            while (hi - lo >= 2) {
+                if (fromLow) {
+                    Triangle(first + lo, first + lo + 1, first + hi);
+                    ++lo;
+                } else {
+                    Triangle(first + lo, first + hi - 1, first + hi);
+                    --hi;
+                }
+                fromLow = !fromLow;
+            }
+        } else {
+            for (int i = 0; i < n; ++i) {
+                Triangle(c, first + i, first + (i + 1) % n);
+            }
         }
         if (!fringe) {
             return;
@@ -199,28 +233,81 @@ void AddPolyline(Batch& batch, const Projector& proj, const PolylineItem& line)
         pts.push_back(s);
         halfWidths.push_back(std::max(glm::length(side - s), 0.5f));
     }
-    const std::size_t count = pts.size();
-    const std::size_t segments = line.closed && count > 2 ? count : (count > 0 ? count - 1 : 0);
+    // Drop repeated points: they have no direction.
+    std::vector<glm::vec2> p;
+    std::vector<float> hw;
+    for (std::size_t i = 0; i < pts.size(); ++i) {
+        if (p.empty() || glm::length(pts[i] - p.back()) > 1e-3f) {
+            p.push_back(pts[i]);
+            hw.push_back(halfWidths[i]);
+        }
+    }
+    const bool closed = line.closed && p.size() > 2;
+    if (closed && glm::length(p.front() - p.back()) <= 1e-3f) {
+        p.pop_back();
+        hw.pop_back();
+    }
+    const std::size_t count = p.size();
+    if (count == 1) {
+        batch.Disc(p[0], hw[0], color);
+        return;
+    }
+    if (count == 0) {
+        return;
+    }
+    auto normalOf = [&](std::size_t from, std::size_t to) {
+        const glm::vec2 d = glm::normalize(p[to] - p[from]);
+        return glm::vec2(-d.y, d.x);
+    };
+    // One pair of vertices per point, offset along the mitred normal, shared by the quads on
+    // both sides: no overlaps (so translucent lines blend evenly) and no cracks.
+    std::vector<int> left(count);
+    std::vector<int> right(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const bool hasPrev = closed || i > 0;
+        const bool hasNext = closed || i + 1 < count;
+        const glm::vec2 nPrev = hasPrev ? normalOf((i + count - 1) % count, i) : normalOf(i, i + 1);
+        const glm::vec2 nNext = hasNext ? normalOf(i, (i + 1) % count) : nPrev;
+        glm::vec2 miter = nPrev + nNext;
+        const float len = glm::length(miter);
+        miter = len > 1e-4f ? miter / len : nNext;
+        // Sharp bends would throw the miter far out; cap it at twice the half width.
+        const float scale = 1.0f / std::max(glm::dot(miter, nNext), 0.5f);
+        left[i] = batch.Add(p[i] + miter * hw[i] * scale, color);
+        right[i] = batch.Add(p[i] - miter * hw[i] * scale, color);
+    }
+    const std::size_t segments = closed ? count : count - 1;
     for (std::size_t i = 0; i < segments; ++i) {
         const std::size_t j = (i + 1) % count;
-        const glm::vec2 d = pts[j] - pts[i];
-        const float len = glm::length(d);
-        if (len < 1e-4f) {
-            continue;
-        }
-        const glm::vec2 normal = glm::vec2(-d.y, d.x) / len;
-        const int a = batch.Add(pts[i] + normal * halfWidths[i], color);
-        const int b = batch.Add(pts[i] - normal * halfWidths[i], color);
-        const int c = batch.Add(pts[j] - normal * halfWidths[j], color);
-        const int e = batch.Add(pts[j] + normal * halfWidths[j], color);
-        batch.Triangle(a, b, c);
-        batch.Triangle(a, c, e);
+        batch.Triangle(left[i], right[i], right[j]);
+        batch.Triangle(left[i], right[j], left[j]);
     }
-    // Round joins and caps.
-    for (std::size_t i = 0; i < count; ++i) {
-        if (halfWidths[i] >= 1.0f) {
-            batch.Disc(pts[i], halfWidths[i], color);
+    if (closed) {
+        return;
+    }
+    // Round caps: half discs behind the first point and beyond the last, on the strip's own
+    // end vertices.
+    auto cap = [&](std::size_t end, glm::vec2 outward, int from, int to) {
+        const int steps = std::clamp(static_cast<int>(hw[end] * 0.6f), 3, 12);
+        const glm::vec2 n{-outward.y, outward.x};
+        const int centre = batch.Add(p[end], color);
+        int prev = from;
+        for (int k = 1; k < steps; ++k) {
+            const float a = kPi * static_cast<float>(k) / static_cast<float>(steps);
+            const int v = batch.Add(p[end] + (n * std::cos(a) + outward * std::sin(a)) * hw[end], color);
+            batch.Triangle(centre, prev, v);
+            prev = v;
         }
+        batch.Triangle(centre, prev, to);
+    };
+    const glm::vec2 dStart = glm::normalize(p[0] - p[1]);
+    const glm::vec2 dEnd = glm::normalize(p[count - 1] - p[count - 2]);
+    if (hw[0] >= 1.0f) {
+        // Behind the start, sweep from the right side to the left side (n points to the left).
+        cap(0, dStart, right[0], left[0]);
+    }
+    if (hw[count - 1] >= 1.0f) {
+        cap(count - 1, dEnd, left[count - 1], right[count - 1]);
     }
 }
 
@@ -242,7 +329,10 @@ void AddCircle(Batch& batch, const Projector& proj, const CircleItem& circle)
         return;
     }
     const float radiusPx = std::max(glm::length(r0 - center), glm::length(r1 - center));
-    const int segments = std::clamp(static_cast<int>(std::ceil(2.0f * kPi * radiusPx / 6.0f)), 12, 96);
+    const bool radial = circle.centerColor != circle.edgeColor;
+    // A soft radial fade hides facets, so it needs fewer wedges than a hard-edged disc.
+    const int segments = std::clamp(static_cast<int>(std::ceil(2.0f * kPi * radiusPx / (radial ? 12.0f : 4.0f))),
+                                    radial ? 12 : 16, radial ? 40 : 128);
     std::vector<glm::vec2> rim;
     rim.reserve(static_cast<std::size_t>(segments));
     for (int i = 0; i < segments; ++i) {
@@ -428,7 +518,12 @@ void Renderer2D::DrawUi(const std::vector<UiItem>& items)
     Batch batch{vertices_, indices_, stats_.triangles};
     for (const UiItem& item : items) {
         if (const auto* rect = std::get_if<UiRectItem>(&item)) {
-            AddUiRect(batch, *rect);
+            if (rect->cornerRadius <= 0.5f) {
+                FlushGeometry();
+                FillBands(*rect);
+            } else {
+                AddUiRect(batch, *rect);
+            }
         } else if (const auto* image = std::get_if<UiImageItem>(&item)) {
             FlushGeometry();
             if (SDL_Texture* texture = ImageTexture(image->image)) {
@@ -458,6 +553,44 @@ void Renderer2D::DrawUi(const std::vector<UiItem>& items)
         }
     }
     FlushGeometry();
+}
+
+void Renderer2D::FillBands(const UiRectItem& item)
+{
+    // A square-cornered rectangle is filled as horizontal bands of one colour each: far cheaper
+    // than triangles on the software renderer, and exact on every renderer.
+    const float top = item.rect.y;
+    const float bottom = item.rect.y + item.rect.h;
+    if (item.rect.w <= 0.0f || item.rect.h <= 0.0f) {
+        return;
+    }
+    auto colorAt = [&](float y) {
+        const float t = std::clamp((y - top) / item.rect.h, 0.0f, 1.0f);
+        return ToSdl(Mix(item.topColor, item.bottomColor, t));
+    };
+    auto fill = [&](float y0, float y1, SDL_Color c) {
+        if (c.a == 0 || y1 <= y0) {
+            return;
+        }
+        SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        const SDL_FRect r{item.rect.x, y0, item.rect.w, y1 - y0};
+        SDL_RenderFillRectF(renderer_, &r);
+        ++stats_.drawCalls;
+    };
+    auto same = [](SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
+    float bandStart = top;
+    SDL_Color bandColor = colorAt(top + 0.5f);
+    for (float y = std::floor(top) + 1.0f; y < bottom; y += 1.0f) {
+        const SDL_Color c = colorAt(y + 0.5f);
+        if (!same(c, bandColor)) {
+            fill(bandStart, y, bandColor);
+            bandStart = y;
+            bandColor = c;
+        }
+    }
+    fill(bandStart, bottom, bandColor);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void Renderer2D::FlushGeometry()

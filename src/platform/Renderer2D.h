@@ -81,6 +81,7 @@ private:
 
     void DrawUi(const std::vector<UiItem>& items);
     void FlushGeometry();
+    void FillBands(const UiRectItem& item);
     void DrawTexture(SDL_Texture* texture, const ScreenRect& rect, glm::vec4 tint);
     SDL_Texture* ImageTexture(const std::shared_ptr<const ProceduralImage>& image);
     void EndFrameCaches();

@@ -261,6 +261,34 @@ TEST_F(Renderer2DTest, PolylineCoversItsPath)
     EXPECT_EQ(At(70, 80), Bytes(kBackground));
 }
 
+TEST_F(Renderer2DTest, TranslucentPolylineBlendsEvenlyAtBendsAndCaps)
+{
+    // Overlapping pieces at joints or caps would show as darker spots.
+    struct Case {
+        const char* name;
+        bool closed;
+    };
+    for (const Case c : {Case{"open", false}, Case{"closed", true}}) {
+        PolylineItem line;
+        line.points = {{-3.0f, 2.0f, 0.0f}, {0.0f, 2.0f, 0.0f}, {0.0f, -4.0f, 0.0f}, {-3.0f, -4.0f, 0.0f}};
+        line.width = 1.2f;
+        line.closed = c.closed;
+        line.color = glm::vec4(1.0f, 1.0f, 1.0f, 0.5f);
+        list.world = {line};
+        Draw();
+        const glm::u8vec4 straight = At(30, 60);  // middle of the top run
+        EXPECT_GT(straight.r, Bytes(kBackground).r) << c.name;
+        EXPECT_EQ(At(45, 60), straight) << c.name;   // the bend
+        EXPECT_EQ(At(45, 120), straight) << c.name;  // the other bend
+        EXPECT_EQ(At(45, 90), straight) << c.name;   // the vertical run
+        if (!c.closed) {
+            EXPECT_EQ(At(13, 60), straight) << c.name;  // inside the round cap
+        } else {
+            EXPECT_EQ(At(15, 90), straight) << c.name;  // the closing run
+        }
+    }
+}
+
 TEST_F(Renderer2DTest, GlowFadesFromCentreToEdge)
 {
     CircleItem glow;
