@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "app/GameScenes.h"
 #include "platform/Engine.h"
 #include "platform/Renderer2D.h"
 #include "platform/SceneDrawCollector.h"
@@ -90,6 +91,7 @@ void App::SetUp()
         Engine::Log::Info("Progress reset");
     }
     Engine::Random::Seed(options_.seed);
+    RegisterGameScenes(MAPLEWICK_CONTENT_DIR);
     if (!options_.screenshotDir.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(options_.screenshotDir, ec);
