@@ -1,0 +1,59 @@
+#pragma once
+// Base of the physics shapes attached to a scene object. A collider moves with the Rigidbody on
+// its object or its nearest parent; without one it is static and follows its transform.
+// Trigger colliders never block; their contacts reach components as OnTriggerEnter/Exit after
+// the physics step, never from inside it, so handlers may create and destroy objects freely.
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Types.h"
+
+namespace Engine {
+
+class Rigidbody;
+class PhysicsWorld;
+
+/// A collider's shape in its object's local space, before the object's scale.
+struct ColliderShape {
+    enum class Kind { Circle, Polygon, Edges };
+    Kind kind = Kind::Circle;
+    Vec2 center{0, 0};         // Circle
+    float radius = 0.5f;       // Circle
+    std::vector<Vec2> points;  // Polygon outline (either winding, may be concave) or Edges polyline
+};
+
+class Collider : public Component {
+public:
+    bool IsTrigger() const { return _isTrigger; }
+    void SetIsTrigger(bool trigger);
+    float Friction() const { return _friction; }
+    void SetFriction(float friction);
+    float Bounciness() const { return _bounciness; }
+    void SetBounciness(float bounciness);
+    /// Mass per unit area on a dynamic body (the body's own mass setting wins when set).
+    float Density() const { return _density; }
+    void SetDensity(float density);
+
+    /// The body this collider moves with, or nullptr when it is static.
+    Rigidbody* AttachedRigidbody() const;
+
+    /// The shape in local space.
+    virtual ColliderShape Shape() const = 0;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+protected:
+    /// Subclasses call this after a shape parameter changed; the physics shape is rebuilt now.
+    void ShapeChanged();
+
+private:
+    friend class PhysicsWorld;
+    bool _isTrigger = false;
+    float _friction = 0.4f;
+    float _bounciness = 0.0f;
+    float _density = 1.0f;
+    PhysicsWorld* _world = nullptr;
+};
+
+}  // namespace Engine

@@ -1,0 +1,76 @@
+#pragma once
+// Internals of PhysicsWorld shared by the physics sources of this folder. Not for game code.
+#include <box2d/b2_distance.h>
+#include <box2d/box2d.h>
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/PhysicsWorld.h"
+
+namespace Engine {
+
+struct PhysicsWorld::Impl {
+    struct ColliderRecord {
+        std::weak_ptr<const char> life;
+        Rigidbody* attached = nullptr;
+        b2Body* body = nullptr;  // the body carrying the fixtures
+        bool ownsBody = false;   // a static body made for this collider alone
+        std::vector<b2Fixture*> fixtures;
+        bool dirty = true;
+        int layer = 0;
+        Vec2 position{0, 0};
+        float angle = 0.0f;
+        Vec3 scale{1, 1, 1};
+    };
+    struct BodyRecord {
+        b2Body* body = nullptr;
+        Vec2 writtenPosition{0, 0};
+        float writtenAngle = 0.0f;
+    };
+    struct ContactEvent {
+        Collider* a;
+        Collider* b;
+        std::weak_ptr<const char> lifeA, lifeB;
+        bool begin;
+    };
+    class Listener : public b2ContactListener {
+    public:
+        explicit Listener(Impl& impl) : _impl(impl) {}
+        void BeginContact(b2Contact* contact) override { _impl.Record(contact, true); }
+        void EndContact(b2Contact* contact) override { _impl.Record(contact, false); }
+
+    private:
+        Impl& _impl;
+    };
+
+    Impl();
+    void Record(b2Contact* contact, bool begin);
+
+    void Sync();
+    void EnsureBody(Rigidbody* rb);
+    void DestroyBody(Rigidbody* rb);
+    void BuildFixtures(Collider* c, ColliderRecord& rec);
+    void ClearFixtures(ColliderRecord& rec);
+    void ApplyMass(Rigidbody* rb);
+    void ApplySettings(Rigidbody* rb);
+    void AfterStep();
+    void Dispatch();
+    static bool Matches(const b2Fixture* f, uint16_t mask, bool hitTriggers);
+    static Collider* ColliderOf(const b2Fixture* f) {
+        // The user data accessor is not const in this library version.
+        return reinterpret_cast<Collider*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
+    }
+
+    b2World world;
+    Listener listener;
+    std::unordered_map<Collider*, ColliderRecord> colliders;
+    std::unordered_map<Rigidbody*, BodyRecord> bodies;
+    std::vector<ConstantForce*> forces;
+    std::vector<ContactEvent> events;
+    bool attachmentsDirty = true;
+    bool stepping = false;
+};
+
+}  // namespace Engine
