@@ -78,33 +78,32 @@ void SceneDrawCollector::AddMesh(DrawList& list, const MeshRenderer& renderer)
         return;
     }
     const Mesh& mesh = *filter->GetMesh();
-    if (mesh.vertices.empty() || mesh.triangles.size() < 3) {
+    const std::size_t n = mesh.vertices.size();
+    if (n == 0 || mesh.triangles.size() < 3) {
         return;
     }
     const std::shared_ptr<Material>& material = renderer.SharedMaterial();
     const glm::vec4 tint = material ? MaterialColor(*material) : glm::vec4(1.0f);
+    const glm::mat4 toWorld = renderer.GetTransform().LocalToWorldMatrix();
+    const glm::mat3 normalToWorld = glm::transpose(glm::inverse(glm::mat3(toWorld)));
 
-    MeshItem item;
-    item.positions = mesh.vertices;
-    if (mesh.colors.size() == mesh.vertices.size()) {
-        item.colors.reserve(mesh.colors.size());
-        for (const Color& c : mesh.colors) {
-            item.colors.push_back(ToVec4(c) * tint);
+    MeshItem all;
+    all.transform = toWorld;
+    all.positions = mesh.vertices;
+    all.colors.resize(n, tint);
+    const bool vertexColors = mesh.colors.size() == n;
+    const bool lit = mesh.normals.size() == n;
+    for (std::size_t i = 0; i < n; ++i) {
+        glm::vec4 c = vertexColors ? ToVec4(mesh.colors[i]) * tint : tint;
+        if (lit) {
+            // Faces turned away from the camera (the walls of a cut) read darker, like a rim.
+            const glm::vec3 normal = normalToWorld * mesh.normals[i];
+            const float len = glm::length(normal);
+            const float facing = len > 1e-6f ? std::abs(normal.z) / len : 1.0f;
+            const float shade = 0.55f + 0.45f * facing;
+            c = glm::vec4(glm::vec3(c) * shade, c.a);
         }
-    } else {
-        item.colors = {tint};
-    }
-    item.indices.reserve(mesh.triangles.size());
-    const auto vertexCount = static_cast<int>(mesh.vertices.size());
-    for (std::size_t i = 0; i + 2 < mesh.triangles.size(); i += 3) {
-        const int a = mesh.triangles[i];
-        const int b = mesh.triangles[i + 1];
-        const int c = mesh.triangles[i + 2];
-        if (a < 0 || b < 0 || c < 0 || a >= vertexCount || b >= vertexCount || c >= vertexCount) {
-            continue;
-        }
-        item.indices.insert(item.indices.end(), {static_cast<std::uint32_t>(a), static_cast<std::uint32_t>(b),
-                                                 static_cast<std::uint32_t>(c)});
+        all.colors[i] = c;
     }
     glm::vec3 lo(std::numeric_limits<float>::max());
     glm::vec3 hi(std::numeric_limits<float>::lowest());
@@ -112,15 +111,50 @@ void SceneDrawCollector::AddMesh(DrawList& list, const MeshRenderer& renderer)
         lo = glm::min(lo, v);
         hi = glm::max(hi, v);
     }
-    item.transform = renderer.GetTransform().LocalToWorldMatrix();
-    // Painter's order uses the world depth of the mesh's middle.
-    item.depth = (item.transform * glm::vec4((lo + hi) * 0.5f, 1.0f)).z;
-    if (material && material->HasProperty("_Height")) {
-        // A liquid's level: the fraction of the mesh's own height that is filled.
-        const float level = std::clamp(material->GetFloat("_Height"), 0.0f, 1.0f);
-        item = MeshClip::Below(item, lo.y + (hi.y - lo.y) * level);
+
+    // Triangles go into layers by world depth so that a mesh with walls behind its face (the
+    // ground's tunnels) sorts with the rest of the scene layer by layer, farther layers first.
+    std::vector<std::pair<long, std::vector<std::uint32_t>>> layers;
+    for (std::size_t i = 0; i + 2 < mesh.triangles.size(); i += 3) {
+        const int a = mesh.triangles[i];
+        const int b = mesh.triangles[i + 1];
+        const int c = mesh.triangles[i + 2];
+        const auto count = static_cast<int>(n);
+        if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count) {
+            continue;
+        }
+        const glm::vec3 centroid = (mesh.vertices[static_cast<std::size_t>(a)] + mesh.vertices[static_cast<std::size_t>(b)] +
+                                    mesh.vertices[static_cast<std::size_t>(c)]) /
+                                   3.0f;
+        const float z = (toWorld * glm::vec4(centroid, 1.0f)).z;
+        const long key = std::lround(z * 100.0f);
+        auto it = std::find_if(layers.begin(), layers.end(), [&](const auto& l) { return l.first == key; });
+        if (it == layers.end()) {
+            layers.emplace_back(key, std::vector<std::uint32_t>{});
+            it = layers.end() - 1;
+        }
+        it->second.insert(it->second.end(),
+                          {static_cast<std::uint32_t>(a), static_cast<std::uint32_t>(b), static_cast<std::uint32_t>(c)});
     }
-    list.world.emplace_back(std::move(item));
+    const bool liquid = material && material->HasProperty("_Height");
+    // A liquid's level: the fraction of the mesh's own height that is filled.
+    const float cut = liquid ? lo.y + (hi.y - lo.y) * std::clamp(material->GetFloat("_Height"), 0.0f, 1.0f) : 0.0f;
+    for (std::size_t k = 0; k < layers.size(); ++k) {
+        MeshItem item;
+        if (k + 1 == layers.size()) {
+            item = std::move(all);
+        } else {
+            item.transform = all.transform;
+            item.positions = all.positions;
+            item.colors = all.colors;
+        }
+        item.indices = std::move(layers[k].second);
+        item.depth = static_cast<float>(layers[k].first) / 100.0f;
+        if (liquid) {
+            item = MeshClip::Below(item, cut);
+        }
+        list.world.emplace_back(std::move(item));
+    }
 }
 
 void SceneDrawCollector::AddParticles(DrawList& list, const ParticleEffect& effect)

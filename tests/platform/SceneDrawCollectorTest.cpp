@@ -191,6 +191,28 @@ TEST_F(CollectedComponentsTest, VertexColoursAreTintedByTheMaterialAndOwnInstanc
     EXPECT_EQ(At(45 + 20, 80), glm::u8vec4(0, 128, 0, 255));
 }
 
+TEST_F(CollectedComponentsTest, WallsBehindAMeshFaceNeverCoverItAndReadDarker)
+{
+    // One mesh: a face at z 0 listed first, then a wider wall-like quad at z 1 behind it, whose
+    // normals point sideways.
+    GameObject* go = Runtime::CreateObject("Block");
+    auto mesh = std::make_shared<Mesh>();
+    mesh->vertices = {{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}, {-3, -3, 1}, {3, -3, 1}, {3, 3, 1}, {-3, 3, 1}};
+    mesh->colors = std::vector<Color>(4, Color::FromHex(0xE94F37));
+    mesh->colors.resize(8, Color{1, 1, 1, 1});
+    mesh->normals = std::vector<Vec3>(4, Vec3(0, 0, -1));
+    mesh->normals.resize(8, Vec3(1, 0, 0));
+    mesh->triangles = {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7};
+    go->AddComponent<MeshFilter>()->SetMesh(mesh);
+    go->AddComponent<MeshRenderer>()->SetSharedMaterial(std::make_shared<Material>("Soil", Color{1, 1, 1, 1}));
+    Step();
+    Draw();
+    EXPECT_EQ(At(45, 80), Bytes(0xE94F37));
+    const glm::u8vec4 wall = At(45 + 20, 80);
+    EXPECT_NEAR(wall.r, 0.55 * 255, 2);
+    EXPECT_EQ(wall.r, wall.g);
+}
+
 TEST_F(CollectedComponentsTest, LiquidHeightShowsOnlyTheFilledPart)
 {
     auto water = std::make_shared<Material>("Water", Color::FromHex(0x3FA9F5));
