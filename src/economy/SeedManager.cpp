@@ -28,4 +28,10 @@ void SeedManager::ClearSeedData() {
     SetThirdSeedUnlocked(false);
 }
 
+void SeedManager::CheckSeedData() {
+    if (isFirstUnlocked && Engine::PreferenceStore::GetInt("FirstSeedUnlock", 0) == 0) SetFirstSeedUnlocked(true);
+    else if (isSecondUnlocked && Engine::PreferenceStore::GetInt("SecondSeedUnlock", 0) == 0) SetSecondSeedUnlocked(true);
+    else if (isThirdUnlocked && Engine::PreferenceStore::GetInt("ThirdSeedUnlock", 0) == 0) SetThirdSeedUnlocked(true);
+}
+
 }  // namespace Orvane::Maplewick

@@ -21,6 +21,8 @@ public:
     /// Reads the three slots in order; a stored complete set is cleared.
     void GetSeedData();
     void ClearSeedData();
+    /// Stores at most one seed collected in this level: the first slot flagged but not stored.
+    void CheckSeedData();
 
     void Start() override { GetSeedData(); }
 
