@@ -4,6 +4,7 @@
 
 #include "GameHarness.h"
 #include "roots/RootCreator.h"
+#include "terrain/DestructibleTerrain.h"
 #include "roots/RootPart.h"
 #include "terrain/DiggingController.h"
 #include "terrain/RootHead.h"
@@ -22,6 +23,14 @@ class RootCreatorTest : public Testing::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
+        Runtime::BeginBatch();
+        GameObject* ground = Runtime::CreateObject("Terrain");
+        ground->GetTransform().SetPosition({-4, -6, 0});
+        auto* terrain = ground->AddComponent<DestructibleTerrain>();
+        terrain->resolutionX = 8;
+        terrain->resolutionY = 6;
+        terrain->material = std::make_shared<Material>("Soil");
+        Runtime::EndBatch();
         GameObject* rootObj = Runtime::CreateObject("Root");
         Runtime::BeginBatch();
         creator = rootObj->AddComponent<RootCreator>();
