@@ -7,6 +7,7 @@
 #include "game/GameManager.h"
 #include "game/camera/CameraManager.h"
 #include "input/InputManager.h"
+#include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "tree/FlowerPotAnimationHandler.h"
 
@@ -16,6 +17,11 @@ void LevelSceneBuilder::BuildSpine(Engine::Scene& scene, std::shared_ptr<LevelsI
     scene.CreateObject("GameManager")->AddComponent<GameManagement::GameManager>();
     scene.CreateObject("LevelManager")->AddComponent<LevelManager>()->levelsInfo = levelsInfo;
     scene.CreateObject("CameraManager")->AddComponent<CameraManager>();
+    // The rendering camera: the touch input converts screen points through it.
+    Engine::GameObject* mainCamera = scene.CreateObject("Main Camera");
+    mainCamera->SetTag(Engine::Camera::kMainCameraTag);
+    mainCamera->GetTransform().SetPosition({0, 0, -Engine::Camera::kUsualDistance});
+    mainCamera->AddComponent<Engine::Camera>();
     scene.CreateObject("InputManager")->AddComponent<Input::InputManager>();
 
     Engine::GameObject* canvas = scene.CreateObject("Canvas");
