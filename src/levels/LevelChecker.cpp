@@ -117,6 +117,8 @@ std::vector<LevelProblem> LevelChecker::Check(const fs::path& levelDir) {
   return ordered;
 }
 
+fs::path LevelChecker::DefaultLevelDir() { return fs::path(MAPLEWICK_CONTENT_DIR) / "levels"; }
+
 std::vector<std::string> LevelChecker::CheckLines(const fs::path& levelDir) {
   std::vector<std::string> lines;
   for (const auto& p : Check(levelDir)) lines.push_back(p.ToString());

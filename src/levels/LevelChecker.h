@@ -24,6 +24,9 @@ public:
   static std::vector<LevelProblem> CheckLoadedLevel(const LevelDefinition& level, const std::string& file,
                                                     const std::filesystem::path& contentDir);
 
+  // The level folder of the content this build was made with.
+  static std::filesystem::path DefaultLevelDir();
+
   static constexpr int MaxFiles = 2000;
 };
 

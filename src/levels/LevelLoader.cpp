@@ -270,7 +270,8 @@ private:
         r_.Add(path + ".waterCountThreshold",
                fmt::format("{} with {} water and finishing pools leaves {} pools to count", root.waterCountThreshold,
                            countedPools, waterCount),
-               fmt::format("at most {} (water and finishing pools minus 2)", std::max(countedPools - 2, 0)));
+               countedPools < 2 ? std::string("a water pool besides the finishing water, and a threshold of 0")
+                                : fmt::format("at most {} (water and finishing pools minus 2)", countedPools - 2));
       }
       def.roots.push_back(std::move(root));
     }

@@ -296,15 +296,20 @@ void PhysicsWorld::Impl::BuildFixtures(Collider* c, ColliderRecord& rec) {
     if (rec.attached) ApplyMass(rec.attached);
 }
 
+Rigidbody* PhysicsWorld::Impl::FindBody(const Collider* c) const {
+    Rigidbody* rb = c->GetGameObject().GetComponentInParent<Rigidbody>();
+    while (rb && !bodies.count(rb)) {
+        Transform* parent = rb->GetTransform().Parent();
+        rb = parent ? parent->GetGameObject().GetComponentInParent<Rigidbody>() : nullptr;
+    }
+    return rb;
+}
+
 void PhysicsWorld::Impl::Sync() {
     if (attachmentsDirty) {
         attachmentsDirty = false;
         for (auto& [c, rec] : colliders) {
-            Rigidbody* rb = c->GetGameObject().GetComponentInParent<Rigidbody>();
-            while (rb && !bodies.count(rb)) {
-                Transform* parent = rb->GetTransform().Parent();
-                rb = parent ? parent->GetGameObject().GetComponentInParent<Rigidbody>() : nullptr;
-            }
+            Rigidbody* rb = FindBody(c);
             if (rb != rec.attached) {
                 rec.attached = rb;
                 rec.dirty = true;
@@ -640,9 +645,9 @@ size_t PhysicsWorld::ShapeCount() const {
 void PhysicsWorld::Register(Collider* collider) {
     auto& rec = _impl->colliders[collider];
     rec.life = collider->LifeToken();
-    rec.dirty = true;
+    rec.attached = _impl->FindBody(collider);
     collider->_world = this;
-    _impl->attachmentsDirty = true;
+    _impl->BuildFixtures(collider, rec);
 }
 
 void PhysicsWorld::Unregister(Collider* collider) {
@@ -658,10 +663,7 @@ void PhysicsWorld::Unregister(Collider* collider) {
 void PhysicsWorld::Rebuild(Collider* collider) {
     auto it = _impl->colliders.find(collider);
     if (it == _impl->colliders.end()) return;
-    if (_impl->attachmentsDirty) {
-        it->second.dirty = true;  // attachment first; built at the next sync
-        return;
-    }
+    if (_impl->attachmentsDirty) it->second.attached = _impl->FindBody(collider);
     _impl->BuildFixtures(collider, it->second);
 }
 

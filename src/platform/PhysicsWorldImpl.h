@@ -49,6 +49,7 @@ struct PhysicsWorld::Impl {
     void Record(b2Contact* contact, bool begin);
 
     void Sync();
+    Rigidbody* FindBody(const Collider* c) const;
     void EnsureBody(Rigidbody* rb);
     void DestroyBody(Rigidbody* rb);
     void BuildFixtures(Collider* c, ColliderRecord& rec);

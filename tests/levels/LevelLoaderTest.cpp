@@ -325,3 +325,18 @@ TEST(LevelLoaderTest, MissingFileIsAProblem) {
   EXPECT_EQ(r.problems[0].path, "(document)");
   EXPECT_NE(r.problems[0].message.find("not a readable file"), std::string::npos);
 }
+
+TEST(LevelLoaderTest, DocumentedExampleLoads) {
+  std::string error;
+  const auto readme = LevelLoader::ReadFileText(LevelFixtures::LevelDir() + "/README.md", error);
+  ASSERT_TRUE(readme.has_value()) << error;
+  const size_t section = readme->find("## Example");
+  ASSERT_NE(section, std::string::npos);
+  const size_t start = readme->find("```json\n", section);
+  ASSERT_NE(start, std::string::npos);
+  const size_t end = readme->find("```", start + 8);
+  const auto r = LevelLoader::FromText(readme->substr(start + 8, end - start - 8), "README example");
+  ASSERT_TRUE(r.Ok()) << Dump(r.problems);
+  EXPECT_EQ(r.level->pools.size(), 3u);
+  EXPECT_TRUE(r.level->flags.tutorial);
+}

@@ -1,0 +1,154 @@
+// Cost of drawing one frame offscreen at 1280x720 with SDL's software renderer: a soil grid with
+// its depth gradient, a dug tunnel, a root, pools with glows, pickups, rocks and the HUD.
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/Renderer2D.h"
+
+namespace {
+
+using namespace Engine;
+
+DrawList RepresentativeFrame()
+{
+    DrawList list;
+    list.clearColor = ColorFromHex(0xBFE6F5);
+    UiRectItem sky;
+    sky.rect = {0, 0, 405, 720};
+    sky.topColor = ColorFromHex(0xBFE6F5);
+    sky.bottomColor = ColorFromHex(0xE8F6FB);
+    list.backdrop.emplace_back(std::in_place_type<UiRectItem>, sky);
+
+    // Soil: 0.5-unit blocks, 18 across and 28 down, darker with depth.
+    MeshItem soil;
+    const int cols = 18;
+    const int rows = 28;
+    for (int r = 0; r <= rows; ++r) {
+        for (int c = 0; c <= cols; ++c) {
+            const float y = 2.0f - 0.5f * static_cast<float>(r);
+            soil.positions.push_back({-4.5f + 0.5f * static_cast<float>(c), y, 5.0f});
+            const float t = static_cast<float>(r) / static_cast<float>(rows);
+            soil.colors.push_back(glm::mix(ColorFromHex(0x8A5A3B), ColorFromHex(0x5E3B26), t));
+        }
+    }
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+            const auto i = static_cast<std::uint32_t>(r * (cols + 1) + c);
+            const auto below = i + static_cast<std::uint32_t>(cols + 1);
+            soil.indices.insert(soil.indices.end(), {i, i + 1, below + 1, i, below + 1, below});
+        }
+    }
+    soil.depth = 5.0f;
+    list.world.push_back(soil);
+
+    // Block rims along a winding cut.
+    PolylineItem rim;
+    PolylineItem root;
+    for (int i = 0; i < 120; ++i) {
+        const float t = static_cast<float>(i) / 119.0f;
+        const glm::vec3 p{2.5f * std::sin(t * 9.0f), 1.5f - 11.0f * t, 0.0f};
+        rim.points.push_back(p + glm::vec3(0.0f, 0.0f, 4.0f));
+        root.points.push_back(p);
+    }
+    rim.width = 0.75f;
+    rim.color = ColorFromHex(0x2B1A10, 0.85f);
+    rim.depth = 4.0f;
+    list.world.push_back(rim);
+    root.width = 0.22f;
+    root.color = ColorFromHex(0xE9D3A6);
+    root.depth = 1.0f;
+    list.world.push_back(root);
+
+    for (int i = 0; i < 6; ++i) {
+        CircleItem pool;
+        pool.center = {-3.0f + 1.2f * static_cast<float>(i), -2.0f - 1.5f * static_cast<float>(i), 3.0f};
+        pool.radii = {0.9f, 0.5f};
+        pool.centerColor = pool.edgeColor = ColorFromHex(i == 5 ? 0x1ED3C4 : 0x3FA9F5);
+        pool.depth = 3.0f;
+        list.world.push_back(pool);
+        CircleItem glow = pool;
+        glow.radii *= 1.8f;
+        glow.centerColor.a = 0.5f;
+        glow.edgeColor.a = 0.0f;
+        glow.depth = 3.1f;
+        list.world.push_back(glow);
+    }
+    for (int i = 0; i < 12; ++i) {
+        CircleItem coin;
+        coin.center = {-4.0f + 0.7f * static_cast<float>(i), -6.0f + std::sin(static_cast<float>(i)), 2.0f};
+        coin.radii = {0.18f, 0.18f};
+        coin.centerColor = coin.edgeColor = ColorFromHex(0xF7C948);
+        coin.depth = 2.0f;
+        list.world.push_back(coin);
+    }
+    for (int i = 0; i < 5; ++i) {
+        WorldRectItem rock;
+        rock.center = {-3.5f + 1.7f * static_cast<float>(i), -9.0f, 2.5f};
+        rock.size = {1.2f, 0.8f};
+        rock.cornerRadius = 0.2f;
+        rock.rotation = 0.3f * static_cast<float>(i);
+        rock.topColor = ColorFromHex(0x8C8C94);
+        rock.bottomColor = ColorFromHex(0x5F6068);
+        rock.depth = 2.5f;
+        list.world.push_back(rock);
+    }
+
+    auto icon = std::make_shared<ProceduralImage>(32, 32);
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            const float d = glm::length(glm::vec2(static_cast<float>(x) - 15.5f, static_cast<float>(y) - 15.5f));
+            icon->SetPixel(x, y, d < 15.0f ? ColorFromHex(0xF7C948) : glm::vec4(0.0f));
+        }
+    }
+    UiRectItem panel;
+    panel.rect = {20, 16, 365, 56};
+    panel.cornerRadius = 16;
+    panel.topColor = panel.bottomColor = ColorFromHex(0xFFFFFF, 0.92f);
+    list.ui.emplace_back(panel);
+    UiTextItem label;
+    label.text = "Level 12";
+    label.pixelSize = 28;
+    label.color = ColorFromHex(0x2D3436);
+    label.rect = panel.rect;
+    list.ui.emplace_back(label);
+    list.ui.emplace_back(UiImageItem{{300, 28, 32, 32}, icon, glm::vec4(1.0f)});
+    UiTextItem coins = label;
+    coins.text = "1250";
+    coins.pixelSize = 22;
+    coins.hAlign = HAlign::Right;
+    coins.rect = {200, 16, 170, 56};
+    list.ui.emplace_back(coins);
+    UiRectItem button;
+    button.rect = {80, 620, 245, 70};
+    button.cornerRadius = 16;
+    button.topColor = button.bottomColor = ColorFromHex(0x2ECC71);
+    list.ui.emplace_back(button);
+    return list;
+}
+
+void BM_FrameDrawOffscreen(benchmark::State& state)
+{
+    auto renderer = Renderer2D::CreateOffscreen(1280, 720);
+    const DrawList list = RepresentativeFrame();
+    const glm::mat4 camera = glm::ortho(-4.5f, 4.5f, -14.0f, 2.0f, -100.0f, 100.0f);
+    std::vector<double> micros;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        renderer->Draw(list, camera);
+        const auto end = std::chrono::steady_clock::now();
+        micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+    }
+    std::sort(micros.begin(), micros.end());
+    auto at = [&](double q) { return micros[static_cast<std::size_t>(q * static_cast<double>(micros.size() - 1))]; };
+    state.counters["p50_us"] = at(0.50);
+    state.counters["p99_us"] = at(0.99);
+    state.counters["triangles"] = static_cast<double>(renderer->LastStats().triangles);
+}
+BENCHMARK(BM_FrameDrawOffscreen)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

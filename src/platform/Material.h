@@ -1,0 +1,35 @@
+#pragma once
+// A material: a main colour and named shader properties ("_BaseColor", "_Color", "_Height").
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/Types.h"
+
+namespace Engine {
+
+class Material {
+public:
+    explicit Material(std::string name = "Material", Color color = Color{}) : _name(std::move(name)), _color(color) {}
+
+    const std::string& Name() const { return _name; }
+    Color GetColor() const { return _color; }
+    void SetColor(Color c) { _color = c; }
+
+    bool HasProperty(const std::string& name) const { return _colors.count(name) || _floats.count(name); }
+    Color GetColor(const std::string& name) const;
+    void SetColor(const std::string& name, Color c) { _colors[name] = c; }
+    float GetFloat(const std::string& name) const;
+    void SetFloat(const std::string& name, float v) { _floats[name] = v; }
+
+    /// A separate copy that can change without touching this one.
+    std::shared_ptr<Material> Clone() const { return std::make_shared<Material>(*this); }
+
+private:
+    std::string _name;
+    Color _color;
+    std::map<std::string, Color> _colors;
+    std::map<std::string, float> _floats;
+};
+
+}  // namespace Engine

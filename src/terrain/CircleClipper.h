@@ -1,0 +1,44 @@
+#pragma once
+// The digging cutter of one root: a circle at the first dig point, then a capsule from the
+// previous cut position to each new one, so that consecutive cuts join into one tunnel.
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/InputState.h"
+#include "terrain/IClip.h"
+#include "terrain/TouchLineOverlapCheck.h"
+
+class DestructibleTerrain;
+
+class CircleClipper : public Engine::Component, public IClip {
+public:
+    DestructibleTerrain* terrain = nullptr;
+    float diameter = 1.2f;
+    float radius = 1.2f;
+    int segmentCount = 10;
+    float touchMoveDistance = 0.1f;
+    Terrain::TouchLineOverlapCheck touchLine;
+    std::vector<Engine::Vec2L> vertices;
+    Engine::Vec2 clipPosition{0, 0};
+    Engine::Vec2 _previousClipPos{0, 0};
+    Engine::TouchPhase touchPhase = Engine::TouchPhase::Began;
+
+    /// Finds the scene's terrain.
+    void Awake() override;
+
+    /// Cuts a circle at a world (x, y) point. A non-finite point is refused with a warning.
+    void Clip(Engine::Vec2 position);
+    /// Cuts the capsule from the previous cut position to a world (x, y) point. A point equal to
+    /// the previous one (no direction) or a non-finite one is refused with a warning.
+    void ContinueClip(Engine::Vec2 position);
+
+    void BuildVertices(Engine::Vec2 center);
+    void BuildVertices(Engine::Vec2 begin, Engine::Vec2 end);
+
+    ClipBounds GetBounds() override;
+    std::vector<Engine::Vec2L> GetVertices() override { return vertices; }
+    bool CheckBlockOverlapping(Engine::Vec2 p, float size) override;
+
+private:
+    DestructibleTerrain& Ground();
+};

@@ -1,0 +1,58 @@
+#pragma once
+// The destructible ground of a level: a grid of square blocks in the terrain node's x-y plane.
+// Digging subtracts clip shapes from the blocks they may touch; only those blocks are rebuilt.
+#include <memory>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Material.h"
+#include "platform/Types.h"
+#include "terrain/DestructibleBlock.h"
+#include "terrain/IClip.h"
+
+/// A colour gradient of the content: colours at positions 0..1.
+struct ColorGradient {
+    struct Key {
+        float time;
+        Engine::Color color;
+    };
+    std::vector<Key> keys;
+};
+
+class DestructibleTerrain : public Engine::Component {
+public:
+    // Content fields; set them before the component wakes (scene building does so).
+    std::shared_ptr<Engine::Material> material;
+    float blockSize = 1.0f;
+    long long blockSizeScaled = 0;
+    float simplifyEpsilonPercent = 0.0f;
+    int resolutionX = 10;
+    int resolutionY = 10;
+    float depth = 1.0f;
+    float colorRatio = 0.0f;
+    float colorRatioScaler = 1.2f;
+    ColorGradient gradientColor;
+    float width = 0.0f;
+    float height = 0.0f;
+
+    /// Builds the block grid.
+    void Awake() override;
+
+    /// The terrain node's world (x, y); clip shapes subtract it from world points.
+    Engine::Vec2 GetPositionOffset() const;
+
+    /// Cuts the clip shape out of every block it may touch. A clip whose bounds are not finite,
+    /// or whose points lie beyond the integer range, is refused with a warning.
+    void ExecuteClip(IClip& clip);
+
+    DestructibleBlock* CreateBlock();
+    void UpdateBlockBounds(int x, int y);
+    void Initialize();
+
+    const std::vector<DestructibleBlock*>& Blocks() const { return blocks; }
+    DestructibleBlock* Block(int x, int y) const { return blocks.at(static_cast<size_t>(x + y * resolutionX)); }
+
+private:
+    long long EpsilonScaled() const;
+    std::vector<DestructibleBlock*> blocks;
+};

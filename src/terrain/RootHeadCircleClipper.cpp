@@ -1,0 +1,49 @@
+#include "terrain/RootHeadCircleClipper.h"
+
+#include <cmath>
+
+#include "platform/EngineError.h"
+#include "platform/Log.h"
+#include "platform/Runtime.h"
+#include "terrain/CirclePolygon.h"
+#include "terrain/DestructibleTerrain.h"
+
+void RootHeadCircleClipper::Awake() {
+    if (_instance && _instance != this) {
+        Engine::Log::Warning("A second RootHeadCircleClipper was destroyed.");
+        Engine::Runtime::Destroy(this);
+        return;
+    }
+    _instance = this;
+    terrain = Engine::Runtime::FindObjectOfType<DestructibleTerrain>();
+    radius = diameter * 0.5f;
+    GetTransform().SetPosition({500, 500, 500});  // parked far from the ground until used
+}
+
+void RootHeadCircleClipper::OnDestroy() {
+    if (_instance == this) _instance = nullptr;
+}
+
+void RootHeadCircleClipper::Clip() {
+    if (!terrain) throw Engine::NullReferenceError("RootHeadCircleClipper has no DestructibleTerrain");
+    radius = diameter * 0.5f;
+    const Engine::Vec3 p = GetTransform().Position();
+    const Engine::Vec2 at = Engine::Vec2(p.x, p.y) - terrain->GetPositionOffset();
+    if (!std::isfinite(at.x) || !std::isfinite(at.y)) {
+        Engine::Log::Warning("Clip refused: its coordinates are not finite.");
+        return;
+    }
+    clipPosition = at;
+    terrain->ExecuteClip(*this);
+}
+
+ClipBounds RootHeadCircleClipper::GetBounds() { return {clipPosition - radius, clipPosition + radius}; }
+
+std::vector<Engine::Vec2L> RootHeadCircleClipper::GetVertices() {
+    return CirclePolygon::Circle(clipPosition, radius, segmentCount);
+}
+
+bool RootHeadCircleClipper::CheckBlockOverlapping(Engine::Vec2 p, float size) {
+    return std::fabs(clipPosition.x - p.x) - radius - size * 0.5f < 0.0f &&
+           std::fabs(clipPosition.y - p.y) - radius - size * 0.5f < 0.0f;
+}

@@ -1,0 +1,185 @@
+#include "terrain/DestructibleTerrain.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/PhysicsWorld.h"
+#include "terrain/TerrainFixture.h"
+#include "terrain/TerrainShapes.h"
+#include "terrain/VectorEx.h"
+
+using namespace Engine;
+using TerrainTesting::ScriptedClip;
+
+namespace {
+
+class DestructibleTerrainTest : public TerrainTesting::TerrainTest {
+protected:
+    // A clip polygon around a terrain-local circle, with its bounds and an always-true overlap test.
+    static ScriptedClip Round(Vec2 centre, float radius, int segments = 16) {
+        ScriptedClip clip;
+        for (int i = 0; i < segments; ++i) {
+            const float t = -6.2831853f * i / segments;
+            clip.polygon.push_back(VectorEx::ToVec2L(centre + radius * Vec2(std::cos(t), std::sin(t))));
+        }
+        clip.bounds = {centre - radius, centre + radius};
+        return clip;
+    }
+};
+
+}  // namespace
+
+TEST_F(DestructibleTerrainTest, NewGridHasSquareBlocksWithCollidersOnlyOnTheOuterBorder) {
+    DestructibleTerrain* terrain = MakeTerrain(10, 10);
+    ASSERT_EQ(terrain->Blocks().size(), 100u);
+    EXPECT_EQ(terrain->blockSizeScaled, S);
+    EXPECT_FLOAT_EQ(terrain->width, 10.0f);
+    for (int y = 0; y < 10; ++y) {
+        for (int x = 0; x < 10; ++x) {
+            const DestructibleBlock* block = terrain->Block(x, y);
+            EXPECT_EQ(block->GetGameObject().Name(), "DestructableBlock");
+            EXPECT_EQ(block->GetTransform().Parent(), &terrain->GetTransform());
+            ASSERT_EQ(block->Polygons().size(), 1u);
+            EXPECT_EQ(block->Polygons()[0], TerrainShapes::Reversed({{(x + 1) * S, (y + 1) * S}, {(x + 1) * S, y * S},
+                                                                     {x * S, y * S}, {x * S, (y + 1) * S}}));
+            const bool border = x == 0 || y == 0 || x == 9 || y == 9;
+            const bool corner = (x == 0 || x == 9) && (y == 0 || y == 9);
+            const auto& mesh = *block->GetMesh();
+            // Four front vertices and two front triangles; side walls (four vertices, two
+            // triangles per chain segment) only where a chain runs.
+            const size_t segments = corner ? 2 : border ? 1 : 0;
+            EXPECT_EQ(mesh.vertices.size(), 4 + 4 * segments) << x << "," << y;
+            EXPECT_EQ(mesh.triangles.size(), 6 + 6 * segments) << x << "," << y;
+            EXPECT_NEAR(FrontArea(*block), 1.0, 1e-6);
+            // A corner's two sides may come as two chains: the run through the outline's first
+            // point is not joined with the run ending at its last point.
+            size_t colliderSegments = 0;
+            for (const EdgeCollider* c : block->Colliders()) {
+                colliderSegments += c->Points().size() - 1;
+                for (Vec2 p : c->Points()) {
+                    EXPECT_TRUE(p.x == 0 || p.x == 10 || p.y == 0 || p.y == 10) << p.x << "," << p.y;
+                }
+            }
+            EXPECT_EQ(colliderSegments, segments) << x << "," << y;
+            EXPECT_EQ(block->Colliders().empty(), !border);
+        }
+    }
+}
+
+TEST_F(DestructibleTerrainTest, ClipsOutsideTheGridChangeNothing) {
+    DestructibleTerrain* terrain = MakeTerrain(4, 4);
+    std::vector<unsigned> versions;
+    for (auto* b : terrain->Blocks()) versions.push_back(b->GetMesh()->Version());
+    const Vec2 outside[] = {{4.7f, 2}, {2, 4.7f}, {-1.7f, 2}, {2, -1.7f}};
+    for (Vec2 c : outside) {
+        ScriptedClip clip = Round(c, 0.6f);
+        terrain->ExecuteClip(clip);
+    }
+    for (size_t i = 0; i < versions.size(); ++i) EXPECT_EQ(terrain->Blocks()[i]->GetMesh()->Version(), versions[i]);
+}
+
+TEST_F(DestructibleTerrainTest, BlocksFailingTheOverlapTestStayUntouched) {
+    DestructibleTerrain* terrain = MakeTerrain(4, 4);
+    ScriptedClip clip = Round({2.0f, 2.0f}, 0.6f);  // corner shared by four blocks
+    clip.overlaps = [](Vec2 centre, float) { return !(centre.x == 1.5f && centre.y == 1.5f); };
+    terrain->ExecuteClip(clip);
+    EXPECT_NEAR(FrontArea(*terrain->Block(1, 1)), 1.0, 1e-6);
+    EXPECT_LT(FrontArea(*terrain->Block(2, 2)), 0.95);
+    EXPECT_LT(FrontArea(*terrain->Block(1, 2)), 0.95);
+}
+
+TEST_F(DestructibleTerrainTest, CutInsideOneBlockLeavesATunnelInItsFace) {
+    DestructibleTerrain* terrain = MakeTerrain(3, 3);
+    ScriptedClip clip = Round({1.5f, 1.5f}, 0.3f);
+    terrain->ExecuteClip(clip);
+    const DestructibleBlock* block = terrain->Block(1, 1);
+    ASSERT_EQ(block->Polygons().size(), 2u);  // outer and hole
+    const double holeArea =
+        -static_cast<double>(TerrainShapes::TwiceArea(block->Polygons()[1])) / 2 / (double(S) * S);
+    EXPECT_GT(holeArea, 0.25);
+    EXPECT_NEAR(FrontArea(*block), 1.0 - holeArea, 1e-5);
+    // No front triangle covers the hole's centre.
+    const auto& m = *block->GetMesh();
+    for (size_t t = 0; t + 2 < m.triangles.size(); t += 3) {
+        const Vec3 a = m.vertices[m.triangles[t]], b = m.vertices[m.triangles[t + 1]], c = m.vertices[m.triangles[t + 2]];
+        if (a.z != 0 || b.z != 0 || c.z != 0) continue;
+        const Vec2 p(1.5f, 1.5f);
+        auto side = [&](Vec3 u, Vec3 v) { return (v.x - u.x) * (p.y - u.y) - (v.y - u.y) * (p.x - u.x); };
+        const float d1 = side(a, b), d2 = side(b, c), d3 = side(c, a);
+        EXPECT_FALSE((d1 < 0 && d2 < 0 && d3 < 0) || (d1 > 0 && d2 > 0 && d3 > 0)) << "triangle " << t / 3;
+    }
+    // The hole's rim has one closed collider; the block's own edges have none.
+    ASSERT_EQ(block->Colliders().size(), 1u);
+    const auto& rim = block->Colliders()[0]->Points();
+    EXPECT_EQ(rim.front(), rim.back());
+    EXPECT_EQ(rim.size(), 17u);
+}
+
+TEST_F(DestructibleTerrainTest, BlockCutAwayCompletelyIsEmpty) {
+    DestructibleTerrain* terrain = MakeTerrain(3, 3);
+    ScriptedClip clip;
+    clip.polygon = TerrainShapes::Reversed(TerrainShapes::Rect(0, 0, 3 * S, S + S / 2));
+    clip.bounds = {{0, 0}, {3, 1.5f}};
+    terrain->ExecuteClip(clip);
+    Step();  // removed colliders go at the end of the frame
+    for (int x = 0; x < 3; ++x) {
+        const DestructibleBlock* block = terrain->Block(x, 0);
+        EXPECT_TRUE(block->Polygons().empty());
+        EXPECT_TRUE(block->GetMesh()->vertices.empty());
+        EXPECT_TRUE(block->GetMesh()->triangles.empty());
+        EXPECT_TRUE(block->Colliders().empty());
+        EXPECT_TRUE(block->GetGameObject().GetComponents<EdgeCollider>().empty());
+        EXPECT_NEAR(FrontArea(*terrain->Block(x, 1)), 0.5, 1e-6);
+    }
+}
+
+TEST_F(DestructibleTerrainTest, TerrainOffsetAndBlockSizeScaleTheGrid) {
+    DestructibleTerrain* terrain = MakeTerrain(4, 4, 0.5f, {10, -3, 7});
+    EXPECT_EQ(terrain->GetPositionOffset(), Vec2(10, -3));
+    EXPECT_EQ(terrain->blockSizeScaled, 50000);
+    ScriptedClip clip = Round({1.25f, 0.75f}, 0.1f);  // inside block (2, 1)
+    terrain->ExecuteClip(clip);
+    EXPECT_EQ(terrain->Block(2, 1)->Polygons().size(), 2u);
+    EXPECT_EQ(terrain->Block(1, 1)->Polygons().size(), 1u);
+}
+
+TEST_F(DestructibleTerrainTest, DugRimsCollideRightAway) {
+    DestructibleTerrain* terrain = MakeTerrain(3, 3, 1.0f, {-1.5f, -1.5f, 0});
+    ScriptedClip clip = Round({1.5f, 1.5f}, 0.4f);
+    terrain->ExecuteClip(clip);
+    RaycastHit hit;
+    ASSERT_TRUE(PhysicsWorld::Instance().Raycast(Vec2(0, 0), Vec2(1, 0), 5, PhysicsLayers::kAll, &hit));
+    EXPECT_NEAR(hit.distance, 0.4f, 0.01f);
+    EXPECT_EQ(hit.collider->GetGameObject().Name(), "DestructableBlock");
+}
+
+TEST_F(DestructibleTerrainTest, NonFiniteClipsAreRefusedWithOneWarning) {
+    DestructibleTerrain* terrain = MakeTerrain(3, 3);
+    const float nan = std::nanf(""), inf = INFINITY;
+    const ClipBounds bad[] = {{{nan, 0}, {1, 1}}, {{0, 0}, {inf, 1}}, {{-inf, -inf}, {1, 1}}};
+    for (const ClipBounds& b : bad) {
+        log.Clear();
+        ScriptedClip clip = Round({1.5f, 1.5f}, 0.3f);
+        clip.bounds = b;
+        terrain->ExecuteClip(clip);
+        EXPECT_EQ(log.Count("Clip refused", LogLevel::Warning), 1);
+    }
+    // Points that saturated on conversion are refused as well.
+    log.Clear();
+    ScriptedClip clip = Round({1.5f, 1.5f}, 0.3f);
+    clip.polygon[3] = VectorEx::ToVec2L({inf, 1.0f});
+    terrain->ExecuteClip(clip);
+    EXPECT_EQ(log.Count("Clip refused", LogLevel::Warning), 1);
+    EXPECT_EQ(terrain->Block(1, 1)->Polygons().size(), 1u);
+}
+
+TEST_F(DestructibleTerrainTest, HugeFiniteBoundsStayWithinTheGrid) {
+    DestructibleTerrain* terrain = MakeTerrain(3, 3);
+    ScriptedClip clip = Round({1.5f, 1.5f}, 0.3f);
+    clip.bounds = {{-1e30f, -1e30f}, {1e30f, 1e30f}};
+    int asked = 0;
+    clip.overlaps = [&](Vec2, float) { return ++asked, false; };
+    terrain->ExecuteClip(clip);
+    EXPECT_EQ(asked, 9);
+}
