@@ -5,14 +5,9 @@
 #include <string>
 
 #include "GameHarness.h"
+#include "CoinCounter.h"
 #include "core/ServiceProvider.h"
-#include "economy/CoinManager.h"
-#include "economy/CoinUI.h"
 #include "platform/BoxCollider.h"
-#include "platform/Camera.h"
-#include "platform/Canvas.h"
-#include "platform/Image.h"
-#include "platform/RectTransform.h"
 #include "platform/MeshRenderer.h"
 #include "platform/Rigidbody.h"
 #include "tree/Branch.h"
@@ -75,25 +70,11 @@ protected:
     }
     static float Scale(Engine::Component* c) { return c->GetTransform().LocalScale().x; }
 
-    /// The main camera looking at the pot, the wallet and its counter in the top-right corner
-    /// of the screen, the icon tagged as the fruit coins' destination.
     void BuildCoinCounter() {
-        Engine::GameObject* cam = Engine::Runtime::CreateObject("Main Camera");
-        cam->SetTag(Engine::Camera::kMainCameraTag);
-        cam->AddComponent<Engine::Camera>();
-        cam->GetTransform().SetPosition({0, 0, -Engine::Camera::kUsualDistance});
-        Engine::GameObject* canvas = Engine::Runtime::CreateObject("Canvas");
-        canvas->AddComponent<Engine::Canvas>();
-        Engine::GameObject* icon = Engine::Runtime::CreateObject("CoinIcon");
-        icon->SetTag("StartCoin");
-        icon->GetTransform().SetParent(&canvas->GetTransform(), false);
-        auto* rect = icon->AddComponent<Engine::RectTransform>();
-        rect->SetAnchors({1, 1}, {1, 1});
-        rect->sizeDelta = {60, 60};
-        rect->SetAnchoredPosition({-60, -60});
-        coinIcon = icon->AddComponent<Engine::Image>();
-        counter = icon->AddComponent<CoreFramework::CoinUI>();
-        wallet = Engine::Runtime::CreateObject("Coins")->AddComponent<CoreFramework::CoinManager>();
+        CoinCounter c = CoinCounter::Build(Engine::Runtime::ActiveScene());
+        wallet = c.wallet;
+        counter = c.counter;
+        coinIcon = c.icon;
         CoreFramework::ServiceProvider::Initialize();
     }
 

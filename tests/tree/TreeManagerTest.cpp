@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TreeFixture.h"
+#include "platform/ParticleEffect.h"
 #include "platform/Tweens.h"
 #include "tree/Fruit.h"
 
@@ -49,7 +50,22 @@ TEST_F(TreeManagerTest, ScaleHidesEveryFruitAtOnceAndGrowsEachToItsOwnSize) {
     EXPECT_FLOAT_EQ(tree->scaleSize, 5.0f);  // the last fruit's size
 }
 
-TEST_F(TreeManagerTest, TheGrowEffectIsMarkedPlayedOnceEvenWithoutAnEffect) {
+TEST_F(TreeManagerTest, TheGrowEffectPlaysOnceWhenTheTreeGrowsAndNeverAgain) {
+    auto* effect = Runtime::CreateObject("GrowEffect")->AddComponent<ParticleEffect>();
+    tree->_treeGrowEffect = effect;
+    Step();
+    tree->Scale(0.2f);
+    StepSeconds(0.15);
+    EXPECT_EQ(effect->PlayCount(), 0);
+    StepSeconds(0.1);
+    EXPECT_EQ(effect->PlayCount(), 1);
+    tree->PlayTreeGrowEffect();
+    tree->Scale(0.0f);
+    StepSeconds(0.1);
+    EXPECT_EQ(effect->PlayCount(), 1);
+}
+
+TEST_F(TreeManagerTest, WithoutAGrowEffectTheTreeStillGrowsAndLogsOnce) {
     tree->PlayTreeGrowEffect();
     tree->PlayTreeGrowEffect();
     EXPECT_TRUE(tree->_isParticlePlayed);
