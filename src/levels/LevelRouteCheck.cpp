@@ -36,6 +36,19 @@ RouteReport LevelRouteCheck::Analyse(const LevelDefinition& level, float clearan
   const int ny = grid.Rows();
   auto at = [&](int i, int j) { return grid.At(i, j); };
 
+  std::vector<glm::vec2> collectables;
+  for (const auto& w : level.worms) collectables.push_back(w.position);
+  for (const auto& c : level.coins) collectables.push_back(c.position);
+  if (level.seed) collectables.push_back(level.seed->position);
+  std::vector<char> collected(collectables.size(), 0);
+  auto cellIndex = [&](glm::vec2 p, size_t& index) {
+    const int i = static_cast<int>(std::floor((p.x - soil.origin.x) / cellSize));
+    const int j = static_cast<int>(std::floor((p.y - soil.origin.y) / cellSize));
+    if (i < 0 || j < 0 || i >= nx || j >= ny) return false;
+    index = static_cast<size_t>(j) * static_cast<size_t>(nx) + static_cast<size_t>(i);
+    return true;
+  };
+
   for (const auto& root : level.roots) {
     RootRoute route;
     route.requiredWater = RequiredWater(level, root);
@@ -73,8 +86,14 @@ RouteReport LevelRouteCheck::Analyse(const LevelDefinition& level, float clearan
       }
     }
     route.reachableWater = static_cast<int>(std::count(waterSeen.begin(), waterSeen.end(), 1));
+    for (size_t k = 0; k < collectables.size(); ++k) {
+      size_t idx = 0;
+      if (cellIndex(collectables[k], idx) && seen[idx]) collected[k] = 1;
+    }
     report.roots.push_back(route);
   }
+  for (size_t k = 0; k < collectables.size(); ++k)
+    if (!collected[k]) report.unreachableCollectables.push_back(collectables[k]);
   return report;
 }
 
