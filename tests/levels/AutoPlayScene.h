@@ -1,6 +1,7 @@
 #pragma once
-// A playable level scene for autoplay runs, built from a level file: the level builder's scene,
-// the tree with its mini game, the coin counter, the level's roots, and three small stand-ins
+// A playable level scene for autoplay runs, built from a level file: the level builder's scene
+// (soil, pools, rocks, the tree with its mini game, the HUD and end screens with their
+// buttons), the level's roots, and three small stand-ins
 // for game parts that are not in the build yet: the steering input (press near a tip, drag the
 // input follower, dig at its position, forward mini-game taps), the root tip's contact rules
 // (checked against the level's shapes each frame: water is drunk, poison, rocks and plant traps
@@ -15,8 +16,6 @@
 #include <glm/geometric.hpp>
 
 #include "core/LevelsInfo.h"
-#include "economy/CoinManager.h"
-#include "economy/CoinUI.h"
 #include "game/EndLevelMiniGame.h"
 #include "game/GameManager.h"
 #include "game/LevelLoseState.h"
@@ -26,13 +25,10 @@
 #include "levels/LevelGeometry.h"
 #include "levels/LevelSceneBuilder.h"
 #include "platform/Camera.h"
-#include "platform/Canvas.h"
 #include "platform/GameObject.h"
-#include "platform/Image.h"
 #include "platform/InputState.h"
 #include "platform/PhysicsLayers.h"
 #include "platform/PhysicsWorld.h"
-#include "platform/RectTransform.h"
 #include "platform/Runtime.h"
 #include "platform/Scene.h"
 #include "roots/RootCreator.h"
@@ -228,19 +224,6 @@ inline void Build(Engine::Scene& s, const Orvane::Maplewick::Levels::LevelDefini
                   std::shared_ptr<Orvane::Maplewick::LevelsInfo> info, std::shared_ptr<Record> record) {
     using namespace Orvane::Maplewick::Levels;
     LevelSceneBuilder::BuildLevel(s, level, info);
-    LevelSceneBuilder::BuildTree(s, level.tree, level.pot);
-
-    Engine::GameObject* canvas = s.CreateObject("CoinCanvas");
-    canvas->AddComponent<Engine::Canvas>();
-    Engine::GameObject* icon = s.CreateObject("CoinIcon");
-    icon->SetTag("StartCoin");
-    icon->GetTransform().SetParent(&canvas->GetTransform(), false);
-    auto* rect = icon->AddComponent<Engine::RectTransform>();
-    rect->SetAnchors({1, 1}, {1, 1});
-    rect->sizeDelta = {60, 60};
-    icon->AddComponent<Engine::Image>();
-    icon->AddComponent<CoreFramework::CoinUI>();
-    s.CreateObject("Coins")->AddComponent<CoreFramework::CoinManager>();
 
     for (const auto& def : level.roots) {
         Engine::GameObject* rootObj = s.CreateObject(def.name.empty() ? "Root" : def.name);
