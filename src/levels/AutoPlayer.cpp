@@ -421,9 +421,8 @@ void AutoPlayer::HandleEndScreen(bool won, float dt) {
         if (!_endCounted) (won ? _won : _lost)++;
         _endCounted = true;
     }
-    if (_endHandled) return;
+    if (_endHandled || _sinceTap < _settings.tapInterval) return;
     if (Engine::Button* button = FindScreenButton(won)) {
-        if (_sinceTap < _settings.tapInterval) return;
         const Engine::Rect r = Engine::RectTransform::ScreenRectOf(button->GetGameObject());
         PointerDown((r.min + r.max) * 0.5f);
         _releasePending = true;
