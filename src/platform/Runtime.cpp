@@ -200,9 +200,6 @@ void RuntimeInternals::KillComponent(Component* c) {
     bq.erase(std::remove(bq.begin(), bq.end(), c), bq.end());
     auto& ps = d.pendingStart;
     ps.erase(std::remove(ps.begin(), ps.end(), c), ps.end());
-    // A component whose own destroy was pending may go first with its object (scene teardown).
-    auto& dc = d.destroyComponents;
-    dc.erase(std::remove(dc.begin(), dc.end(), c), dc.end());
 }
 
 // Runs every destruction callback of an object tree, children first, and frees it.
