@@ -85,7 +85,9 @@ protected:
         increaser->meshRenderer = waterRenderer;
         GameObject* line = s.CreateObject("Line");
         line->GetTransform().SetParent(&canvas->GetTransform(), false);
+        line->AddComponent<RectTransform>()->SetSize({200, 4});
         increaser->_line = line->AddComponent<Image>();
+        increaser->_line->raycastTarget = false;
         increaser->_line->color = Color{1, 0, 0, 1};
         increaser->_redLineTrigger = s.CreateObject("RedLineTrigger");
         increaser->_trigger = s.CreateObject("GreenTrigger");
