@@ -10,6 +10,7 @@
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "tree/FlowerPotAnimationHandler.h"
+#include "tree/TreeBuilder.h"
 
 namespace Orvane::Maplewick::Levels {
 
@@ -41,6 +42,16 @@ void LevelSceneBuilder::BuildSpine(Engine::Scene& scene, std::shared_ptr<LevelsI
 
     scene.CreateObject("SeedManager")->AddComponent<SeedManager>()->dontDestroyOnLoad = false;
     scene.CreateObject("FlowerPot")->AddComponent<FlowerPotAnimationHandler>()->dontDestroyOnLoad = false;
+}
+
+void LevelSceneBuilder::BuildTree(Engine::Scene& scene, const TreeDefinition& tree, const PotDefinition& pot) {
+    static constexpr uint32_t kFruitColors[] = {0xE74C3C, 0xF39C12, 0xC9D94E, 0xB0173A};  // by tree kind
+    TreeBuilder::Setup setup;
+    setup.position = {pot.position.x, pot.position.y, 0};
+    setup.targetScale = tree.targetScale;
+    setup.fruitColor = Engine::Color::FromHex(kFruitColors[static_cast<int>(tree.kind) & 3]);
+    for (const FruitDefinition& f : tree.fruit) setup.fruit.push_back({{f.offset.x, f.offset.y, 0}, f.scaleSize});
+    TreeBuilder::Build(scene, setup);
 }
 
 void LevelSceneBuilder::BuildBoot(Engine::Scene& scene, std::shared_ptr<LevelsInfo> levelsInfo, bool isDebug) {
