@@ -20,7 +20,19 @@
 #include "platform/RectTransform.h"
 #include "platform/Text.h"
 #include "platform/VirtualCamera.h"
+#include "platform/CircleCollider.h"
+#include "platform/ParticleEffect.h"
+#include "platform/Rigidbody.h"
+#include "roots/RootCreator.h"
+#include "roots/RootEffectHandler.h"
+#include "roots/RootPart.h"
+#include "roots/RootWaterHandler.h"
+#include "roots/WaterArea.h"
 #include "roots/WaterAreaManager.h"
+#include "terrain/DestructibleTerrain.h"
+#include "terrain/DiggingController.h"
+#include "terrain/RootHead.h"
+#include "tree/PoisonEffectHandler.h"
 #include "roots/WaterIncreaser.h"
 #include "tree/FlowerPotAnimationHandler.h"
 
@@ -93,8 +105,97 @@ protected:
         increaser->_trigger = s.CreateObject("GreenTrigger");
         increaser->_trigger->SetActive(false);
 
+        // The soil: 14 x 18 blocks of 1 with its lower left corner at (-7, -15).
+        GameObject* soil = s.CreateObject("Terrain");
+        soil->GetTransform().SetPosition({-7, -15, 0});
+        auto* terrain = soil->AddComponent<DestructibleTerrain>();
+        terrain->resolutionX = 14;
+        terrain->resolutionY = 18;
+        terrain->blockSize = 1;
+        terrain->material = std::make_shared<Material>("Soil");
+
         s.CreateObject("WaterAreaManager")->AddComponent<WaterAreaManager>()->dontDestroyOnLoad = false;
         if (content) content(s);
+    }
+
+    /// A root starting at `start`: creator, digging controller, tip with a trigger circle on a
+    /// body, water handler and effects.
+    struct Root {
+        Orvane::Maplewick::RootCreator* creator;
+        Orvane::Maplewick::Digging::DiggingController* digging;
+        Orvane::Maplewick::Digging::RootHead* head;
+        Orvane::Maplewick::RootWaterHandler* water;
+        Orvane::Maplewick::RootEffectHandler* effects;
+    };
+    static Root AddRoot(Engine::Scene& s, Engine::Vec3 start) {
+        using namespace Engine;
+        using namespace Orvane::Maplewick;
+        Root r{};
+        GameObject* root = s.CreateObject("Root");
+        r.creator = root->AddComponent<RootCreator>();
+        r.creator->animationCurve = KeyedCurve::Linear(0, 1, 2, 1);
+        GameObject* startPoint = s.CreateObject("StartPoint");
+        startPoint->GetTransform().SetParent(&root->GetTransform());
+        startPoint->GetTransform().SetPosition(start);
+        r.digging = root->AddComponent<Digging::DiggingController>();
+        r.digging->rootStartPoint = &startPoint->GetTransform();
+        r.creator->diggingManager = r.digging;
+        r.water = root->AddComponent<RootWaterHandler>();
+        r.effects = root->AddComponent<RootEffectHandler>();
+        r.effects->rootCreator = r.creator;
+        r.water->rootEffectHandler = r.effects;
+        r.creator->rootWaterHandler = r.water;
+        GameObject* tip = s.CreateObject("RootHead");
+        tip->SetTag("Player");
+        tip->GetTransform().SetParent(&root->GetTransform());
+        tip->GetTransform().SetPosition(start);
+        tip->AddComponent<Rigidbody>()->SetGravityScale(0);
+        auto* circle = tip->AddComponent<CircleCollider>();
+        circle->SetRadius(0.15f);
+        circle->SetIsTrigger(true);
+        r.head = tip->AddComponent<Digging::RootHead>();
+        r.head->rootCreator = r.creator;
+        r.head->sphereCollider = circle;
+        return r;
+    }
+    /// A pool with its trigger on a child object tagged "Liquid" and a liquid level of 1.
+    static WaterArea* AddPool(Engine::Scene& s, Orvane::Maplewick::Enums::LiquidType type, Engine::Vec3 at,
+                              float radius = 0.5f) {
+        using namespace Engine;
+        GameObject* obj = s.CreateObject("Pool");
+        obj->GetTransform().SetPosition(at);
+        auto* pool = obj->AddComponent<WaterArea>();
+        pool->liquidType = type;
+        auto* renderer = obj->AddComponent<MeshRenderer>();
+        renderer->GetMaterial().SetFloat("_Height", 1);
+        pool->meshRenderer = renderer;
+        GameObject* center = s.CreateObject("Center");
+        center->GetTransform().SetParent(&obj->GetTransform(), false);
+        pool->centerPosition = &center->GetTransform();
+        GameObject* trigger = s.CreateObject("PoolTrigger");
+        trigger->SetTag("Liquid");
+        trigger->GetTransform().SetParent(&obj->GetTransform(), false);
+        auto* col = trigger->AddComponent<CircleCollider>();
+        col->SetRadius(radius);
+        col->SetIsTrigger(true);
+        if (type == Orvane::Maplewick::Enums::LiquidType::Poison) {
+            auto* bubbles = obj->AddComponent<ParticleEffect>();
+            bubbles->loop = true;
+            bubbles->playOnEnable = true;
+            obj->AddComponent<Orvane::Maplewick::Pot::PoisonEffectHandler>()->poisonVFX = bubbles;
+        }
+        return pool;
+    }
+    /// A tagged trigger circle (rock, worm, seed, coin).
+    static Engine::GameObject* AddThing(Engine::Scene& s, const std::string& tag, Engine::Vec3 at,
+                                        float radius = 0.3f) {
+        Engine::GameObject* obj = s.CreateObject(tag);
+        obj->SetTag(tag);
+        obj->GetTransform().SetPosition(at);
+        auto* col = obj->AddComponent<Engine::CircleCollider>();
+        col->SetRadius(radius);
+        col->SetIsTrigger(true);
+        return obj;
     }
 
     /// Loads the level and taps into digging.
