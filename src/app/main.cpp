@@ -1,2 +1,21 @@
-#include "platform/Engine.h"
-int main() { return 0; }
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/App.h"
+#include "app/CommandLine.h"
+
+int main(int argc, char** argv)
+{
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    auto parsed = Maplewick::App::ParseCommandLine(args);
+    if (!parsed.options) {
+        std::fprintf(stderr, "maplewick: %s\n", parsed.error.c_str());
+        return 2;
+    }
+    if (parsed.options->help) {
+        std::fputs(Maplewick::App::HelpText("maplewick").c_str(), stdout);
+        return 0;
+    }
+    return Maplewick::App::App(std::move(*parsed.options)).Run();
+}

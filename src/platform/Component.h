@@ -63,6 +63,7 @@ private:
     bool _enabledCalled = false;  // OnEnable ran and OnDisable has not yet
     bool _destroyRequested = false;
     bool _dead = false;
+    int _routineCount = 0;  // routines not yet freed
 };
 
 }  // namespace Engine

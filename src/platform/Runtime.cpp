@@ -30,8 +30,9 @@ struct RuntimeData {
     std::vector<Component*> pendingStart;
     std::vector<Component*> batchQueue;
     int batchDepth = 0;
-    std::vector<GameObject*> destroyObjects;
-    std::vector<Component*> destroyComponents;
+    // Deferred destroys keep a life token: the object may be freed first by a scene unload.
+    std::vector<std::pair<GameObject*, std::weak_ptr<const char>>> destroyObjects;
+    std::vector<std::pair<Component*, std::weak_ptr<const char>>> destroyComponents;
     std::string pendingLoad;
     bool hasPendingLoad = false;
     std::vector<std::shared_ptr<RoutineState>> routines;
@@ -199,9 +200,6 @@ void RuntimeInternals::KillComponent(Component* c) {
     bq.erase(std::remove(bq.begin(), bq.end(), c), bq.end());
     auto& ps = d.pendingStart;
     ps.erase(std::remove(ps.begin(), ps.end(), c), ps.end());
-    // A component whose own destroy was pending may go first with its object (scene teardown).
-    auto& dc = d.destroyComponents;
-    dc.erase(std::remove(dc.begin(), dc.end(), c), dc.end());
 }
 
 // Runs every destruction callback of an object tree, children first, and frees it.
@@ -221,10 +219,10 @@ void RuntimeInternals::DestroyNow(GameObject* obj) {
 void RuntimeInternals::ProcessDestroys() {
     auto& d = D();
     for (int pass = 0; pass < 8 && (!d.destroyObjects.empty() || !d.destroyComponents.empty()); ++pass) {
-        std::vector<Component*> comps;
-        comps.swap(d.destroyComponents);
-        for (Component* c : comps) {
-            if (c->_dead) continue;
+        auto comps = std::move(d.destroyComponents);
+        d.destroyComponents.clear();
+        for (auto& [c, life] : comps) {
+            if (life.expired() || c->_dead) continue;
             RI::KillComponent(c);
             auto& list = c->_gameObject->_components;
             for (auto it = list.begin(); it != list.end(); ++it) {
@@ -234,12 +232,10 @@ void RuntimeInternals::ProcessDestroys() {
                 }
             }
         }
-        std::vector<GameObject*> objs;
-        objs.swap(d.destroyObjects);
+        auto objs = std::move(d.destroyObjects);
+        d.destroyObjects.clear();
         // Objects may have been freed as children of earlier entries: check by life token.
-        std::vector<std::pair<GameObject*, std::weak_ptr<const char>>> alive;
-        for (GameObject* o : objs) alive.emplace_back(o, o->LifeToken());
-        for (auto& [o, life] : alive)
+        for (auto& [o, life] : objs)
             if (!life.expired()) RI::DestroyNow(o);
     }
     if (d.componentsDirty) {
@@ -318,13 +314,13 @@ GameObject* Runtime::Instantiate(const Template& t, Vec3 position, Quat rotation
 void Runtime::Destroy(GameObject* obj) {
     if (!obj || obj->_dead || obj->_destroyRequested) return;
     RI::MarkDestroyRequested(obj);
-    D().destroyObjects.push_back(obj);
+    D().destroyObjects.emplace_back(obj, obj->LifeToken());
 }
 
 void Runtime::Destroy(Component* c) {
     if (!c || c->_dead || c->_destroyRequested) return;
     c->_destroyRequested = true;
-    D().destroyComponents.push_back(c);
+    D().destroyComponents.emplace_back(c, c->LifeToken());
 }
 
 void Runtime::DontDestroyOnLoad(GameObject* obj) {
@@ -428,7 +424,10 @@ std::shared_ptr<RoutineState> RuntimeInternals::Launch(Component* owner, Routine
     rs->id = d.nextRoutineId++;
     rs->h = h;
     rs->owner = owner;
-    if (owner) rs->ownerLife = owner->LifeToken();
+    if (owner) {
+        rs->ownerLife = owner->LifeToken();
+        owner->_routineCount++;
+    }
     d.routines.push_back(rs);
     RI::ResumeRoutine(rs.get());
     return rs;
@@ -451,29 +450,34 @@ bool RuntimeInternals::ReadyToResume(RoutineState& rs, bool endOfFramePhase) {
 
 void RuntimeInternals::ResumeRoutines(bool endOfFramePhase) {
     auto& d = D();
-    auto snapshot = d.routines;
-    for (auto& rs : snapshot) {
+    // Routines started during this pass are appended and wait for the next pass; nothing is
+    // erased until the end, so indices stay valid.
+    const size_t n = d.routines.size();
+    for (size_t i = 0; i < n; ++i) {
+        RoutineState* rs = d.routines[i].get();
         if (rs->done || rs->stopped || rs->running) continue;
         if (rs->owner && rs->ownerLife.expired()) {
             rs->stopped = true;
             continue;
         }
         bool ready = false;
-        Runtime::Guard("WaitUntil", [&] { ready = ReadyToResume(*rs, endOfFramePhase); });
-        if (ready) RI::ResumeRoutine(rs.get());
+        if (rs->h.promise().wait == WaitKind::Until)
+            Runtime::Guard("WaitUntil", [&] { ready = ReadyToResume(*rs, endOfFramePhase); });
+        else
+            ready = ReadyToResume(*rs, endOfFramePhase);
+        if (ready) RI::ResumeRoutine(rs);
     }
     // Free finished and stopped routines that are not on the call stack.
     auto& list = d.routines;
-    for (auto it = list.begin(); it != list.end();) {
-        auto& rs = *it;
-        if ((rs->done || rs->stopped) && !rs->running) {
-            if (rs->h) rs->h.destroy();
-            rs->h = {};
-            it = list.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [](const std::shared_ptr<RoutineState>& rs) {
+                                  if (!(rs->done || rs->stopped) || rs->running) return false;
+                                  if (rs->h) rs->h.destroy();
+                                  rs->h = {};
+                                  if (rs->owner && !rs->ownerLife.expired()) rs->owner->_routineCount--;
+                                  return true;
+                              }),
+               list.end());
 }
 
 RoutineHandle Runtime::StartRoutine(Component* owner, Routine routine) {
@@ -489,11 +493,13 @@ void Runtime::StopRoutine(Component* owner, RoutineHandle handle) {
 }
 
 void Runtime::StopAllRoutines(Component* owner) {
+    if (owner && owner->_routineCount == 0) return;
     for (auto& rs : D().routines)
         if (rs->owner == owner) rs->stopped = true;
 }
 
 int Runtime::RunningRoutineCount(const Component* owner) {
+    if (owner && owner->_routineCount == 0) return 0;
     int n = 0;
     for (auto& rs : D().routines)
         if (rs->owner == owner && !rs->done && !rs->stopped) ++n;

@@ -1,0 +1,85 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <limits>
+
+namespace Maplewick::App {
+
+namespace {
+
+template <typename T>
+bool ParseNumber(const std::string& text, T min, T& out)
+{
+    T value{};
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc{} || ptr != end || value < min) {
+        return false;
+    }
+    out = value;
+    return true;
+}
+
+}  // namespace
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args)
+{
+    Options o;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size() || args[i + 1].empty()) {
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--autoplay") {
+            o.autoplay = true;
+        } else if (a == "--fps") {
+            o.showFps = true;
+        } else if (a == "--reset-progress") {
+            o.resetProgress = true;
+        } else if (a == "--data-dir") {
+            if (!value(o.dataDir)) {
+                return {std::nullopt, "--data-dir needs a folder"};
+            }
+        } else if (a == "--screenshot-dir") {
+            if (!value(o.screenshotDir)) {
+                return {std::nullopt, "--screenshot-dir needs a folder"};
+            }
+        } else if (a == "--levels") {
+            if (!value(v) || !ParseNumber(v, 1, o.levels)) {
+                return {std::nullopt, "--levels needs a whole number of 1 or more, got '" + v + "'"};
+            }
+        } else if (a == "--seed") {
+            if (!value(v) || !ParseNumber<std::uint32_t>(v, 0u, o.seed)) {
+                return {std::nullopt, "--seed needs a whole number from 0 to 4294967295, got '" + v + "'"};
+            }
+        } else {
+            return {std::nullopt, "unknown option '" + a + "' (see --help)"};
+        }
+    }
+    return {o, {}};
+}
+
+std::string HelpText(const std::string& program)
+{
+    return "Usage: " + program + " [options]\n"
+           "  --data-dir DIR        keep preferences and the log in DIR\n"
+           "  --headless            run without a window, with fixed time steps\n"
+           "  --autoplay            let the game play itself\n"
+           "  --levels N            levels to play with --autoplay before quitting (default 1)\n"
+           "  --seed S              random seed for a repeatable run (default 1)\n"
+           "  --screenshot-dir DIR  write PNG screenshots into DIR\n"
+           "  --fps                 show the frame rate\n"
+           "  --reset-progress      start from a fresh save\n"
+           "  --help                show this help\n";
+}
+
+}  // namespace Maplewick::App

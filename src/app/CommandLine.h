@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Maplewick::App {
+
+/// What the player or a script asked for on the command line.
+struct Options {
+    std::string dataDir;        ///< where preferences live; empty: the system's per-user folder
+    bool headless = false;      ///< no window; fixed time steps
+    bool autoplay = false;      ///< the game plays itself
+    int levels = 1;             ///< levels to play in autoplay before quitting
+    std::uint32_t seed = 1;     ///< random seed, for repeatable runs
+    std::string screenshotDir;  ///< write screenshots here; empty: none
+    bool showFps = false;
+    bool resetProgress = false;
+    bool help = false;
+};
+
+/// The result of parsing: options, or a one-line error for the user.
+struct ParseResult {
+    std::optional<Options> options;
+    std::string error;
+};
+
+/// Parses `args` (without the program name). Unknown flags, missing or bad values are errors.
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+
+/// The --help text, one line per flag.
+std::string HelpText(const std::string& program);
+
+}  // namespace Maplewick::App

@@ -1,0 +1,54 @@
+#include "app/GameScenes.h"
+
+#include <memory>
+#include <set>
+
+#include <fmt/format.h>
+
+#include "core/LevelsInfo.h"
+#include "levels/LevelList.h"
+#include "levels/LevelLoader.h"
+#include "levels/LevelSceneBuilder.h"
+#include "platform/Log.h"
+#include "platform/Runtime.h"
+
+namespace Maplewick::App {
+
+namespace Levels = Orvane::Maplewick::Levels;
+
+bool RegisterGameScenes(const std::filesystem::path& contentDir)
+{
+    auto levelsInfo = std::make_shared<Orvane::Maplewick::LevelsInfo>();
+    Engine::Runtime::RegisterScene(Levels::LevelSceneBuilder::kBootScene, [levelsInfo](Engine::Scene& scene) {
+        Levels::LevelSceneBuilder::BuildBoot(scene, levelsInfo);
+    });
+
+    const std::filesystem::path levelDir = contentDir / "levels";
+    const auto list = Levels::LevelList::FromFile(levelDir / Levels::LevelList::FileName, Levels::LevelList::FileName);
+    if (!list.list) {
+        for (const auto& problem : list.problems) {
+            Engine::Log::Error(problem.ToString());
+        }
+        return false;
+    }
+    std::set<int> registered;
+    for (int sceneNum : list.list->SceneNums()) {
+        levelsInfo->levels.push_back({sceneNum});
+        if (!registered.insert(sceneNum).second) {
+            continue;
+        }
+        const std::string fileName = Levels::LevelList::SceneFileName(sceneNum);
+        const std::filesystem::path file = levelDir / fileName;
+        Engine::Runtime::RegisterScene(Levels::LevelList::SceneName(sceneNum), [levelsInfo, file, fileName](Engine::Scene& scene) {
+            // The file is read when the scene loads, so a damaged file costs only its own level.
+            const auto level = Levels::LevelLoader::FromFile(file, fileName);
+            for (const auto& problem : level.problems) {
+                Engine::Log::Error(problem.ToString());
+            }
+            Levels::LevelSceneBuilder::BuildSpine(scene, levelsInfo);
+        });
+    }
+    return true;
+}
+
+}  // namespace Maplewick::App

@@ -1,0 +1,33 @@
+#pragma once
+// Knows the level being played, records a win and loads the next or the same level.
+#include <memory>
+#include <string>
+
+#include "core/LevelsInfo.h"
+#include "core/Service.h"
+
+namespace Orvane::Maplewick {
+
+class LevelManager : public CoreFramework::Service {
+public:
+    std::string scenePrefix = "Scene";
+    std::shared_ptr<LevelsInfo> levelsInfo;
+
+    int CurrentLevel() const { return _currentLevel; }
+    void OpenNextLevel();
+    void RestartLevel();
+    /// Stores the next level number; the in-memory level stays as it is.
+    void OnLevelSuccess();
+    void OnLevelFail() {}
+    void OpenLevel(int levelNum);
+    /// The scene name that plays a level ("" when the list is empty).
+    std::string SceneNameFor(int levelNum) const;
+
+    void Awake() override;
+
+private:
+    void Leave();
+    int _currentLevel = 1;
+};
+
+}  // namespace Orvane::Maplewick

@@ -1,0 +1,14 @@
+#pragma once
+// A named widget that game code reaches through UIManager::GetUIElement.
+#include <string>
+
+#include "platform/Component.h"
+
+namespace Orvane::Maplewick {
+
+class UIElement : public Engine::Component {
+public:
+    std::string id;
+};
+
+}  // namespace Orvane::Maplewick

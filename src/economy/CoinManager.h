@@ -1,0 +1,55 @@
+#pragma once
+// The player's coin wallet for one level scene. It reads the stored count when the scene is
+// created, adds the coins earned during the level in memory, and writes them only when told
+// (a won level's win state does so when it is left), so a lost attempt keeps nothing.
+#include "core/Service.h"
+#include "platform/Sequence.h"
+#include "platform/Template.h"
+
+namespace Engine {
+class Collider;
+class GameObject;
+class Image;
+}  // namespace Engine
+
+namespace CoreFramework {
+
+class CoinUI;
+
+class CoinManager : public Service {
+public:
+    /// Coins waiting to be folded into the total; zero between operations.
+    int coinsInCache = 0;
+    CoinUI* coinUI = nullptr;
+    /// The coin shown flying to the counter (content).
+    Engine::Template _coinTemplate;
+    /// The counter's coin icon, the target of coin flights (content).
+    Engine::Image* _coinImage = nullptr;
+
+    int TotalCoins() const { return _totalCoins; }
+
+    /// Adds coins in memory, writing the new total too when `save`. The counter is not refreshed.
+    void AddCoins(int amount, bool save);
+    /// Spends coins; refuses (with a warning) an amount at or above the balance.
+    void ReduceCoin(int amount);
+    /// True only when the balance is strictly greater than `amount`.
+    bool HasCoins(int amount) const { return _totalCoins > amount; }
+    void TempSaveCoins();
+    void SaveCoins();
+    void WriteCoins(int coins);
+    static int ReadCoins();
+    void UpdateUI(float time);
+    /// Flies a coin from the reached object to the counter; 5 coins are added as it arrives.
+    void MoveCoinToUI(Engine::Collider& col);
+    Engine::GameObject* InstantiatedCoin() const { return _instantiatedCoin; }
+
+    void Awake() override;
+
+private:
+    void FoldCache();
+    int _totalCoins = 0;
+    Engine::Sequence _sequence;
+    Engine::GameObject* _instantiatedCoin = nullptr;
+};
+
+}  // namespace CoreFramework

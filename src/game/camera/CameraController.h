@@ -1,0 +1,54 @@
+#pragma once
+// On each virtual camera: answers to one CameraCode. On every switch the camera switched to goes
+// to CameraCount + 10 and becomes the manager's current camera; the others sink by one, never
+// below 10. Also runs the camera's shakes through its noise stage.
+#include <memory>
+
+#include "game/camera/CameraCode.h"
+#include "platform/Component.h"
+#include "platform/Routine.h"
+
+namespace Engine {
+class VirtualCamera;
+class CameraNoise;
+}  // namespace Engine
+
+namespace Orvane::Maplewick {
+
+class CameraManager;
+
+class CameraController : public Engine::Component {
+public:
+    static constexpr int MinPriority = 10;
+
+    CameraCode cameraCode = CameraCode::Main;
+    int priority = MinPriority;
+
+    /// Amplitude gain outside shakes.
+    float DefaultFrequency() const { return _defaultFrequency; }
+    void SetDefaultFrequency(float gain) { _defaultFrequency = gain; }
+
+    void OnCameraChange(CameraCode code);
+    /// Sets the noise gain to `amplitude` for `time` seconds of game time, then back to the default.
+    void Shake(float amplitude, float time);
+    /// Takes the camera's noise stage, or adds one with the shipped noise profile.
+    void InitShakeData();
+
+    Engine::VirtualCamera* RigCamera() const;
+    Engine::CameraNoise* Noise() const;
+
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    Engine::Routine ShakeRoutine(float amplitude, float time);
+    float _defaultFrequency = 0;
+    Engine::VirtualCamera* _camera = nullptr;
+    std::weak_ptr<const char> _cameraLife;
+    CameraManager* _cameraManager = nullptr;
+    std::weak_ptr<const char> _managerLife;
+    Engine::CameraNoise* _noise = nullptr;
+    std::weak_ptr<const char> _noiseLife;
+};
+
+}  // namespace Orvane::Maplewick

@@ -1,0 +1,31 @@
+#pragma once
+// Builds the objects every level scene holds: the game manager, the level manager, the UI
+// screens, the cameras, input and the level's single-instance managers. Level content (soil,
+// roots, pools, tree) is added on top of this spine.
+#include <memory>
+
+#include "core/LevelsInfo.h"
+#include "levels/LevelDefinition.h"
+#include "platform/Scene.h"
+
+namespace Orvane::Maplewick::Levels {
+
+class LevelSceneBuilder {
+public:
+    static void BuildSpine(Engine::Scene& scene, std::shared_ptr<LevelsInfo> levelsInfo);
+    /// The whole level scene of a checked level file: the spine, cameras, soil, pools, rocks,
+    /// collectables, the pot and the roots.
+    static void BuildLevel(Engine::Scene& scene, const LevelDefinition& level, std::shared_ptr<LevelsInfo> levelsInfo);
+    /// The boot scene: the game starter alone.
+    static void BuildBoot(Engine::Scene& scene, std::shared_ptr<LevelsInfo> levelsInfo, bool isDebug = false);
+    static constexpr const char* kBootScene = "Boot";
+
+private:
+    static void BuildCameras(Engine::Scene& scene, const LevelDefinition& level);
+    static void BuildSoil(Engine::Scene& scene, const LevelDefinition& level);
+    static void BuildPools(Engine::Scene& scene, const LevelDefinition& level);
+    static void BuildRocks(Engine::Scene& scene, const LevelDefinition& level);
+    static void BuildPickups(Engine::Scene& scene, const LevelDefinition& level);
+};
+
+}  // namespace Orvane::Maplewick::Levels

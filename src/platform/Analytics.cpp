@@ -1,0 +1,82 @@
+#include "platform/Analytics.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "platform/GameTime.h"
+#include "platform/Log.h"
+#include "platform/PreferenceStore.h"
+
+namespace Engine {
+namespace {
+std::shared_ptr<AnalyticsBackend>& Current() {
+    static std::shared_ptr<AnalyticsBackend> backend;
+    return backend;
+}
+}  // namespace
+
+std::string_view ProgressionStatusName(ProgressionStatus status) {
+    switch (status) {
+        case ProgressionStatus::Start: return "Start";
+        case ProgressionStatus::Complete: return "Complete";
+        case ProgressionStatus::Fail: return "Fail";
+    }
+    return "Unknown";
+}
+
+std::string JsonLinesAnalytics::FilePath() {
+    const std::string& prefs = PreferenceStore::FilePath();
+    if (prefs.empty()) return {};
+    return (std::filesystem::path(prefs).parent_path() / "analytics.jsonl").string();
+}
+
+std::string JsonLinesAnalytics::ToJsonLine(const AnalyticsEvent& e) {
+    nlohmann::json j;
+    if (e.kind == AnalyticsEvent::Kind::Progression) {
+        j["type"] = "progression";
+        j["status"] = std::string(ProgressionStatusName(e.status));
+        j["name"] = e.name;
+        j["score"] = e.score;
+    } else {
+        j["type"] = "design";
+        j["name"] = e.name;
+        j["value"] = e.value;
+    }
+    j["time"] = GameTime::Time();
+    return j.dump();
+}
+
+void JsonLinesAnalytics::Send(const AnalyticsEvent& e) {
+    std::string path = FilePath();
+    if (path.empty()) return;
+    std::string line = ToJsonLine(e) + "\n";
+    FILE* f = std::fopen(path.c_str(), "ab");
+    if (!f) {
+        Log::Warning(fmt::format("Cannot append analytics event to {}", path));
+        return;
+    }
+    bool ok = std::fwrite(line.data(), 1, line.size(), f) == line.size();
+    ok = std::fflush(f) == 0 && ok;
+    ok = std::fclose(f) == 0 && ok;
+    if (!ok) Log::Warning(fmt::format("Analytics event not fully written to {}", path));
+}
+
+void Analytics::ProgressionEvent(ProgressionStatus status, std::string_view name, int score) {
+    Backend().Send(AnalyticsEvent::Progression(status, std::string(name), score));
+}
+
+void Analytics::DesignEvent(std::string_view name, float value) {
+    Backend().Send(AnalyticsEvent::Design(std::string(name), value));
+}
+
+void Analytics::SetBackend(std::shared_ptr<AnalyticsBackend> backend) { Current() = std::move(backend); }
+
+AnalyticsBackend& Analytics::Backend() {
+    auto& b = Current();
+    if (!b) b = std::make_shared<JsonLinesAnalytics>();
+    return *b;
+}
+
+}  // namespace Engine

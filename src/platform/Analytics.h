@@ -1,0 +1,67 @@
+#pragma once
+// Analytics: progression events (a level started, completed or failed) and design events (a
+// named number). By default each event is appended as one JSON line to "analytics.jsonl" in the
+// preference store's folder and flushed at once; with the store in memory nothing is written.
+// Tests swap in the recorder.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+enum class ProgressionStatus { Start, Complete, Fail };
+
+std::string_view ProgressionStatusName(ProgressionStatus status);
+
+struct AnalyticsEvent {
+    enum class Kind { Progression, Design };
+    Kind kind = Kind::Design;
+    ProgressionStatus status = ProgressionStatus::Start;  // progression events only
+    std::string name;
+    int score = 0;      // progression events only
+    float value = 0;    // design events only
+    friend bool operator==(const AnalyticsEvent&, const AnalyticsEvent&) = default;
+
+    static AnalyticsEvent Progression(ProgressionStatus s, std::string n, int score = 0) {
+        return {Kind::Progression, s, std::move(n), score, 0};
+    }
+    static AnalyticsEvent Design(std::string n, float v) {
+        return {Kind::Design, ProgressionStatus::Start, std::move(n), 0, v};
+    }
+};
+
+class AnalyticsBackend {
+public:
+    virtual ~AnalyticsBackend() = default;
+    virtual void Send(const AnalyticsEvent& e) = 0;
+};
+
+/// Keeps every event in order (tests).
+class RecordingAnalytics : public AnalyticsBackend {
+public:
+    void Send(const AnalyticsEvent& e) override { events.push_back(e); }
+    std::vector<AnalyticsEvent> events;
+};
+
+/// Appends JSON lines beside the preferences; the folder is looked up at every event so the
+/// file follows whichever store is open.
+class JsonLinesAnalytics : public AnalyticsBackend {
+public:
+    void Send(const AnalyticsEvent& e) override;
+    /// The file events go to now, or empty when the store is in memory.
+    static std::string FilePath();
+    static std::string ToJsonLine(const AnalyticsEvent& e);
+};
+
+class Analytics {
+public:
+    static void ProgressionEvent(ProgressionStatus status, std::string_view name, int score = 0);
+    static void DesignEvent(std::string_view name, float value);
+
+    /// Replaces the backend; nullptr goes back to the JSON-lines file.
+    static void SetBackend(std::shared_ptr<AnalyticsBackend> backend);
+    static AnalyticsBackend& Backend();
+};
+
+}  // namespace Engine

@@ -1,0 +1,16 @@
+#include "platform/Button.h"
+
+#include "platform/CanvasGroup.h"
+#include "platform/GameObject.h"
+
+namespace Engine {
+
+bool Button::IsInteractable() const {
+    return _interactable && IsActiveAndEnabled() && CanvasGroup::InteractableOf(GetGameObject());
+}
+
+void Button::Click() {
+    if (IsInteractable()) onClick.Invoke();
+}
+
+}  // namespace Engine

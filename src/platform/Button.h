@@ -1,0 +1,30 @@
+#pragma once
+// A UI button: a press and a release of the same pointer over it (over one of its raycast-target
+// graphics, not covered by another) raise onClick. A button that is not interactable, or sits in
+// a non-interactable UI group, takes no clicks.
+#include "platform/Component.h"
+#include "platform/Event.h"
+
+namespace Engine {
+
+class Button : public Component {
+public:
+    Event<> onClick;
+
+    bool Interactable() const { return _interactable; }
+    void SetInteractable(bool on) { _interactable = on; }
+    /// Interactable, active and enabled, and every UI group above lets it be.
+    bool IsInteractable() const;
+    /// A pointer went down on it and has not been released yet.
+    bool IsPressed() const { return _pressCount > 0; }
+
+    /// Raises onClick as a completed tap would, if the button is interactable.
+    void Click();
+
+private:
+    friend class UIEventSystem;
+    bool _interactable = true;
+    int _pressCount = 0;
+};
+
+}  // namespace Engine

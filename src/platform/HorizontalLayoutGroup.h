@@ -1,0 +1,14 @@
+#pragma once
+// Lays children out left to right in their own sizes, `spacing` apart; the row is aligned in the
+// padded rectangle by childAlignment.
+#include "platform/LayoutGroup.h"
+
+namespace Engine {
+
+class HorizontalLayoutGroup : public LayoutGroup {
+public:
+    float spacing = 0;
+    void Rebuild() override;
+};
+
+}  // namespace Engine

@@ -1,0 +1,23 @@
+#pragma once
+// A UI image: a procedural rounded rectangle in its colour, or one of our sprites (a resource
+// path under content/resources, tinted by the colour).
+#include <string>
+
+#include "platform/Graphic.h"
+
+namespace Engine {
+
+class Image : public Graphic {
+public:
+    /// Resource path of the sprite; empty draws the procedural shape.
+    std::string sprite;
+    /// Corner radius in canvas units (0: square corners; half the short side: a pill or circle).
+    float cornerRadius = 0;
+
+    const std::string& SpritePath() const { return sprite; }
+    void SetSprite(std::string path) { sprite = std::move(path); }
+    /// Corner radius on screen, clamped to half the short side.
+    float CornerRadiusPixels() const;
+};
+
+}  // namespace Engine

@@ -1,0 +1,87 @@
+#include "platform/Resources.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#ifndef MAPLEWICK_CONTENT_DIR
+#define MAPLEWICK_CONTENT_DIR "content"
+#endif
+
+namespace Engine {
+namespace fs = std::filesystem;
+
+namespace {
+fs::path& Root() {
+    static fs::path root = MAPLEWICK_CONTENT_DIR;
+    return root;
+}
+}  // namespace
+
+const fs::path& Resources::ContentRoot() { return Root(); }
+
+void Resources::SetContentRoot(const fs::path& root) { Root() = root.empty() ? fs::path(MAPLEWICK_CONTENT_DIR) : root; }
+
+fs::path Resources::ResourcesRoot() { return ContentRoot() / "resources"; }
+
+fs::path Resources::CheckedRelative(std::string_view path) {
+    if (path.empty()) throw ResourcePathError("Resource path is empty");
+    fs::path p{std::string(path)};
+    if (p.is_absolute() || p.has_root_name() || p.has_root_directory())
+        throw ResourcePathError(fmt::format("Resource path \"{}\" is absolute; resources are loaded from {}", path,
+                                            ResourcesRoot().string()));
+    // Any ".." is refused, even one that would come back inside: a resource name never needs it.
+    for (const auto& part : p)
+        if (part == "..")
+            throw ResourcePathError(
+                fmt::format("Resource path \"{}\" leaves the resources folder {}", path, ResourcesRoot().string()));
+    return p.lexically_normal();
+}
+
+fs::path Resources::Resolve(std::string_view path) {
+    fs::path rel = CheckedRelative(path);
+    fs::path full = ResourcesRoot() / rel;
+    std::error_code ec;
+    if (fs::is_regular_file(full, ec)) return full;
+    fs::path dir = full.parent_path();
+    std::string stem = full.filename().string();
+    std::vector<fs::path> matches;
+    if (!stem.empty() && fs::is_directory(dir, ec)) {
+        for (const auto& entry : fs::directory_iterator(dir, ec))
+            if (entry.is_regular_file(ec) && entry.path().stem().string() == stem) matches.push_back(entry.path());
+    }
+    if (matches.empty())
+        throw FileNotFoundError(fmt::format("Resource \"{}\" not found in {}", path, ResourcesRoot().string()));
+    std::sort(matches.begin(), matches.end());
+    return matches.front();
+}
+
+bool Resources::Exists(std::string_view path) {
+    try {
+        Resolve(path);
+        return true;
+    } catch (const EngineError&) {
+        return false;
+    }
+}
+
+std::string Resources::LoadText(std::string_view path) {
+    fs::path file = Resolve(path);
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw FileNotFoundError(fmt::format("Resource file {} cannot be read", file.string()));
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+nlohmann::json Resources::LoadJson(std::string_view path) {
+    std::string text = LoadText(path);
+    auto j = nlohmann::json::parse(text, nullptr, false);
+    if (j.is_discarded())
+        throw FileNotFoundError(fmt::format("Resource file {} is not valid JSON", Resolve(path).string()));
+    return j;
+}
+
+}  // namespace Engine

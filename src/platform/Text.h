@@ -1,0 +1,23 @@
+#pragma once
+// A UI text label: a string drawn in its colour at a font size (canvas units), aligned in its
+// rectangle.
+#include <string>
+
+#include "platform/Graphic.h"
+
+namespace Engine {
+
+class Text : public Graphic {
+public:
+    Text() { raycastTarget = false; }  // labels let taps through to what they sit on
+
+    std::string text;
+    float fontSize = 36;
+    TextAnchor alignment = TextAnchor::MiddleCenter;
+
+    const std::string& GetText() const { return text; }
+    void SetText(std::string t) { text = std::move(t); }
+    float FontSizePixels() const;
+};
+
+}  // namespace Engine

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+
+#include <glm/glm.hpp>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
+
+namespace Engine {
+
+/// Turns strings into white glyph textures once and reuses them; the renderer tints them with
+/// the text colour when drawing. Entries unused for a while are dropped at the end of a frame.
+class TextCache {
+public:
+    static constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+    TextCache(SDL_Renderer* renderer, std::string fontPath = kDefaultFont);
+    ~TextCache();
+    TextCache(const TextCache&) = delete;
+    TextCache& operator=(const TextCache&) = delete;
+
+    struct Glyphs {
+        SDL_Texture* texture = nullptr;  ///< owned by the cache; null for empty text or no font
+        glm::ivec2 size{0};
+    };
+
+    /// The texture of `text` at `pixelSize` (rounded to whole pixels, at least 1).
+    Glyphs Get(const std::string& text, float pixelSize);
+
+    /// Width and height the text would take, without keeping a texture.
+    glm::ivec2 Measure(const std::string& text, float pixelSize);
+
+    /// Drops what was not used during the last `keepFrames` frames.
+    void EndFrame(int keepFrames = 120);
+
+    bool HasFont() const { return fontOk_; }
+    std::size_t Size() const { return entries_.size(); }
+
+private:
+    TTF_Font* Font(int pixelSize);
+
+    struct Entry {
+        Glyphs glyphs;
+        std::uint64_t lastUsed = 0;
+    };
+
+    SDL_Renderer* renderer_;
+    std::string fontPath_;
+    bool fontOk_ = true;
+    std::uint64_t frame_ = 0;
+    std::map<int, TTF_Font*> fonts_;
+    std::map<std::pair<int, std::string>, Entry> entries_;
+};
+
+}  // namespace Engine

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+
+#include <glm/glm.hpp>
+
+#include "platform/Letterbox.h"
+#include "platform/Renderer2D.h"
+#include "platform/SdlRuntime.h"
+#include "platform/WindowEventSink.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace Engine {
+
+struct WindowSettings {
+    std::string title = "Maplewick";
+    int width = 540;
+    int height = 960;
+    bool vsync = true;
+    bool fullscreen = false;
+};
+
+/// The game's SDL window: portrait, resizable, high-DPI aware, with the game screen
+/// letterboxed to 9:16 inside it. Owns the renderer that draws into it and translates SDL
+/// events into pointer, key, focus and quit calls on a WindowEventSink.
+class Window {
+public:
+    /// Throws std::runtime_error when SDL cannot open a window (no video driver).
+    explicit Window(const WindowSettings& settings = {});
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    Renderer2D& Renderer() { return *renderer_; }
+
+    /// Handles every pending SDL event. Returns false once a quit was asked for.
+    bool PumpEvents(WindowEventSink& sink);
+
+    /// Translates one event (also used to feed scripted events in tests).
+    void HandleEvent(const SDL_Event& event, WindowEventSink& sink);
+
+    void SetFullscreen(bool on);
+    void ToggleFullscreen() { SetFullscreen(!fullscreen_); }
+    bool IsFullscreen() const { return fullscreen_; }
+
+    /// Window size in window coordinates (points on high-DPI screens).
+    glm::ivec2 Size() const;
+    /// Size of the letterboxed game screen in its own pixels.
+    glm::vec2 GameScreenSize() const;
+    bool QuitRequested() const { return quit_; }
+    SDL_Window* Handle() { return window_; }
+
+private:
+    void Pointer(WindowEventSink& sink, PointerSource source, PointerPhase phase, std::int64_t id,
+                 glm::vec2 windowPoint);
+
+    std::unique_ptr<SdlRuntime> runtime_;
+    SDL_Window* window_ = nullptr;
+    std::unique_ptr<Renderer2D> renderer_;
+    bool fullscreen_ = false;
+    bool quit_ = false;
+    // Pointers pressed inside the game screen; their release is always delivered so that a
+    // finger lifted over the bars does not stay held.
+    std::set<std::pair<PointerSource, std::int64_t>> pressed_;
+};
+
+}  // namespace Engine

@@ -1,0 +1,124 @@
+#include "roots/RootCreator.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/FunctionDelayUtility.h"
+#include "game/GameManager.h"
+#include "platform/GameTime.h"
+#include "platform/Haptics.h"
+#include "platform/Random.h"
+#include "platform/Runtime.h"
+#include "roots/RootPart.h"
+#include "terrain/DiggingController.h"
+#include "terrain/RootHead.h"
+
+namespace Orvane::Maplewick {
+
+using GameManagement::GameManager;
+
+void RootCreator::SetMovementFree(bool isFree) {
+    isRootCompleted = true;
+    if (diggingManager) diggingManager->isMovementFree = isFree;
+}
+
+void RootCreator::Disable() {
+    if (!Disabled.Empty()) Disabled.Invoke();
+}
+
+float RootCreator::GrowthTime(int index, int n) {
+    const int k = std::min({n, 30, n / 3});
+    if (index >= n - k) return static_cast<float>(n - 1 - index) / static_cast<float>(k);
+    return 2.0f - static_cast<float>(index) / static_cast<float>(n - k);
+}
+
+Engine::Quat RootCreator::LookRotation(Engine::Vec3 direction) {
+    const float len = glm::length(direction);
+    if (!(len > 0) || !std::isfinite(len)) return Engine::Quat(1, 0, 0, 0);
+    const Engine::Vec3 f = direction / len;
+    Engine::Vec3 right = glm::cross(Engine::Vec3(0, 1, 0), f);
+    // Straight up or down the up hint gives no sideways axis: keep world right.
+    if (glm::length(right) < 1e-6f) right = Engine::Vec3(1, 0, 0);
+    right = glm::normalize(right);
+    const Engine::Vec3 up = glm::cross(f, right);
+    glm::mat3 m(right, up, f);
+    return glm::normalize(glm::quat_cast(m));
+}
+
+void RootCreator::Start() {
+    _startRootCount = static_cast<int>(rootParts.size());
+    _startTime = Engine::GameTime::Time();
+    rootHead = GetGameObject().GetComponentInChildren<Digging::RootHead>(true);
+}
+
+void RootCreator::Update() {
+    if (!diggingManager) return;
+    if (_lastIndex < static_cast<int>(diggingManager->simplifiedClipPoints.size())) {
+        FillToPoint(diggingManager->LastDigPointZOffsetted(), 0.005f);
+        _lastIndex += 1;
+        SetGrowth();
+    }
+}
+
+void RootCreator::FillToPoint(Engine::Vec3 point, float delay) {
+    const float startZ = diggingManager->rootStartPoint ? diggingManager->rootStartPoint->Position().z
+                                                        : diggingManager->ZOffset().z;
+    const Engine::Vec3 target(point.x, point.y, startZ);
+    const Engine::Vec3 from = diggingManager->SecondLastDigPointZOffsetted();
+    const float distance = glm::distance(target, from);
+    if (distance > MaxDistance) {
+        _vibrationTimer += Engine::GameTime::DeltaTime();
+        // Aimed from the newest segment; with none yet (or on top of it) from the gap's start.
+        Engine::Vec3 dir = target - (rootParts.empty() ? from : rootParts.back()->GetTransform().Position());
+        if (glm::length(dir) <= 0) dir = target - from;
+        dir = glm::normalize(dir);
+        const int n = static_cast<int>(std::ceil(distance / minDistance));
+        for (int i = 0; i < n; ++i)
+            AddRootPart(from + dir * (minDistance * static_cast<float>(i)), dir, static_cast<float>(i) * delay);
+    } else {
+        AddRootPart(from, diggingManager->CurrentRootDirection(), 0);
+    }
+}
+
+void RootCreator::AddRootPart(Engine::Vec3 position, Engine::Vec3 direction, float delay) {
+    Engine::GameObject* obj;
+    if (rootTemplates.empty()) {
+        obj = Engine::Runtime::Instantiate(Engine::Template{"RootPart", {}}, position, LookRotation(direction),
+                                           &GetTransform());
+    } else {
+        const int index = Engine::Random::Range(0, static_cast<int>(rootTemplates.size()));
+        obj = Engine::Runtime::Instantiate(rootTemplates[static_cast<size_t>(index)], position,
+                                           LookRotation(direction), &GetTransform());
+    }
+    RootPart* part = obj->GetComponent<RootPart>();
+    if (!part) part = obj->AddComponent<RootPart>();
+    obj->SetActive(true);
+    rootParts.push_back(part);
+
+    if (GameManager::IsHapticOpen()) {
+        vibrationCounter += 1;
+        if (vibrationCounter >= maxVibrationCounter && _vibrationTimer > 0.2f) {
+            Engine::Haptics::SoftImpact();
+            vibrationCounter = 0;
+            _vibrationTimer = 0;
+        }
+    }
+
+    std::weak_ptr<const char> life = part->LifeToken();
+    Orvane::Core::Utility::FunctionDelayUtility::CallDelayed(
+        [part, life, position, this, creatorLife = LifeToken()] {
+            if (life.expired() || creatorLife.expired()) return;
+            part->Init(position, this);
+        },
+        delay);
+}
+
+void RootCreator::SetGrowth() {
+    const int n = static_cast<int>(rootParts.size());
+    for (int i = 0; i < n; ++i) {
+        const float t = GrowthTime(i, n);
+        rootParts[static_cast<size_t>(i)]->GrowthRatio = animationCurve.Evaluate(t);
+    }
+}
+
+}  // namespace Orvane::Maplewick

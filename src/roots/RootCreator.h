@@ -1,0 +1,81 @@
+#pragma once
+// The hub of one root: turns the dig points its digging controller accepts into a chain of
+// segments spaced along the path, re-tapers the chain after every handled point, and owns the
+// root's Disabled event. The newest segment is the tip that the root tip rides on.
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Event.h"
+#include "platform/GameObject.h"
+#include "platform/KeyedCurve.h"
+#include "platform/ParticleEffect.h"
+#include "platform/Template.h"
+#include "platform/Types.h"
+
+namespace Orvane::Maplewick::Digging {
+class DiggingController;
+class RootHead;
+}  // namespace Orvane::Maplewick::Digging
+
+namespace Orvane::Maplewick {
+
+class RootPart;
+
+class RootCreator : public Engine::Component {
+public:
+    using RootEvents = Engine::Event<>;
+
+    /// Segment templates; one is drawn at random for every new segment.
+    std::vector<Engine::Template> rootTemplates;
+    Digging::DiggingController* diggingManager = nullptr;
+    /// Every segment, oldest first; the last one is the tip.
+    std::vector<RootPart*> rootParts;
+    /// Thickness profile, evaluated from 0 (tip) through 1 to 2 (oldest segment).
+    Engine::KeyedCurve animationCurve;
+    /// Gap above which a new dig point is filled with several segments.
+    float MaxDistance = 0.22f;
+    /// Spacing of the segments that fill a gap.
+    float minDistance = 0.11f;
+    bool isRootCompleted = false;
+    /// Distance from the tip beyond which a segment counts as out of reach.
+    float changeLayerDistanceForParts = 0.2f;
+    Digging::RootHead* rootHead = nullptr;
+    /// The highlight shown on this root while the player chooses between roots.
+    Engine::ParticleEffect* rootSelectorParticle = nullptr;
+    /// Segments created since the last haptic pulse.
+    int vibrationCounter = 0;
+    int maxVibrationCounter = 20;
+    RootEvents Disabled;
+
+    /// Marks the root completed and sets whether its digging controller may still move.
+    void SetMovementFree(bool isFree);
+    /// Raises Disabled when it has subscribers.
+    void Disable();
+    void SignalDisabled() { Disable(); }
+    /// Places the segments leading from the second-newest dig point toward `point`.
+    void FillToPoint(Engine::Vec3 point, float delay);
+
+    /// Curve time of segment `index` (0 = oldest) in a root of `n` segments: the newest
+    /// min(30, n / 3) segments taper from 0 at the tip, the body runs from 2 (oldest) toward 1.
+    static float GrowthTime(int index, int n);
+    /// Rotation whose forward (+z) axis points along `direction`, world up as the up hint;
+    /// identity for a zero direction.
+    static Engine::Quat LookRotation(Engine::Vec3 direction);
+
+    int LastIndex() const { return _lastIndex; }
+    float VibrationTimer() const { return _vibrationTimer; }
+
+    void Start() override;
+    void Update() override;
+
+private:
+    void AddRootPart(Engine::Vec3 position, Engine::Vec3 direction, float delay);
+    void SetGrowth();
+
+    int _startRootCount = 0;
+    int _lastIndex = 0;
+    double _startTime = 0;
+    float _vibrationTimer = 0;
+};
+
+}  // namespace Orvane::Maplewick

@@ -1,0 +1,32 @@
+#pragma once
+// The roots of a level with a choice of roots: one root creator per direct child, and the
+// highlight of the root the player did not pick, switched off once steering starts.
+#include <memory>
+#include <vector>
+
+#include "platform/Component.h"
+
+namespace Orvane::Maplewick {
+class RootCreator;
+}
+
+class RootManager : public Engine::Component {
+public:
+    /// One root per direct child of this node, in child order.
+    std::vector<Orvane::Maplewick::RootCreator*> rootCreator;
+    /// A highlight is showing and must be switched off at the next touch.
+    bool isBlinked = false;
+
+    /// The manager of the loaded level, or nullptr (also once its object is destroyed).
+    static RootManager* Instance();
+
+    /// Drops `root` from the choice (unless it is the only one left) and sets the highlight of
+    /// the first remaining root to `isActive`.
+    void BlinkOtherRoot(Orvane::Maplewick::RootCreator* root, bool isActive);
+
+    void Awake() override;
+
+private:
+    static inline RootManager* _instance = nullptr;
+    static inline std::weak_ptr<const char> _life;
+};

@@ -1,0 +1,19 @@
+#include "roots/WaterAreaManager.h"
+
+#include <algorithm>
+
+#include "roots/WaterArea.h"
+
+using Orvane::Maplewick::Enums::LiquidType;
+
+void WaterAreaManager::Subscribe(WaterArea* waterArea) {
+    if (waterArea->liquidType == LiquidType::Poison) return;
+    waterAreas.push_back(waterArea);
+}
+
+void WaterAreaManager::Unsubscribe(WaterArea* waterArea, float /*time*/) {
+    auto it = std::find(waterAreas.begin(), waterAreas.end(), waterArea);
+    if (it != waterAreas.end()) waterAreas.erase(it);
+}
+
+void WaterAreaManager::AbsorbFinishWater(float /*time*/) {}

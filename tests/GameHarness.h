@@ -1,0 +1,46 @@
+#pragma once
+// Fixture for tests that play level scenes: the engine fixture plus the game's process-wide
+// state (current state, flags, service registry) put back to a fresh start.
+#include <memory>
+#include <string>
+
+#include "TestHarness.h"
+#include "core/GameStateManagerBase.h"
+#include "core/LevelsInfo.h"
+#include "core/ServiceProvider.h"
+#include "game/GameManager.h"
+#include "levels/LevelSceneBuilder.h"
+
+namespace Testing {
+
+class GameTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Orvane::Core::StateModule::Core::GameStateManagerBase::ResetState();
+        Orvane::Maplewick::GameManagement::GameManager::ResetFlags();
+        CoreFramework::ServiceProvider::Clear();
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        Orvane::Core::StateModule::Core::GameStateManagerBase::ResetState();
+        CoreFramework::ServiceProvider::Clear();
+    }
+
+    /// A level list and a registered spine-only scene for each distinct scene number.
+    std::shared_ptr<Orvane::Maplewick::LevelsInfo> RegisterLevels(std::initializer_list<int> sceneNums) {
+        auto info = std::make_shared<Orvane::Maplewick::LevelsInfo>();
+        for (int n : sceneNums) {
+            info->levels.push_back({n});
+            Engine::Runtime::RegisterScene("Scene" + std::to_string(n), [info](Engine::Scene& s) {
+                Orvane::Maplewick::Levels::LevelSceneBuilder::BuildSpine(s, info);
+            });
+        }
+        Engine::Runtime::RegisterScene(Orvane::Maplewick::Levels::LevelSceneBuilder::kBootScene, [info](Engine::Scene& s) {
+            Orvane::Maplewick::Levels::LevelSceneBuilder::BuildBoot(s, info);
+        });
+        return info;
+    }
+};
+
+}  // namespace Testing

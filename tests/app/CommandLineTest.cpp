@@ -1,0 +1,70 @@
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+namespace Maplewick::App {
+namespace {
+
+TEST(CommandLineTest, ParsesEveryOption)
+{
+    const auto r = ParseCommandLine({"--data-dir", "/tmp/d", "--headless", "--autoplay", "--levels", "3", "--seed",
+                                     "42", "--screenshot-dir", "shots", "--fps", "--reset-progress"});
+    ASSERT_TRUE(r.options) << r.error;
+    const Options& o = *r.options;
+    EXPECT_EQ(o.dataDir, "/tmp/d");
+    EXPECT_TRUE(o.headless);
+    EXPECT_TRUE(o.autoplay);
+    EXPECT_EQ(o.levels, 3);
+    EXPECT_EQ(o.seed, 42u);
+    EXPECT_EQ(o.screenshotDir, "shots");
+    EXPECT_TRUE(o.showFps);
+    EXPECT_TRUE(o.resetProgress);
+    EXPECT_FALSE(o.help);
+}
+
+TEST(CommandLineTest, DefaultsWithNoArguments)
+{
+    const auto r = ParseCommandLine({});
+    ASSERT_TRUE(r.options);
+    EXPECT_FALSE(r.options->headless);
+    EXPECT_EQ(r.options->levels, 1);
+    EXPECT_TRUE(r.options->screenshotDir.empty());
+}
+
+TEST(CommandLineTest, RejectsBadInputWithOneLine)
+{
+    const std::vector<std::vector<std::string>> bad = {
+        {"--bogus"},
+        {"--levels"},
+        {"--levels", "0"},
+        {"--levels", "-2"},
+        {"--levels", "3x"},
+        {"--levels", "99999999999999999999"},
+        {"--seed", "abc"},
+        {"--seed", "-1"},
+        {"--seed", "4294967296"},
+        {"--data-dir"},
+        {"--data-dir", ""},
+        {"--screenshot-dir"},
+        {"headless"},
+    };
+    for (const auto& args : bad) {
+        const auto r = ParseCommandLine(args);
+        EXPECT_FALSE(r.options) << args[0];
+        EXPECT_FALSE(r.error.empty()) << args[0];
+        EXPECT_EQ(r.error.find('\n'), std::string::npos) << args[0];
+    }
+}
+
+TEST(CommandLineTest, HelpListsEveryFlag)
+{
+    const std::string help = HelpText("maplewick");
+    for (const char* flag : {"--data-dir", "--headless", "--autoplay", "--levels", "--seed", "--screenshot-dir",
+                             "--fps", "--reset-progress", "--help"}) {
+        EXPECT_NE(help.find(flag), std::string::npos) << flag;
+    }
+    EXPECT_TRUE(ParseCommandLine({"--help"}).options->help);
+}
+
+}  // namespace
+}  // namespace Maplewick::App

@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include "GameHarness.h"
+#include "core/LevelManager.h"
+#include "core/UIManager.h"
+#include "economy/CoinManager.h"
+#include "economy/CoinUI.h"
+#include "economy/SeedManager.h"
+#include "game/DiggingState.h"
+#include "game/LevelLoseState.h"
+#include "game/LevelWinState.h"
+#include "platform/Image.h"
+#include "platform/MeshRenderer.h"
+#include "platform/Text.h"
+#include "tree/FlowerPotAnimationHandler.h"
+#include "roots/WaterIncreaser.h"
+
+using namespace Engine;
+using namespace Orvane::Maplewick;
+using namespace Orvane::Maplewick::GameManagement;
+using CoreFramework::CoinManager;
+using CoreFramework::ServiceProvider;
+
+namespace {
+class LevelEndStateTest : public Testing::GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        info = std::make_shared<LevelsInfo>();
+        info->levels = {{1}, {2}};
+        for (int n : {1, 2})
+            Runtime::RegisterScene("Scene" + std::to_string(n), [this](Scene& s) { Build(s); });
+    }
+    void Build(Scene& s) {
+        Levels::LevelSceneBuilder::BuildSpine(s, info);
+        GameObject* potObj = Runtime::Find("FlowerPot");
+        potObj->GetComponent<FlowerPotAnimationHandler>()->meshRenderer = potObj->AddComponent<MeshRenderer>();
+        GameObject* label = s.CreateObject("CoinLabel");
+        Transform& canvas = Runtime::Find("Canvas")->GetTransform();
+        label->GetTransform().SetParent(canvas.Find("WinScreen"), false);
+        label->AddComponent<Text>()->SetText("+0");
+        auto* element = label->AddComponent<UIElement>();
+        element->id = "coinUI";
+        canvas.GetGameObject().GetComponent<UIManager>()->uiElements.push_back(element);
+        GameObject* counter = s.CreateObject("Counter");
+        counter->AddComponent<Text>();
+        counter->AddComponent<CoreFramework::CoinUI>();
+        s.CreateObject("CoinManager")->AddComponent<CoinManager>();
+        auto* pot = s.CreateObject("PotWater")->AddComponent<WaterIncreaser>();
+        pot->dontDestroyOnLoad = false;
+        pot->_line = s.CreateObject("Line")->AddComponent<Engine::Image>();
+    }
+    /// Loads the level and taps into the digging state.
+    void StartDigging(const std::string& scene = "Scene1") {
+        Runtime::LoadSceneNow(scene);
+        Step();
+        TapNow({100, 100});
+        Step(2);
+        ASSERT_NE(dynamic_cast<DiggingState*>(GameManager::CurrentState()), nullptr);
+    }
+    Text* Label() { return ServiceProvider::GetService<UIManager>().GetUIElement("coinUI")->GetGameObject().GetComponent<Text>(); }
+    ScreenCode Screen() { return ServiceProvider::GetService<UIManager>().CurrentScreen(); }
+    CoinManager& Wallet() { return ServiceProvider::GetService<CoinManager>(); }
+    LevelManager& Levels() { return ServiceProvider::GetService<LevelManager>(); }
+
+    std::shared_ptr<LevelsInfo> info;
+};
+}  // namespace
+
+TEST_F(LevelEndStateTest, AWinRecordsProgressAtOnceShowsTheScreenAfterASecondAndSavesCoinsOnLeaving) {
+    PreferenceStore::SetInt("coins", 40);
+    StartDigging();
+    Wallet().AddCoins(15, false);
+    SeedManager::Instance()->isFirstUnlocked = true;  // a seed collected in this level
+
+    GameManager::SetState(new LevelWinState(0, 1));
+    EXPECT_FALSE(GameManager::isMovementFree);
+    EXPECT_TRUE(GameManager::isLevelFinished);
+    EXPECT_EQ(PreferenceStore::GetInt("currentLevel", 0), 2);
+    EXPECT_EQ(Levels().CurrentLevel(), 1);
+    EXPECT_EQ(GameManager::WithoutBonusLevelIndex(), 1);
+    EXPECT_EQ(PreferenceStore::GetInt("FirstSeedUnlock", 0), 1);
+    EXPECT_EQ(PreferenceStore::GetInt("coins", 0), 40);
+
+    StepSeconds(0.95);
+    EXPECT_EQ(Screen(), ScreenCode::GamePlay);
+    EXPECT_EQ(Label()->GetText(), "+0");
+    StepSeconds(0.1);
+    EXPECT_EQ(Screen(), ScreenCode::LevelEndWin);
+    EXPECT_EQ(Label()->GetText(), "+30");
+    EXPECT_EQ(Wallet().TotalCoins(), 55);  // the label adds nothing
+    EXPECT_EQ(PreferenceStore::GetInt("coins", 0), 40);  // still only in memory
+
+    Levels().OpenNextLevel();
+    EXPECT_EQ(PreferenceStore::GetInt("coins", 0), 55);
+    Step();
+    EXPECT_EQ(Runtime::ActiveScene().Name(), "Scene2");
+    EXPECT_EQ(Wallet().TotalCoins(), 55);
+}
+
+TEST_F(LevelEndStateTest, ABonusWinSkipsSeedsAndTheNormalLevelCountAndRestoresCollapse) {
+    StartDigging();
+    GameManager::isBonusLevel = true;
+    GameManager::SetWillCollapse(false);
+    SeedManager::Instance()->isFirstUnlocked = true;
+
+    GameManager::SetState(new LevelWinState(0, 1));
+    EXPECT_FALSE(GameManager::isBonusLevel);
+    EXPECT_EQ(PreferenceStore::GetInt("FirstSeedUnlock", 0), 0);
+    EXPECT_EQ(GameManager::WithoutBonusLevelIndex(), 0);
+    EXPECT_EQ(PreferenceStore::GetInt("currentLevel", 0), 2);  // the level still advances
+    EXPECT_FALSE(GameManager::WillCollapse());
+    Levels().RestartLevel();
+    EXPECT_TRUE(GameManager::WillCollapse());
+}
+
+TEST_F(LevelEndStateTest, ALossHidesTheMarkerShowsTheFailScreenAfterASecondAndKeepsNothing) {
+    PreferenceStore::SetInt("coins", 40);
+    StartDigging();
+    Wallet().AddCoins(15, false);
+    SeedManager::Instance()->isFirstUnlocked = true;
+    GameObject* line = &WaterIncreaser::Instance()->_line->GetGameObject();
+    GameManager::SetWillCollapse(false);
+
+    auto* pot = FlowerPotAnimationHandler::Instance();
+    pot->totalTime = 0.2f;  // the length of the root's last effect
+    StepSeconds(1.0);
+    ASSERT_EQ(pot->Alpha(), 0);  // faded out when digging began
+
+    GameManager::SetState(new LevelLoseState(2.4f, 2));
+    EXPECT_FALSE(line->ActiveSelf());
+    EXPECT_FALSE(GameManager::isMovementFree);
+    EXPECT_TRUE(GameManager::isLevelFinished);
+    StepSeconds(0.68);
+    EXPECT_EQ(pot->Alpha(), 0);  // the fade-in is asked for at 0.5 s and waits totalTime first
+    StepSeconds(0.1);
+    EXPECT_GT(pot->Alpha(), 0);
+    StepSeconds(0.17);
+    EXPECT_EQ(Screen(), ScreenCode::GamePlay);  // fixed 1 s, whatever the delays passed
+    StepSeconds(0.1);
+    EXPECT_EQ(Screen(), ScreenCode::LevelEndFail);
+    StepSeconds(1.0);
+    EXPECT_EQ(pot->Alpha(), 1);
+
+    Levels().RestartLevel();
+    EXPECT_TRUE(GameManager::WillCollapse());  // the exit ran before the reload
+    Step();
+    EXPECT_EQ(Runtime::ActiveScene().Name(), "Scene1");
+    EXPECT_FALSE(PreferenceStore::HasKey("currentLevel"));
+    EXPECT_EQ(PreferenceStore::GetInt("FirstSeedUnlock", 0), 0);
+    EXPECT_EQ(Wallet().TotalCoins(), 40);
+}

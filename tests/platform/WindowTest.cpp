@@ -1,0 +1,164 @@
+#include "platform/Window.h"
+
+#include <vector>
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+namespace Engine {
+namespace {
+
+// Records what the window delivers, the boundary between the window and the engine's input.
+struct RecordingSink : WindowEventSink {
+    std::vector<PointerEvent> pointers;
+    std::vector<Key> keys;
+    std::vector<bool> focus;
+    int quits = 0;
+    void OnPointer(const PointerEvent& e) override { pointers.push_back(e); }
+    void OnKey(Key k) override { keys.push_back(k); }
+    void OnFocus(bool gained) override { focus.push_back(gained); }
+    void OnQuit() override { ++quits; }
+};
+
+SDL_Event MouseButton(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 which = 0)
+{
+    SDL_Event e{};
+    e.type = type;
+    e.button.which = which;
+    e.button.button = button;
+    e.button.x = x;
+    e.button.y = y;
+    return e;
+}
+
+SDL_Event Finger(Uint32 type, SDL_FingerID id, float nx, float ny)
+{
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = nx;
+    e.tfinger.y = ny;
+    return e;
+}
+
+SDL_Event KeyDown(SDL_Keycode key, Uint8 repeat = 0)
+{
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = key;
+    e.key.repeat = repeat;
+    return e;
+}
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        WindowSettings s;
+        s.vsync = false;
+        window = std::make_unique<Window>(s);
+    }
+    std::unique_ptr<Window> window;
+    RecordingSink sink;
+};
+
+TEST_F(WindowTest, OpensPortraitAndDrawsIntoItsRenderer)
+{
+    EXPECT_EQ(window->Size(), glm::ivec2(540, 960));
+    EXPECT_EQ(window->GameScreenSize(), glm::vec2(540, 960));
+    DrawList list;
+    list.clearColor = ColorFromHex(0x2ECC71);
+    window->Renderer().Draw(list, glm::mat4(1.0f));
+    EXPECT_EQ(window->Renderer().ReadPixel(270, 480), glm::u8vec4(0x2E, 0xCC, 0x71, 255));
+    window->Renderer().Present();
+}
+
+TEST_F(WindowTest, MouseButtonsBecomePointerEventsInGameScreenPixels)
+{
+    window->HandleEvent(MouseButton(SDL_MOUSEBUTTONDOWN, 100, 200), sink);
+    SDL_Event move{};
+    move.type = SDL_MOUSEMOTION;
+    move.motion.x = 110;
+    move.motion.y = 220;
+    move.motion.state = SDL_BUTTON_LMASK;
+    window->HandleEvent(move, sink);
+    window->HandleEvent(MouseButton(SDL_MOUSEBUTTONUP, 120, 240), sink);
+    ASSERT_EQ(sink.pointers.size(), 3u);
+    EXPECT_EQ(sink.pointers[0].phase, PointerPhase::Down);
+    EXPECT_EQ(sink.pointers[0].source, PointerSource::Mouse);
+    EXPECT_EQ(sink.pointers[0].id, 1);
+    EXPECT_EQ(sink.pointers[0].position, glm::vec2(100, 200));
+    EXPECT_EQ(sink.pointers[1].phase, PointerPhase::Move);
+    EXPECT_EQ(sink.pointers[1].id, 1);
+    EXPECT_EQ(sink.pointers[2].phase, PointerPhase::Up);
+    EXPECT_EQ(sink.pointers[2].position, glm::vec2(120, 240));
+}
+
+TEST_F(WindowTest, FingersKeepTheirIdsAndUseNormalisedPositions)
+{
+    window->HandleEvent(Finger(SDL_FINGERDOWN, 7, 0.5f, 0.25f), sink);
+    window->HandleEvent(Finger(SDL_FINGERDOWN, 9, 0.1f, 0.9f), sink);
+    window->HandleEvent(Finger(SDL_FINGERMOTION, 7, 0.6f, 0.25f), sink);
+    window->HandleEvent(Finger(SDL_FINGERUP, 9, 0.1f, 0.9f), sink);
+    ASSERT_EQ(sink.pointers.size(), 4u);
+    EXPECT_EQ(sink.pointers[0].source, PointerSource::Touch);
+    EXPECT_EQ(sink.pointers[0].id, 7);
+    EXPECT_EQ(sink.pointers[0].position, glm::vec2(270, 240));
+    EXPECT_EQ(sink.pointers[1].id, 9);
+    EXPECT_EQ(sink.pointers[2].phase, PointerPhase::Move);
+    EXPECT_FLOAT_EQ(sink.pointers[2].position.x, 324.0f);
+    EXPECT_EQ(sink.pointers[3].phase, PointerPhase::Up);
+    EXPECT_EQ(sink.pointers[3].id, 9);
+}
+
+TEST_F(WindowTest, MouseEventsSynthesisedFromTouchAreNotCountedTwice)
+{
+    window->HandleEvent(MouseButton(SDL_MOUSEBUTTONDOWN, 100, 200, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID), sink);
+    EXPECT_TRUE(sink.pointers.empty());
+}
+
+TEST_F(WindowTest, PointersInTheBarsAreIgnoredButAReleaseThereIsDelivered)
+{
+    SDL_SetWindowSize(window->Handle(), 1280, 960);  // game screen 540 wide, starting at x 370
+    ASSERT_EQ(window->Size(), glm::ivec2(1280, 960));
+    window->HandleEvent(MouseButton(SDL_MOUSEBUTTONDOWN, 100, 300), sink);  // in the left bar
+    window->HandleEvent(MouseButton(SDL_MOUSEBUTTONUP, 100, 300), sink);
+    EXPECT_TRUE(sink.pointers.empty());
+
+    window->HandleEvent(Finger(SDL_FINGERDOWN, 3, 0.5f, 0.5f), sink);   // inside
+    window->HandleEvent(Finger(SDL_FINGERMOTION, 3, 0.05f, 0.5f), sink);  // dragged into the bar
+    window->HandleEvent(Finger(SDL_FINGERUP, 3, 0.05f, 0.5f), sink);      // lifted there
+    ASSERT_EQ(sink.pointers.size(), 2u);
+    EXPECT_EQ(sink.pointers[0].phase, PointerPhase::Down);
+    EXPECT_FLOAT_EQ(sink.pointers[0].position.x, 640.0f - 370.0f);
+    EXPECT_EQ(sink.pointers[1].phase, PointerPhase::Up);
+    EXPECT_EQ(sink.pointers[1].position, glm::vec2(0.0f, 480.0f));  // pulled onto the edge
+}
+
+TEST_F(WindowTest, KeysFocusAndQuit)
+{
+    window->HandleEvent(KeyDown(SDLK_ESCAPE), sink);
+    window->HandleEvent(KeyDown(SDLK_r), sink);
+    window->HandleEvent(KeyDown(SDLK_r, 1), sink);  // auto-repeat does not restart twice
+    window->HandleEvent(KeyDown(SDLK_F11), sink);
+    window->HandleEvent(KeyDown(SDLK_a), sink);
+    EXPECT_EQ(sink.keys, (std::vector<Key>{Key::Escape, Key::Restart, Key::Fullscreen}));
+
+    SDL_Event focus{};
+    focus.type = SDL_WINDOWEVENT;
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    window->HandleEvent(focus, sink);
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    window->HandleEvent(focus, sink);
+    EXPECT_EQ(sink.focus, (std::vector<bool>{false, true}));
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_FALSE(window->PumpEvents(sink));
+    EXPECT_EQ(sink.quits, 1);
+    EXPECT_TRUE(window->QuitRequested());
+}
+
+}  // namespace
+}  // namespace Engine
