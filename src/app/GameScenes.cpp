@@ -1,5 +1,6 @@
 #include "app/GameScenes.h"
 
+#include <map>
 #include <memory>
 #include <set>
 
@@ -15,6 +16,20 @@
 namespace Maplewick::App {
 
 namespace Levels = Orvane::Maplewick::Levels;
+
+namespace {
+std::map<std::string, Levels::LevelDefinition>& Definitions()
+{
+    static std::map<std::string, Levels::LevelDefinition> definitions;
+    return definitions;
+}
+}  // namespace
+
+const Levels::LevelDefinition* LevelDefinitionFor(const std::string& sceneName)
+{
+    const auto it = Definitions().find(sceneName);
+    return it == Definitions().end() ? nullptr : &it->second;
+}
 
 bool RegisterGameScenes(const std::filesystem::path& contentDir)
 {
@@ -44,6 +59,11 @@ bool RegisterGameScenes(const std::filesystem::path& contentDir)
             const auto level = Levels::LevelLoader::FromFile(file, fileName);
             for (const auto& problem : level.problems) {
                 Engine::Log::Error(problem.ToString());
+            }
+            if (level.level) {
+                Definitions()[scene.Name()] = *level.level;
+            } else {
+                Definitions().erase(scene.Name());
             }
             Levels::LevelSceneBuilder::BuildSpine(scene, levelsInfo);
         });
