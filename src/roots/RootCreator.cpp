@@ -6,6 +6,7 @@
 #include "core/FunctionDelayUtility.h"
 #include "game/GameManager.h"
 #include "platform/GameTime.h"
+#include "platform/Haptics.h"
 #include "platform/Random.h"
 #include "platform/Runtime.h"
 #include "roots/RootPart.h"
@@ -97,6 +98,7 @@ void RootCreator::AddRootPart(Engine::Vec3 position, Engine::Vec3 direction, flo
     if (GameManager::IsHapticOpen()) {
         vibrationCounter += 1;
         if (vibrationCounter >= maxVibrationCounter && _vibrationTimer > 0.2f) {
+            Engine::Haptics::SoftImpact();
             vibrationCounter = 0;
             _vibrationTimer = 0;
         }
@@ -115,7 +117,7 @@ void RootCreator::SetGrowth() {
     const int n = static_cast<int>(rootParts.size());
     for (int i = 0; i < n; ++i) {
         const float t = GrowthTime(i, n);
-        rootParts[static_cast<size_t>(i)]->GrowthRatio = animationCurve ? animationCurve(t) : t;
+        rootParts[static_cast<size_t>(i)]->GrowthRatio = animationCurve.Evaluate(t);
     }
 }
 

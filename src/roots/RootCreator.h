@@ -2,12 +2,13 @@
 // The hub of one root: turns the dig points its digging controller accepts into a chain of
 // segments spaced along the path, re-tapers the chain after every handled point, and owns the
 // root's Disabled event. The newest segment is the tip that the root tip rides on.
-#include <functional>
 #include <vector>
 
 #include "platform/Component.h"
 #include "platform/Event.h"
 #include "platform/GameObject.h"
+#include "platform/KeyedCurve.h"
+#include "platform/ParticleEffect.h"
 #include "platform/Template.h"
 #include "platform/Types.h"
 
@@ -30,7 +31,7 @@ public:
     /// Every segment, oldest first; the last one is the tip.
     std::vector<RootPart*> rootParts;
     /// Thickness profile, evaluated from 0 (tip) through 1 to 2 (oldest segment).
-    std::function<float(float)> animationCurve;
+    Engine::KeyedCurve animationCurve;
     /// Gap above which a new dig point is filled with several segments.
     float MaxDistance = 0.22f;
     /// Spacing of the segments that fill a gap.
@@ -40,7 +41,7 @@ public:
     float changeLayerDistanceForParts = 0.2f;
     Digging::RootHead* rootHead = nullptr;
     /// The highlight shown on this root while the player chooses between roots.
-    Engine::GameObject* rootSelectorParticle = nullptr;
+    Engine::ParticleEffect* rootSelectorParticle = nullptr;
     /// Segments created since the last haptic pulse.
     int vibrationCounter = 0;
     int maxVibrationCounter = 20;

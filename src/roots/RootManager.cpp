@@ -30,6 +30,6 @@ void RootManager::BlinkOtherRoot(RootCreator* root, bool isActive) {
         if (it != rootCreator.end()) rootCreator.erase(it);
     }
     if (!rootCreator.empty() && rootCreator.front() && rootCreator.front()->rootSelectorParticle)
-        rootCreator.front()->rootSelectorParticle->SetActive(isActive);
+        rootCreator.front()->rootSelectorParticle->GetGameObject().SetActive(isActive);
     isBlinked = true;
 }

@@ -5,11 +5,14 @@
 #include "core/FunctionDelayUtility.h"
 #include "game/GameManager.h"
 #include "platform/GameTime.h"
+#include "platform/Random.h"
+#include "platform/Tweens.h"
 #include "roots/RootCreator.h"
 
 namespace Orvane::Maplewick {
 
 using GameManagement::GameManager;
+using Orvane::Core::Utility::FunctionDelayUtility;
 
 Engine::Vec3 RootPart::GrowTarget(Engine::Vec3 maxScale, float crossRatio, float lengthRatio) {
     const Engine::Vec3 base(0.2f);
@@ -17,13 +20,23 @@ Engine::Vec3 RootPart::GrowTarget(Engine::Vec3 maxScale, float crossRatio, float
             base.z + (maxScale.z - base.z) * lengthRatio};
 }
 
+void RootPart::Awake() {
+    if (meshRenderer) _material = &meshRenderer->GetMaterial();
+}
+
+void RootPart::Start() { _defaultColor = CurrentColor(); }
+
+Engine::Color RootPart::CurrentColor() const {
+    return _material ? _material->GetColor(kColorProperty) : Engine::Color{};
+}
+
 void RootPart::Init(Engine::Vec3 position, RootCreator* rootCreator) {
     GetTransform().SetPosition(position);
     _isSpawned = true;
     _rootCreator = rootCreator;
-    if (_rootCreator) _creatorLife = _rootCreator->LifeToken();
     _initTime = Engine::GameTime::Time();
     if (_rootCreator) {
+        _creatorLife = _rootCreator->LifeToken();
         _rootCreator->Disabled.Add(this, &RootPart::OnRootDisabled);
         StartRoutine(DistanceWatch());
     }
@@ -46,9 +59,42 @@ void RootPart::Grow(float ratio) {
     tr.SetLocalScale(glm::mix(tr.LocalScale(), _targetScale, t));
 }
 
-void RootPart::MakePoison(float scaleStrength, float /*duration*/) {
+void RootPart::DoColor(Engine::Color color, float duration) {
+    if (!_material) return;
+    Engine::Material* m = _material;
+    Engine::Tweens::Color([m] { return m->GetColor(kColorProperty); },
+                          [m](Engine::Color c) { m->SetColor(kColorProperty, c); }, color, duration, LifeToken());
+}
+
+void RootPart::MakeAbsorbEffect(float growStrength, Engine::Color color, Enums::LiquidType liquidType) {
+    Engine::Transform& tr = GetTransform();
+    Engine::Tweens::PunchScale(tr, tr.LocalScale() * growStrength, 0.2f, 0, 1);
+    DoColor(color, 0.1f);
+    if (liquidType == Enums::LiquidType::Poison && poisonAbsorbingParticle) poisonAbsorbingParticle->Play();
+    if (liquidType == Enums::LiquidType::Water && waterAbsorbingParticle) waterAbsorbingParticle->Play();
+    const Engine::Color back = _defaultColor;
+    FunctionDelayUtility::CallDelayed([this, back, life = LifeToken()] {
+        if (!life.expired()) DoColor(back, 0.1f);
+    }, 0.1f);
+}
+
+void RootPart::MakePoison(float scaleStrength, float duration) {
+    _defaultColor = poisonEffectColor;
+    DoColor(poisonEffectColor, duration);
     isRotten = true;
     _growRaito = std::min(GrowthRatio * scaleStrength, 0.2f);
+}
+
+void RootPart::MakeCrash(float strength) {
+    if (!graphicsObject) return;
+    Engine::Tweens::ShakePosition(*graphicsObject, 0.05f, Engine::Vec3(strength), 10, 90, true);
+    Engine::Tweens::ShakeRotation(*graphicsObject, 0.1f, Engine::Vec3(strength), 10, 90, true);
+}
+
+void RootPart::CreateRandomBranch(float delay) {
+    FunctionDelayUtility::CallDelayed([this, life = LifeToken()] {
+        if (!life.expired() && rootPartBranchHandler) rootPartBranchHandler->CreateRandomBranch();
+    }, delay);
 }
 
 void RootPart::OnGotOutOfDistance() {
@@ -59,7 +105,7 @@ Engine::Routine RootPart::DistanceWatch() {
     _watching = true;
     while (true) {
         co_await Engine::WaitSeconds(0.02);
-        if (!_rootCreator || _rootCreator->rootParts.empty()) continue;
+        if (_creatorLife.expired() || _rootCreator->rootParts.empty()) continue;
         const RootPart* newest = _rootCreator->rootParts.back();
         const float d = glm::distance(GetTransform().Position(), newest->GetTransform().Position());
         if (d > _rootCreator->changeLayerDistanceForParts) {
@@ -68,6 +114,16 @@ Engine::Routine RootPart::DistanceWatch() {
         }
     }
     _watching = false;
+}
+
+void RootPart::OnRootDisabled() {
+    if (!_creatorLife.expired()) _rootCreator->Disabled.Remove(this, &RootPart::OnRootDisabled);
+    FunctionDelayUtility::CallDelayed([this, life = LifeToken()] {
+        if (life.expired()) return;
+        SetEnabled(false);
+        if (waterAbsorbingParticle) waterAbsorbingParticle->GetGameObject().SetActive(false);
+        if (poisonAbsorbingParticle) poisonAbsorbingParticle->GetGameObject().SetActive(false);
+    }, 3.0f);
 }
 
 void RootPart::OnDestroy() {
@@ -80,15 +136,17 @@ void RootPart::OnDestroy() {
     parts.erase(std::remove(parts.begin(), parts.end(), this), parts.end());
 }
 
-void RootPart::OnRootDisabled() {
-    if (_rootCreator) _rootCreator->Disabled.Remove(this, &RootPart::OnRootDisabled);
-    std::weak_ptr<const char> life = LifeToken();
-    Orvane::Core::Utility::FunctionDelayUtility::CallDelayed([this, life] {
-        if (life.expired()) return;
-        SetEnabled(false);
-        if (waterAbsorbingParticle) waterAbsorbingParticle->SetActive(false);
-        if (poisonAbsorbingParticle) poisonAbsorbingParticle->SetActive(false);
-    }, 3.0f);
+void RootPartBranchHandler::CreateRandomBranch() {
+    const float d = Engine::Random::Value();
+    if (branches.empty()) return;
+    const int index = Engine::Random::Range(0, static_cast<int>(branches.size()));
+    Engine::GameObject* branch = branches[static_cast<size_t>(index)];
+    if (!branch) return;
+    branch->SetActive(true);
+    branch->GetTransform().SetParent(GetTransform().Parent(), true);
+    const Engine::Vec3 end = branch->GetTransform().LocalScale();
+    branch->GetTransform().SetLocalScale(Engine::Vec3(0));
+    Engine::Tweens::Scale(branch->GetTransform(), end, 2 * d);
 }
 
 }  // namespace Orvane::Maplewick

@@ -2,8 +2,12 @@
 
 #include <cmath>
 
+#include "input/MaxDistanceSetter.h"
 #include "platform/GameObject.h"
+#include "platform/PhysicsLayers.h"
+#include "platform/PhysicsWorld.h"
 #include "roots/RootCreator.h"
+#include "terrain/CircleClipper.h"
 
 namespace Orvane::Maplewick::Digging {
 
@@ -26,6 +30,9 @@ void DiggingController::Start() {
     Initialize();
     _zOffset = {0, 0, StartPosition().z};
     rootCreator = GetGameObject().GetComponentInParent<RootCreator>();
+    _circleClipper = GetGameObject().AddComponent<CircleClipper>();
+    const Engine::Vec3 start = StartPosition();
+    _circleClipper->Clip({start.x, start.y});
 }
 
 void DiggingController::OnDestroy() {
@@ -62,7 +69,45 @@ void DiggingController::AddDigPoint(Engine::Vec2 point) {
     _current = this;
     _currentLife = LifeToken();
     totalClipPoints.push_back(p);
+    if (_circleClipper) _circleClipper->ContinueClip(point);
     if (d >= simplificationDistance) simplifiedClipPoints.push_back(p);
+}
+
+bool DiggingController::IsValid(Engine::Vec3 point) const {
+    if (!isMovementFree) return false;
+    auto* setter = Input::MaxDistanceSetter::Current();
+    if (setter && setter->selectedController && setter->selectedController != this) return false;
+    if (HasObstacleAhead(point)) return false;
+    return IsDistanceValid(point);
+}
+
+bool DiggingController::HasObstacleAhead(Engine::Vec3 point) const {
+    const Engine::Vec3 from = SecondLastDigPointZOffsetted();
+    const Engine::Vec3 delta = point - from;
+    const float distance = glm::length(delta);
+    if (!(distance > 0) || !std::isfinite(distance)) return false;
+    return Engine::PhysicsWorld::Instance().SphereCast(from, 0.03f, delta / distance, distance,
+                                                        Engine::PhysicsLayers::GetMask({"Rock"}));
+}
+
+bool DiggingController::IsDistanceValid(Engine::Vec3 point) const {
+    if (totalClipPoints.empty()) return false;
+    auto* setter = Input::MaxDistanceSetter::Current();
+    const float maxDistance = setter ? setter->maxDistance : 2.0f;
+    return glm::distance(totalClipPoints.back(), point) < maxDistance;
+}
+
+bool DiggingController::IsHitDigArea(Engine::Vec3 point) const {
+    return Engine::PhysicsWorld::Instance().Raycast(Engine::Ray{point, {0, 0, 1}}, 10,
+                                                    Engine::PhysicsLayers::GetMask({"DigArea"}));
+}
+
+Engine::Routine DiggingController::ClipRoutine() {
+    while (true) {
+        const Engine::Vec3 p = ClipperPoint();
+        if (_circleClipper) _circleClipper->ContinueClip({p.x, p.y});
+        co_await Engine::WaitSeconds(0.05);
+    }
 }
 
 }  // namespace Orvane::Maplewick::Digging

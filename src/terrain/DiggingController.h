@@ -10,6 +10,8 @@
 #include "platform/Transform.h"
 #include "platform/Types.h"
 
+class CircleClipper;
+
 namespace Orvane::Maplewick {
 class RootCreator;
 }
@@ -51,12 +53,27 @@ public:
     /// Both lists hold just the start point.
     void Initialize();
 
+    /// False when this root may not move, another controller is being steered, a rock lies
+    /// between the second-last point and `point`, or `point` is too far from the path.
+    bool IsValid(Engine::Vec3 point) const;
+    /// A thin sphere cast from the second-last point toward `point` meets the "Rock" layer.
+    bool HasObstacleAhead(Engine::Vec3 point) const;
+    /// `point` is nearer the last accepted point than the selected distance limit.
+    bool IsDistanceValid(Engine::Vec3 point) const;
+    /// A ray from `point` along +z meets the "DigArea" layer within 10 units.
+    bool IsHitDigArea(Engine::Vec3 point) const;
+    /// Re-cuts at ClipperPoint every 0.05 s, for as long as it runs.
+    Engine::Routine ClipRoutine();
+
+    CircleClipper* Clipper() const { return _circleClipper; }
+
     void Start() override;
     void OnDestroy() override;
 
 private:
     Engine::Vec3 StartPosition() const;
 
+    CircleClipper* _circleClipper = nullptr;
     Engine::Vec3 _zOffset{0, 0, 0};
     float _maxDistanceBetweenPoints = 1;
     static inline DiggingController* _current = nullptr;

@@ -4,6 +4,7 @@
 
 #include "GameHarness.h"
 #include "roots/RootCreator.h"
+#include "terrain/DestructibleTerrain.h"
 #include "roots/RootPart.h"
 #include "terrain/DiggingController.h"
 #include "terrain/RootHead.h"
@@ -15,17 +16,25 @@ using Orvane::Maplewick::Digging::RootHead;
 
 namespace {
 
-// A curve whose value tells the time it was evaluated at, so the taper can be read back.
+// A straight curve, so that each growth ratio tells the time the curve was evaluated at.
 float Identity(float t) { return t * 10.0f + 1.0f; }
 
 class RootCreatorTest : public Testing::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
+        Runtime::BeginBatch();
+        GameObject* ground = Runtime::CreateObject("Terrain");
+        ground->GetTransform().SetPosition({-4, -6, 0});
+        auto* terrain = ground->AddComponent<DestructibleTerrain>();
+        terrain->resolutionX = 8;
+        terrain->resolutionY = 6;
+        terrain->material = std::make_shared<Material>("Soil");
+        Runtime::EndBatch();
         GameObject* rootObj = Runtime::CreateObject("Root");
         Runtime::BeginBatch();
         creator = rootObj->AddComponent<RootCreator>();
-        creator->animationCurve = Identity;
+        creator->animationCurve = KeyedCurve::Linear(0, Identity(0), 2, Identity(2));
         GameObject* start = Runtime::CreateObject("Start");
         start->GetTransform().SetParent(&rootObj->GetTransform());
         start->GetTransform().SetPosition({1.0f, -0.5f, 0.4f});
@@ -125,13 +134,13 @@ TEST_F(RootCreatorTest, GrowthTimesTaperTheNewestThirdUpToThirtySegments) {
 
 TEST_F(RootCreatorTest, EveryHandledPointRetapersTheWholeRoot) {
     Step();
-    EXPECT_FLOAT_EQ(creator->rootParts[0]->GrowthRatio, Identity(2.0f));
+    EXPECT_NEAR(creator->rootParts[0]->GrowthRatio, Identity(2.0f), 1e-4f);
     digging->AddDigPoint({1.0f, -1.0f});
     Step();
     const int n = static_cast<int>(creator->rootParts.size());
     for (int i = 0; i < n; ++i)
-        EXPECT_FLOAT_EQ(creator->rootParts[static_cast<size_t>(i)]->GrowthRatio,
-                        Identity(RootCreator::GrowthTime(i, n)));
+        EXPECT_NEAR(creator->rootParts[static_cast<size_t>(i)]->GrowthRatio, Identity(RootCreator::GrowthTime(i, n)),
+                    1e-4f);
 }
 
 TEST_F(RootCreatorTest, DisabledIsRaisedToTheTipAndTheTipStopsFollowing) {
