@@ -60,12 +60,20 @@ bool RegisterGameScenes(const std::filesystem::path& contentDir)
             for (const auto& problem : level.problems) {
                 Engine::Log::Error(problem.ToString());
             }
-            if (level.level) {
-                Definitions()[scene.Name()] = *level.level;
-            } else {
+            if (!level.level) {
+                // Without its file the level still gets its managers and screens, so the
+                // game can move on past it.
                 Definitions().erase(scene.Name());
+                Levels::LevelSceneBuilder::BuildSpine(scene, levelsInfo);
+                return;
             }
-            Levels::LevelSceneBuilder::BuildSpine(scene, levelsInfo);
+            Definitions()[scene.Name()] = *level.level;
+            Levels::LevelSceneBuilder::BuildLevel(scene, *level.level, levelsInfo);
+            try {
+                Levels::LevelSceneBuilder::BuildTree(scene, level.level->tree, level.level->pot);
+            } catch (const std::exception& e) {
+                Engine::Log::Error(fmt::format("{}: the tree cannot be built: {}", fileName, e.what()));
+            }
         });
     }
     return true;
