@@ -247,15 +247,15 @@ void AutoPlayer::Pump(double gameTime) {
 
     auto* state = StateManager::CurrentState();
     if (dynamic_cast<LevelWinState*>(state)) {
-        HandleEndScreen(true, dt);
+        HandleEndScreen(true);
         return;
     }
     if (dynamic_cast<LevelLoseState*>(state)) {
-        HandleEndScreen(false, dt);
+        HandleEndScreen(false);
         return;
     }
     if (GameManager::isMiniGamePlayable) {
-        TapMiniGame(dt);
+        TapMiniGame();
         return;
     }
     if (dynamic_cast<MiniGameState*>(state)) {
@@ -372,8 +372,7 @@ void AutoPlayer::Drive(float dt) {
     _trail.push_back(_finger);
 }
 
-void AutoPlayer::TapMiniGame(float dt) {
-    (void)dt;
+void AutoPlayer::TapMiniGame() {
     if (_phase != Phase::MiniGame) {
         PointerUp();
         _phase = Phase::MiniGame;
@@ -411,8 +410,7 @@ Engine::Button* AutoPlayer::FindScreenButton(bool won) const {
     return nullptr;
 }
 
-void AutoPlayer::HandleEndScreen(bool won, float dt) {
-    (void)dt;
+void AutoPlayer::HandleEndScreen(bool won) {
     const Phase phase = won ? Phase::Won : Phase::Lost;
     if (_phase != phase) {
         PointerUp();

@@ -83,8 +83,8 @@ private:
     void StartScene(LevelManager* manager);
     void Drive(float dt);
     void BeginDrag();
-    void HandleEndScreen(bool won, float dt);
-    void TapMiniGame(float dt);
+    void HandleEndScreen(bool won);
+    void TapMiniGame();
     Engine::Button* FindScreenButton(bool won) const;
     Digging::RootHead* Tip();
     Engine::Vec2 TipPosition();
