@@ -1,10 +1,10 @@
 #include "core/LevelManager.h"
 
 #include "core/GameStateManagerBase.h"
-#include "core/LevelEvents.h"
 #include "core/ServiceProvider.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Runtime.h"
+#include "platform/TweenManager.h"
 
 namespace Orvane::Maplewick {
 
@@ -17,7 +17,7 @@ void LevelManager::Awake() {
 
 void LevelManager::Leave() {
     if (auto* state = GameStateManagerBase::CurrentState()) GameStateManagerBase::EndState(state);
-    LevelEvents::LevelLeaving();
+    Engine::TweenManager::Instance().KillAll(false);
 }
 
 void LevelManager::OpenNextLevel() {

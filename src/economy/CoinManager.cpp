@@ -1,6 +1,13 @@
 #include "economy/CoinManager.h"
 
 #include "economy/CoinUI.h"
+#include "platform/Camera.h"
+#include "platform/Collider.h"
+#include "platform/EngineError.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/RectTransform.h"
+#include "platform/Tweens.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Runtime.h"
@@ -45,6 +52,32 @@ int CoinManager::ReadCoins() { return Engine::PreferenceStore::GetInt("coins", 0
 
 void CoinManager::UpdateUI(float time) {
     if (coinUI) coinUI->UpdateCoins(_totalCoins, time);
+}
+
+void CoinManager::MoveCoinToUI(Engine::Collider& col) {
+    Engine::GameObject* coin = Engine::Runtime::Instantiate(_coinTemplate, col.GetTransform().Position(),
+                                                            Engine::Quat{1, 0, 0, 0});
+    _instantiatedCoin = coin;
+    _sequence = Engine::Tweens::NewSequence();
+
+    Engine::Camera* cam = Engine::Camera::Main();
+    if (!cam) throw Engine::NullReferenceError("No main camera to fly the coin with");
+    if (!_coinImage) throw Engine::NullReferenceError("The wallet has no coin icon to fly to");
+    // The world point under the icon, at the coin's own distance from the camera.
+    Engine::Vec2 icon = Engine::RectTransform::ScreenRectOf(_coinImage->GetGameObject()).Center();
+    Engine::Vec3 viewport = Engine::Camera::ScreenToViewportPoint({icon.x, icon.y, 0});
+    float d = glm::distance(cam->GetTransform().Position(), coin->GetTransform().Position());
+    Engine::Vec3 target = cam->ViewportToWorldPoint({viewport.x, viewport.y, d});
+
+    _sequence.Append(Engine::Tweens::Move(coin->GetTransform(), target, 0.75f));
+    _sequence.SetEase(Engine::Ease::InCubic);
+    _sequence.Insert(0.5f, Engine::Tweens::Scale(coin->GetTransform(), 0.0f, 0.1f).OnComplete([this, coin] {
+        _totalCoins += coinsInCache + 5;
+        coinsInCache = 0;
+        UpdateUI(0.1f);
+        coin->SetActive(false);
+    }));
+    _sequence.SetLink(LifeToken());
 }
 
 }  // namespace CoreFramework

@@ -3,11 +3,13 @@
 // created, adds the coins earned during the level in memory, and writes them only when told
 // (a won level's win state does so when it is left), so a lost attempt keeps nothing.
 #include "core/Service.h"
+#include "platform/Sequence.h"
 #include "platform/Template.h"
 
 namespace Engine {
 class Collider;
 class GameObject;
+class Image;
 }  // namespace Engine
 
 namespace CoreFramework {
@@ -21,6 +23,8 @@ public:
     CoinUI* coinUI = nullptr;
     /// The coin shown flying to the counter (content).
     Engine::Template _coinTemplate;
+    /// The counter's coin icon, the target of coin flights (content).
+    Engine::Image* _coinImage = nullptr;
 
     int TotalCoins() const { return _totalCoins; }
 
@@ -35,12 +39,17 @@ public:
     void WriteCoins(int coins);
     static int ReadCoins();
     void UpdateUI(float time);
+    /// Flies a coin from the reached object to the counter; 5 coins are added as it arrives.
+    void MoveCoinToUI(Engine::Collider& col);
+    Engine::GameObject* InstantiatedCoin() const { return _instantiatedCoin; }
 
     void Awake() override;
 
 private:
     void FoldCache();
     int _totalCoins = 0;
+    Engine::Sequence _sequence;
+    Engine::GameObject* _instantiatedCoin = nullptr;
 };
 
 }  // namespace CoreFramework

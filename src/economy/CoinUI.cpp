@@ -7,7 +7,9 @@
 #include "core/ServiceProvider.h"
 #include "economy/CoinManager.h"
 #include "platform/EngineError.h"
+#include "platform/GameObject.h"
 #include "platform/GameTime.h"
+#include "platform/Text.h"
 
 namespace CoreFramework {
 
@@ -16,14 +18,24 @@ void CoinUI::Start() {
     SetText(std::to_string(_coinManager->TotalCoins()));
 }
 
-void CoinUI::SetText(std::string text) { _text = std::move(text); }
+void CoinUI::Awake() {
+    if (!text) text = GetGameObject().GetComponent<Engine::Text>();
+}
+
+const std::string& CoinUI::Text() const { return text ? text->text : _shown; }
+
+void CoinUI::SetText(std::string value) {
+    if (text) text->SetText(std::move(value));
+    else _shown = std::move(value);
+}
 
 void CoinUI::UpdateCoins(int newCoinsAmount, float time) {
     // The counter starts from what it shows, so overlapping count-ups continue from each other.
+    const std::string& shown = Text();
     int oldAmount = 0;
-    auto [end, ec] = std::from_chars(_text.data(), _text.data() + _text.size(), oldAmount);
-    if (ec != std::errc() || end != _text.data() + _text.size())
-        throw Engine::EngineError(fmt::format("The coin counter shows \"{}\", not an integer", _text));
+    auto [end, ec] = std::from_chars(shown.data(), shown.data() + shown.size(), oldAmount);
+    if (ec != std::errc() || end != shown.data() + shown.size())
+        throw Engine::EngineError(fmt::format("The coin counter shows \"{}\", not an integer", shown));
     StartRoutine(UpdateCoinsGradual(newCoinsAmount, oldAmount, time));
 }
 

@@ -1,17 +1,32 @@
 #include "game/EventManager.h"
 
+#include <string>
+
+#include "platform/Analytics.h"
 #include "platform/GameTime.h"
 
 namespace Orvane::Maplewick::GameManagement {
 
+namespace {
+std::string LevelName(int level) { return "Level " + std::to_string(level); }
+}  // namespace
+
 void EventManager::InstanceInit() { Engine::GameTime::SetTargetFrameRate(-1); }
 
-void EventManager::SendLevelStartEvent(int /*level*/) { GameplayTime = static_cast<float>(Engine::GameTime::Time()); }
+void EventManager::SendLevelStartEvent(int level) {
+    Engine::Analytics::ProgressionEvent(Engine::ProgressionStatus::Start, LevelName(level), 0);
+    GameplayTime = static_cast<float>(Engine::GameTime::Time());
+    Engine::Analytics::DesignEvent("Levels:Reached:" + std::to_string(level), GameplayTime);
+}
 
-void EventManager::SendLevelFailEvent(int /*level*/) {}
+void EventManager::SendLevelFailEvent(int level) {
+    Engine::Analytics::ProgressionEvent(Engine::ProgressionStatus::Fail, LevelName(level), 0);
+}
 
-void EventManager::SendLevelCompleteEvent(int /*level*/) {
+void EventManager::SendLevelCompleteEvent(int level) {
+    Engine::Analytics::ProgressionEvent(Engine::ProgressionStatus::Complete, LevelName(level), 0);
     LevelDuration = static_cast<float>(Engine::GameTime::Time()) - GameplayTime;
+    Engine::Analytics::DesignEvent("Levels:Duration:" + std::to_string(level), LevelDuration);
 }
 
 }  // namespace Orvane::Maplewick::GameManagement

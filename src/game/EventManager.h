@@ -1,12 +1,15 @@
 #pragma once
-// Sends the level start, fail and completion events with their timing.
+// Sends the level start, fail and completion events to analytics, with the time the level was
+// reached and how long the last attempt took.
 #include "core/SingletonMono.h"
 
 namespace Orvane::Maplewick::GameManagement {
 
 class EventManager : public CoreFramework::SingletonMono<EventManager> {
 public:
+    /// Game time at which the last level started.
     float GameplayTime = 0;
+    /// Duration of the last completed level (its last attempt only).
     float LevelDuration = 0;
 
     void SendLevelStartEvent(int level);

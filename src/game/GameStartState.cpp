@@ -11,6 +11,7 @@
 #include "game/camera/CameraManager.h"
 #include "input/InputManager.h"
 #include "platform/PreferenceStore.h"
+#include "platform/TweenManager.h"
 #include "tree/FlowerPotAnimationHandler.h"
 
 namespace Orvane::Maplewick::GameManagement {
@@ -21,6 +22,7 @@ void GameStartState::OnEnter() {
     _inputManager = &ServiceProvider::GetService<Input::InputManager>();
     _levelManager = &ServiceProvider::GetService<LevelManager>();
     ServiceProvider::GetService<CameraManager>().ChangeCamera(CameraCode::Main, 0);
+    Engine::TweenManager::Instance().SetCapacity(1250, 50);
     EventManager::Instance()->SendLevelStartEvent(_levelManager->CurrentLevel());
     if (Engine::PreferenceStore::GetInt("currentLevel", 0) == 0) return;
     Orvane::Core::Utility::FunctionDelayUtility::CallDelayed([] {

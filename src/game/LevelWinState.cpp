@@ -9,7 +9,10 @@
 #include "game/EventManager.h"
 #include "game/GameManager.h"
 #include "platform/Log.h"
+#include "platform/EngineError.h"
+#include "platform/GameObject.h"
 #include "platform/PreferenceStore.h"
+#include "platform/Text.h"
 
 namespace Orvane::Maplewick {
 
@@ -32,7 +35,15 @@ void LevelWinState::OnEnter() {
     if (GameManager::WillCollapse()) GameManager::SetWithoutBonusLevelIndex(GameManager::WithoutBonusLevelIndex() + 1);
 }
 
-void LevelWinState::HandleUI() { _uiManager->SetScreen(ScreenCode::LevelEndWin); }
+void LevelWinState::HandleUI() {
+    _uiManager->SetScreen(ScreenCode::LevelEndWin);
+    // A label only: the coins themselves came from fruit, worms and bonus coins.
+    UIElement* coinLabel = _uiManager->GetUIElement("coinUI");
+    if (!coinLabel) return;
+    auto* text = coinLabel->GetGameObject().GetComponentInChildren<Engine::Text>(true);
+    if (!text) throw Engine::NullReferenceError("The \"coinUI\" element has no text");
+    text->SetText("+" + std::to_string(30));
+}
 
 void LevelWinState::OnExit() {
     ServiceProvider::GetService<CoreFramework::CoinManager>().SaveCoins();

@@ -63,10 +63,10 @@ struct Shape {
 
 // The destructible ground: columns x rows square blocks, block (0, 0) at the lower left.
 struct SoilGrid {
-  glm::vec2 origin{-4.5f, -16.0f}; // world position of the lower-left corner of the grid
+  glm::vec2 origin{-4.5f, -11.0f}; // world position of the lower-left corner of the grid
   float blockSize = 0.5f;
   int columns = 18;
-  int rows = 32;
+  int rows = 22;
   float simplifyEpsilonPercent = 2.0f; // of blockSize; below one scaled unit means off
   float depth = 1.0f;                  // side wall depth along +z
 

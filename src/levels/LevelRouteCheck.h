@@ -7,6 +7,8 @@
 
 #include "levels/LevelDefinition.h"
 
+#include <glm/vec2.hpp>
+
 #include <string>
 #include <vector>
 
@@ -22,6 +24,8 @@ struct RootRoute {
 
 struct RouteReport {
   std::vector<RootRoute> roots; // one per root, in file order
+  // Worms, coins and the seed that no root reaches on a safe path (as bait next to poison).
+  std::vector<glm::vec2> unreachableCollectables;
   bool Winnable() const;
 };
 

@@ -1,5 +1,7 @@
 #include "levels/LevelSceneBuilder.h"
 
+#include <cmath>
+
 #include "core/GameStarter.h"
 #include "core/LevelManager.h"
 #include "core/UIManager.h"
@@ -10,6 +12,31 @@
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "tree/FlowerPotAnimationHandler.h"
+#include "tree/TreeBuilder.h"
+#include "core/UIElement.h"
+#include "economy/CoinManager.h"
+#include "economy/CoinUI.h"
+#include "game/LevelText.h"
+#include "platform/Button.h"
+#include "platform/Canvas.h"
+#include "platform/Image.h"
+#include "platform/RectTransform.h"
+#include "platform/Text.h"
+#include "game/camera/CameraController.h"
+#include "levels/LevelArt.h"
+#include "levels/LevelGeometry.h"
+#include "platform/Camera.h"
+#include "platform/CameraBrain.h"
+#include "platform/BoxCollider.h"
+#include "platform/CircleCollider.h"
+#include "platform/Material.h"
+#include "platform/MeshFilter.h"
+#include "platform/MeshRenderer.h"
+#include "platform/PhysicsLayers.h"
+#include "platform/PolygonCollider.h"
+#include "platform/VirtualCamera.h"
+#include "roots/WaterArea.h"
+#include "terrain/DestructibleTerrain.h"
 
 namespace Orvane::Maplewick::Levels {
 
@@ -43,10 +70,385 @@ void LevelSceneBuilder::BuildSpine(Engine::Scene& scene, std::shared_ptr<LevelsI
     scene.CreateObject("FlowerPot")->AddComponent<FlowerPotAnimationHandler>()->dontDestroyOnLoad = false;
 }
 
+namespace {
+using Engine::Vec2;
+
+Engine::GameObject* UiNode(Engine::Scene& scene, const std::string& name, Engine::GameObject* parent, Vec2 anchor,
+                           Vec2 size, Vec2 position) {
+    Engine::GameObject* obj = scene.CreateObject(name);
+    obj->GetTransform().SetParent(&parent->GetTransform(), false);
+    auto* rect = obj->AddComponent<Engine::RectTransform>();
+    rect->SetAnchors(anchor, anchor);
+    rect->pivot = anchor;
+    rect->sizeDelta = size;
+    rect->SetAnchoredPosition(position);
+    return obj;
+}
+
+Engine::GameObject* Stretched(Engine::Scene& scene, const std::string& name, Engine::GameObject* parent) {
+    Engine::GameObject* obj = scene.CreateObject(name);
+    obj->GetTransform().SetParent(&parent->GetTransform(), false);
+    obj->AddComponent<Engine::RectTransform>()->StretchToParent();
+    return obj;
+}
+
+Engine::Text* Label(Engine::GameObject* obj, const std::string& text, float size, Engine::Color color) {
+    auto* t = obj->AddComponent<Engine::Text>();
+    t->text = text;
+    t->fontSize = size;
+    t->color = color;
+    return t;
+}
+
+const Engine::Color kTextColor = Engine::Color::FromHex(0x2D3436);
+const Engine::Color kPanel = Engine::Color::FromHex(0xFFFFFF, 0.92f);
+const Engine::Color kPrimary = Engine::Color::FromHex(0x2ECC71);
+const Engine::Color kSecondary = Engine::Color::FromHex(0x74B9FF);
+
+// A large friendly button with a label; clicks call `action`.
+Engine::Button* MakeButton(Engine::Scene& scene, const std::string& name, Engine::GameObject* parent, Vec2 anchor,
+                           Vec2 size, Vec2 position, const std::string& text, Engine::Color color,
+                           std::function<void()> action) {
+    Engine::GameObject* obj = UiNode(scene, name, parent, anchor, size, position);
+    auto* image = obj->AddComponent<Engine::Image>();
+    image->color = color;
+    image->cornerRadius = 16;
+    auto* button = obj->AddComponent<Engine::Button>();
+    button->onClick.Add(button, std::move(action));
+    Engine::GameObject* label = Stretched(scene, name + " Label", obj);
+    Label(label, text, 34, Engine::Color{1, 1, 1, 1});
+    return button;
+}
+}  // namespace
+
+void LevelSceneBuilder::BuildInterface(Engine::Scene& scene) {
+    // The spine made the canvas and its four panels; the level fills them.
+    Engine::GameObject* canvasObj = nullptr;
+    for (auto& obj : scene.Objects())
+        if (obj->GetComponent<UIManager>()) canvasObj = obj.get();
+    if (!canvasObj) return;
+    canvasObj->AddComponent<Engine::Canvas>();
+    auto* ui = canvasObj->GetComponent<UIManager>();
+    auto panelNamed = [&](const char* name) {
+        for (UIScreen* screen : ui->referenceElements)
+            if (screen->GetGameObject().Name() == name) {
+                screen->GetGameObject().AddComponent<Engine::RectTransform>()->StretchToParent();
+                return &screen->GetGameObject();
+            }
+        return Stretched(scene, name, canvasObj);
+    };
+    LevelManager* levels = nullptr;
+    for (auto& obj : scene.Objects())
+        if (auto* lm = obj->GetComponent<LevelManager>()) levels = lm;
+
+    // Always on top: the level label top centre and the coin counter top right.
+    Engine::GameObject* label = UiNode(scene, "LevelLabel", canvasObj, {0.5f, 1}, {300, 60}, {0, -24});
+    Label(label, "LEVEL", 34, kTextColor);
+    label->AddComponent<LevelText>();
+
+    Engine::GameObject* icon = UiNode(scene, "CoinIcon", canvasObj, {1, 1}, {44, 44}, {-24, -32});
+    icon->SetTag("StartCoin");
+    auto* coinImage = icon->AddComponent<Engine::Image>();
+    coinImage->color = Engine::Color::FromHex(0xF7C948);
+    coinImage->cornerRadius = 22;
+    coinImage->raycastTarget = false;
+    Engine::GameObject* counterObj = UiNode(scene, "CoinCounter", canvasObj, {1, 1}, {120, 44}, {-76, -32});
+    Label(counterObj, "0", 32, kTextColor)->alignment = Engine::TextAnchor::MiddleRight;
+    auto* counter = counterObj->AddComponent<CoreFramework::CoinUI>();
+    auto* wallet = scene.CreateObject("CoinManager")->AddComponent<CoreFramework::CoinManager>();
+    wallet->coinUI = counter;
+
+    Engine::GameObject* start = panelNamed("StartScreen");
+    Label(UiNode(scene, "StartHint", start, {0.5f, 0}, {500, 80}, {0, 140}), "Tap to start digging", 36, kTextColor);
+
+    Engine::GameObject* play = panelNamed("GamePlayScreen");
+    MakeButton(scene, "RestartButton", play, {0, 1}, {120, 56}, {20, -28}, "Restart", kSecondary, [levels] {
+        if (levels) levels->RestartLevel();
+    });
+
+    Engine::GameObject* win = panelNamed("WinScreen");
+    Engine::GameObject* winCard = UiNode(scene, "WinCard", win, {0.5f, 0.5f}, {440, 420}, {0, 40});
+    auto* winBack = winCard->AddComponent<Engine::Image>();
+    winBack->color = kPanel;
+    winBack->cornerRadius = 16;
+    Label(UiNode(scene, "WinTitle", winCard, {0.5f, 1}, {400, 80}, {0, -30}), "Level complete!", 44, kTextColor);
+    Engine::GameObject* coinLine = UiNode(scene, "WinCoins", winCard, {0.5f, 0.5f}, {300, 70}, {0, 10});
+    Label(coinLine, "+0", 48, Engine::Color::FromHex(0xE0A800));
+    coinLine->AddComponent<UIElement>()->id = "coinUI";
+    ui->uiElements.push_back(coinLine->GetComponent<UIElement>());
+    MakeButton(scene, "NextLevelButton", win, {0.5f, 0}, {320, 96}, {0, 120}, "Next level", kPrimary, [levels] {
+        if (levels) levels->OpenNextLevel();
+    });
+
+    Engine::GameObject* fail = panelNamed("FailScreen");
+    Engine::GameObject* failCard = UiNode(scene, "FailCard", fail, {0.5f, 0.5f}, {440, 300}, {0, 40});
+    auto* failBack = failCard->AddComponent<Engine::Image>();
+    failBack->color = kPanel;
+    failBack->cornerRadius = 16;
+    Label(UiNode(scene, "FailTitle", failCard, {0.5f, 0.5f}, {400, 120}, {0, 20}), "The root didn't make it", 38,
+          kTextColor);
+    MakeButton(scene, "TryAgainButton", fail, {0.5f, 0}, {320, 96}, {0, 120}, "Try again", kPrimary, [levels] {
+        if (levels) levels->RestartLevel();
+    });
+}
+
+void LevelSceneBuilder::BuildRefusedLevel(Engine::Scene& scene, std::shared_ptr<LevelsInfo> levelsInfo,
+                                          const std::vector<std::string>& problems) {
+    BuildSpine(scene, std::move(levelsInfo));
+    BuildInterface(scene);
+    Engine::GameObject* canvas = nullptr;
+    for (auto& obj : scene.Objects())
+        if (obj->Name() == "Canvas") canvas = obj.get();
+    if (!canvas) return;
+    std::string text = "This level could not be loaded:";
+    for (size_t i = 0; i < problems.size() && i < 4; ++i) text += "\n" + problems[i];
+    Engine::GameObject* box = UiNode(scene, "LevelProblem", canvas, {0.5f, 0.5f}, {500, 400}, {0, 0});
+    auto* back = box->AddComponent<Engine::Image>();
+    back->color = kPanel;
+    back->cornerRadius = 16;
+    Label(Stretched(scene, "LevelProblemText", box), text, 20, kTextColor);
+}
+
+void LevelSceneBuilder::BuildTree(Engine::Scene& scene, const TreeDefinition& tree, const PotDefinition& pot) {
+    static constexpr uint32_t kFruitColors[] = {0xE74C3C, 0xF39C12, 0xC9D94E, 0xB0173A};  // by tree kind
+    TreeBuilder::Setup setup;
+    setup.position = {pot.position.x, pot.position.y, 0};
+    setup.targetScale = tree.targetScale;
+    setup.fruitColor = Engine::Color::FromHex(kFruitColors[static_cast<int>(tree.kind) & 3]);
+    for (const FruitDefinition& f : tree.fruit) setup.fruit.push_back({{f.offset.x, f.offset.y, 0}, f.scaleSize});
+    TreeBuilder::Build(scene, setup);
+}
+
 void LevelSceneBuilder::BuildBoot(Engine::Scene& scene, std::shared_ptr<LevelsInfo> levelsInfo, bool isDebug) {
     auto* starter = scene.CreateObject("GameStarter")->AddComponent<GameStarter>();
     starter->levelsInfo = std::move(levelsInfo);
     starter->isDebug = isDebug;
+}
+
+}  // namespace Orvane::Maplewick::Levels
+
+// ---- level content ------------------------------------------------------------------------
+
+namespace Orvane::Maplewick::Levels {
+using Engine::Color;
+using Engine::GameObject;
+using Engine::Vec2;
+using Engine::Vec3;
+
+namespace {
+// Drawing planes: the camera looks along +z, so smaller z is nearer.
+constexpr float kPoolZ = -0.05f;
+constexpr float kRockZ = -0.06f;
+constexpr float kPickupZ = -0.3f;
+
+Engine::MeshRenderer* AddMesh(GameObject* obj, std::shared_ptr<Engine::Mesh> mesh, Color tint, const char* material) {
+    obj->AddComponent<Engine::MeshFilter>()->SetMesh(std::move(mesh));
+    auto* renderer = obj->AddComponent<Engine::MeshRenderer>();
+    renderer->SetSharedMaterial(std::make_shared<Engine::Material>(material, tint));
+    return renderer;
+}
+
+std::vector<Vec2> Local(const std::vector<Vec2>& world, Vec2 origin) {
+    std::vector<Vec2> out;
+    out.reserve(world.size());
+    for (Vec2 p : world) out.push_back(p - origin);
+    return out;
+}
+
+// Liquids differ by pattern as well as colour: ripples on water, a diagonal hatch with bubbles
+// on poison, sparkles and a glow ring on the finishing water.
+std::shared_ptr<Engine::Mesh> PoolMesh(const PoolDefinition& pool, const std::vector<Vec2>& outline) {
+    auto mesh = std::make_shared<Engine::Mesh>();
+    Bounds2 b{outline.front(), outline.front()};
+    for (Vec2 p : outline) {
+        b.lower = glm::min(b.lower, p);
+        b.upper = glm::max(b.upper, p);
+    }
+    Vec2 size = b.upper - b.lower;
+    Color body = pool.kind == LiquidKind::Water ? LevelArt::Water()
+                 : pool.kind == LiquidKind::Poison ? LevelArt::Poison()
+                                                   : LevelArt::Finish();
+    Color deep{body.r * 0.8f, body.g * 0.8f, body.b * 0.85f, 1};
+    LevelArt::AddPolygonGradient(*mesh, outline, body, deep, 0);
+    auto inside = [&](Vec2 p) { return LevelArt::Inside(outline, p); };
+    if (pool.kind == LiquidKind::Water) {
+        for (float y = b.lower.y + size.y * 0.3f; y < b.upper.y - 0.1f; y += 0.35f)
+            for (float x = b.lower.x + 0.2f; x < b.upper.x - 0.4f; x += 0.7f) {
+                Vec2 a{x + std::fmod(y * 3.1f, 0.35f), y}, c{a.x + 0.3f, y};
+                if (inside(a) && inside(c)) LevelArt::AddStroke(*mesh, a, c, 0.05f, LevelArt::WaterLine(), -0.001f);
+            }
+    } else if (pool.kind == LiquidKind::Poison) {
+        Color hatch{body.r * 0.7f, body.g * 0.6f, body.b * 0.75f, 1};
+        for (float k = -size.y; k < size.x; k += 0.3f) {
+            Vec2 a{b.lower.x + k, b.lower.y}, c{b.lower.x + k + size.y, b.upper.y};
+            // Keep only the part of the stroke inside the pool.
+            const int n = 24;
+            for (int i = 0; i < n; ++i) {
+                Vec2 p0 = a + (c - a) * (float(i) / n), p1 = a + (c - a) * (float(i + 1) / n);
+                if (inside(p0) && inside(p1)) LevelArt::AddStroke(*mesh, p0, p1, 0.06f, hatch, -0.001f);
+            }
+        }
+        for (int i = 0; i < 6; ++i) {
+            Vec2 p{b.lower.x + size.x * (0.2f + 0.12f * i), b.lower.y + size.y * (0.3f + 0.08f * (i % 3))};
+            if (inside(p)) LevelArt::AddDisc(*mesh, p, 0.07f + 0.02f * (i % 2), LevelArt::PoisonBubble(), -0.002f, 10);
+        }
+    } else {
+        for (int i = 0; i < 9; ++i) {
+            Vec2 p{b.lower.x + size.x * (0.15f + 0.09f * i), b.lower.y + size.y * (0.25f + 0.18f * (i % 3))};
+            if (inside(p)) LevelArt::AddDisc(*mesh, p, 0.05f, Color{1, 1, 1, 0.9f}, -0.002f, 8);
+        }
+    }
+    return mesh;
+}
+}  // namespace
+
+void LevelSceneBuilder::BuildLevel(Engine::Scene& scene, const LevelDefinition& level,
+                                   std::shared_ptr<LevelsInfo> levelsInfo) {
+    BuildSpine(scene, std::move(levelsInfo));
+    BuildInterface(scene);
+    BuildCameras(scene, level);
+    BuildSoil(scene, level);
+    BuildPools(scene, level);
+    BuildRocks(scene, level);
+    BuildPickups(scene, level);
+    BuildTree(scene, level.tree, level.pot);
+}
+
+void LevelSceneBuilder::BuildCameras(Engine::Scene& scene, const LevelDefinition& level) {
+    // The spine made the rendering camera; the level gives it the rig's brain.
+    GameObject* main = nullptr;
+    for (auto& obj : scene.Objects())
+        if (obj->CompareTag(Engine::Camera::kMainCameraTag)) main = obj.get();
+    if (!main) {
+        main = scene.CreateObject("Main Camera");
+        main->SetTag(Engine::Camera::kMainCameraTag);
+        main->AddComponent<Engine::Camera>();
+    }
+    main->AddComponent<Engine::CameraBrain>()->SetDefaultBlendTime(level.camera.defaultBlendTime);
+    for (const auto& def : level.camera.cameras) {
+        GameObject* obj = scene.CreateObject("CM " + std::to_string(static_cast<int>(def.code)));
+        obj->GetTransform().SetPosition(def.position);
+        auto* vcam = obj->AddComponent<Engine::VirtualCamera>();
+        float distance = std::max(0.5f, std::abs(def.position.z));
+        vcam->SetFieldOfView(glm::degrees(2.0f * std::atan(def.viewHeight * 0.5f / distance)));
+        vcam->SetPriority(def.priority);
+        auto* controller = obj->AddComponent<CameraController>();
+        controller->cameraCode = static_cast<Orvane::Maplewick::CameraCode>(def.code);
+        controller->priority = def.priority;
+        controller->SetDefaultFrequency(level.camera.shakeRestGain);
+        if (def.code == Levels::CameraCode::Main) main->GetTransform().SetPosition(def.position);
+    }
+}
+
+void LevelSceneBuilder::BuildSoil(Engine::Scene& scene, const LevelDefinition& level) {
+    const SoilGrid& soil = level.soil;
+    GameObject* node = scene.CreateObject("Terrain");
+    node->GetTransform().SetPosition({soil.origin.x, soil.origin.y, 0});
+    auto* terrain = node->AddComponent<DestructibleTerrain>();
+    terrain->resolutionX = soil.columns;
+    terrain->resolutionY = soil.rows;
+    terrain->blockSize = soil.blockSize;
+    terrain->simplifyEpsilonPercent = soil.simplifyEpsilonPercent;
+    terrain->depth = soil.depth;
+    terrain->material = std::make_shared<Engine::Material>("Soil", LevelArt::Soil());
+    terrain->gradientColor.keys = {{0.0f, LevelArt::Soil()}, {1.0f, LevelArt::SoilDeep()}};
+
+    // The dig area: where a press on the soil lands for the steering input's view rays.
+    GameObject* dig = scene.CreateObject("DigArea");
+    dig->SetLayer(Engine::PhysicsLayers::NameToLayer("DigArea"));
+    dig->GetTransform().SetPosition({soil.origin.x + soil.Width() * 0.5f, soil.origin.y + soil.Height() * 0.5f, 0});
+    auto* box = dig->AddComponent<Engine::BoxCollider>();
+    box->SetSize({soil.Width(), soil.Height(), 1.0f});
+    box->SetIsTrigger(true);
+}
+
+void LevelSceneBuilder::BuildPools(Engine::Scene& scene, const LevelDefinition& level) {
+    int index = 0;
+    for (const auto& pool : level.pools) {
+        const char* kind = pool.kind == LiquidKind::Water ? "Water" : pool.kind == LiquidKind::Poison ? "Poison" : "FinishWater";
+        GameObject* obj = scene.CreateObject(std::string(kind) + " Pool " + std::to_string(++index));
+        Vec2 centre = LevelGeometry::Centre(pool.shape);
+        obj->GetTransform().SetPosition({centre.x, centre.y, kPoolZ});
+        auto outline = Local(LevelGeometry::Outline(pool.shape), centre);
+        auto* renderer = AddMesh(obj, PoolMesh(pool, outline), Color{1, 1, 1, 1}, kind);
+        renderer->GetMaterial().SetFloat("_Height", 1.0f);
+        auto* area = obj->AddComponent<WaterArea>();
+        area->liquidType = static_cast<Enums::LiquidType>(static_cast<int>(pool.kind));
+
+        GameObject* centreNode = scene.CreateObject("Center");
+        centreNode->GetTransform().SetParent(&obj->GetTransform(), false);
+        centreNode->GetTransform().SetPosition({pool.centerPoint.x, pool.centerPoint.y, 0});
+        area->centerPosition = &centreNode->GetTransform();
+
+        // The trigger on a child, so that absorbing can switch it off without hiding the pool.
+        GameObject* trigger = scene.CreateObject("Liquid");
+        trigger->GetTransform().SetParent(&obj->GetTransform(), false);
+        trigger->SetTag("Liquid");
+        auto* collider = trigger->AddComponent<Engine::PolygonCollider>();
+        collider->SetPoints(outline);
+        collider->SetIsTrigger(true);
+    }
+}
+
+void LevelSceneBuilder::BuildRocks(Engine::Scene& scene, const LevelDefinition& level) {
+    int index = 0;
+    for (const auto& rock : level.rocks) {
+        GameObject* obj = scene.CreateObject("Rock " + std::to_string(++index));
+        Vec2 centre = LevelGeometry::Centre(rock.shape);
+        obj->GetTransform().SetPosition({centre.x, centre.y, kRockZ});
+        obj->SetTag("Obstacle");
+        obj->SetLayer(Engine::PhysicsLayers::NameToLayer("Rock"));
+        auto outline = Local(LevelGeometry::Outline(rock.shape, 12), centre);
+        auto mesh = std::make_shared<Engine::Mesh>();
+        LevelArt::AddPolygonGradient(*mesh, outline, LevelArt::RockLight(), LevelArt::RockDark(), 0);
+        // Darker facet lines from the middle to every other corner.
+        for (size_t i = 0; i < outline.size(); i += 3)
+            LevelArt::AddStroke(*mesh, outline[i] * 0.35f, outline[i] * 0.92f, 0.05f, LevelArt::RockDark(), -0.001f);
+        AddMesh(obj, mesh, Color{1, 1, 1, 1}, "Rock");
+        obj->AddComponent<Engine::PolygonCollider>()->SetPoints(outline);
+    }
+}
+
+void LevelSceneBuilder::BuildPickups(Engine::Scene& scene, const LevelDefinition& level) {
+    auto pickup = [&](const std::string& name, const char* tag, Vec2 pos, float radius, float rotation) {
+        GameObject* obj = scene.CreateObject(name);
+        obj->GetTransform().SetPosition({pos.x, pos.y, kPickupZ});
+        obj->GetTransform().SetEulerAngles({0, 0, rotation});
+        obj->SetTag(tag);
+        auto* c = obj->AddComponent<Engine::CircleCollider>();
+        c->SetRadius(radius);
+        c->SetIsTrigger(true);
+        return obj;
+    };
+    int i = 0;
+    for (const auto& worm : level.worms) {
+        GameObject* obj = pickup("Worm " + std::to_string(++i), "Worm", worm.position, worm.length * 0.5f, worm.rotationDegrees);
+        auto mesh = std::make_shared<Engine::Mesh>();
+        const int segments = 5;
+        for (int s = 0; s < segments; ++s) {
+            float x = (static_cast<float>(s) / (segments - 1) - 0.5f) * worm.length;
+            float r = worm.length * (s == segments - 1 ? 0.13f : 0.11f);
+            Color c = s % 2 ? LevelArt::Worm() : Color{0.86f, 0.45f, 0.58f, 1};
+            LevelArt::AddDisc(*mesh, {x, 0.04f * std::sin(s * 1.7f)}, r, c, -0.001f * s, 12);
+        }
+        AddMesh(obj, mesh, Color{1, 1, 1, 1}, "Worm");
+    }
+    i = 0;
+    for (const auto& coin : level.coins) {
+        GameObject* obj = pickup("Coin " + std::to_string(++i), "Coin", coin.position, 0.3f, 0);
+        auto mesh = std::make_shared<Engine::Mesh>();
+        LevelArt::AddDisc(*mesh, {0, 0}, 0.28f, LevelArt::CoinRim(), 0);
+        LevelArt::AddDisc(*mesh, {0, 0}, 0.21f, LevelArt::Coin(), -0.001f);
+        LevelArt::AddStroke(*mesh, {-0.08f, 0.1f}, {0.02f, 0.16f}, 0.05f, Color{1, 1, 1, 0.9f}, -0.002f);
+        AddMesh(obj, mesh, Color{1, 1, 1, 1}, "Coin");
+    }
+    if (level.seed) {
+        GameObject* obj = pickup("Seed", "Seed", level.seed->position, 0.3f, 20);
+        auto mesh = std::make_shared<Engine::Mesh>();
+        LevelArt::AddPolygon(*mesh, LevelArt::Circle({0, 0}, {0.18f, 0.28f}, 20), LevelArt::Seed(), 0);
+        LevelArt::AddStroke(*mesh, {0, -0.22f}, {0, 0.22f}, 0.05f, LevelArt::SeedStripe(), -0.001f);
+        AddMesh(obj, mesh, Color{1, 1, 1, 1}, "Seed");
+    }
 }
 
 }  // namespace Orvane::Maplewick::Levels

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/ComponentRegistry.h"
 #include "platform/GameObject.h"
 #include "platform/Runtime.h"
 #include "platform/Screen.h"
@@ -11,13 +12,16 @@ namespace Engine {
 
 Camera* Camera::Main() {
     Camera* first = nullptr;
-    for (Camera* c : Runtime::FindObjectsOfType<Camera>()) {
-        if (!c->IsActiveAndEnabled()) continue;
+    for (Camera* c : ComponentRegistry<Camera>::Live()) {
         if (c->GetGameObject().CompareTag(kMainCameraTag)) return c;
         if (!first) first = c;
     }
     return first;
 }
+
+void Camera::OnEnable() { ComponentRegistry<Camera>::Add(this); }
+
+void Camera::OnDisable() { ComponentRegistry<Camera>::Remove(this); }
 
 float Camera::Aspect() { return static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height()); }
 

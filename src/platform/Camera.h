@@ -49,6 +49,9 @@ public:
     /// Size of the view (width, height) in world units at `distance` in front of the camera.
     Vec2 ViewSizeAt(float distance) const;
 
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     float _fieldOfView = kDefaultFieldOfView;
     float _near = 0.3f;

@@ -4,12 +4,18 @@
 #include <limits>
 
 #include "platform/Camera.h"
+#include "platform/ComponentRegistry.h"
 #include "platform/GameObject.h"
 #include "platform/Runtime.h"
 
 namespace Engine {
 
-void CameraBrain::OnEnable() { Runtime::System<CameraRigSystem>(); }
+void CameraBrain::OnEnable() {
+    ComponentRegistry<CameraBrain>::Add(this);
+    Runtime::System<CameraRigSystem>();
+}
+
+void CameraBrain::OnDisable() { ComponentRegistry<CameraBrain>::Remove(this); }
 
 VirtualCamera* CameraBrain::ActiveVirtualCamera() const { return _activeLife.expired() ? nullptr : _active; }
 
@@ -34,8 +40,7 @@ void CameraBrain::Apply(const CameraState& s) {
 void CameraBrain::UpdateRig(float dt) {
     VirtualCamera* best = nullptr;
     int bestPriority = std::numeric_limits<int>::min();
-    for (VirtualCamera* v : Runtime::FindObjectsOfType<VirtualCamera>()) {
-        if (!v->IsActiveAndEnabled()) continue;
+    for (VirtualCamera* v : ComponentRegistry<VirtualCamera>::Live()) {
         if (!best || v->Priority() > bestPriority) {
             best = v;
             bestPriority = v->Priority();
@@ -79,8 +84,8 @@ void CameraBrain::UpdateRig(float dt) {
 }
 
 void CameraRigSystem::LateUpdate(float dt) {
-    for (CameraBrain* b : Runtime::FindObjectsOfType<CameraBrain>())
-        if (b->IsActiveAndEnabled()) Runtime::Guard("CameraBrain", [&] { b->UpdateRig(dt); });
+    for (CameraBrain* b : ComponentRegistry<CameraBrain>::Live())
+        Runtime::Guard("CameraBrain", [&] { b->UpdateRig(dt); });
 }
 
 }  // namespace Engine

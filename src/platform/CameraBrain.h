@@ -30,6 +30,7 @@ public:
     static float EaseInOut(float t);
 
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void Apply(const CameraState& s);

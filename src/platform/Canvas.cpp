@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/ComponentRegistry.h"
 #include "platform/GameObject.h"
 #include "platform/Graphic.h"
 #include "platform/Runtime.h"
@@ -25,8 +26,7 @@ Canvas* Canvas::Of(const GameObject& go) { return go.GetComponentInParent<Canvas
 
 std::vector<Canvas*> Canvas::ActiveCanvases() {
     std::vector<Canvas*> out;
-    for (Canvas* c : Runtime::FindObjectsOfType<Canvas>())
-        if (c->IsActiveAndEnabled()) out.push_back(c);
+    for (Canvas* c : ComponentRegistry<Canvas>::Live()) out.push_back(c);
     std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
     return out;
 }
@@ -47,6 +47,11 @@ std::vector<Graphic*> Canvas::GraphicsInDrawOrder() const {
     return out;
 }
 
-void Canvas::OnEnable() { Runtime::System<UIEventSystem>(); }
+void Canvas::OnEnable() {
+    ComponentRegistry<Canvas>::Add(this);
+    Runtime::System<UIEventSystem>();
+}
+
+void Canvas::OnDisable() { ComponentRegistry<Canvas>::Remove(this); }
 
 }  // namespace Engine

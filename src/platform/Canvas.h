@@ -31,6 +31,7 @@ public:
     std::vector<Graphic*> GraphicsInDrawOrder() const;
 
     void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace Engine

@@ -33,6 +33,14 @@ ProceduralImage::ProceduralImage(int width, int height) : width_(width), height_
     bytes_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u, 0);
 }
 
+ProceduralImage::ProceduralImage(int width, int height, std::vector<std::uint8_t> rgba) : ProceduralImage(width, height)
+{
+    if (rgba.size() != bytes_.size()) {
+        throw std::invalid_argument("ProceduralImage pixel data does not match its size");
+    }
+    bytes_ = std::move(rgba);
+}
+
 void ProceduralImage::SetPixel(int x, int y, glm::vec4 rgba)
 {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) {

@@ -19,6 +19,8 @@ glm::vec4 ColorFromHex(std::uint32_t rgb, float alpha = 1.0f);
 class ProceduralImage {
 public:
     ProceduralImage(int width, int height);
+    /// From `width * height * 4` bytes of RGBA; throws std::invalid_argument on a size mismatch.
+    ProceduralImage(int width, int height, std::vector<std::uint8_t> rgba);
 
     int Width() const { return width_; }
     int Height() const { return height_; }

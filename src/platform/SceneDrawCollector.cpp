@@ -1,11 +1,24 @@
 #include "platform/SceneDrawCollector.h"
 
+#include <algorithm>
+#include <limits>
+
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/Camera.h"
+#include "platform/Canvas.h"
 #include "platform/Component.h"
 #include "platform/Drawable.h"
 #include "platform/GameObject.h"
+#include "platform/Graphic.h"
+#include "platform/Image.h"
+#include "platform/Material.h"
+#include "platform/MeshClip.h"
+#include "platform/MeshFilter.h"
+#include "platform/MeshRenderer.h"
+#include "platform/ParticleEffect.h"
 #include "platform/Runtime.h"
+#include "platform/Text.h"
 
 namespace Engine {
 
@@ -13,6 +26,11 @@ namespace {
 
 const glm::vec4 kSkyTop = ColorFromHex(0xBFE6F5);
 const glm::vec4 kSkyHorizon = ColorFromHex(0xE8F6FB);
+
+glm::vec4 ToVec4(const Color& c)
+{
+    return {c.r, c.g, c.b, c.a};
+}
 
 glm::mat4 FallbackCamera(glm::vec2 screenSize)
 {
@@ -23,7 +41,174 @@ glm::mat4 FallbackCamera(glm::vec2 screenSize)
     return glm::ortho(-halfW, halfW, -halfH, halfH, -1000.0f, 1000.0f);
 }
 
+/// A canvas rectangle (pixels, origin bottom left, y up) as a game-screen rectangle (y down).
+ScreenRect ToScreen(const Rect& r, float screenHeight)
+{
+    const float minX = std::min(r.min.x, r.max.x);
+    const float maxX = std::max(r.min.x, r.max.x);
+    const float minY = std::min(r.min.y, r.max.y);
+    const float maxY = std::max(r.min.y, r.max.y);
+    return {minX, screenHeight - maxY, maxX - minX, maxY - minY};
+}
+
+void Alignment(TextAnchor anchor, HAlign& h, VAlign& v)
+{
+    const Vec2 f = AnchorFractions(anchor);  // 0..1 from the left, 0..1 from the top
+    h = f.x < 0.25f ? HAlign::Left : f.x > 0.75f ? HAlign::Right : HAlign::Center;
+    v = f.y < 0.25f ? VAlign::Top : f.y > 0.75f ? VAlign::Bottom : VAlign::Middle;
+}
+
 }  // namespace
+
+glm::vec4 SceneDrawCollector::MaterialColor(const Material& material)
+{
+    if (material.HasProperty("_BaseColor")) {
+        return ToVec4(material.GetColor("_BaseColor"));
+    }
+    if (material.HasProperty("_Color")) {
+        return ToVec4(material.GetColor("_Color"));
+    }
+    return ToVec4(material.GetColor());
+}
+
+void SceneDrawCollector::AddMesh(DrawList& list, const MeshRenderer& renderer)
+{
+    const auto* filter = renderer.GetGameObject().GetComponent<MeshFilter>();
+    if (filter == nullptr || !filter->IsActiveAndEnabled() || !filter->GetMesh()) {
+        return;
+    }
+    const Mesh& mesh = *filter->GetMesh();
+    const std::size_t n = mesh.vertices.size();
+    if (n == 0 || mesh.triangles.size() < 3) {
+        return;
+    }
+    const std::shared_ptr<Material>& material = renderer.SharedMaterial();
+    const glm::vec4 tint = material ? MaterialColor(*material) : glm::vec4(1.0f);
+    const glm::mat4 toWorld = renderer.GetTransform().LocalToWorldMatrix();
+    const glm::mat3 normalToWorld = glm::transpose(glm::inverse(glm::mat3(toWorld)));
+
+    MeshItem all;
+    all.transform = toWorld;
+    all.positions = mesh.vertices;
+    all.colors.resize(n, tint);
+    const bool vertexColors = mesh.colors.size() == n;
+    const bool lit = mesh.normals.size() == n;
+    for (std::size_t i = 0; i < n; ++i) {
+        glm::vec4 c = vertexColors ? ToVec4(mesh.colors[i]) * tint : tint;
+        if (lit) {
+            // Faces turned away from the camera (the walls of a cut) read darker, like a rim.
+            const glm::vec3 normal = normalToWorld * mesh.normals[i];
+            const float len = glm::length(normal);
+            const float facing = len > 1e-6f ? std::abs(normal.z) / len : 1.0f;
+            const float shade = 0.55f + 0.45f * facing;
+            c = glm::vec4(glm::vec3(c) * shade, c.a);
+        }
+        all.colors[i] = c;
+    }
+    glm::vec3 lo(std::numeric_limits<float>::max());
+    glm::vec3 hi(std::numeric_limits<float>::lowest());
+    for (const Vec3& v : mesh.vertices) {
+        lo = glm::min(lo, v);
+        hi = glm::max(hi, v);
+    }
+
+    // Triangles go into layers by world depth so that a mesh with walls behind its face (the
+    // ground's tunnels) sorts with the rest of the scene layer by layer, farther layers first.
+    std::vector<std::pair<long, std::vector<std::uint32_t>>> layers;
+    for (std::size_t i = 0; i + 2 < mesh.triangles.size(); i += 3) {
+        const int a = mesh.triangles[i];
+        const int b = mesh.triangles[i + 1];
+        const int c = mesh.triangles[i + 2];
+        const auto count = static_cast<int>(n);
+        if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count) {
+            continue;
+        }
+        const glm::vec3 centroid = (mesh.vertices[static_cast<std::size_t>(a)] + mesh.vertices[static_cast<std::size_t>(b)] +
+                                    mesh.vertices[static_cast<std::size_t>(c)]) /
+                                   3.0f;
+        const float z = (toWorld * glm::vec4(centroid, 1.0f)).z;
+        const long key = std::lround(z * 100.0f);
+        auto it = std::find_if(layers.begin(), layers.end(), [&](const auto& l) { return l.first == key; });
+        if (it == layers.end()) {
+            layers.emplace_back(key, std::vector<std::uint32_t>{});
+            it = layers.end() - 1;
+        }
+        it->second.insert(it->second.end(),
+                          {static_cast<std::uint32_t>(a), static_cast<std::uint32_t>(b), static_cast<std::uint32_t>(c)});
+    }
+    const bool liquid = material && material->HasProperty("_Height");
+    // A liquid's level: the fraction of the mesh's own height that is filled.
+    const float cut = liquid ? lo.y + (hi.y - lo.y) * std::clamp(material->GetFloat("_Height"), 0.0f, 1.0f) : 0.0f;
+    for (std::size_t k = 0; k < layers.size(); ++k) {
+        MeshItem item;
+        if (k + 1 == layers.size()) {
+            item = std::move(all);
+        } else {
+            item.transform = all.transform;
+            item.positions = all.positions;
+            item.colors = all.colors;
+        }
+        item.indices = std::move(layers[k].second);
+        item.depth = static_cast<float>(layers[k].first) / 100.0f;
+        if (liquid) {
+            item = MeshClip::Below(item, cut);
+        }
+        list.world.emplace_back(std::move(item));
+    }
+}
+
+void SceneDrawCollector::AddParticles(DrawList& list, const ParticleEffect& effect)
+{
+    const glm::vec4 color = ToVec4(effect.color);
+    for (const Particle& p : effect.Particles()) {
+        const float life = p.lifetime > 0.0f ? std::clamp(p.age / p.lifetime, 0.0f, 1.0f) : 1.0f;
+        // Particles fade and shrink over their life.
+        CircleItem dot;
+        dot.center = p.position;
+        const float radius = 0.5f * p.size * (1.0f - 0.6f * life);
+        if (radius <= 0.0f) {
+            continue;
+        }
+        dot.radii = {radius, radius};
+        dot.centerColor = dot.edgeColor = glm::vec4(color.r, color.g, color.b, color.a * (1.0f - life));
+        dot.depth = p.position.z;
+        list.world.emplace_back(dot);
+    }
+}
+
+void SceneDrawCollector::AddCanvas(DrawList& list, const Canvas& canvas, glm::vec2 screenSize)
+{
+    for (const Graphic* graphic : canvas.GraphicsInDrawOrder()) {
+        const glm::vec4 color = ToVec4(graphic->DrawColor());
+        if (color.a <= 0.0f) {
+            continue;
+        }
+        const ScreenRect rect = ToScreen(graphic->ScreenRect(), screenSize.y);
+        if (const auto* text = dynamic_cast<const Text*>(graphic)) {
+            UiTextItem item;
+            item.text = text->GetText();
+            item.pixelSize = text->FontSizePixels();
+            item.color = color;
+            item.rect = rect;
+            Alignment(text->alignment, item.hAlign, item.vAlign);
+            list.ui.emplace_back(std::move(item));
+        } else if (const auto* image = dynamic_cast<const Image*>(graphic)) {
+            std::shared_ptr<const ProceduralImage> sprite;
+            if (!image->SpritePath().empty()) {
+                sprite = sprites_.Get(image->SpritePath());
+            }
+            if (sprite) {
+                list.ui.emplace_back(UiImageItem{rect, std::move(sprite), color});
+            } else {
+                UiRectItem item;
+                item.rect = rect;
+                item.cornerRadius = image->CornerRadiusPixels();
+                item.topColor = item.bottomColor = color;
+                list.ui.emplace_back(item);
+            }
+        }
+    }
+}
 
 glm::mat4 SceneDrawCollector::Collect(DrawList& list, glm::vec2 screenSize)
 {
@@ -35,14 +220,22 @@ glm::mat4 SceneDrawCollector::Collect(DrawList& list, glm::vec2 screenSize)
     sky.bottomColor = kSkyHorizon;
     list.backdrop.emplace_back(sky);
 
-    DrawContext context{list, FallbackCamera(screenSize), screenSize};
+    const Camera* camera = Camera::Main();
+    DrawContext context{list, camera != nullptr ? camera->ViewProjection() : FallbackCamera(screenSize), screenSize};
     for (Component* component : Runtime::FindObjectsOfType<Component>()) {
         if (!component->IsActiveAndEnabled()) {
             continue;
         }
-        if (const auto* drawable = dynamic_cast<const Drawable*>(component)) {
+        if (const auto* mesh = dynamic_cast<const MeshRenderer*>(component)) {
+            AddMesh(list, *mesh);
+        } else if (const auto* particles = dynamic_cast<const ParticleEffect*>(component)) {
+            AddParticles(list, *particles);
+        } else if (const auto* drawable = dynamic_cast<const Drawable*>(component)) {
             drawable->CollectDraw(context);
         }
+    }
+    for (const Canvas* canvas : Canvas::ActiveCanvases()) {
+        AddCanvas(list, *canvas, screenSize);
     }
     return context.viewProjection;
 }

@@ -3,11 +3,18 @@
 #include <glm/glm.hpp>
 
 #include "platform/DrawList.h"
+#include "platform/SpriteCache.h"
 
 namespace Engine {
 
+class Canvas;
+class MeshRenderer;
+class ParticleEffect;
+
 /// Walks the live scenes and turns their renderable components into a DrawList seen through
-/// the main camera. Only active objects with enabled components are drawn.
+/// the main camera: mesh renderers (with their mesh filters), particle effects, the screen
+/// canvases' images and texts, and any component that implements Drawable. Only active objects
+/// with enabled components are drawn.
 class SceneDrawCollector {
 public:
     /// Height of the world the fallback camera shows when the scene has none.
@@ -16,6 +23,17 @@ public:
     /// Clears and fills `list` for a game screen of `screenSize` pixels; returns the
     /// world-to-clip matrix to draw it with.
     glm::mat4 Collect(DrawList& list, glm::vec2 screenSize);
+
+    /// The colour a material draws with: its "_BaseColor", else its "_Color", else its main
+    /// colour.
+    static glm::vec4 MaterialColor(const class Material& material);
+
+private:
+    void AddMesh(DrawList& list, const MeshRenderer& renderer);
+    void AddParticles(DrawList& list, const ParticleEffect& effect);
+    void AddCanvas(DrawList& list, const Canvas& canvas, glm::vec2 screenSize);
+
+    SpriteCache sprites_;
 };
 
 }  // namespace Engine

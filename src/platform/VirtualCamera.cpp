@@ -1,9 +1,14 @@
 #include "platform/VirtualCamera.h"
 
 #include "platform/CameraNoise.h"
+#include "platform/ComponentRegistry.h"
 #include "platform/GameObject.h"
 
 namespace Engine {
+
+void VirtualCamera::OnEnable() { ComponentRegistry<VirtualCamera>::Add(this); }
+
+void VirtualCamera::OnDisable() { ComponentRegistry<VirtualCamera>::Remove(this); }
 
 void VirtualCamera::SetFollow(Transform* target, Vec3 offset) {
     _follow = target;

@@ -32,6 +32,9 @@ public:
     /// The pose now, with the shake of a noise stage on the same object when it has one.
     CameraState State() const;
 
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     int _priority = 10;
     float _fieldOfView = 60;

@@ -1,12 +1,24 @@
 #include "roots/WaterArea.h"
 
+#include "platform/MeshRenderer.h"
+#include "platform/Tweens.h"
 #include "roots/WaterAreaManager.h"
 
-void WaterArea::Start() { WaterAreaManager::Instance()->Subscribe(this); }
+void WaterArea::Start() {
+    if (meshRenderer) _waterMat = &meshRenderer->GetMaterial();
+    WaterAreaManager::Instance()->Subscribe(this);
+}
 
 void WaterArea::OnDestroy() {
     // A pool removed with its scene must not stay listed in a manager that outlives it.
     if (auto* manager = WaterAreaManager::Current()) manager->Unsubscribe(this, 0);
 }
 
-void WaterArea::DecreaseHeight(float /*endValue*/, float /*ratio*/) {}
+float WaterArea::Height() const { return _waterMat ? _waterMat->GetFloat("_Height") : 0.0f; }
+
+void WaterArea::DecreaseHeight(float endValue, float ratio) {
+    if (!_waterMat) return;
+    Engine::Material* m = _waterMat;
+    Engine::Tweens::Float([m] { return m->GetFloat("_Height"); }, [m](float v) { m->SetFloat("_Height", v); },
+                          endValue, ratio, meshRenderer->LifeToken());
+}

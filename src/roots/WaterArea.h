@@ -5,18 +5,27 @@
 #include "roots/LiquidType.h"
 
 namespace Engine {
+class Material;
+class MeshRenderer;
 class Transform;
-}
+}  // namespace Engine
 
 class WaterArea : public Engine::Component {
 public:
     Orvane::Maplewick::Enums::LiquidType liquidType = Orvane::Maplewick::Enums::LiquidType::Water;
     /// Where the root is drawn to when this pool is finishing water.
     Engine::Transform* centerPosition = nullptr;
+    /// The visible liquid; its material's "_Height" is the liquid level.
+    Engine::MeshRenderer* meshRenderer = nullptr;
 
     /// Moves the liquid level from where it is to `endValue` over `ratio` seconds.
     void DecreaseHeight(float endValue, float ratio);
+    /// The liquid level now (0 without a renderer).
+    float Height() const;
 
     void Start() override;
     void OnDestroy() override;
+
+private:
+    Engine::Material* _waterMat = nullptr;
 };

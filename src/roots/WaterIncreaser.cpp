@@ -1,14 +1,33 @@
 #include "roots/WaterIncreaser.h"
 
 #include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/MeshRenderer.h"
+#include "platform/Tweens.h"
 
-void WaterIncreaser::IncreaseHeight(float ratio) { _increaseValue += ratio; }
+void WaterIncreaser::Start() {
+    if (meshRenderer) _waterMat = &meshRenderer->GetMaterial();
+}
+
+void WaterIncreaser::IncreaseHeight(float ratio) {
+    _increaseValue += ratio;
+    if (!_waterMat) return;
+    Engine::Material* m = _waterMat;
+    Engine::Tweens::Float([m] { return m->GetFloat("_Height"); }, [m](float v) { m->SetFloat("_Height", v); },
+                          _increaseValue, 1, meshRenderer->LifeToken());
+}
 
 void WaterIncreaser::SetLineToGreen() {
+    if (_line) {
+        Engine::Image* line = _line;
+        Engine::Tweens::Color([line] { return line->color; }, [line](Engine::Color c) { line->color = c; },
+                              Engine::Color{0, 1, 0, 1}, 0.1f, line->LifeToken())
+            .SetEase(Engine::Ease::OutBack);
+    }
     if (_redLineTrigger) _redLineTrigger->SetActive(false);
     if (_trigger) _trigger->SetActive(true);
 }
 
 void WaterIncreaser::HideFinishWaterElements() {
-    if (_lineObject) _lineObject->SetActive(false);
+    if (_line) _line->GetGameObject().SetActive(false);
 }

@@ -5,26 +5,35 @@
 
 namespace Engine {
 class GameObject;
-}
+class Image;
+class Material;
+class MeshRenderer;
+}  // namespace Engine
 
 class WaterIncreaser : public CoreFramework::SingletonMono<WaterIncreaser> {
 public:
+    /// The pot's water; its material's "_Height" is the level (content).
+    Engine::MeshRenderer* meshRenderer = nullptr;
     /// Deactivated when the marker turns green (content).
     Engine::GameObject* _redLineTrigger = nullptr;
+    /// The marker line on the pot (content).
+    Engine::Image* _line = nullptr;
     /// Activated when the marker turns green (content).
     Engine::GameObject* _trigger = nullptr;
-    /// The marker line's object on the pot (content).
-    Engine::GameObject* _lineObject = nullptr;
 
     /// The water level last asked for.
     float IncreaseValue() const { return _increaseValue; }
+    /// Raises the level by `ratio`, animated over 1 s.
     void IncreaseHeight(float ratio);
     void SetLineToGreen();
     void HideFinishWaterElements();
+
+    void Start() override;
 
 protected:
     void InstanceInit() override {}
 
 private:
+    Engine::Material* _waterMat = nullptr;
     float _increaseValue = 0.65f;
 };

@@ -1,17 +1,26 @@
 #pragma once
-// Fades the flower pot out while the player digs and back in at the end of the level.
+// Fades the flower pot out while the player digs and back in at the end of the level, once the
+// root's last effect has played (`totalTime`).
 #include "core/SingletonMono.h"
+
+namespace Engine {
+class Material;
+class MeshRenderer;
+}  // namespace Engine
 
 namespace Orvane::Maplewick {
 
 class FlowerPotAnimationHandler : public CoreFramework::SingletonMono<FlowerPotAnimationHandler> {
 public:
+    /// The pot's renderer (content); a level without one ignores every fade.
+    Engine::MeshRenderer* meshRenderer = nullptr;
     /// Delay of the next fade-in: the length of the root's last effect.
     float totalTime = 0;
 
     bool IsExist() const { return _isExist; }
-    /// The pot's material alpha (1 visible, 0 faded out).
-    float Alpha() const { return _alpha; }
+    /// The pot's material alpha (1 visible, 0 faded out); 1 without a pot.
+    float Alpha() const;
+    /// Fades in over 1 s after `totalTime` seconds.
     void FadeIn();
     void FadeIn(float time);
     void FadeOut(float time);
@@ -20,8 +29,9 @@ protected:
     void InstanceInit() override;
 
 private:
+    void Fade(float to, float time, float delay);
+    Engine::Material* _material = nullptr;
     bool _isExist = false;
-    float _alpha = 1;
 };
 
 }  // namespace Orvane::Maplewick

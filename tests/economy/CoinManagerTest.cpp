@@ -3,6 +3,13 @@
 #include "GameHarness.h"
 #include "economy/CoinManager.h"
 #include "economy/CoinUI.h"
+#include "platform/Camera.h"
+#include "platform/Canvas.h"
+#include "platform/CircleCollider.h"
+#include "platform/Image.h"
+#include "platform/RectTransform.h"
+#include "platform/Text.h"
+#include "platform/Tweens.h"
 
 using namespace Engine;
 using CoreFramework::CoinManager;
@@ -14,8 +21,27 @@ class CoinManagerTest : public Testing::GameTest {
 protected:
     void LoadLevel() {
         Runtime::RegisterScene("Wallet", [](Scene& s) {
-            s.CreateObject("Counter")->AddComponent<CoinUI>();
-            s.CreateObject("CoinManager")->AddComponent<CoinManager>();
+            GameObject* cam = s.CreateObject("Main Camera");
+            cam->SetTag(Camera::kMainCameraTag);
+            cam->GetTransform().SetPosition({0, 0, -14});
+            cam->AddComponent<Camera>();
+
+            GameObject* canvas = s.CreateObject("Canvas");
+            canvas->AddComponent<Canvas>();
+            GameObject* counter = s.CreateObject("Counter");
+            counter->GetTransform().SetParent(&canvas->GetTransform(), false);
+            counter->AddComponent<Text>();
+            counter->AddComponent<CoinUI>();
+            GameObject* icon = s.CreateObject("CoinIcon");
+            icon->GetTransform().SetParent(&canvas->GetTransform(), false);
+            auto* rect = icon->AddComponent<RectTransform>();
+            rect->SetAnchors({1, 1}, {1, 1});  // top right corner
+            rect->SetSize({60, 60});
+            rect->SetAnchoredPosition({-50, -50});
+
+            auto* wallet = s.CreateObject("CoinManager")->AddComponent<CoinManager>();
+            wallet->_coinImage = icon->AddComponent<Image>();
+            wallet->_coinTemplate = {"Coin", [](GameObject&) {}};
             ServiceProvider::Initialize();
         });
         Runtime::LoadSceneNow("Wallet");
@@ -126,4 +152,61 @@ TEST_F(CoinManagerTest, CoinsEarnedInALevelAreGoneWhenTheSceneIsLoadedAgainWitho
     wallet->AddCoins(25, false);
     LoadLevel();
     EXPECT_EQ(wallet->TotalCoins(), 5);
+}
+
+namespace {
+Collider& Worm(Vec3 at) {
+    GameObject* worm = Runtime::CreateObject("Worm");
+    worm->GetTransform().SetPosition(at);
+    auto* col = worm->AddComponent<CircleCollider>();
+    col->SetIsTrigger(true);
+    return *col;
+}
+}  // namespace
+
+TEST_F(CoinManagerTest, AWormCoinFliesUnderTheIconAndPaysFiveWhenItShrinksNearTheEnd) {
+    PreferenceStore::SetInt("coins", 20);
+    LoadLevel();
+    wallet->MoveCoinToUI(Worm({1, -3, 0}));
+    GameObject* coin = wallet->InstantiatedCoin();
+    ASSERT_NE(coin, nullptr);
+    EXPECT_EQ(coin->GetTransform().Position(), Vec3(1, -3, 0));
+
+    // The sequence's in-cubic easing puts the 0.6 s end of the shrink at about 0.70 s of real time.
+    StepSeconds(0.66);
+    EXPECT_EQ(wallet->TotalCoins(), 20);
+    EXPECT_TRUE(coin->ActiveSelf());
+    StepSeconds(0.06);
+    EXPECT_EQ(wallet->TotalCoins(), 25);
+    EXPECT_FALSE(coin->ActiveSelf());
+    EXPECT_EQ(counter->Text(), "20");  // the counter pauses 0.1 s before counting
+    StepSeconds(0.1);
+
+    Camera* cam = Camera::Main();
+    Vec3 onScreen = cam->WorldToScreenPoint(coin->GetTransform().Position());
+    Vec2 icon = RectTransform::ScreenRectOf(wallet->_coinImage->GetGameObject()).Center();
+    EXPECT_NEAR(onScreen.x, icon.x, 1.0f);
+    EXPECT_NEAR(onScreen.y, icon.y, 1.0f);
+    StepSeconds(0.2);
+    EXPECT_EQ(counter->Text(), "25");
+    EXPECT_EQ(PreferenceStore::GetInt("coins", 0), 20);  // flights never write
+}
+
+TEST_F(CoinManagerTest, TwoOverlappingFlightsEachPayAndHideTheirOwnCoin) {
+    LoadLevel();
+    wallet->MoveCoinToUI(Worm({-2, -4, 0}));
+    GameObject* first = wallet->InstantiatedCoin();
+    StepSeconds(0.3);
+    wallet->MoveCoinToUI(Worm({2, -5, 0}));
+    GameObject* second = wallet->InstantiatedCoin();
+    ASSERT_NE(first, second);
+    StepSeconds(0.45);
+    EXPECT_EQ(wallet->TotalCoins(), 5);
+    EXPECT_FALSE(first->ActiveSelf());
+    EXPECT_TRUE(second->ActiveSelf());
+    StepSeconds(0.3);
+    EXPECT_EQ(wallet->TotalCoins(), 10);
+    EXPECT_FALSE(second->ActiveSelf());
+    StepSeconds(0.3);
+    EXPECT_EQ(counter->Text(), "10");
 }

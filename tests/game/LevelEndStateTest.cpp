@@ -9,6 +9,10 @@
 #include "game/DiggingState.h"
 #include "game/LevelLoseState.h"
 #include "game/LevelWinState.h"
+#include "platform/Image.h"
+#include "platform/MeshRenderer.h"
+#include "platform/Text.h"
+#include "tree/FlowerPotAnimationHandler.h"
 #include "roots/WaterIncreaser.h"
 
 using namespace Engine;
@@ -29,11 +33,22 @@ protected:
     }
     void Build(Scene& s) {
         Levels::LevelSceneBuilder::BuildSpine(s, info);
-        s.CreateObject("Counter")->AddComponent<CoreFramework::CoinUI>();
+        GameObject* potObj = Runtime::Find("FlowerPot");
+        potObj->GetComponent<FlowerPotAnimationHandler>()->meshRenderer = potObj->AddComponent<MeshRenderer>();
+        GameObject* label = s.CreateObject("CoinLabel");
+        Transform& canvas = Runtime::Find("Canvas")->GetTransform();
+        label->GetTransform().SetParent(canvas.Find("WinScreen"), false);
+        label->AddComponent<Text>()->SetText("+0");
+        auto* element = label->AddComponent<UIElement>();
+        element->id = "coinUI";
+        canvas.GetGameObject().GetComponent<UIManager>()->uiElements.push_back(element);
+        GameObject* counter = s.CreateObject("Counter");
+        counter->AddComponent<Text>();
+        counter->AddComponent<CoreFramework::CoinUI>();
         s.CreateObject("CoinManager")->AddComponent<CoinManager>();
         auto* pot = s.CreateObject("PotWater")->AddComponent<WaterIncreaser>();
         pot->dontDestroyOnLoad = false;
-        pot->_lineObject = s.CreateObject("Line");
+        pot->_line = s.CreateObject("Line")->AddComponent<Engine::Image>();
     }
     /// Loads the level and taps into the digging state.
     void StartDigging(const std::string& scene = "Scene1") {
@@ -43,6 +58,7 @@ protected:
         Step(2);
         ASSERT_NE(dynamic_cast<DiggingState*>(GameManager::CurrentState()), nullptr);
     }
+    Text* Label() { return ServiceProvider::GetService<UIManager>().GetUIElement("coinUI")->GetGameObject().GetComponent<Text>(); }
     ScreenCode Screen() { return ServiceProvider::GetService<UIManager>().CurrentScreen(); }
     CoinManager& Wallet() { return ServiceProvider::GetService<CoinManager>(); }
     LevelManager& Levels() { return ServiceProvider::GetService<LevelManager>(); }
@@ -68,8 +84,11 @@ TEST_F(LevelEndStateTest, AWinRecordsProgressAtOnceShowsTheScreenAfterASecondAnd
 
     StepSeconds(0.95);
     EXPECT_EQ(Screen(), ScreenCode::GamePlay);
+    EXPECT_EQ(Label()->GetText(), "+0");
     StepSeconds(0.1);
     EXPECT_EQ(Screen(), ScreenCode::LevelEndWin);
+    EXPECT_EQ(Label()->GetText(), "+30");
+    EXPECT_EQ(Wallet().TotalCoins(), 55);  // the label adds nothing
     EXPECT_EQ(PreferenceStore::GetInt("coins", 0), 40);  // still only in memory
 
     Levels().OpenNextLevel();
@@ -100,17 +119,28 @@ TEST_F(LevelEndStateTest, ALossHidesTheMarkerShowsTheFailScreenAfterASecondAndKe
     StartDigging();
     Wallet().AddCoins(15, false);
     SeedManager::Instance()->isFirstUnlocked = true;
-    GameObject* line = WaterIncreaser::Instance()->_lineObject;
+    GameObject* line = &WaterIncreaser::Instance()->_line->GetGameObject();
     GameManager::SetWillCollapse(false);
+
+    auto* pot = FlowerPotAnimationHandler::Instance();
+    pot->totalTime = 0.2f;  // the length of the root's last effect
+    StepSeconds(1.0);
+    ASSERT_EQ(pot->Alpha(), 0);  // faded out when digging began
 
     GameManager::SetState(new LevelLoseState(2.4f, 2));
     EXPECT_FALSE(line->ActiveSelf());
     EXPECT_FALSE(GameManager::isMovementFree);
     EXPECT_TRUE(GameManager::isLevelFinished);
-    StepSeconds(0.95);
+    StepSeconds(0.68);
+    EXPECT_EQ(pot->Alpha(), 0);  // the fade-in is asked for at 0.5 s and waits totalTime first
+    StepSeconds(0.1);
+    EXPECT_GT(pot->Alpha(), 0);
+    StepSeconds(0.17);
     EXPECT_EQ(Screen(), ScreenCode::GamePlay);  // fixed 1 s, whatever the delays passed
     StepSeconds(0.1);
     EXPECT_EQ(Screen(), ScreenCode::LevelEndFail);
+    StepSeconds(1.0);
+    EXPECT_EQ(pot->Alpha(), 1);
 
     Levels().RestartLevel();
     EXPECT_TRUE(GameManager::WillCollapse());  // the exit ran before the reload

@@ -127,6 +127,8 @@ TEST(ChapterOneTest, EveryLevelCanBeWon) {
   for (size_t i = 0; i < c.levels.size(); ++i) {
     const auto report = LevelRouteCheck::Analyse(c.levels[i]);
     EXPECT_TRUE(report.Winnable()) << "level " << i + 1;
+    // No worm, coin or seed is bait that can only be taken by touching a hazard.
+    EXPECT_TRUE(report.unreachableCollectables.empty()) << "level " << i + 1;
     EXPECT_GE(c.levels[i].tree.fruit.size(), 1u);
   }
 }

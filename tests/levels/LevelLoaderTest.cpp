@@ -340,3 +340,13 @@ TEST(LevelLoaderTest, DocumentedExampleLoads) {
   EXPECT_EQ(r.level->pools.size(), 3u);
   EXPECT_TRUE(r.level->flags.tutorial);
 }
+
+TEST(LevelLoaderTest, MissingSoilIsOneProblemNotOnePerPlacedThing) {
+  // Without a soil nothing can be placed in it; only the soil itself is reported.
+  json j = LevelFixtures::MinimalLevel();
+  j.erase("soil");
+  j["worms"] = json::parse(R"([{"position": [0, -2]}, {"position": [1, -3]}])");
+  const auto r = LevelLoader::FromJson(j, "bad.json");
+  ASSERT_EQ(r.problems.size(), 1u) << Dump(r.problems);
+  EXPECT_EQ(r.problems[0].path, "soil");
+}

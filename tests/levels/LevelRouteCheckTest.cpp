@@ -101,3 +101,15 @@ TEST(LevelRouteCheckTest, OneWinningRootIsEnough) {
   EXPECT_TRUE(report.roots[1].Winnable());
   EXPECT_TRUE(report.Winnable());
 }
+
+TEST(LevelRouteCheckTest, CollectablesNextToPoisonAreUnreachable) {
+  json j = LevelFixtures::MinimalLevel();
+  j["pools"].push_back(json::parse(R"({"kind": "Poison", "ellipse": {"center": [-3, -6], "radii": [1, 0.6]}})"));
+  j["worms"] = json::parse(R"([{"position": [-3, -5.2]}, {"position": [3, -3]}])");
+  j["seed"] = json::parse(R"({"position": [-1.5, -6]})");
+  const auto report = LevelRouteCheck::Analyse(Load(j));
+  ASSERT_EQ(report.unreachableCollectables.size(), 2u);
+  EXPECT_EQ(report.unreachableCollectables[0], glm::vec2(-3.0f, -5.2f));
+  EXPECT_EQ(report.unreachableCollectables[1], glm::vec2(-1.5f, -6.0f));
+  EXPECT_TRUE(report.Winnable());
+}

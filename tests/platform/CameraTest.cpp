@@ -87,4 +87,11 @@ TEST_F(CameraTest, MainPrefersTheTaggedActiveCamera) {
     EXPECT_EQ(Camera::Main(), tagged);
     tagged->GetGameObject().SetActive(false);
     EXPECT_EQ(Camera::Main(), other);
+    Runtime::Destroy(&other->GetGameObject());
+    Step();
+    EXPECT_EQ(Camera::Main(), nullptr);
+    tagged->GetGameObject().SetActive(true);
+    EXPECT_EQ(Camera::Main(), tagged);
+    Runtime::Reset();  // everything goes: no stale camera may be handed out
+    EXPECT_EQ(Camera::Main(), nullptr);
 }

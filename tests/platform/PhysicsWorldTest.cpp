@@ -248,3 +248,34 @@ TEST_F(PhysicsWorldTest, ConcavePolygonsAndDisabledColliders) {
     poly->SetEnabled(true);
     EXPECT_EQ(World().OverlapCircle({0.5f, 1.5f}, 0.1f, PhysicsLayers::kAll).size(), 1u);
 }
+
+TEST_F(PhysicsWorldTest, HandlersMayRemoveBodiesAtOnce) {
+    // Two pools overlap where the tip arrives; the first handler switches the tip off, so the
+    // second pool's contact with it is dropped instead of reaching a removed collider.
+    std::vector<TriggerLog*> logs;
+    for (float x : {0.0f, 0.5f}) {
+        GameObject* pool = Box({x, 0, 0}, {2, 2, 1});
+        pool->GetComponent<BoxCollider>()->SetIsTrigger(true);
+        logs.push_back(pool->AddComponent<TriggerLog>());
+    }
+    GameObject* tip = Ball({10, 0, 0}, 0.2f);
+    tip->GetComponent<Rigidbody>()->SetUseGravity(false);
+    int calls = 0;
+    GameObject* made = nullptr;
+    for (TriggerLog* l : logs) {
+        l->onEnter = [&](Collider& other) {
+            ++calls;
+            other.GetGameObject().SetActive(false);
+            made = Ball({-10, 0, 0}, 0.5f);  // and a new body, created in the handler
+        };
+    }
+    Physics(1);
+    tip->GetTransform().SetPosition({0.25f, 0, 0});
+    Physics(1);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(tip->ActiveSelf());
+    EXPECT_EQ(World().OverlapCircle({-10, 0}, 0.1f, PhysicsLayers::kAll).size(), 1u);
+    Physics(10);  // the world goes on stepping with the new body, which falls
+    ASSERT_NE(made, nullptr);
+    EXPECT_LT(made->GetTransform().Position().y, -0.1f);
+}

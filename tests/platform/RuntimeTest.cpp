@@ -221,3 +221,15 @@ TEST_F(RuntimeTest, TemplateFieldsAreSetBeforeAwake) {
     EXPECT_EQ(a->GetTransform().ChildCount(), 1);
     EXPECT_FLOAT_EQ(a->GetTransform().Position().x, 3);
 }
+
+TEST_F(RuntimeTest, PendingComponentDestroyIsDroppedWhenTheSceneGoesFirst) {
+    Runtime::RegisterScene("A", [](Scene& s) { s.CreateObject("holder")->AddComponent<Counter>(); });
+    Runtime::RegisterScene("B", [](Scene&) {});
+    ASSERT_TRUE(Runtime::LoadSceneNow("A"));
+    auto* counter = Runtime::FindObjectOfType<Counter>();
+    ASSERT_NE(counter, nullptr);
+    Runtime::Destroy(counter);  // pending until the end of a frame
+    ASSERT_TRUE(Runtime::LoadSceneNow("B"));  // frees the object and its component first
+    EXPECT_EQ(Runtime::FindObjectOfType<Counter>(), nullptr);
+    Step();
+}

@@ -82,3 +82,235 @@ TEST_F(SceneDrawCollectorTest, CollectedSceneDrawsThroughTheCamera)
 
 }  // namespace
 }  // namespace Engine
+
+#include "platform/Camera.h"
+#include "platform/Canvas.h"
+#include "platform/CanvasGroup.h"
+#include "platform/Image.h"
+#include "platform/Material.h"
+#include "platform/MeshFilter.h"
+#include "platform/MeshRenderer.h"
+#include "platform/ParticleEffect.h"
+#include "platform/RectTransform.h"
+#include "platform/Text.h"
+
+namespace Engine {
+namespace {
+
+// Scenes built from the engine's own renderable components, drawn offscreen on a 90 x 160 screen.
+class CollectedComponentsTest : public Testing::EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        Screen::SetSize(90, 160);
+        renderer = Renderer2D::CreateOffscreen(90, 160);
+    }
+    Camera* MainCamera(Vec3 at)
+    {
+        GameObject* go = Runtime::CreateObject("Main Camera");
+        go->SetTag(Camera::kMainCameraTag);
+        go->GetTransform().SetPosition(at);
+        return go->AddComponent<Camera>();
+    }
+    /// A square mesh of side 2 centred on its object, drawn with `material`.
+    MeshRenderer* Square(Vec3 at, std::shared_ptr<Material> material, std::vector<Color> colors = {})
+    {
+        GameObject* go = Runtime::CreateObject("Square");
+        go->GetTransform().SetPosition(at);
+        auto mesh = std::make_shared<Mesh>();
+        mesh->vertices = {{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}};
+        mesh->colors = std::move(colors);
+        mesh->triangles = {0, 1, 2, 0, 2, 3};
+        go->AddComponent<MeshFilter>()->SetMesh(mesh);
+        auto* r = go->AddComponent<MeshRenderer>();
+        r->SetSharedMaterial(std::move(material));
+        return r;
+    }
+    RectTransform* UiElement(GameObject* parent, Vec2 anchor, Vec2 pivot, Vec2 size)
+    {
+        GameObject* go = Runtime::CreateObject("Element");
+        go->GetTransform().SetParent(&parent->GetTransform(), false);
+        auto* rt = go->AddComponent<RectTransform>();
+        rt->SetAnchors(anchor, anchor);
+        rt->pivot = pivot;
+        rt->SetAnchoredPosition({0, 0});
+        rt->sizeDelta = size;
+        return rt;
+    }
+    void Draw()
+    {
+        const glm::mat4 vp = collector.Collect(list, {90, 160});
+        renderer->Draw(list, vp);
+    }
+    glm::u8vec4 At(int x, int y) { return renderer->ReadPixel(x, y); }
+
+    SceneDrawCollector collector;
+    DrawList list;
+    std::unique_ptr<Renderer2D> renderer;
+};
+
+glm::u8vec4 Bytes(uint32_t rgb)
+{
+    return {(rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF, 255};
+}
+
+TEST_F(CollectedComponentsTest, MeshesDrawThroughTheMainCamera)
+{
+    MainCamera({3, 4, -10});
+    Square({3, 4, 0}, std::make_shared<Material>("Soil", Color::FromHex(0x8A5A3B)));
+    Square({-3, -4, 0}, std::make_shared<Material>("Far off", Color::FromHex(0x2ECC71)));
+    Step();
+    Draw();
+    EXPECT_EQ(At(45, 80), Bytes(0x8A5A3B));  // under the camera: the screen's middle
+    EXPECT_NE(At(2, 158), Bytes(0x2ECC71));  // out of view
+}
+
+TEST_F(CollectedComponentsTest, MaterialColourPrecedence)
+{
+    Material plain("plain", Color::FromHex(0x111111));
+    EXPECT_EQ(SceneDrawCollector::MaterialColor(plain), ColorFromHex(0x111111));
+    Material legacy = plain;
+    legacy.SetColor("_Color", Color::FromHex(0x222222));
+    EXPECT_EQ(SceneDrawCollector::MaterialColor(legacy), ColorFromHex(0x222222));
+    Material lit = legacy;
+    lit.SetColor("_BaseColor", Color::FromHex(0x333333));
+    EXPECT_EQ(SceneDrawCollector::MaterialColor(lit), ColorFromHex(0x333333));
+}
+
+TEST_F(CollectedComponentsTest, VertexColoursAreTintedByTheMaterialAndOwnInstancesStayApart)
+{
+    auto shared = std::make_shared<Material>("Shared", Color{1, 1, 1, 1});
+    MeshRenderer* left = Square({-2, 0, 0}, shared, std::vector<Color>(4, Color{1, 0.5f, 0, 1}));
+    MeshRenderer* right = Square({2, 0, 0}, shared, std::vector<Color>(4, Color{1, 0.5f, 0, 1}));
+    right->GetMaterial().SetColor("_BaseColor", Color{0, 1, 1, 1});  // its own instance
+    (void)left;
+    Step();
+    Draw();
+    EXPECT_EQ(At(45 - 20, 80), glm::u8vec4(255, 128, 0, 255));
+    EXPECT_EQ(At(45 + 20, 80), glm::u8vec4(0, 128, 0, 255));
+}
+
+TEST_F(CollectedComponentsTest, WallsBehindAMeshFaceNeverCoverItAndReadDarker)
+{
+    // One mesh: a face at z 0 listed first, then a wider wall-like quad at z 1 behind it, whose
+    // normals point sideways.
+    GameObject* go = Runtime::CreateObject("Block");
+    auto mesh = std::make_shared<Mesh>();
+    mesh->vertices = {{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}, {-3, -3, 1}, {3, -3, 1}, {3, 3, 1}, {-3, 3, 1}};
+    mesh->colors = std::vector<Color>(4, Color::FromHex(0xE94F37));
+    mesh->colors.resize(8, Color{1, 1, 1, 1});
+    mesh->normals = std::vector<Vec3>(4, Vec3(0, 0, -1));
+    mesh->normals.resize(8, Vec3(1, 0, 0));
+    mesh->triangles = {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7};
+    go->AddComponent<MeshFilter>()->SetMesh(mesh);
+    go->AddComponent<MeshRenderer>()->SetSharedMaterial(std::make_shared<Material>("Soil", Color{1, 1, 1, 1}));
+    Step();
+    Draw();
+    EXPECT_EQ(At(45, 80), Bytes(0xE94F37));
+    const glm::u8vec4 wall = At(45 + 20, 80);
+    EXPECT_NEAR(wall.r, 0.55 * 255, 2);
+    EXPECT_EQ(wall.r, wall.g);
+}
+
+TEST_F(CollectedComponentsTest, LiquidHeightShowsOnlyTheFilledPart)
+{
+    auto water = std::make_shared<Material>("Water", Color::FromHex(0x3FA9F5));
+    water->SetFloat("_Height", 0.25f);
+    Square({0, 0, 0}, water);
+    Step();
+    Draw();
+    // Fallback camera: 10 pixels per unit; the square spans y -1..1, filled to y = -0.5.
+    EXPECT_EQ(At(45, 88), Bytes(0x3FA9F5));
+    EXPECT_NE(At(45, 80), Bytes(0x3FA9F5));
+    EXPECT_NE(At(45, 72), Bytes(0x3FA9F5));
+}
+
+TEST_F(CollectedComponentsTest, ParticlesFadeOverTheirLife)
+{
+    GameObject* go = Runtime::CreateObject("Burst");
+    auto* fx = go->AddComponent<ParticleEffect>();
+    fx->burstCount = 10;
+    fx->particleLifetime = 1.0f;
+    fx->color = Color{1, 1, 1, 0.8f};
+    Step();
+    fx->Play();
+    collector.Collect(list, {90, 160});
+    ASSERT_EQ(list.world.size(), 10u);
+    const float fresh = std::get<CircleItem>(list.world[0]).centerColor.a;
+    const float freshRadius = std::get<CircleItem>(list.world[0]).radii.x;
+    StepSeconds(0.5);
+    collector.Collect(list, {90, 160});
+    ASSERT_FALSE(list.world.empty());
+    const auto& older = std::get<CircleItem>(list.world[0]);
+    EXPECT_NEAR(fresh, 0.8f, 0.05f);
+    EXPECT_LT(older.centerColor.a, fresh * 0.7f);
+    EXPECT_LT(older.radii.x, freshRadius);
+}
+
+TEST_F(CollectedComponentsTest, CanvasImagesAndTextsLandOnTheScreenTheRightWayUp)
+{
+    auto* canvas = Runtime::CreateObject("Canvas")->AddComponent<Canvas>();
+    canvas->referenceResolution = {90, 160};
+    // A 30 x 20 panel pinned to the top-left corner, a label pinned to the bottom right.
+    RectTransform* panel = UiElement(&canvas->GetGameObject(), {0, 1}, {0, 1}, {30, 20});
+    panel->GetGameObject().AddComponent<Image>()->color = Color::FromHex(0xE94F37);
+    RectTransform* label = UiElement(&canvas->GetGameObject(), {1, 0}, {1, 0}, {60, 30});
+    auto* text = label->GetGameObject().AddComponent<Text>();
+    text->SetText("12");
+    text->fontSize = 20;
+    text->alignment = TextAnchor::LowerRight;
+    text->color = Color{0, 0, 0, 1};
+    Step();
+    Draw();
+    EXPECT_EQ(At(5, 5), Bytes(0xE94F37));
+    EXPECT_NE(At(5, 25), Bytes(0xE94F37));
+    EXPECT_NE(At(5, 155), Bytes(0xE94F37));
+    ASSERT_EQ(list.ui.size(), 2u);
+    const auto& t = std::get<UiTextItem>(list.ui[1]);
+    EXPECT_EQ(t.text, "12");
+    EXPECT_EQ(t.hAlign, HAlign::Right);
+    EXPECT_EQ(t.vAlign, VAlign::Bottom);
+    EXPECT_FLOAT_EQ(t.rect.y, 130.0f);
+    EXPECT_FLOAT_EQ(t.rect.x, 30.0f);
+    int ink = 0;
+    for (int y = 130; y < 160; ++y) {
+        for (int x = 30; x < 90; ++x) {
+            ink += At(x, y).r < 100 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(ink, 10);
+}
+
+TEST_F(CollectedComponentsTest, GroupAlphaFadesAndHiddenGraphicsAreSkipped)
+{
+    auto* canvas = Runtime::CreateObject("Canvas")->AddComponent<Canvas>();
+    canvas->referenceResolution = {90, 160};
+    RectTransform* faded = UiElement(&canvas->GetGameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {20, 20});
+    faded->GetGameObject().AddComponent<Image>();
+    faded->GetGameObject().AddComponent<CanvasGroup>()->alpha = 0.25f;
+    RectTransform* hidden = UiElement(&canvas->GetGameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {20, 20});
+    hidden->GetGameObject().AddComponent<Image>()->SetEnabled(false);
+    Step();
+    collector.Collect(list, {90, 160});
+    ASSERT_EQ(list.ui.size(), 1u);
+    EXPECT_FLOAT_EQ(std::get<UiRectItem>(list.ui[0]).topColor.a, 0.25f);
+}
+
+TEST_F(CollectedComponentsTest, MissingSpriteFallsBackToItsShapeAndIsReportedOnce)
+{
+    auto* canvas = Runtime::CreateObject("Canvas")->AddComponent<Canvas>();
+    RectTransform* icon = UiElement(&canvas->GetGameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {20, 20});
+    auto* image = icon->GetGameObject().AddComponent<Image>();
+    image->SetSprite("Sprites/NoSuchSprite");
+    image->cornerRadius = 10;
+    Step();
+    collector.Collect(list, {540, 960});
+    collector.Collect(list, {540, 960});
+    ASSERT_EQ(list.ui.size(), 1u);
+    EXPECT_GT(std::get<UiRectItem>(list.ui[0]).cornerRadius, 0.0f);
+    EXPECT_EQ(log.Count("NoSuchSprite", LogLevel::Warning), 1);
+}
+
+}  // namespace
+}  // namespace Engine
