@@ -1,5 +1,6 @@
 #include "app/GameScenes.h"
 
+#include <map>
 #include <memory>
 #include <set>
 
@@ -15,6 +16,20 @@
 namespace Maplewick::App {
 
 namespace Levels = Orvane::Maplewick::Levels;
+
+namespace {
+std::map<std::string, Levels::LevelDefinition>& Definitions()
+{
+    static std::map<std::string, Levels::LevelDefinition> definitions;
+    return definitions;
+}
+}  // namespace
+
+const Levels::LevelDefinition* LevelDefinitionFor(const std::string& sceneName)
+{
+    const auto it = Definitions().find(sceneName);
+    return it == Definitions().end() ? nullptr : &it->second;
+}
 
 bool RegisterGameScenes(const std::filesystem::path& contentDir)
 {
@@ -42,10 +57,18 @@ bool RegisterGameScenes(const std::filesystem::path& contentDir)
         Engine::Runtime::RegisterScene(Levels::LevelList::SceneName(sceneNum), [levelsInfo, file, fileName](Engine::Scene& scene) {
             // The file is read when the scene loads, so a damaged file costs only its own level.
             const auto level = Levels::LevelLoader::FromFile(file, fileName);
+            if (level.Ok()) {
+                Definitions()[scene.Name()] = *level.level;
+                Levels::LevelSceneBuilder::BuildLevel(scene, *level.level, levelsInfo);
+                return;
+            }
+            std::vector<std::string> lines;
             for (const auto& problem : level.problems) {
                 Engine::Log::Error(problem.ToString());
+                lines.push_back(problem.ToString());
             }
-            Levels::LevelSceneBuilder::BuildSpine(scene, levelsInfo);
+            Definitions().erase(scene.Name());
+            Levels::LevelSceneBuilder::BuildRefusedLevel(scene, levelsInfo, lines);
         });
     }
     return true;

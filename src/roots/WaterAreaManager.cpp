@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/GameManager.h"
+#include "game/MiniGameState.h"
 #include "roots/WaterArea.h"
 
 using Orvane::Maplewick::Enums::LiquidType;
@@ -16,4 +18,6 @@ void WaterAreaManager::Unsubscribe(WaterArea* waterArea, float /*time*/) {
     if (it != waterAreas.end()) waterAreas.erase(it);
 }
 
-void WaterAreaManager::AbsorbFinishWater(float /*time*/) {}
+void WaterAreaManager::AbsorbFinishWater(float time) {
+    Orvane::Maplewick::GameManagement::GameManager::SetState(new Orvane::Maplewick::MiniGameState(1, time));
+}

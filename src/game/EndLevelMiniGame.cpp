@@ -1,0 +1,25 @@
+#include "game/EndLevelMiniGame.h"
+
+#include "game/GameManager.h"
+#include "game/LevelWinState.h"
+#include "tree/Fruit.h"
+#include "tree/TreeManager.h"
+
+namespace Orvane::Maplewick {
+
+using GameManagement::GameManager;
+
+void EndLevelMiniGame::Start() { _treeManager = GameManagement::TreeManager::Instance(); }
+
+void EndLevelMiniGame::OnDown() {
+    if (!_treeManager) _treeManager = GameManagement::TreeManager::Instance();
+    auto& fruit = _treeManager->fruitList;
+    if (fruit.empty()) return;
+    fruit.front()->SplashEffect();
+    fruit.erase(fruit.begin());
+    if (!fruit.empty()) return;
+    GameManager::isMiniGamePlayable = false;
+    GameManager::SetState(new LevelWinState(0, 1));
+}
+
+}  // namespace Orvane::Maplewick

@@ -1,0 +1,24 @@
+#pragma once
+// Receives the taps of the end-of-level mini game: each one splashes the tree's first fruit and
+// takes it off the list; the last one wins the level.
+#include "core/SingletonMono.h"
+
+namespace Orvane::Maplewick::GameManagement {
+class TreeManager;
+}
+
+namespace Orvane::Maplewick {
+
+class EndLevelMiniGame : public CoreFramework::SingletonMono<EndLevelMiniGame> {
+public:
+    GameManagement::TreeManager* _treeManager = nullptr;
+
+    void Start() override;
+    /// One tap of the mini game. Does nothing once the fruit are gone.
+    void OnDown();
+
+protected:
+    void InstanceInit() override {}
+};
+
+}  // namespace Orvane::Maplewick

@@ -1,0 +1,42 @@
+#include "game/MiniGameState.h"
+
+#include <fmt/format.h>
+
+#include "core/FunctionDelayUtility.h"
+#include "core/ServiceProvider.h"
+#include "game/GameManager.h"
+#include "game/camera/CameraManager.h"
+#include "platform/Log.h"
+#include "tree/FlowerPotAnimationHandler.h"
+#include "tree/TreeManager.h"
+
+namespace Orvane::Maplewick {
+
+using GameManagement::GameManager;
+using Orvane::Core::Utility::FunctionDelayUtility;
+
+MiniGameState::MiniGameState(float cameraDelay, float blendTime) : _cameraDelay(cameraDelay), _blendTime(blendTime) {
+    Engine::Log::Info(fmt::format("Blend Time: {}", blendTime));
+}
+
+void MiniGameState::OnEnter() {
+    _blendDelay = CoreFramework::ServiceProvider::GetService<CameraManager>().blendDelayTime;
+    GameManager::isMovementFree = false;
+    GameManager::isLevelFinished = true;
+    // The delayed steps run on copies: the state machine may free this state before they fire.
+    FunctionDelayUtility::CallDelayed([self = *this]() mutable { self.MakeMiniGamePlayable(); },
+                                      _blendDelay + (_cameraDelay + 2.2f));
+    FunctionDelayUtility::CallDelayed([self = *this]() mutable { self.HandleCamera(); }, _cameraDelay);
+}
+
+void MiniGameState::HandleCamera() {
+    GameManagement::TreeManager::Instance()->Scale(_blendDelay + 1.8f);
+    FlowerPotAnimationHandler::Instance()->FadeIn();
+    CoreFramework::ServiceProvider::GetService<CameraManager>().ChangeCamera(CameraCode::Minigame, _blendTime);
+}
+
+void MiniGameState::MakeMiniGamePlayable() {
+    GameManager::isMiniGamePlayable = true;
+}
+
+}  // namespace Orvane::Maplewick

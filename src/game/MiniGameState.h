@@ -1,0 +1,32 @@
+#pragma once
+// Stages the end-of-level mini game after the root drank the finishing water: the camera swings
+// to the pot, the tree grows and ripens its fruit, then taps are accepted.
+#include "core/GameStateBase.h"
+
+namespace Orvane::Maplewick {
+
+class MiniGameState : public Orvane::Core::StateModule::Core::GameStateBase {
+public:
+    explicit MiniGameState(float cameraDelay) : _cameraDelay(cameraDelay) {}
+    /// Also logs the blend time.
+    MiniGameState(float cameraDelay, float blendTime);
+
+    void OnEnter() override;
+    void OnExit() override {}
+
+    /// Grows the tree, fades the pot in and turns to the mini-game camera.
+    void HandleCamera();
+    /// Lets taps through to the mini game and shows its hint.
+    void MakeMiniGamePlayable();
+
+    float CameraDelay() const { return _cameraDelay; }
+    float BlendTime() const { return _blendTime; }
+
+private:
+    float _cameraDelay;
+    float _blendTime = 0;
+    /// The camera manager's extra blend time, read on entry.
+    float _blendDelay = 0;
+};
+
+}  // namespace Orvane::Maplewick

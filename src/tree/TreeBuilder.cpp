@@ -1,0 +1,129 @@
+#include "tree/TreeBuilder.h"
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+
+#include "game/EndLevelMiniGame.h"
+#include "platform/BoxCollider.h"
+#include "platform/EngineError.h"
+#include "platform/GameObject.h"
+#include "platform/Material.h"
+#include "platform/Mesh.h"
+#include "platform/MeshFilter.h"
+#include "platform/MeshRenderer.h"
+#include "platform/ParticleEffect.h"
+#include "platform/Rigidbody.h"
+#include "platform/Runtime.h"
+#include "tree/Branch.h"
+#include "tree/Fruit.h"
+#include "tree/Leaf.h"
+#include "tree/TreeManager.h"
+
+namespace Orvane::Maplewick {
+
+namespace {
+
+std::shared_ptr<Engine::Mesh> Disc(float radius) {
+    auto mesh = std::make_shared<Engine::Mesh>();
+    constexpr int kSides = 16;
+    mesh->vertices.push_back({0, 0, 0});
+    for (int i = 0; i < kSides; ++i) {
+        float a = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / kSides;
+        mesh->vertices.push_back({radius * std::cos(a), radius * std::sin(a), 0});
+    }
+    for (int i = 0; i < kSides; ++i) mesh->triangles.insert(mesh->triangles.end(), {0, 1 + i, 1 + (i + 1) % kSides});
+    return mesh;
+}
+
+std::shared_ptr<Engine::Mesh> Box(Engine::Vec2 size) {
+    auto mesh = std::make_shared<Engine::Mesh>();
+    float hx = size.x / 2, hy = size.y / 2;
+    mesh->vertices = {{-hx, -hy, 0}, {hx, -hy, 0}, {hx, hy, 0}, {-hx, hy, 0}};
+    mesh->triangles = {0, 1, 2, 0, 2, 3};
+    return mesh;
+}
+
+Engine::GameObject* Part(Engine::Scene& scene, const char* name, Engine::Transform& parent, Engine::Vec3 localPos,
+                         std::shared_ptr<Engine::Mesh> mesh, const std::string& colorProperty, Engine::Color color) {
+    Engine::GameObject* obj = scene.CreateObject(name);
+    obj->GetTransform().SetParent(&parent, false);
+    obj->GetTransform().SetLocalPosition(localPos);
+    obj->AddComponent<Engine::MeshFilter>()->SetMesh(std::move(mesh));
+    auto material = std::make_shared<Engine::Material>(name, color);
+    material->SetColor(colorProperty, color);
+    obj->AddComponent<Engine::MeshRenderer>()->SetSharedMaterial(std::move(material));
+    return obj;
+}
+
+}  // namespace
+
+void TreeBuilder::Build(Engine::Scene& scene, const Setup& setup) {
+    if (setup.fruit.empty())
+        throw Engine::EngineError(
+            "A level's tree needs at least one fruit: the mini game ends when its last fruit is tapped");
+    const float grown = setup.targetScale > 0 ? setup.targetScale : 1.0f;
+
+    Engine::GameObject* root = scene.CreateObject("Tree");
+    root->GetTransform().SetPosition(setup.position);
+    root->GetTransform().SetLocalScale(Engine::Vec3(grown * 0.5f));  // grows to full size in the mini game
+    auto* tree = root->AddComponent<GameManagement::TreeManager>();
+    tree->dontDestroyOnLoad = false;
+    tree->_targetScale = Engine::Vec3(grown);
+    // A small overshoot makes the fruit pop as they ripen.
+    tree->animationCurve = Engine::KeyedCurve{{0, 0, 0, 2}, {0.7f, 1.15f, 0, 0}, {1, 1, 0, 0}};
+
+    const Engine::Color trunkColor = Engine::Color::FromHex(0x7A4E2D);
+    Engine::GameObject* trunk =
+        Part(scene, "Trunk", root->GetTransform(), {0, 1.0f, 0}, Box({0.25f, 2.0f}), "_BaseColor", trunkColor);
+    auto* body = trunk->AddComponent<Engine::Rigidbody>();
+    body->SetBodyType(Engine::BodyType::Kinematic);
+    body->SetConstraints(Engine::FreezeAll);
+    trunk->AddComponent<Engine::BoxCollider>()->SetSize({0.25f, 2.0f, 0.25f});
+    trunk->AddComponent<TreeComponent::Branch>();
+
+    const Engine::Color leafColors[] = {Engine::Color::FromHex(0x5DBB63), Engine::Color::FromHex(0x3E9E4A)};
+    const Engine::Vec3 leafSpots[] = {{-0.6f, 2.0f, 0.01f}, {0.6f, 2.2f, 0.01f}, {0.0f, 2.6f, 0.01f}};
+    for (int i = 0; i < 3; ++i) {
+        Engine::GameObject* leafObj =
+            Part(scene, "Leaf", root->GetTransform(), leafSpots[i], Disc(0.5f), "_BaseColor", leafColors[i % 2]);
+        auto* leaf = leafObj->AddComponent<TreeComponent::Leaf>();
+        leaf->scaleSize = 1.2f;
+        tree->stableLeaves.push_back(leaf);
+        tree->leafList.push_back(leaf);
+    }
+
+    auto coinMesh = Disc(0.012f);
+    Engine::Template coin{"Coin", [coinMesh](Engine::GameObject& obj) {
+                              obj.AddComponent<Engine::MeshFilter>()->SetMesh(coinMesh);
+                              obj.AddComponent<Engine::MeshRenderer>()->SetSharedMaterial(
+                                  std::make_shared<Engine::Material>("Coin", Engine::Color::FromHex(0xF5C542)));
+                          }};
+    auto fruitMesh = Disc(0.06f);
+    for (const FruitSetup& f : setup.fruit) {
+        Engine::GameObject* fruitObj = Part(scene, "Fruit", root->GetTransform(), f.offset / grown, fruitMesh,
+                                            "_BaseColor", setup.fruitColor);
+        auto* fruit = fruitObj->AddComponent<TreeComponent::Fruit>();
+        fruit->scaleSize = f.scaleSize;
+        fruit->_coinTemplate = coin;
+        Engine::GameObject* shine = scene.CreateObject("CoinShine");
+        shine->GetTransform().SetParent(&fruitObj->GetTransform(), false);
+        auto* effect = shine->AddComponent<Engine::ParticleEffect>();
+        effect->color = Engine::Color::FromHex(0xFFF3B0);
+        effect->burstCount = 10;
+        shine->SetActive(false);
+        fruit->_coinShineEffect = effect;
+    }
+
+    Engine::GameObject* grow = scene.CreateObject("TreeGrowEffect");
+    grow->GetTransform().SetParent(&root->GetTransform(), false);
+    grow->GetTransform().SetLocalPosition({0, 2.0f, -0.1f});
+    auto* growEffect = grow->AddComponent<Engine::ParticleEffect>();
+    growEffect->color = Engine::Color::FromHex(0x9BE15D);
+    growEffect->burstCount = 24;
+    tree->_treeGrowEffect = growEffect;
+
+    scene.CreateObject("EndLevelMiniGame")->AddComponent<EndLevelMiniGame>()->dontDestroyOnLoad = false;
+}
+
+}  // namespace Orvane::Maplewick

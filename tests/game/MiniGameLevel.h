@@ -1,0 +1,72 @@
+#pragma once
+// A small level scene for the end of a level: the spine, the coin counter and a tree with a
+// given number of fruit, played up to the digging state.
+#include <memory>
+#include <vector>
+
+#include "CoinCounter.h"
+#include "GameHarness.h"
+#include "core/ServiceProvider.h"
+#include "game/DiggingState.h"
+#include "game/EndLevelMiniGame.h"
+#include "game/GameManager.h"
+#include "game/MiniGameState.h"
+#include "game/camera/CameraManager.h"
+#include "levels/LevelSceneBuilder.h"
+#include "tree/Fruit.h"
+#include "tree/TreeManager.h"
+
+namespace Testing {
+
+class MiniGameLevelTest : public GameTest {
+protected:
+    using GameManager = Orvane::Maplewick::GameManagement::GameManager;
+    using TreeManager = Orvane::Maplewick::GameManagement::TreeManager;
+    using Fruit = Orvane::Maplewick::TreeComponent::Fruit;
+
+    /// Loads "Scene1" with `fruit` fruit on the tree and taps into the digging state.
+    void PlayLevel(int fruit, float blendDelay = 0.5f) {
+        auto info = std::make_shared<Orvane::Maplewick::LevelsInfo>();
+        info->levels.push_back({1});
+        Engine::Runtime::RegisterScene("Scene1", [this, info, fruit, blendDelay](Engine::Scene& s) {
+            Orvane::Maplewick::Levels::LevelSceneBuilder::BuildSpine(s, info);
+            coins = CoinCounter::Build(s);
+            Orvane::Maplewick::Levels::TreeDefinition tree;
+            for (int i = 0; i < fruit; ++i) tree.fruit.push_back({{-1.0f + i, 2.5f}, 4.0f});
+            Orvane::Maplewick::Levels::PotDefinition pot;
+            pot.position = {0, 1};
+            Orvane::Maplewick::Levels::LevelSceneBuilder::BuildTree(s, tree, pot);
+            for (auto& o : s.Objects())
+                if (auto* cams = o->GetComponent<Orvane::Maplewick::CameraManager>()) cams->blendDelayTime = blendDelay;
+        });
+        Engine::Runtime::LoadSceneNow("Scene1");
+        Step();
+        TapNow({270, 480});
+        Step();
+        ASSERT_TRUE(In<Orvane::Maplewick::GameManagement::DiggingState>());
+    }
+
+    /// What the finishing water does once the root has drunk it.
+    void ReachFinishingWater(float absorbingTime) {
+        GameManager::SetState(new Orvane::Maplewick::MiniGameState(1, absorbingTime));
+    }
+
+    /// A touch-down during the mini game: the steering input forwards it only while the mini
+    /// game is playable.
+    void TapMiniGame() {
+        if (GameManager::isMiniGamePlayable) Orvane::Maplewick::EndLevelMiniGame::Instance()->OnDown();
+    }
+
+    template <class T>
+    bool In() {
+        return dynamic_cast<T*>(GameManager::CurrentState()) != nullptr;
+    }
+    TreeManager& Tree() { return *TreeManager::Instance(); }
+    Orvane::Maplewick::CameraManager& Cameras() {
+        return CoreFramework::ServiceProvider::GetService<Orvane::Maplewick::CameraManager>();
+    }
+
+    CoinCounter coins;
+};
+
+}  // namespace Testing
