@@ -42,10 +42,16 @@ bool RegisterGameScenes(const std::filesystem::path& contentDir)
         Engine::Runtime::RegisterScene(Levels::LevelList::SceneName(sceneNum), [levelsInfo, file, fileName](Engine::Scene& scene) {
             // The file is read when the scene loads, so a damaged file costs only its own level.
             const auto level = Levels::LevelLoader::FromFile(file, fileName);
+            if (level.Ok()) {
+                Levels::LevelSceneBuilder::BuildLevel(scene, *level.level, levelsInfo);
+                return;
+            }
+            std::vector<std::string> lines;
             for (const auto& problem : level.problems) {
                 Engine::Log::Error(problem.ToString());
+                lines.push_back(problem.ToString());
             }
-            Levels::LevelSceneBuilder::BuildSpine(scene, levelsInfo);
+            Levels::LevelSceneBuilder::BuildRefusedLevel(scene, levelsInfo, lines);
         });
     }
     return true;

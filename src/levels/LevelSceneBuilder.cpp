@@ -1,5 +1,7 @@
 #include "levels/LevelSceneBuilder.h"
 
+#include <cmath>
+
 #include "core/GameStarter.h"
 #include "core/LevelManager.h"
 #include "core/UIManager.h"
@@ -11,6 +13,30 @@
 #include "platform/GameObject.h"
 #include "tree/FlowerPotAnimationHandler.h"
 #include "tree/TreeBuilder.h"
+#include "core/UIElement.h"
+#include "economy/CoinManager.h"
+#include "economy/CoinUI.h"
+#include "game/LevelText.h"
+#include "platform/Button.h"
+#include "platform/Canvas.h"
+#include "platform/Image.h"
+#include "platform/RectTransform.h"
+#include "platform/Text.h"
+#include "game/camera/CameraController.h"
+#include "levels/LevelArt.h"
+#include "levels/LevelGeometry.h"
+#include "platform/Camera.h"
+#include "platform/CameraBrain.h"
+#include "platform/BoxCollider.h"
+#include "platform/CircleCollider.h"
+#include "platform/Material.h"
+#include "platform/MeshFilter.h"
+#include "platform/MeshRenderer.h"
+#include "platform/PhysicsLayers.h"
+#include "platform/PolygonCollider.h"
+#include "platform/VirtualCamera.h"
+#include "roots/WaterArea.h"
+#include "terrain/DestructibleTerrain.h"
 
 namespace Orvane::Maplewick::Levels {
 
@@ -44,6 +70,145 @@ void LevelSceneBuilder::BuildSpine(Engine::Scene& scene, std::shared_ptr<LevelsI
     scene.CreateObject("FlowerPot")->AddComponent<FlowerPotAnimationHandler>()->dontDestroyOnLoad = false;
 }
 
+namespace {
+using Engine::Vec2;
+
+Engine::GameObject* UiNode(Engine::Scene& scene, const std::string& name, Engine::GameObject* parent, Vec2 anchor,
+                           Vec2 size, Vec2 position) {
+    Engine::GameObject* obj = scene.CreateObject(name);
+    obj->GetTransform().SetParent(&parent->GetTransform(), false);
+    auto* rect = obj->AddComponent<Engine::RectTransform>();
+    rect->SetAnchors(anchor, anchor);
+    rect->pivot = anchor;
+    rect->sizeDelta = size;
+    rect->SetAnchoredPosition(position);
+    return obj;
+}
+
+Engine::GameObject* Stretched(Engine::Scene& scene, const std::string& name, Engine::GameObject* parent) {
+    Engine::GameObject* obj = scene.CreateObject(name);
+    obj->GetTransform().SetParent(&parent->GetTransform(), false);
+    obj->AddComponent<Engine::RectTransform>()->StretchToParent();
+    return obj;
+}
+
+Engine::Text* Label(Engine::GameObject* obj, const std::string& text, float size, Engine::Color color) {
+    auto* t = obj->AddComponent<Engine::Text>();
+    t->text = text;
+    t->fontSize = size;
+    t->color = color;
+    return t;
+}
+
+const Engine::Color kTextColor = Engine::Color::FromHex(0x2D3436);
+const Engine::Color kPanel = Engine::Color::FromHex(0xFFFFFF, 0.92f);
+const Engine::Color kPrimary = Engine::Color::FromHex(0x2ECC71);
+const Engine::Color kSecondary = Engine::Color::FromHex(0x74B9FF);
+
+// A large friendly button with a label; clicks call `action`.
+Engine::Button* MakeButton(Engine::Scene& scene, const std::string& name, Engine::GameObject* parent, Vec2 anchor,
+                           Vec2 size, Vec2 position, const std::string& text, Engine::Color color,
+                           std::function<void()> action) {
+    Engine::GameObject* obj = UiNode(scene, name, parent, anchor, size, position);
+    auto* image = obj->AddComponent<Engine::Image>();
+    image->color = color;
+    image->cornerRadius = 16;
+    auto* button = obj->AddComponent<Engine::Button>();
+    button->onClick.Add(button, std::move(action));
+    Engine::GameObject* label = Stretched(scene, name + " Label", obj);
+    Label(label, text, 34, Engine::Color{1, 1, 1, 1});
+    return button;
+}
+}  // namespace
+
+void LevelSceneBuilder::BuildInterface(Engine::Scene& scene) {
+    // The spine made the canvas and its four panels; the level fills them.
+    Engine::GameObject* canvasObj = nullptr;
+    for (auto& obj : scene.Objects())
+        if (obj->GetComponent<UIManager>()) canvasObj = obj.get();
+    if (!canvasObj) return;
+    canvasObj->AddComponent<Engine::Canvas>();
+    auto* ui = canvasObj->GetComponent<UIManager>();
+    auto panelNamed = [&](const char* name) {
+        for (UIScreen* screen : ui->referenceElements)
+            if (screen->GetGameObject().Name() == name) {
+                screen->GetGameObject().AddComponent<Engine::RectTransform>()->StretchToParent();
+                return &screen->GetGameObject();
+            }
+        return Stretched(scene, name, canvasObj);
+    };
+    LevelManager* levels = nullptr;
+    for (auto& obj : scene.Objects())
+        if (auto* lm = obj->GetComponent<LevelManager>()) levels = lm;
+
+    // Always on top: the level label top centre and the coin counter top right.
+    Engine::GameObject* label = UiNode(scene, "LevelLabel", canvasObj, {0.5f, 1}, {300, 60}, {0, -24});
+    Label(label, "LEVEL", 34, kTextColor);
+    label->AddComponent<LevelText>();
+
+    Engine::GameObject* icon = UiNode(scene, "CoinIcon", canvasObj, {1, 1}, {44, 44}, {-24, -32});
+    icon->SetTag("StartCoin");
+    auto* coinImage = icon->AddComponent<Engine::Image>();
+    coinImage->color = Engine::Color::FromHex(0xF7C948);
+    coinImage->cornerRadius = 22;
+    coinImage->raycastTarget = false;
+    Engine::GameObject* counterObj = UiNode(scene, "CoinCounter", canvasObj, {1, 1}, {120, 44}, {-76, -32});
+    Label(counterObj, "0", 32, kTextColor)->alignment = Engine::TextAnchor::MiddleRight;
+    auto* counter = counterObj->AddComponent<CoreFramework::CoinUI>();
+    auto* wallet = scene.CreateObject("CoinManager")->AddComponent<CoreFramework::CoinManager>();
+    wallet->coinUI = counter;
+
+    Engine::GameObject* start = panelNamed("StartScreen");
+    Label(UiNode(scene, "StartHint", start, {0.5f, 0}, {500, 80}, {0, 140}), "Tap to start digging", 36, kTextColor);
+
+    Engine::GameObject* play = panelNamed("GamePlayScreen");
+    MakeButton(scene, "RestartButton", play, {0, 1}, {120, 56}, {20, -28}, "Restart", kSecondary, [levels] {
+        if (levels) levels->RestartLevel();
+    });
+
+    Engine::GameObject* win = panelNamed("WinScreen");
+    Engine::GameObject* winCard = UiNode(scene, "WinCard", win, {0.5f, 0.5f}, {440, 420}, {0, 40});
+    auto* winBack = winCard->AddComponent<Engine::Image>();
+    winBack->color = kPanel;
+    winBack->cornerRadius = 16;
+    Label(UiNode(scene, "WinTitle", winCard, {0.5f, 1}, {400, 80}, {0, -30}), "Level complete!", 44, kTextColor);
+    Engine::GameObject* coinLine = UiNode(scene, "WinCoins", winCard, {0.5f, 0.5f}, {300, 70}, {0, 10});
+    Label(coinLine, "+0", 48, Engine::Color::FromHex(0xE0A800));
+    coinLine->AddComponent<UIElement>()->id = "coinUI";
+    ui->uiElements.push_back(coinLine->GetComponent<UIElement>());
+    MakeButton(scene, "NextLevelButton", win, {0.5f, 0}, {320, 96}, {0, 120}, "Next level", kPrimary, [levels] {
+        if (levels) levels->OpenNextLevel();
+    });
+
+    Engine::GameObject* fail = panelNamed("FailScreen");
+    Engine::GameObject* failCard = UiNode(scene, "FailCard", fail, {0.5f, 0.5f}, {440, 300}, {0, 40});
+    auto* failBack = failCard->AddComponent<Engine::Image>();
+    failBack->color = kPanel;
+    failBack->cornerRadius = 16;
+    Label(UiNode(scene, "FailTitle", failCard, {0.5f, 0.5f}, {400, 120}, {0, 20}), "The root didn't make it", 38,
+          kTextColor);
+    MakeButton(scene, "TryAgainButton", fail, {0.5f, 0}, {320, 96}, {0, 120}, "Try again", kPrimary, [levels] {
+        if (levels) levels->RestartLevel();
+    });
+}
+
+void LevelSceneBuilder::BuildRefusedLevel(Engine::Scene& scene, std::shared_ptr<LevelsInfo> levelsInfo,
+                                          const std::vector<std::string>& problems) {
+    BuildSpine(scene, std::move(levelsInfo));
+    BuildInterface(scene);
+    Engine::GameObject* canvas = nullptr;
+    for (auto& obj : scene.Objects())
+        if (obj->Name() == "Canvas") canvas = obj.get();
+    if (!canvas) return;
+    std::string text = "This level could not be loaded:";
+    for (size_t i = 0; i < problems.size() && i < 4; ++i) text += "\n" + problems[i];
+    Engine::GameObject* box = UiNode(scene, "LevelProblem", canvas, {0.5f, 0.5f}, {500, 400}, {0, 0});
+    auto* back = box->AddComponent<Engine::Image>();
+    back->color = kPanel;
+    back->cornerRadius = 16;
+    Label(Stretched(scene, "LevelProblemText", box), text, 20, kTextColor);
+}
+
 void LevelSceneBuilder::BuildTree(Engine::Scene& scene, const TreeDefinition& tree, const PotDefinition& pot) {
     static constexpr uint32_t kFruitColors[] = {0xE74C3C, 0xF39C12, 0xC9D94E, 0xB0173A};  // by tree kind
     TreeBuilder::Setup setup;
@@ -63,24 +228,6 @@ void LevelSceneBuilder::BuildBoot(Engine::Scene& scene, std::shared_ptr<LevelsIn
 }  // namespace Orvane::Maplewick::Levels
 
 // ---- level content ------------------------------------------------------------------------
-
-#include <cmath>
-
-#include "game/camera/CameraController.h"
-#include "levels/LevelArt.h"
-#include "levels/LevelGeometry.h"
-#include "platform/Camera.h"
-#include "platform/CameraBrain.h"
-#include "platform/BoxCollider.h"
-#include "platform/CircleCollider.h"
-#include "platform/Material.h"
-#include "platform/MeshFilter.h"
-#include "platform/MeshRenderer.h"
-#include "platform/PhysicsLayers.h"
-#include "platform/PolygonCollider.h"
-#include "platform/VirtualCamera.h"
-#include "roots/WaterArea.h"
-#include "terrain/DestructibleTerrain.h"
 
 namespace Orvane::Maplewick::Levels {
 using Engine::Color;
@@ -112,7 +259,11 @@ std::vector<Vec2> Local(const std::vector<Vec2>& world, Vec2 origin) {
 // on poison, sparkles and a glow ring on the finishing water.
 std::shared_ptr<Engine::Mesh> PoolMesh(const PoolDefinition& pool, const std::vector<Vec2>& outline) {
     auto mesh = std::make_shared<Engine::Mesh>();
-    Bounds2 b = LevelGeometry::BoundsOf(pool.shape);
+    Bounds2 b{outline.front(), outline.front()};
+    for (Vec2 p : outline) {
+        b.lower = glm::min(b.lower, p);
+        b.upper = glm::max(b.upper, p);
+    }
     Vec2 size = b.upper - b.lower;
     Color body = pool.kind == LiquidKind::Water ? LevelArt::Water()
                  : pool.kind == LiquidKind::Poison ? LevelArt::Poison()
@@ -154,20 +305,26 @@ std::shared_ptr<Engine::Mesh> PoolMesh(const PoolDefinition& pool, const std::ve
 void LevelSceneBuilder::BuildLevel(Engine::Scene& scene, const LevelDefinition& level,
                                    std::shared_ptr<LevelsInfo> levelsInfo) {
     BuildSpine(scene, std::move(levelsInfo));
+    BuildInterface(scene);
     BuildCameras(scene, level);
     BuildSoil(scene, level);
     BuildPools(scene, level);
     BuildRocks(scene, level);
     BuildPickups(scene, level);
+    BuildTree(scene, level.tree, level.pot);
 }
 
 void LevelSceneBuilder::BuildCameras(Engine::Scene& scene, const LevelDefinition& level) {
-    GameObject* main = scene.CreateObject("Main Camera");
-    main->SetTag(Engine::Camera::kMainCameraTag);
-    auto* camera = main->AddComponent<Engine::Camera>();
-    auto* brain = main->AddComponent<Engine::CameraBrain>();
-    brain->SetDefaultBlendTime(level.camera.defaultBlendTime);
-    (void)camera;
+    // The spine made the rendering camera; the level gives it the rig's brain.
+    GameObject* main = nullptr;
+    for (auto& obj : scene.Objects())
+        if (obj->CompareTag(Engine::Camera::kMainCameraTag)) main = obj.get();
+    if (!main) {
+        main = scene.CreateObject("Main Camera");
+        main->SetTag(Engine::Camera::kMainCameraTag);
+        main->AddComponent<Engine::Camera>();
+    }
+    main->AddComponent<Engine::CameraBrain>()->SetDefaultBlendTime(level.camera.defaultBlendTime);
     for (const auto& def : level.camera.cameras) {
         GameObject* obj = scene.CreateObject("CM " + std::to_string(static_cast<int>(def.code)));
         obj->GetTransform().SetPosition(def.position);

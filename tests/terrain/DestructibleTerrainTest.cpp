@@ -183,3 +183,25 @@ TEST_F(DestructibleTerrainTest, HugeFiniteBoundsStayWithinTheGrid) {
     terrain->ExecuteClip(clip);
     EXPECT_EQ(asked, 9);
 }
+
+TEST_F(DestructibleTerrainTest, HoleThatThinningPushesOutOfItsOuterBecomesANotch) {
+    DestructibleTerrain* terrain = MakeTerrain(1, 1, 4.0f);
+    DestructibleBlock* block = terrain->Block(0, 0);
+    // The outer's small bump at x = 3.1 is within tolerance and goes; the hole it wrapped
+    // (x 2.9 .. 3.05) keeps its corners and would then stick out past x = 3.
+    PolygonWithHoles region;
+    region.outer = {{3 * S, 15 * S / 10}, {31 * S / 10, 2 * S}, {3 * S, 25 * S / 10}, {3 * S, 4 * S},
+                    {0, 4 * S},           {0, 0},             {3 * S, 0}};
+    region.holes = {TerrainShapes::Reversed(TerrainShapes::Rect(29 * S / 10, 19 * S / 10, 305 * S / 100, 21 * S / 10))};
+    BlockSimplification::epsilon = 11 * S / 100;
+    terrain->UpdateBlockBounds(0, 0);
+    block->UpdateGeometryWithMoreVertices({region}, terrain->width, terrain->height, terrain->depth);
+
+    long double twice = 0;
+    for (const auto& outline : block->Polygons()) {
+        twice += TerrainShapes::TwiceArea(outline);
+        for (Vec2L p : outline) EXPECT_LE(p.x, 3 * S);  // nothing outside the thinned outer
+    }
+    EXPECT_NEAR(static_cast<double>(twice) / 2 / S / S, 12.0 - 0.1 * 0.2, 1e-6);
+    EXPECT_NEAR(FrontArea(*block), 12.0 - 0.1 * 0.2, 1e-5);
+}
