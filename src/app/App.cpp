@@ -8,7 +8,9 @@
 
 #include <fmt/format.h>
 
+#include "app/AutoPlayer.h"
 #include "app/GameScenes.h"
+#include "core/LevelManager.h"
 #include "platform/Engine.h"
 #include "platform/Renderer2D.h"
 #include "platform/SceneDrawCollector.h"
@@ -39,6 +41,11 @@ void LoadFirstScene()
 
 void RestartScene()
 {
+    // A level restarts the way its restart button does; other scenes are simply rebuilt.
+    if (auto* levels = Engine::Runtime::FindObjectOfType<Orvane::Maplewick::LevelManager>()) {
+        levels->RestartLevel();
+        return;
+    }
     const std::string name = Engine::Runtime::ActiveScene().Name();
     if (!Engine::Runtime::LoadScene(name)) {
         Engine::Log::Warning(fmt::format("Scene \"{}\" cannot be restarted", name));
@@ -212,10 +219,20 @@ int App::RunHeadless()
             Engine::Log::Info(fmt::format("Screenshot {}", path.string()));
         }
     };
-    const double duration = kHeadlessSeconds * static_cast<double>(options_.levels);
+    std::unique_ptr<AutoPlayer> player;
+    if (options_.autoplay) {
+        player = std::make_unique<AutoPlayer>(input, options_.levels);
+    }
+    // Autoplay ends when enough levels are won, or after each level had its tries.
+    const double duration = options_.autoplay
+                                ? (AutoPlayer::kLevelTimeout + 15.0) * 2.0 * static_cast<double>(options_.levels)
+                                : kHeadlessSeconds * static_cast<double>(options_.levels);
     bool lastFramePhotographed = false;
-    while (Engine::GameTime::UnscaledTime() < duration) {
+    while (Engine::GameTime::UnscaledTime() < duration && !(player && player->Done())) {
         Engine::Runtime::Step(kHeadlessDt);
+        if (player) {
+            player->Update();
+        }
         lastFramePhotographed = false;
         if (renderer && Engine::GameTime::UnscaledTime() >= nextShot) {
             photograph();
@@ -225,6 +242,12 @@ int App::RunHeadless()
     }
     if (renderer && !lastFramePhotographed) {
         photograph();  // the final state
+    }
+    if (player) {
+        Engine::Log::Info(fmt::format("Autoplay: {} of {} levels won", player->LevelsWon(), options_.levels));
+        if (!player->Done()) {
+            return 1;
+        }
     }
     return 0;
 }

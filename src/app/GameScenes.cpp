@@ -1,5 +1,6 @@
 #include "app/GameScenes.h"
 
+#include <map>
 #include <memory>
 #include <set>
 
@@ -15,6 +16,20 @@
 namespace Maplewick::App {
 
 namespace Levels = Orvane::Maplewick::Levels;
+
+namespace {
+std::map<std::string, Levels::LevelDefinition>& Definitions()
+{
+    static std::map<std::string, Levels::LevelDefinition> definitions;
+    return definitions;
+}
+}  // namespace
+
+const Levels::LevelDefinition* LevelDefinitionFor(const std::string& sceneName)
+{
+    const auto it = Definitions().find(sceneName);
+    return it == Definitions().end() ? nullptr : &it->second;
+}
 
 bool RegisterGameScenes(const std::filesystem::path& contentDir)
 {
@@ -43,6 +58,7 @@ bool RegisterGameScenes(const std::filesystem::path& contentDir)
             // The file is read when the scene loads, so a damaged file costs only its own level.
             const auto level = Levels::LevelLoader::FromFile(file, fileName);
             if (level.Ok()) {
+                Definitions()[scene.Name()] = *level.level;
                 Levels::LevelSceneBuilder::BuildLevel(scene, *level.level, levelsInfo);
                 return;
             }
@@ -51,6 +67,7 @@ bool RegisterGameScenes(const std::filesystem::path& contentDir)
                 Engine::Log::Error(problem.ToString());
                 lines.push_back(problem.ToString());
             }
+            Definitions().erase(scene.Name());
             Levels::LevelSceneBuilder::BuildRefusedLevel(scene, levelsInfo, lines);
         });
     }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+
+#include "levels/LevelDefinition.h"
 
 namespace Maplewick::App {
 
@@ -8,5 +11,9 @@ namespace Maplewick::App {
 /// `contentDir/levels`. Returns false, with the problems logged, when the list cannot be read;
 /// the boot scene is registered either way so the game still starts.
 bool RegisterGameScenes(const std::filesystem::path& contentDir);
+
+/// The level file of a scene, as read when the scene was last built; null for a scene without
+/// a readable level file (the boot scene, a damaged file).
+const Orvane::Maplewick::Levels::LevelDefinition* LevelDefinitionFor(const std::string& sceneName);
 
 }  // namespace Maplewick::App

@@ -531,7 +531,8 @@ void Renderer2D::DrawUi(const std::vector<UiItem>& items)
             }
         } else if (const auto* text = std::get_if<UiTextItem>(&item)) {
             FlushGeometry();
-            const TextCache::Glyphs glyphs = text_->Get(text->text, text->pixelSize);
+            const int lineAlign = text->hAlign == HAlign::Left ? 0 : text->hAlign == HAlign::Right ? 2 : 1;
+            const TextCache::Glyphs glyphs = text_->Get(text->text, text->pixelSize, lineAlign);
             if (glyphs.texture == nullptr) {
                 continue;
             }

@@ -54,13 +54,14 @@ TTF_Font* TextCache::Font(int pixelSize)
     return font;
 }
 
-TextCache::Glyphs TextCache::Get(const std::string& text, float pixelSize)
+TextCache::Glyphs TextCache::Get(const std::string& text, float pixelSize, int lineAlign)
 {
     if (text.empty()) {
         return {};
     }
     const int px = PixelSize(pixelSize);
-    auto key = std::make_pair(px, text);
+    const bool multiline = text.find('\n') != std::string::npos;
+    auto key = std::make_tuple(px, multiline ? lineAlign : 0, text);
     auto it = entries_.find(key);
     if (it != entries_.end()) {
         it->second.lastUsed = frame_;
@@ -70,7 +71,15 @@ TextCache::Glyphs TextCache::Get(const std::string& text, float pixelSize)
     if (font == nullptr) {
         return {};
     }
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* surface = nullptr;
+    if (multiline) {
+        TTF_SetFontWrappedAlign(font, lineAlign == 0   ? TTF_WRAPPED_ALIGN_LEFT
+                                      : lineAlign == 2 ? TTF_WRAPPED_ALIGN_RIGHT
+                                                       : TTF_WRAPPED_ALIGN_CENTER);
+        surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, 0);
+    } else {
+        surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    }
     if (surface == nullptr) {
         return {};
     }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include <glm/glm.hpp>
@@ -29,8 +30,9 @@ public:
         glm::ivec2 size{0};
     };
 
-    /// The texture of `text` at `pixelSize` (rounded to whole pixels, at least 1).
-    Glyphs Get(const std::string& text, float pixelSize);
+    /// The texture of `text` at `pixelSize` (rounded to whole pixels, at least 1). Line breaks
+    /// start new lines, aligned among themselves by `lineAlign` (0 left, 1 centre, 2 right).
+    Glyphs Get(const std::string& text, float pixelSize, int lineAlign = 1);
 
     /// Width and height the text would take, without keeping a texture.
     glm::ivec2 Measure(const std::string& text, float pixelSize);
@@ -54,7 +56,7 @@ private:
     bool fontOk_ = true;
     std::uint64_t frame_ = 0;
     std::map<int, TTF_Font*> fonts_;
-    std::map<std::pair<int, std::string>, Entry> entries_;
+    std::map<std::tuple<int, int, std::string>, Entry> entries_;
 };
 
 }  // namespace Engine

@@ -197,6 +197,34 @@ TEST_F(Renderer2DTest, TextDrawsGlyphPixelsInsideItsRectOnly)
     EXPECT_EQ(outside, 0);
 }
 
+TEST_F(Renderer2DTest, LineBreaksStackLines)
+{
+    auto inkRows = [&](const std::string& s) {
+        UiTextItem text;
+        text.text = s;
+        text.pixelSize = 14;
+        text.color = glm::vec4(1.0f);
+        text.rect = {0, 0, 90, 160};
+        list.ui = {text};
+        Draw();
+        int top = 160;
+        int bottom = -1;
+        for (int y = 0; y < 160; ++y) {
+            for (int x = 0; x < 90; ++x) {
+                if (At(x, y) != Bytes(kBackground)) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            }
+        }
+        return bottom - top;
+    };
+    const int one = inkRows("Tap");
+    const int two = inkRows("Tap\nTap");
+    EXPECT_GT(one, 5);
+    EXPECT_GT(two, one + 10);
+}
+
 TEST_F(Renderer2DTest, TextAlignmentPlacesTheGlyphs)
 {
     auto columnsWithInk = [&](HAlign align) {
