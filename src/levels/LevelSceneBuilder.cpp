@@ -13,6 +13,27 @@
 #include "platform/GameObject.h"
 #include "tree/FlowerPotAnimationHandler.h"
 #include "tree/TreeBuilder.h"
+#include "game/camera/CamFollower.h"
+#include "game/camera/CameraMinimumHeightData.h"
+#include "input/InputController.h"
+#include "input/MaxDistanceSetter.h"
+#include "levels/PotView.h"
+#include "platform/KeyedCurve.h"
+#include "platform/ParticleEffect.h"
+#include "platform/Rigidbody.h"
+#include "roots/RootCreator.h"
+#include "roots/RootEffectHandler.h"
+#include "roots/RootManager.h"
+#include "roots/RootPart.h"
+#include "roots/RootWaterHandler.h"
+#include "roots/WaterAreaManager.h"
+#include "roots/WaterIncreaser.h"
+#include "terrain/DiggingController.h"
+#include "terrain/RootHead.h"
+#include "terrain/RootHeadCircleClipper.h"
+#include "tree/PlatAnimTrigger.h"
+#include "tree/PoisonEffectHandler.h"
+#include "tree/WinConfetti.h"
 #include "core/UIElement.h"
 #include "economy/CoinManager.h"
 #include "economy/CoinUI.h"
@@ -311,7 +332,248 @@ void LevelSceneBuilder::BuildLevel(Engine::Scene& scene, const LevelDefinition& 
     BuildPools(scene, level);
     BuildRocks(scene, level);
     BuildPickups(scene, level);
+    BuildTraps(scene, level);
+    BuildPot(scene, level);
+    BuildPlayManagers(scene, level);
+    BuildRoots(scene, level);
     BuildTree(scene, level.tree, level.pot);
+}
+
+namespace {
+constexpr float kRootZ = -0.2f;
+
+// A root segment: a short box whose length runs along its forward (+z) axis, so it reads as a
+// band of root from any turn; scaled by the creator's taper.
+std::shared_ptr<Engine::Mesh> SegmentMesh() {
+    static std::shared_ptr<Engine::Mesh> mesh = [] {
+        auto m = std::make_shared<Engine::Mesh>();
+        const float r = 0.17f, l = 0.1f;
+        const Vec3 c[8] = {{-r, -r, -l}, {r, -r, -l}, {r, r, -l}, {-r, r, -l},
+                           {-r, -r, l},  {r, -r, l},  {r, r, l},  {-r, r, l}};
+        const int faces[6][4] = {{0, 3, 2, 1}, {4, 5, 6, 7}, {0, 1, 5, 4}, {2, 3, 7, 6}, {1, 2, 6, 5}, {0, 4, 7, 3}};
+        for (auto& f : faces) {
+            int base = static_cast<int>(m->vertices.size());
+            for (int k = 0; k < 4; ++k) {
+                m->vertices.push_back(c[f[k]]);
+                m->colors.push_back(Color{1, 1, 1, 1});
+            }
+            for (int k : {0, 1, 2, 0, 2, 3}) m->triangles.push_back(base + k);
+        }
+        return m;
+    }();
+    return mesh;
+}
+
+Engine::Template SegmentTemplate(const std::string& name, Color body) {
+    return Engine::Template{name, [body](GameObject& obj) {
+        obj.AddComponent<Engine::MeshFilter>()->SetMesh(SegmentMesh());
+        auto* renderer = obj.AddComponent<Engine::MeshRenderer>();
+        auto material = std::make_shared<Engine::Material>("Root", body);
+        material->SetColor(RootPart::kColorProperty, body);
+        renderer->SetSharedMaterial(material);
+        auto* part = obj.AddComponent<RootPart>();
+        part->meshRenderer = renderer;
+        part->graphicsObject = &obj.GetTransform();
+        part->absorbEffectColor = Color::FromHex(0x9AD8FF);
+        part->poisonEffectColor = Color::FromHex(0x7A8F3A);
+        part->maxScale = {1, 1, 1.6f};
+        obj.GetTransform().SetLocalScale(Vec3(0.2f));
+    }};
+}
+
+Engine::KeyedCurve ToCurve(const KeyedCurve& def) {
+    Engine::KeyedCurve curve;
+    const auto& k = def.keys;
+    // Tangents from the neighbouring keys, so the taper bends smoothly through every key.
+    for (size_t i = 0; i < k.size(); ++i) {
+        float slope = 0;
+        if (k.size() > 1) {
+            const CurveKey& a = k[i == 0 ? 0 : i - 1];
+            const CurveKey& b = k[i + 1 < k.size() ? i + 1 : i];
+            if (b.time > a.time) slope = (b.value - a.value) / (b.time - a.time);
+        }
+        curve.AddKey(Engine::CurveKey{k[i].time, k[i].value, slope, slope});
+    }
+    auto wrap = def.wrap == CurveWrap::Loop       ? Engine::CurveWrap::Loop
+                : def.wrap == CurveWrap::PingPong ? Engine::CurveWrap::PingPong
+                                                  : Engine::CurveWrap::Clamp;
+    curve.SetPreWrap(wrap);
+    curve.SetPostWrap(wrap);
+    return curve;
+}
+}  // namespace
+
+void LevelSceneBuilder::BuildPlayManagers(Engine::Scene& scene, const LevelDefinition& level) {
+    scene.CreateObject("WaterAreaManager")->AddComponent<WaterAreaManager>()->dontDestroyOnLoad = false;
+    scene.CreateObject("RootHeadCircleClipper")->AddComponent<RootHeadCircleClipper>();
+    auto* input = scene.CreateObject("InputController")->AddComponent<Input::InputController>();
+    input->inputFollowerZPos = 0;
+    for (auto& obj : scene.Objects())
+        if (obj->Name() == "RestartButton") input->restartButton = obj->GetComponent<Engine::Button>();
+    scene.CreateObject("MaxDistanceSetter")->AddComponent<Input::MaxDistanceSetter>();
+
+    GameObject* marker = scene.CreateObject("CameraMinimumHeight");
+    marker->GetTransform().SetPosition({0, level.camera.follower.minMarkerY, 0});
+    marker->AddComponent<CameraMinimumHeightData>()->offset = level.camera.follower.minOffset;
+    // The follower rides on the camera that follows the root.
+    for (auto& obj : scene.Objects()) {
+        auto* controller = obj->GetComponent<CameraController>();
+        if (!controller) continue;
+        for (const auto& def : level.camera.cameras) {
+            if (static_cast<int>(def.code) != static_cast<int>(controller->cameraCode) || !def.followsRoot) continue;
+            auto* follower = obj->AddComponent<CamFollower>();
+            follower->smoothSpeed = level.camera.follower.smoothSpeed;
+            follower->maxDistance = level.camera.follower.maxHeight;
+        }
+    }
+
+    GameObject* confetti = scene.CreateObject("WinConfetti");
+    confetti->GetTransform().SetPosition({level.pot.position.x, level.pot.position.y + 3, -1});
+    auto* burst = confetti->AddComponent<Engine::ParticleEffect>();
+    burst->burstCount = 30;
+    burst->speed = 4;
+    burst->gravity = -6;
+    burst->size = 0.12f;
+    burst->color = Color::FromHex(0xF7C948);
+    confetti->AddComponent<CoreFramework::WinConfetti>();
+}
+
+void LevelSceneBuilder::BuildTraps(Engine::Scene& scene, const LevelDefinition& level) {
+    int index = 0;
+    for (const auto& trap : level.plantTraps) {
+        GameObject* obj = scene.CreateObject("PlantTrap " + std::to_string(++index));
+        obj->GetTransform().SetPosition({trap.position.x, trap.position.y, kPickupZ});
+        obj->GetTransform().SetEulerAngles({0, 0, trap.rotationDegrees});
+        auto mesh = std::make_shared<Engine::Mesh>();
+        const float r = trap.radius;
+        LevelArt::AddPolygon(*mesh, LevelArt::Circle({0, 0}, {r * 0.8f, r * 0.55f}, 20), LevelArt::TrapInside(), 0);
+        // Two jaws with teeth.
+        for (float side : {-1.0f, 1.0f}) {
+            std::vector<Vec2> jaw;
+            for (int i = 0; i <= 8; ++i) {
+                float a = 3.14159f * (static_cast<float>(i) / 8.0f);
+                jaw.push_back({std::cos(a) * r * side, std::sin(a) * r * 0.5f + r * 0.3f});
+            }
+            for (int i = 8; i >= 0; --i) {
+                float a = 3.14159f * (static_cast<float>(i) / 8.0f);
+                jaw.push_back({std::cos(a) * r * 0.7f * side, std::sin(a) * r * 0.25f + r * 0.2f});
+            }
+            LevelArt::AddPolygon(*mesh, jaw, LevelArt::TrapJaw(), -0.001f);
+            for (int t = -2; t <= 2; ++t)
+                LevelArt::AddPolygon(*mesh, {{t * r * 0.25f - 0.05f, r * 0.3f}, {t * r * 0.25f + 0.05f, r * 0.3f},
+                                             {t * r * 0.25f, r * 0.1f}},
+                                     Color{1, 1, 1, 1}, -0.002f);
+        }
+        LevelArt::AddStroke(*mesh, {0, -r * 0.5f}, {0, -r * 1.2f}, 0.08f, LevelArt::TrapJaw(), 0.001f);
+        AddMesh(obj, mesh, Color{1, 1, 1, 1}, "PlantTrap");
+        auto* collider = obj->AddComponent<Engine::CircleCollider>();
+        collider->SetRadius(trap.radius);
+        collider->SetIsTrigger(true);
+        auto* snap = obj->AddComponent<Engine::ParticleEffect>();
+        snap->burstCount = 16;
+        snap->color = LevelArt::TrapJaw();
+        auto* trigger = obj->AddComponent<PlatAnimTrigger>();
+        trigger->plantParticle = snap;
+    }
+}
+
+void LevelSceneBuilder::BuildPot(Engine::Scene& scene, const LevelDefinition& level) {
+    GameObject* potObj = nullptr;
+    for (auto& obj : scene.Objects())
+        if (obj->GetComponent<FlowerPotAnimationHandler>()) potObj = obj.get();
+    if (!potObj) return;
+    potObj->GetTransform().SetPosition({level.pot.position.x, level.pot.position.y, 0.05f});
+    auto* potRenderer = potObj->AddComponent<Engine::MeshRenderer>();
+    potRenderer->SetSharedMaterial(std::make_shared<Engine::Material>("Pot", Color::FromHex(0xFFFFFF)));
+    potObj->GetComponent<FlowerPotAnimationHandler>()->meshRenderer = potRenderer;
+
+    GameObject* water = scene.CreateObject("PotWater");
+    water->GetTransform().SetParent(&potObj->GetTransform(), false);
+    auto* increaser = water->AddComponent<WaterIncreaser>();
+    increaser->dontDestroyOnLoad = false;
+    auto* waterRenderer = water->AddComponent<Engine::MeshRenderer>();
+    waterRenderer->GetMaterial().SetFloat("_Height", level.pot.startWaterLevel);
+    increaser->meshRenderer = waterRenderer;
+
+    // The marker line also shows in the HUD, under the coin counter, while the pot is faded out.
+    GameObject* canvas = nullptr;
+    for (auto& obj : scene.Objects())
+        if (obj->GetComponent<UIManager>()) canvas = obj.get();
+    Engine::Image* line = nullptr;
+    if (canvas) {
+        GameObject* lineObj = UiNode(scene, "PotMarker", canvas, {1, 1}, {120, 10}, {-24, -74});
+        line = lineObj->AddComponent<Engine::Image>();
+        line->color = Color::FromHex(0xE94F37);
+        line->cornerRadius = 5;
+        line->raycastTarget = false;
+        increaser->_line = line;
+    }
+    increaser->_redLineTrigger = scene.CreateObject("RedLineTrigger");
+    increaser->_trigger = scene.CreateObject("GreenLineTrigger");
+    increaser->_trigger->SetActive(false);
+
+    auto* view = potObj->AddComponent<PotView>();
+    view->potRenderer = potRenderer;
+    view->waterRenderer = waterRenderer;
+    view->marker = line;
+}
+
+void LevelSceneBuilder::BuildRoots(Engine::Scene& scene, const LevelDefinition& level) {
+    GameObject* managerObj = scene.CreateObject("Roots");
+    int index = 0;
+    for (const auto& def : level.roots) {
+        ++index;
+        GameObject* rootObj = scene.CreateObject(def.name.empty() ? "Root " + std::to_string(index) : def.name);
+        rootObj->GetTransform().SetParent(&managerObj->GetTransform(), false);
+        auto* creator = rootObj->AddComponent<RootCreator>();
+        creator->animationCurve = ToCurve(def.thickness);
+        creator->MaxDistance = def.segmentGap;
+        creator->minDistance = def.segmentSpacing;
+        creator->changeLayerDistanceForParts = def.reachDistance;
+        creator->maxVibrationCounter = def.vibrationSegments;
+        const Color body = Color::FromHex(0xE9D3A6);
+        for (const auto& name : def.segmentTemplates) creator->rootTemplates.push_back(SegmentTemplate(name, body));
+        if (creator->rootTemplates.empty()) creator->rootTemplates.push_back(SegmentTemplate("RootSegment", body));
+
+        GameObject* start = scene.CreateObject("StartPoint");
+        start->GetTransform().SetParent(&rootObj->GetTransform(), false);
+        start->GetTransform().SetPosition({def.startPoint.x, def.startPoint.y, kRootZ});
+        auto* digging = rootObj->AddComponent<Digging::DiggingController>();
+        digging->rootStartPoint = &start->GetTransform();
+        digging->minDistanceBetweenPoints = def.digPointMinDistance;
+        digging->simplificationDistance = def.simplificationDistance;
+        creator->diggingManager = digging;
+
+        auto* water = rootObj->AddComponent<RootWaterHandler>();
+        water->growStrength = def.growStrength;
+        water->_totalIncreaseRatio = def.totalIncreaseRatio;
+        water->_waterCountTreshold = def.waterCountThreshold;
+        auto* effects = rootObj->AddComponent<RootEffectHandler>();
+        effects->rootCreator = creator;
+        effects->waterSpeed = def.waterSpeed;
+        effects->crushStrength = def.crushStrength;
+        water->rootEffectHandler = effects;
+        creator->rootWaterHandler = water;
+
+        GameObject* tip = scene.CreateObject("RootHead");
+        tip->SetTag("Player");
+        tip->GetTransform().SetParent(&rootObj->GetTransform(), false);
+        tip->GetTransform().SetPosition({def.startPoint.x, def.startPoint.y, kRootZ});
+        tip->AddComponent<Engine::Rigidbody>()->SetGravityScale(0);
+        auto* circle = tip->AddComponent<Engine::CircleCollider>();
+        circle->SetRadius(0.15f);
+        circle->SetIsTrigger(true);
+        auto* head = tip->AddComponent<Digging::RootHead>();
+        head->rootCreator = creator;
+        head->sphereCollider = circle;
+        creator->rootHead = head;
+        // The tip's highlight: a soft glow that marks the root to press on.
+        auto tipMesh = std::make_shared<Engine::Mesh>();
+        LevelArt::AddDisc(*tipMesh, {0, 0}, 0.24f, Color::FromHex(0xC9A46B), 0, 16);
+        LevelArt::AddDisc(*tipMesh, {0, 0}, 0.17f, body, -0.001f, 16);
+        AddMesh(tip, tipMesh, Color{1, 1, 1, 1}, "RootTip");
+    }
+    managerObj->AddComponent<RootManager>();
 }
 
 void LevelSceneBuilder::BuildCameras(Engine::Scene& scene, const LevelDefinition& level) {
@@ -352,6 +614,14 @@ void LevelSceneBuilder::BuildSoil(Engine::Scene& scene, const LevelDefinition& l
     terrain->depth = soil.depth;
     terrain->material = std::make_shared<Engine::Material>("Soil", LevelArt::Soil());
     terrain->gradientColor.keys = {{0.0f, LevelArt::Soil()}, {1.0f, LevelArt::SoilDeep()}};
+
+    // The tunnel wall behind the soil: dug ground shows this dark earth rather than the sky.
+    GameObject* wall = scene.CreateObject("TunnelWall");
+    wall->GetTransform().SetPosition({soil.origin.x, soil.origin.y, soil.depth * 0.5f});
+    auto wallMesh = std::make_shared<Engine::Mesh>();
+    LevelArt::AddPolygon(*wallMesh, {{0, 0}, {soil.Width(), 0}, {soil.Width(), soil.Height()}, {0, soil.Height()}},
+                         Color::FromHex(0x2B1A10), 0);
+    AddMesh(wall, wallMesh, Color{1, 1, 1, 1}, "Tunnel");
 
     // The dig area: where a press on the soil lands for the steering input's view rays.
     GameObject* dig = scene.CreateObject("DigArea");

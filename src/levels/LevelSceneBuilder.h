@@ -37,6 +37,10 @@ private:
     static void BuildPools(Engine::Scene& scene, const LevelDefinition& level);
     static void BuildRocks(Engine::Scene& scene, const LevelDefinition& level);
     static void BuildPickups(Engine::Scene& scene, const LevelDefinition& level);
+    static void BuildTraps(Engine::Scene& scene, const LevelDefinition& level);
+    static void BuildPot(Engine::Scene& scene, const LevelDefinition& level);
+    static void BuildRoots(Engine::Scene& scene, const LevelDefinition& level);
+    static void BuildPlayManagers(Engine::Scene& scene, const LevelDefinition& level);
 };
 
 }  // namespace Orvane::Maplewick::Levels
