@@ -57,23 +57,18 @@ bool RegisterGameScenes(const std::filesystem::path& contentDir)
         Engine::Runtime::RegisterScene(Levels::LevelList::SceneName(sceneNum), [levelsInfo, file, fileName](Engine::Scene& scene) {
             // The file is read when the scene loads, so a damaged file costs only its own level.
             const auto level = Levels::LevelLoader::FromFile(file, fileName);
-            for (const auto& problem : level.problems) {
-                Engine::Log::Error(problem.ToString());
-            }
-            if (!level.level) {
-                // Without its file the level still gets its managers and screens, so the
-                // game can move on past it.
-                Definitions().erase(scene.Name());
-                Levels::LevelSceneBuilder::BuildSpine(scene, levelsInfo);
+            if (level.Ok()) {
+                Definitions()[scene.Name()] = *level.level;
+                Levels::LevelSceneBuilder::BuildLevel(scene, *level.level, levelsInfo);
                 return;
             }
-            Definitions()[scene.Name()] = *level.level;
-            Levels::LevelSceneBuilder::BuildLevel(scene, *level.level, levelsInfo);
-            try {
-                Levels::LevelSceneBuilder::BuildTree(scene, level.level->tree, level.level->pot);
-            } catch (const std::exception& e) {
-                Engine::Log::Error(fmt::format("{}: the tree cannot be built: {}", fileName, e.what()));
+            std::vector<std::string> lines;
+            for (const auto& problem : level.problems) {
+                Engine::Log::Error(problem.ToString());
+                lines.push_back(problem.ToString());
             }
+            Definitions().erase(scene.Name());
+            Levels::LevelSceneBuilder::BuildRefusedLevel(scene, levelsInfo, lines);
         });
     }
     return true;

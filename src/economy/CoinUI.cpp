@@ -22,14 +22,12 @@ void CoinUI::Awake() {
     if (!text) text = GetGameObject().GetComponent<Engine::Text>();
 }
 
-Engine::Text& CoinUI::Label() const {
-    if (!text) throw Engine::NullReferenceError("The coin counter has no text label");
-    return *text;
+const std::string& CoinUI::Text() const { return text ? text->text : _shown; }
+
+void CoinUI::SetText(std::string value) {
+    if (text) text->SetText(std::move(value));
+    else _shown = std::move(value);
 }
-
-const std::string& CoinUI::Text() const { return Label().text; }
-
-void CoinUI::SetText(std::string value) { Label().SetText(std::move(value)); }
 
 void CoinUI::UpdateCoins(int newCoinsAmount, float time) {
     // The counter starts from what it shows, so overlapping count-ups continue from each other.

@@ -15,7 +15,8 @@ class CoinManager;
 
 class CoinUI : public Engine::Component {
 public:
-    /// The counter's label (content); the label on the same object when left unset.
+    /// The counter's label (content); the label on the same object when left unset. The counter
+    /// keeps counting without one (nothing is drawn).
     Engine::Text* text = nullptr;
 
     /// Counts the shown value from what is shown now to `newCoinsAmount` over `time` seconds.
@@ -30,7 +31,7 @@ public:
     void Start() override;
 
 private:
-    Engine::Text& Label() const;
+    std::string _shown = "0";
     CoinManager* _coinManager = nullptr;
 };
 

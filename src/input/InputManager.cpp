@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "input/PrimaryPointer.h"
 #include "platform/Camera.h"
 #include "platform/Screen.h"
 #include "platform/Transform.h"
@@ -15,11 +16,6 @@ namespace {
 constexpr float kScreenDpi = 160.0f;
 
 bool Finite(Engine::Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-
-bool InsideScreen(Engine::Vec2 p) {
-    return p.x >= 0 && p.y >= 0 && p.x <= static_cast<float>(Engine::Screen::Width()) &&
-           p.y <= static_cast<float>(Engine::Screen::Height());
-}
 }  // namespace
 
 void InputManager::Start() {
@@ -42,7 +38,7 @@ void InputManager::Update() {
 
 void InputManager::HandleTouch(int fingerId, Engine::Vec2 screen, Engine::TouchPhase phase) {
     if (!_mainCam || !std::isfinite(screen.x) || !std::isfinite(screen.y)) return;
-    if (!InsideScreen(screen)) {
+    if (!PrimaryPointer::IsOnScreen(screen)) {
         // Off the window: no new gesture and no movement, but a release still ends the gesture
         // (at the nearest edge) so that nothing stays held.
         if (phase != Engine::TouchPhase::Ended) return;

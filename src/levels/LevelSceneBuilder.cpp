@@ -1,5 +1,7 @@
 #include "levels/LevelSceneBuilder.h"
 
+#include <cmath>
+
 #include "core/GameStarter.h"
 #include "core/LevelManager.h"
 #include "core/UIManager.h"
@@ -11,6 +13,51 @@
 #include "platform/GameObject.h"
 #include "tree/FlowerPotAnimationHandler.h"
 #include "tree/TreeBuilder.h"
+#include "game/camera/CamFollower.h"
+#include "game/camera/CameraMinimumHeightData.h"
+#include "input/InputController.h"
+#include "input/MaxDistanceSetter.h"
+#include "levels/PotView.h"
+#include "platform/KeyedCurve.h"
+#include "platform/ParticleEffect.h"
+#include "platform/Rigidbody.h"
+#include "roots/RootCreator.h"
+#include "roots/RootEffectHandler.h"
+#include "roots/RootManager.h"
+#include "roots/RootPart.h"
+#include "roots/RootWaterHandler.h"
+#include "roots/WaterAreaManager.h"
+#include "roots/WaterIncreaser.h"
+#include "terrain/DiggingController.h"
+#include "terrain/RootHead.h"
+#include "terrain/RootHeadCircleClipper.h"
+#include "tree/PlatAnimTrigger.h"
+#include "tree/PoisonEffectHandler.h"
+#include "tree/WinConfetti.h"
+#include "core/UIElement.h"
+#include "economy/CoinManager.h"
+#include "economy/CoinUI.h"
+#include "game/LevelText.h"
+#include "platform/Button.h"
+#include "platform/Canvas.h"
+#include "platform/Image.h"
+#include "platform/RectTransform.h"
+#include "platform/Text.h"
+#include "game/camera/CameraController.h"
+#include "levels/LevelArt.h"
+#include "levels/LevelGeometry.h"
+#include "platform/Camera.h"
+#include "platform/CameraBrain.h"
+#include "platform/BoxCollider.h"
+#include "platform/CircleCollider.h"
+#include "platform/Material.h"
+#include "platform/MeshFilter.h"
+#include "platform/MeshRenderer.h"
+#include "platform/PhysicsLayers.h"
+#include "platform/PolygonCollider.h"
+#include "platform/VirtualCamera.h"
+#include "roots/WaterArea.h"
+#include "terrain/DestructibleTerrain.h"
 
 namespace Orvane::Maplewick::Levels {
 
@@ -44,6 +91,145 @@ void LevelSceneBuilder::BuildSpine(Engine::Scene& scene, std::shared_ptr<LevelsI
     scene.CreateObject("FlowerPot")->AddComponent<FlowerPotAnimationHandler>()->dontDestroyOnLoad = false;
 }
 
+namespace {
+using Engine::Vec2;
+
+Engine::GameObject* UiNode(Engine::Scene& scene, const std::string& name, Engine::GameObject* parent, Vec2 anchor,
+                           Vec2 size, Vec2 position) {
+    Engine::GameObject* obj = scene.CreateObject(name);
+    obj->GetTransform().SetParent(&parent->GetTransform(), false);
+    auto* rect = obj->AddComponent<Engine::RectTransform>();
+    rect->SetAnchors(anchor, anchor);
+    rect->pivot = anchor;
+    rect->sizeDelta = size;
+    rect->SetAnchoredPosition(position);
+    return obj;
+}
+
+Engine::GameObject* Stretched(Engine::Scene& scene, const std::string& name, Engine::GameObject* parent) {
+    Engine::GameObject* obj = scene.CreateObject(name);
+    obj->GetTransform().SetParent(&parent->GetTransform(), false);
+    obj->AddComponent<Engine::RectTransform>()->StretchToParent();
+    return obj;
+}
+
+Engine::Text* Label(Engine::GameObject* obj, const std::string& text, float size, Engine::Color color) {
+    auto* t = obj->AddComponent<Engine::Text>();
+    t->text = text;
+    t->fontSize = size;
+    t->color = color;
+    return t;
+}
+
+const Engine::Color kTextColor = Engine::Color::FromHex(0x2D3436);
+const Engine::Color kPanel = Engine::Color::FromHex(0xFFFFFF, 0.92f);
+const Engine::Color kPrimary = Engine::Color::FromHex(0x2ECC71);
+const Engine::Color kSecondary = Engine::Color::FromHex(0x74B9FF);
+
+// A large friendly button with a label; clicks call `action`.
+Engine::Button* MakeButton(Engine::Scene& scene, const std::string& name, Engine::GameObject* parent, Vec2 anchor,
+                           Vec2 size, Vec2 position, const std::string& text, Engine::Color color,
+                           std::function<void()> action) {
+    Engine::GameObject* obj = UiNode(scene, name, parent, anchor, size, position);
+    auto* image = obj->AddComponent<Engine::Image>();
+    image->color = color;
+    image->cornerRadius = 16;
+    auto* button = obj->AddComponent<Engine::Button>();
+    button->onClick.Add(button, std::move(action));
+    Engine::GameObject* label = Stretched(scene, name + " Label", obj);
+    Label(label, text, 34, Engine::Color{1, 1, 1, 1});
+    return button;
+}
+}  // namespace
+
+void LevelSceneBuilder::BuildInterface(Engine::Scene& scene) {
+    // The spine made the canvas and its four panels; the level fills them.
+    Engine::GameObject* canvasObj = nullptr;
+    for (auto& obj : scene.Objects())
+        if (obj->GetComponent<UIManager>()) canvasObj = obj.get();
+    if (!canvasObj) return;
+    canvasObj->AddComponent<Engine::Canvas>();
+    auto* ui = canvasObj->GetComponent<UIManager>();
+    auto panelNamed = [&](const char* name) {
+        for (UIScreen* screen : ui->referenceElements)
+            if (screen->GetGameObject().Name() == name) {
+                screen->GetGameObject().AddComponent<Engine::RectTransform>()->StretchToParent();
+                return &screen->GetGameObject();
+            }
+        return Stretched(scene, name, canvasObj);
+    };
+    LevelManager* levels = nullptr;
+    for (auto& obj : scene.Objects())
+        if (auto* lm = obj->GetComponent<LevelManager>()) levels = lm;
+
+    // Always on top: the level label top centre and the coin counter top right.
+    Engine::GameObject* label = UiNode(scene, "LevelLabel", canvasObj, {0.5f, 1}, {300, 60}, {0, -24});
+    Label(label, "LEVEL", 34, kTextColor);
+    label->AddComponent<LevelText>();
+
+    Engine::GameObject* icon = UiNode(scene, "CoinIcon", canvasObj, {1, 1}, {44, 44}, {-24, -32});
+    icon->SetTag("StartCoin");
+    auto* coinImage = icon->AddComponent<Engine::Image>();
+    coinImage->color = Engine::Color::FromHex(0xF7C948);
+    coinImage->cornerRadius = 22;
+    coinImage->raycastTarget = false;
+    Engine::GameObject* counterObj = UiNode(scene, "CoinCounter", canvasObj, {1, 1}, {120, 44}, {-76, -32});
+    Label(counterObj, "0", 32, kTextColor)->alignment = Engine::TextAnchor::MiddleRight;
+    auto* counter = counterObj->AddComponent<CoreFramework::CoinUI>();
+    auto* wallet = scene.CreateObject("CoinManager")->AddComponent<CoreFramework::CoinManager>();
+    wallet->coinUI = counter;
+
+    Engine::GameObject* start = panelNamed("StartScreen");
+    Label(UiNode(scene, "StartHint", start, {0.5f, 0}, {500, 80}, {0, 140}), "Tap to start digging", 36, kTextColor);
+
+    Engine::GameObject* play = panelNamed("GamePlayScreen");
+    MakeButton(scene, "RestartButton", play, {0, 1}, {120, 56}, {20, -28}, "Restart", kSecondary, [levels] {
+        if (levels) levels->RestartLevel();
+    });
+
+    Engine::GameObject* win = panelNamed("WinScreen");
+    Engine::GameObject* winCard = UiNode(scene, "WinCard", win, {0.5f, 0.5f}, {440, 420}, {0, 40});
+    auto* winBack = winCard->AddComponent<Engine::Image>();
+    winBack->color = kPanel;
+    winBack->cornerRadius = 16;
+    Label(UiNode(scene, "WinTitle", winCard, {0.5f, 1}, {400, 80}, {0, -30}), "Level complete!", 44, kTextColor);
+    Engine::GameObject* coinLine = UiNode(scene, "WinCoins", winCard, {0.5f, 0.5f}, {300, 70}, {0, 10});
+    Label(coinLine, "+0", 48, Engine::Color::FromHex(0xE0A800));
+    coinLine->AddComponent<UIElement>()->id = "coinUI";
+    ui->uiElements.push_back(coinLine->GetComponent<UIElement>());
+    MakeButton(scene, "NextLevelButton", win, {0.5f, 0}, {320, 96}, {0, 120}, "Next level", kPrimary, [levels] {
+        if (levels) levels->OpenNextLevel();
+    });
+
+    Engine::GameObject* fail = panelNamed("FailScreen");
+    Engine::GameObject* failCard = UiNode(scene, "FailCard", fail, {0.5f, 0.5f}, {440, 300}, {0, 40});
+    auto* failBack = failCard->AddComponent<Engine::Image>();
+    failBack->color = kPanel;
+    failBack->cornerRadius = 16;
+    Label(UiNode(scene, "FailTitle", failCard, {0.5f, 0.5f}, {400, 120}, {0, 20}), "The root didn't make it", 38,
+          kTextColor);
+    MakeButton(scene, "TryAgainButton", fail, {0.5f, 0}, {320, 96}, {0, 120}, "Try again", kPrimary, [levels] {
+        if (levels) levels->RestartLevel();
+    });
+}
+
+void LevelSceneBuilder::BuildRefusedLevel(Engine::Scene& scene, std::shared_ptr<LevelsInfo> levelsInfo,
+                                          const std::vector<std::string>& problems) {
+    BuildSpine(scene, std::move(levelsInfo));
+    BuildInterface(scene);
+    Engine::GameObject* canvas = nullptr;
+    for (auto& obj : scene.Objects())
+        if (obj->Name() == "Canvas") canvas = obj.get();
+    if (!canvas) return;
+    std::string text = "This level could not be loaded:";
+    for (size_t i = 0; i < problems.size() && i < 4; ++i) text += "\n" + problems[i];
+    Engine::GameObject* box = UiNode(scene, "LevelProblem", canvas, {0.5f, 0.5f}, {500, 400}, {0, 0});
+    auto* back = box->AddComponent<Engine::Image>();
+    back->color = kPanel;
+    back->cornerRadius = 16;
+    Label(Stretched(scene, "LevelProblemText", box), text, 20, kTextColor);
+}
+
 void LevelSceneBuilder::BuildTree(Engine::Scene& scene, const TreeDefinition& tree, const PotDefinition& pot) {
     static constexpr uint32_t kFruitColors[] = {0xE74C3C, 0xF39C12, 0xC9D94E, 0xB0173A};  // by tree kind
     TreeBuilder::Setup setup;
@@ -63,24 +249,6 @@ void LevelSceneBuilder::BuildBoot(Engine::Scene& scene, std::shared_ptr<LevelsIn
 }  // namespace Orvane::Maplewick::Levels
 
 // ---- level content ------------------------------------------------------------------------
-
-#include <cmath>
-
-#include "game/camera/CameraController.h"
-#include "levels/LevelArt.h"
-#include "levels/LevelGeometry.h"
-#include "platform/Camera.h"
-#include "platform/CameraBrain.h"
-#include "platform/BoxCollider.h"
-#include "platform/CircleCollider.h"
-#include "platform/Material.h"
-#include "platform/MeshFilter.h"
-#include "platform/MeshRenderer.h"
-#include "platform/PhysicsLayers.h"
-#include "platform/PolygonCollider.h"
-#include "platform/VirtualCamera.h"
-#include "roots/WaterArea.h"
-#include "terrain/DestructibleTerrain.h"
 
 namespace Orvane::Maplewick::Levels {
 using Engine::Color;
@@ -112,7 +280,11 @@ std::vector<Vec2> Local(const std::vector<Vec2>& world, Vec2 origin) {
 // on poison, sparkles and a glow ring on the finishing water.
 std::shared_ptr<Engine::Mesh> PoolMesh(const PoolDefinition& pool, const std::vector<Vec2>& outline) {
     auto mesh = std::make_shared<Engine::Mesh>();
-    Bounds2 b = LevelGeometry::BoundsOf(pool.shape);
+    Bounds2 b{outline.front(), outline.front()};
+    for (Vec2 p : outline) {
+        b.lower = glm::min(b.lower, p);
+        b.upper = glm::max(b.upper, p);
+    }
     Vec2 size = b.upper - b.lower;
     Color body = pool.kind == LiquidKind::Water ? LevelArt::Water()
                  : pool.kind == LiquidKind::Poison ? LevelArt::Poison()
@@ -154,20 +326,267 @@ std::shared_ptr<Engine::Mesh> PoolMesh(const PoolDefinition& pool, const std::ve
 void LevelSceneBuilder::BuildLevel(Engine::Scene& scene, const LevelDefinition& level,
                                    std::shared_ptr<LevelsInfo> levelsInfo) {
     BuildSpine(scene, std::move(levelsInfo));
+    BuildInterface(scene);
     BuildCameras(scene, level);
     BuildSoil(scene, level);
     BuildPools(scene, level);
     BuildRocks(scene, level);
     BuildPickups(scene, level);
+    BuildTraps(scene, level);
+    BuildPot(scene, level);
+    BuildPlayManagers(scene, level);
+    BuildRoots(scene, level);
+    BuildTree(scene, level.tree, level.pot);
+}
+
+namespace {
+constexpr float kRootZ = -0.2f;
+
+// A root segment: a short box whose length runs along its forward (+z) axis, so it reads as a
+// band of root from any turn; scaled by the creator's taper.
+std::shared_ptr<Engine::Mesh> SegmentMesh() {
+    static std::shared_ptr<Engine::Mesh> mesh = [] {
+        auto m = std::make_shared<Engine::Mesh>();
+        const float r = 0.17f, l = 0.1f;
+        const Vec3 c[8] = {{-r, -r, -l}, {r, -r, -l}, {r, r, -l}, {-r, r, -l},
+                           {-r, -r, l},  {r, -r, l},  {r, r, l},  {-r, r, l}};
+        const int faces[6][4] = {{0, 3, 2, 1}, {4, 5, 6, 7}, {0, 1, 5, 4}, {2, 3, 7, 6}, {1, 2, 6, 5}, {0, 4, 7, 3}};
+        for (auto& f : faces) {
+            int base = static_cast<int>(m->vertices.size());
+            for (int k = 0; k < 4; ++k) {
+                m->vertices.push_back(c[f[k]]);
+                m->colors.push_back(Color{1, 1, 1, 1});
+            }
+            for (int k : {0, 1, 2, 0, 2, 3}) m->triangles.push_back(base + k);
+        }
+        return m;
+    }();
+    return mesh;
+}
+
+Engine::Template SegmentTemplate(const std::string& name, Color body) {
+    return Engine::Template{name, [body](GameObject& obj) {
+        obj.AddComponent<Engine::MeshFilter>()->SetMesh(SegmentMesh());
+        auto* renderer = obj.AddComponent<Engine::MeshRenderer>();
+        auto material = std::make_shared<Engine::Material>("Root", body);
+        material->SetColor(RootPart::kColorProperty, body);
+        renderer->SetSharedMaterial(material);
+        auto* part = obj.AddComponent<RootPart>();
+        part->meshRenderer = renderer;
+        part->graphicsObject = &obj.GetTransform();
+        part->absorbEffectColor = Color::FromHex(0x9AD8FF);
+        part->poisonEffectColor = Color::FromHex(0x7A8F3A);
+        part->maxScale = {1, 1, 1.6f};
+        obj.GetTransform().SetLocalScale(Vec3(0.2f));
+    }};
+}
+
+Engine::KeyedCurve ToCurve(const KeyedCurve& def) {
+    Engine::KeyedCurve curve;
+    const auto& k = def.keys;
+    // Tangents from the neighbouring keys, so the taper bends smoothly through every key.
+    for (size_t i = 0; i < k.size(); ++i) {
+        float slope = 0;
+        if (k.size() > 1) {
+            const CurveKey& a = k[i == 0 ? 0 : i - 1];
+            const CurveKey& b = k[i + 1 < k.size() ? i + 1 : i];
+            if (b.time > a.time) slope = (b.value - a.value) / (b.time - a.time);
+        }
+        curve.AddKey(Engine::CurveKey{k[i].time, k[i].value, slope, slope});
+    }
+    auto wrap = def.wrap == CurveWrap::Loop       ? Engine::CurveWrap::Loop
+                : def.wrap == CurveWrap::PingPong ? Engine::CurveWrap::PingPong
+                                                  : Engine::CurveWrap::Clamp;
+    curve.SetPreWrap(wrap);
+    curve.SetPostWrap(wrap);
+    return curve;
+}
+}  // namespace
+
+void LevelSceneBuilder::BuildPlayManagers(Engine::Scene& scene, const LevelDefinition& level) {
+    scene.CreateObject("WaterAreaManager")->AddComponent<WaterAreaManager>()->dontDestroyOnLoad = false;
+    scene.CreateObject("RootHeadCircleClipper")->AddComponent<RootHeadCircleClipper>();
+    auto* input = scene.CreateObject("InputController")->AddComponent<Input::InputController>();
+    input->inputFollowerZPos = 0;
+    for (auto& obj : scene.Objects())
+        if (obj->Name() == "RestartButton") input->restartButton = obj->GetComponent<Engine::Button>();
+    scene.CreateObject("MaxDistanceSetter")->AddComponent<Input::MaxDistanceSetter>();
+
+    GameObject* marker = scene.CreateObject("CameraMinimumHeight");
+    marker->GetTransform().SetPosition({0, level.camera.follower.minMarkerY, 0});
+    marker->AddComponent<CameraMinimumHeightData>()->offset = level.camera.follower.minOffset;
+    // The follower rides on the camera that follows the root.
+    for (auto& obj : scene.Objects()) {
+        auto* controller = obj->GetComponent<CameraController>();
+        if (!controller) continue;
+        for (const auto& def : level.camera.cameras) {
+            if (static_cast<int>(def.code) != static_cast<int>(controller->cameraCode) || !def.followsRoot) continue;
+            auto* follower = obj->AddComponent<CamFollower>();
+            follower->smoothSpeed = level.camera.follower.smoothSpeed;
+            follower->maxDistance = level.camera.follower.maxHeight;
+        }
+    }
+
+    GameObject* confetti = scene.CreateObject("WinConfetti");
+    confetti->GetTransform().SetPosition({level.pot.position.x, level.pot.position.y + 3, -1});
+    auto* burst = confetti->AddComponent<Engine::ParticleEffect>();
+    burst->burstCount = 30;
+    burst->speed = 4;
+    burst->gravity = -6;
+    burst->size = 0.12f;
+    burst->color = Color::FromHex(0xF7C948);
+    confetti->AddComponent<CoreFramework::WinConfetti>();
+}
+
+void LevelSceneBuilder::BuildTraps(Engine::Scene& scene, const LevelDefinition& level) {
+    int index = 0;
+    for (const auto& trap : level.plantTraps) {
+        GameObject* obj = scene.CreateObject("PlantTrap " + std::to_string(++index));
+        obj->GetTransform().SetPosition({trap.position.x, trap.position.y, kPickupZ});
+        obj->GetTransform().SetEulerAngles({0, 0, trap.rotationDegrees});
+        auto mesh = std::make_shared<Engine::Mesh>();
+        const float r = trap.radius;
+        LevelArt::AddPolygon(*mesh, LevelArt::Circle({0, 0}, {r * 0.8f, r * 0.55f}, 20), LevelArt::TrapInside(), 0);
+        // Two jaws with teeth.
+        for (float side : {-1.0f, 1.0f}) {
+            std::vector<Vec2> jaw;
+            for (int i = 0; i <= 8; ++i) {
+                float a = 3.14159f * (static_cast<float>(i) / 8.0f);
+                jaw.push_back({std::cos(a) * r * side, std::sin(a) * r * 0.5f + r * 0.3f});
+            }
+            for (int i = 8; i >= 0; --i) {
+                float a = 3.14159f * (static_cast<float>(i) / 8.0f);
+                jaw.push_back({std::cos(a) * r * 0.7f * side, std::sin(a) * r * 0.25f + r * 0.2f});
+            }
+            LevelArt::AddPolygon(*mesh, jaw, LevelArt::TrapJaw(), -0.001f);
+            for (int t = -2; t <= 2; ++t)
+                LevelArt::AddPolygon(*mesh, {{t * r * 0.25f - 0.05f, r * 0.3f}, {t * r * 0.25f + 0.05f, r * 0.3f},
+                                             {t * r * 0.25f, r * 0.1f}},
+                                     Color{1, 1, 1, 1}, -0.002f);
+        }
+        LevelArt::AddStroke(*mesh, {0, -r * 0.5f}, {0, -r * 1.2f}, 0.08f, LevelArt::TrapJaw(), 0.001f);
+        AddMesh(obj, mesh, Color{1, 1, 1, 1}, "PlantTrap");
+        auto* collider = obj->AddComponent<Engine::CircleCollider>();
+        collider->SetRadius(trap.radius);
+        collider->SetIsTrigger(true);
+        auto* snap = obj->AddComponent<Engine::ParticleEffect>();
+        snap->burstCount = 16;
+        snap->color = LevelArt::TrapJaw();
+        auto* trigger = obj->AddComponent<PlatAnimTrigger>();
+        trigger->plantParticle = snap;
+    }
+}
+
+void LevelSceneBuilder::BuildPot(Engine::Scene& scene, const LevelDefinition& level) {
+    GameObject* potObj = nullptr;
+    for (auto& obj : scene.Objects())
+        if (obj->GetComponent<FlowerPotAnimationHandler>()) potObj = obj.get();
+    if (!potObj) return;
+    potObj->GetTransform().SetPosition({level.pot.position.x, level.pot.position.y, 0.05f});
+    auto* potRenderer = potObj->AddComponent<Engine::MeshRenderer>();
+    potRenderer->SetSharedMaterial(std::make_shared<Engine::Material>("Pot", Color::FromHex(0xFFFFFF)));
+    potObj->GetComponent<FlowerPotAnimationHandler>()->meshRenderer = potRenderer;
+
+    GameObject* water = scene.CreateObject("PotWater");
+    water->GetTransform().SetParent(&potObj->GetTransform(), false);
+    auto* increaser = water->AddComponent<WaterIncreaser>();
+    increaser->dontDestroyOnLoad = false;
+    auto* waterRenderer = water->AddComponent<Engine::MeshRenderer>();
+    waterRenderer->GetMaterial().SetFloat("_Height", level.pot.startWaterLevel);
+    increaser->meshRenderer = waterRenderer;
+
+    // The marker line also shows in the HUD, under the coin counter, while the pot is faded out.
+    GameObject* canvas = nullptr;
+    for (auto& obj : scene.Objects())
+        if (obj->GetComponent<UIManager>()) canvas = obj.get();
+    Engine::Image* line = nullptr;
+    if (canvas) {
+        GameObject* lineObj = UiNode(scene, "PotMarker", canvas, {1, 1}, {120, 10}, {-24, -74});
+        line = lineObj->AddComponent<Engine::Image>();
+        line->color = Color::FromHex(0xE94F37);
+        line->cornerRadius = 5;
+        line->raycastTarget = false;
+        increaser->_line = line;
+    }
+    increaser->_redLineTrigger = scene.CreateObject("RedLineTrigger");
+    increaser->_trigger = scene.CreateObject("GreenLineTrigger");
+    increaser->_trigger->SetActive(false);
+
+    auto* view = potObj->AddComponent<PotView>();
+    view->potRenderer = potRenderer;
+    view->waterRenderer = waterRenderer;
+    view->marker = line;
+}
+
+void LevelSceneBuilder::BuildRoots(Engine::Scene& scene, const LevelDefinition& level) {
+    GameObject* managerObj = scene.CreateObject("Roots");
+    int index = 0;
+    for (const auto& def : level.roots) {
+        ++index;
+        GameObject* rootObj = scene.CreateObject(def.name.empty() ? "Root " + std::to_string(index) : def.name);
+        rootObj->GetTransform().SetParent(&managerObj->GetTransform(), false);
+        auto* creator = rootObj->AddComponent<RootCreator>();
+        creator->animationCurve = ToCurve(def.thickness);
+        creator->MaxDistance = def.segmentGap;
+        creator->minDistance = def.segmentSpacing;
+        creator->changeLayerDistanceForParts = def.reachDistance;
+        creator->maxVibrationCounter = def.vibrationSegments;
+        const Color body = Color::FromHex(0xE9D3A6);
+        for (const auto& name : def.segmentTemplates) creator->rootTemplates.push_back(SegmentTemplate(name, body));
+        if (creator->rootTemplates.empty()) creator->rootTemplates.push_back(SegmentTemplate("RootSegment", body));
+
+        GameObject* start = scene.CreateObject("StartPoint");
+        start->GetTransform().SetParent(&rootObj->GetTransform(), false);
+        start->GetTransform().SetPosition({def.startPoint.x, def.startPoint.y, kRootZ});
+        auto* digging = rootObj->AddComponent<Digging::DiggingController>();
+        digging->rootStartPoint = &start->GetTransform();
+        digging->minDistanceBetweenPoints = def.digPointMinDistance;
+        digging->simplificationDistance = def.simplificationDistance;
+        creator->diggingManager = digging;
+
+        auto* water = rootObj->AddComponent<RootWaterHandler>();
+        water->growStrength = def.growStrength;
+        water->_totalIncreaseRatio = def.totalIncreaseRatio;
+        water->_waterCountTreshold = def.waterCountThreshold;
+        auto* effects = rootObj->AddComponent<RootEffectHandler>();
+        effects->rootCreator = creator;
+        effects->waterSpeed = def.waterSpeed;
+        effects->crushStrength = def.crushStrength;
+        water->rootEffectHandler = effects;
+        creator->rootWaterHandler = water;
+
+        GameObject* tip = scene.CreateObject("RootHead");
+        tip->SetTag("Player");
+        tip->GetTransform().SetParent(&rootObj->GetTransform(), false);
+        tip->GetTransform().SetPosition({def.startPoint.x, def.startPoint.y, kRootZ});
+        tip->AddComponent<Engine::Rigidbody>()->SetGravityScale(0);
+        auto* circle = tip->AddComponent<Engine::CircleCollider>();
+        circle->SetRadius(0.15f);
+        circle->SetIsTrigger(true);
+        auto* head = tip->AddComponent<Digging::RootHead>();
+        head->rootCreator = creator;
+        head->sphereCollider = circle;
+        creator->rootHead = head;
+        // The tip's highlight: a soft glow that marks the root to press on.
+        auto tipMesh = std::make_shared<Engine::Mesh>();
+        LevelArt::AddDisc(*tipMesh, {0, 0}, 0.24f, Color::FromHex(0xC9A46B), 0, 16);
+        LevelArt::AddDisc(*tipMesh, {0, 0}, 0.17f, body, -0.001f, 16);
+        AddMesh(tip, tipMesh, Color{1, 1, 1, 1}, "RootTip");
+    }
+    managerObj->AddComponent<RootManager>();
 }
 
 void LevelSceneBuilder::BuildCameras(Engine::Scene& scene, const LevelDefinition& level) {
-    GameObject* main = scene.CreateObject("Main Camera");
-    main->SetTag(Engine::Camera::kMainCameraTag);
-    auto* camera = main->AddComponent<Engine::Camera>();
-    auto* brain = main->AddComponent<Engine::CameraBrain>();
-    brain->SetDefaultBlendTime(level.camera.defaultBlendTime);
-    (void)camera;
+    // The spine made the rendering camera; the level gives it the rig's brain.
+    GameObject* main = nullptr;
+    for (auto& obj : scene.Objects())
+        if (obj->CompareTag(Engine::Camera::kMainCameraTag)) main = obj.get();
+    if (!main) {
+        main = scene.CreateObject("Main Camera");
+        main->SetTag(Engine::Camera::kMainCameraTag);
+        main->AddComponent<Engine::Camera>();
+    }
+    main->AddComponent<Engine::CameraBrain>()->SetDefaultBlendTime(level.camera.defaultBlendTime);
     for (const auto& def : level.camera.cameras) {
         GameObject* obj = scene.CreateObject("CM " + std::to_string(static_cast<int>(def.code)));
         obj->GetTransform().SetPosition(def.position);
@@ -195,6 +614,14 @@ void LevelSceneBuilder::BuildSoil(Engine::Scene& scene, const LevelDefinition& l
     terrain->depth = soil.depth;
     terrain->material = std::make_shared<Engine::Material>("Soil", LevelArt::Soil());
     terrain->gradientColor.keys = {{0.0f, LevelArt::Soil()}, {1.0f, LevelArt::SoilDeep()}};
+
+    // The tunnel wall behind the soil: dug ground shows this dark earth rather than the sky.
+    GameObject* wall = scene.CreateObject("TunnelWall");
+    wall->GetTransform().SetPosition({soil.origin.x, soil.origin.y, soil.depth * 0.5f});
+    auto wallMesh = std::make_shared<Engine::Mesh>();
+    LevelArt::AddPolygon(*wallMesh, {{0, 0}, {soil.Width(), 0}, {soil.Width(), soil.Height()}, {0, soil.Height()}},
+                         Color::FromHex(0x2B1A10), 0);
+    AddMesh(wall, wallMesh, Color{1, 1, 1, 1}, "Tunnel");
 
     // The dig area: where a press on the soil lands for the steering input's view rays.
     GameObject* dig = scene.CreateObject("DigArea");

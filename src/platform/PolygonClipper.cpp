@@ -49,6 +49,18 @@ std::vector<PolygonWithHoles> PolygonClipper::Difference(const std::vector<Path>
     return result;
 }
 
+std::vector<PolygonWithHoles> PolygonClipper::Normalize(const std::vector<Path>& outlines) {
+    ClipperLib::Clipper clipper(ClipperLib::ioPreserveCollinear);
+    for (const Path& path : outlines) {
+        if (path.size() >= 3) clipper.AddPath(ToClipper(path), ClipperLib::ptSubject, true);
+    }
+    ClipperLib::PolyTree tree;
+    clipper.Execute(ClipperLib::ctUnion, tree, ClipperLib::pftPositive, ClipperLib::pftPositive);
+    std::vector<PolygonWithHoles> result;
+    CollectOuters(tree, result);
+    return result;
+}
+
 double PolygonClipper::SignedArea(const Path& path) {
     return ClipperLib::Area(ToClipper(path));
 }

@@ -23,6 +23,11 @@ public:
     /// treated as covering nothing. Returns an empty list when nothing is left.
     static std::vector<PolygonWithHoles> Difference(const std::vector<Path>& subject, const Path& clip);
 
+    /// Repairs a set of outlines whose holes may poke out of their outer outline (after each was
+    /// thinned on its own): the ground is where counter-clockwise outlines outnumber clockwise
+    /// ones. Valid input comes back with the same points.
+    static std::vector<PolygonWithHoles> Normalize(const std::vector<Path>& outlines);
+
     /// Signed area of an outline: positive when counter-clockwise with y up.
     static double SignedArea(const Path& path);
 

@@ -20,6 +20,7 @@ class RootHead;
 namespace Orvane::Maplewick {
 
 class RootPart;
+class RootWaterHandler;
 
 class RootCreator : public Engine::Component {
 public:
@@ -28,6 +29,8 @@ public:
     /// Segment templates; one is drawn at random for every new segment.
     std::vector<Engine::Template> rootTemplates;
     Digging::DiggingController* diggingManager = nullptr;
+    /// The root's water handler, reached through here by the root tip.
+    RootWaterHandler* rootWaterHandler = nullptr;
     /// Every segment, oldest first; the last one is the tip.
     std::vector<RootPart*> rootParts;
     /// Thickness profile, evaluated from 0 (tip) through 1 to 2 (oldest segment).

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/Camera.h"
 #include "platform/EngineError.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
@@ -15,9 +16,12 @@ bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 }  // namespace
 
 void CircleClipper::Awake() {
+    mainCamera = Engine::Camera::Main();
     radius = diameter * 0.5f;
     terrain = Engine::Runtime::FindObjectOfType<DestructibleTerrain>();
 }
+
+float CircleClipper::CameraZPosition() const { return mainCamera ? mainCamera->GetTransform().Position().z : 0.0f; }
 
 DestructibleTerrain& CircleClipper::Ground() {
     if (!terrain) throw Engine::NullReferenceError("CircleClipper has no DestructibleTerrain");

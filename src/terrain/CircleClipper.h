@@ -9,9 +9,16 @@
 #include "terrain/TouchLineOverlapCheck.h"
 
 class DestructibleTerrain;
+namespace Engine {
+class Camera;
+}
+namespace Orvane::Maplewick::Digging {
+class DiggingController;
+}
 
 class CircleClipper : public Engine::Component, public IClip {
 public:
+    Orvane::Maplewick::Digging::DiggingController* diggingManager = nullptr;  // not read here
     DestructibleTerrain* terrain = nullptr;
     float diameter = 1.2f;
     float radius = 1.2f;
@@ -19,11 +26,15 @@ public:
     float touchMoveDistance = 0.1f;
     Terrain::TouchLineOverlapCheck touchLine;
     std::vector<Engine::Vec2L> vertices;
+    Engine::Camera* mainCamera = nullptr;
     Engine::Vec2 clipPosition{0, 0};
     Engine::Vec2 _previousClipPos{0, 0};
     Engine::TouchPhase touchPhase = Engine::TouchPhase::Began;
 
-    /// Finds the scene's terrain.
+    /// World z of the main camera's node (0 without a camera).
+    float CameraZPosition() const;
+
+    /// Finds the main camera and the scene's terrain.
     void Awake() override;
 
     /// Cuts a circle at a world (x, y) point. A non-finite point is refused with a warning.

@@ -41,16 +41,27 @@ void DestructibleBlock::UpdateGeometryWithMoreVertices(const std::vector<Engine:
     for (const Engine::PolygonWithHoles& region : inPolygons) {
         Polygon outer = BlockSimplification::Execute(region.outer, chains);
         if (outer.empty()) continue;
-        polygons.push_back(outer);
         std::vector<Polygon> holes;
         for (const Polygon& hole : region.holes) {
             Polygon kept = BlockSimplification::Execute(hole, chains);
-            if (kept.empty()) continue;
-            polygons.push_back(kept);
-            holes.push_back(std::move(kept));
+            if (!kept.empty()) holes.push_back(std::move(kept));
         }
-        fronts.push_back(holes.empty() ? std::move(outer) : HoleBridge::Merge(outer, holes));
-        vertexCount += static_cast<int>(fronts.back().size());
+        if (holes.empty()) {
+            polygons.push_back(outer);
+            vertexCount += static_cast<int>(outer.size());
+            fronts.push_back(std::move(outer));
+            continue;
+        }
+        // Thinned on their own, a hole may now cross its outer outline; such a set would draw
+        // wrongly and, as the next cut's subject, count the part outside as ground.
+        std::vector<Polygon> outlines = {std::move(outer)};
+        outlines.insert(outlines.end(), holes.begin(), holes.end());
+        for (const Engine::PolygonWithHoles& fixed : Engine::PolygonClipper::Normalize(outlines)) {
+            polygons.push_back(fixed.outer);
+            polygons.insert(polygons.end(), fixed.holes.begin(), fixed.holes.end());
+            fronts.push_back(HoleBridge::Merge(fixed.outer, fixed.holes));
+            vertexCount += static_cast<int>(fronts.back().size());
+        }
     }
     int sideIndexCount = 0;
     for (const auto& chain : chains) {

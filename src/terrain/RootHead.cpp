@@ -1,16 +1,49 @@
 #include "terrain/RootHead.h"
 
+#include <fmt/format.h>
+
+#include "core/FunctionDelayUtility.h"
+#include "core/GameStateManagerBase.h"
+#include "core/ServiceProvider.h"
+#include "economy/CoinManager.h"
+#include "economy/SeedManager.h"
+#include "game/GameManager.h"
+#include "game/LevelLoseState.h"
+#include "input/InputController.h"
+#include "input/InputFollower.h"
+#include "platform/Collider.h"
+#include "platform/GameObject.h"
+#include "platform/Haptics.h"
+#include "platform/Log.h"
+#include "platform/ParticleEffect.h"
 #include "platform/Transform.h"
+#include "platform/Tweens.h"
 #include "roots/RootCreator.h"
+#include "roots/RootEffectHandler.h"
 #include "roots/RootPart.h"
+#include "roots/RootWaterHandler.h"
+#include "roots/WaterArea.h"
+#include "roots/WaterAreaManager.h"
 
 namespace Orvane::Maplewick::Digging {
 
+namespace {
+void StopFollower() {
+    if (auto* input = Input::InputController::Current(); input && input->inputFollower) input->inputFollower->StopFollower();
+}
+}  // namespace
+
+using Enums::LiquidType;
+using GameManagement::GameManager;
+using Orvane::Core::Utility::FunctionDelayUtility;
+
 void RootHead::Initialize() {
-    if (!rootCreator || _subscribed) return;
-    rootCreator->Disabled.Add(this, &RootHead::OnRootDisabled);
-    _creatorLife = rootCreator->LifeToken();
-    _subscribed = true;
+    if (rootCreator && !_subscribed) {
+        rootCreator->Disabled.Add(this, &RootHead::OnRootDisabled);
+        _creatorLife = rootCreator->LifeToken();
+        _subscribed = true;
+    }
+    _coinManager = &CoreFramework::ServiceProvider::GetService<CoreFramework::CoinManager>();
 }
 
 void RootHead::OnRootDisabled() {
@@ -30,6 +63,85 @@ void RootHead::Update() {
     Engine::Transform& self = GetTransform();
     self.SetPosition(last.Position());
     self.SetRotation(last.Rotation());
+}
+
+void RootHead::OnTriggerEnter(Engine::Collider& other) {
+    Engine::GameObject& obj = other.GetGameObject();
+    if (obj.CompareTag("Liquid")) {
+        if (!_isTriggered) TouchLiquid(other);
+    } else if (obj.CompareTag("Seed")) {
+        other.SetEnabled(false);
+        GetSeed(other);
+    } else if (obj.CompareTag("Coin")) {
+        GetCoin(other);
+    } else if (obj.CompareTag("Obstacle")) {
+        float x = rootCreator->rootWaterHandler->rootEffectHandler->MakeCrushEffect() / 3;
+        MakeLose(x, 2);
+    } else if (obj.CompareTag("Worm")) {
+        TouchWorm(other);
+    }
+}
+
+void RootHead::TouchLiquid(Engine::Collider& col) {
+    Engine::GameObject& obj = col.GetGameObject();
+    WaterArea* pool = obj.GetComponentInParent<WaterArea>();
+    if (!pool) {
+        // A content fault: report it and carry on digging.
+        Engine::Log::Error(fmt::format("Liquid {} has no WaterArea; the contact is ignored", obj.Name()));
+        return;
+    }
+    obj.SetActive(false);
+    float x = rootCreator->rootWaterHandler->HandleAbsorbing(pool);
+    switch (pool->liquidType) {
+        case LiquidType::Poison: MakeLose(x, 2); break;
+        case LiquidType::Water:
+            if (GameManager::IsHapticOpen()) Engine::Haptics::Success();
+            WaterAreaManager::Instance()->Unsubscribe(pool, x / 3);
+            break;
+        case LiquidType::FinishWater: {
+            if (GameManager::IsHapticOpen()) Engine::Haptics::Success();
+            WaterAreaManager::Instance()->AbsorbFinishWater(x);
+            rootCreator->SetMovementFree(false);
+            if (auto* input = Input::InputController::Current()) input->ClearInputs();
+            StopFollower();
+            RootCreator* root = rootCreator;
+            FunctionDelayUtility::CallDelayed([root, life = root->LifeToken()] {
+                if (!life.expired()) root->Disable();
+            }, x);
+            break;
+        }
+    }
+}
+
+void RootHead::MakeLose(float camDelay, float uiDelay) {
+    if (GameManager::IsHapticOpen()) Engine::Haptics::Failure();
+    rootCreator->SetMovementFree(false);
+    _isTriggered = true;
+    GameManager::SetState(new LevelLoseState(camDelay, uiDelay));
+    StopFollower();
+}
+
+void RootHead::GetSeed(Engine::Collider& /*col*/) {
+    SeedManager* seeds = SeedManager::Instance();
+    if (!seeds->isFirstUnlocked && !seeds->IsFirstSeedUnlocked()) {
+        seeds->isFirstUnlocked = true;
+    } else if (!seeds->isSecondUnlocked && !seeds->IsSecondSeedUnlocked()) {
+        seeds->isSecondUnlocked = true;
+    } else if (!seeds->isThirdUnlocked && !seeds->IsThirdSeedUnlocked()) {
+        seeds->isThirdUnlocked = true;
+    }
+}
+
+void RootHead::GetCoin(Engine::Collider& /*col*/) {
+    if (GameManager::IsHapticOpen()) Engine::Haptics::LightImpact();
+}
+
+void RootHead::TouchWorm(Engine::Collider& col) {
+    Engine::GameObject& worm = col.GetGameObject();
+    if (auto* burst = worm.GetComponentInChildren<Engine::ParticleEffect>(true)) burst->Play();
+    for (Engine::Collider* c : worm.GetComponents<Engine::Collider>()) c->SetEnabled(false);
+    Engine::Tweens::Scale(worm.GetTransform(), 0.0f, 1).SetEase(Engine::Ease::OutCubic);
+    _coinManager->MoveCoinToUI(col);
 }
 
 }  // namespace Orvane::Maplewick::Digging

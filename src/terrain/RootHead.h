@@ -1,9 +1,19 @@
 #pragma once
 // The tip of a root. It rides on the newest segment of its root every frame until the root is
-// disabled, after which it stays where it is.
+// disabled, and its trigger contacts decide the level: water feeds the tree, poison and
+// obstacles lose the level, finishing water wins it, seeds, coins and worms are collected.
 #include <memory>
 
 #include "platform/Component.h"
+
+namespace Engine {
+class CircleCollider;
+class Collider;
+}  // namespace Engine
+
+namespace CoreFramework {
+class CoinManager;
+}
 
 namespace Orvane::Maplewick {
 class RootCreator;
@@ -15,18 +25,32 @@ class RootHead : public Engine::Component {
 public:
     /// The root this tip belongs to.
     RootCreator* rootCreator = nullptr;
+    Engine::CircleCollider* sphereCollider = nullptr;
+    float radius = 0;
 
-    /// Subscribes to the root's Disabled event.
+    /// Subscribes to the root's Disabled event and finds the wallet.
     void Initialize();
     /// The root has finished: stop following it.
     void OnRootDisabled();
+    /// Stops the root and enters the lose state.
+    void MakeLose(float camDelay, float uiDelay);
+    void GetSeed(Engine::Collider& col);
+    void GetCoin(Engine::Collider& col);
+
     bool IsDisabled() const { return _isDisabled; }
+    /// This tip has lost; liquids are ignored from now on.
+    bool IsTriggered() const { return _isTriggered; }
 
     void Start() override { Initialize(); }
     void Update() override;
+    void OnTriggerEnter(Engine::Collider& other) override;
     void OnDestroy() override;
 
 private:
+    void TouchLiquid(Engine::Collider& col);
+    void TouchWorm(Engine::Collider& col);
+
+    CoreFramework::CoinManager* _coinManager = nullptr;
     bool _isTriggered = false;
     bool _isDisabled = false;
     bool _subscribed = false;

@@ -8,20 +8,10 @@
 #include "terrain/CirclePolygon.h"
 #include "terrain/DestructibleTerrain.h"
 
-void RootHeadCircleClipper::Awake() {
-    if (_instance && _instance != this) {
-        Engine::Log::Warning("A second RootHeadCircleClipper was destroyed.");
-        Engine::Runtime::Destroy(this);
-        return;
-    }
-    _instance = this;
+void RootHeadCircleClipper::InstanceInit() {
     terrain = Engine::Runtime::FindObjectOfType<DestructibleTerrain>();
     radius = diameter * 0.5f;
     GetTransform().SetPosition({500, 500, 500});  // parked far from the ground until used
-}
-
-void RootHeadCircleClipper::OnDestroy() {
-    if (_instance == this) _instance = nullptr;
 }
 
 void RootHeadCircleClipper::Clip() {

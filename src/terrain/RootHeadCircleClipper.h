@@ -3,13 +3,15 @@
 // follower while digging and game code calls Clip on demand.
 #include <vector>
 
-#include "platform/Component.h"
+#include "core/SingletonMono.h"
 #include "terrain/IClip.h"
 
 class DestructibleTerrain;
 
-class RootHeadCircleClipper : public Engine::Component, public IClip {
+class RootHeadCircleClipper : public CoreFramework::SingletonMono<RootHeadCircleClipper>, public IClip {
 public:
+    RootHeadCircleClipper() { dontDestroyOnLoad = false; }
+
     DestructibleTerrain* terrain = nullptr;
     float diameter = 1.2f;
     float radius = 1.2f;
@@ -19,12 +21,6 @@ public:
     Engine::Vec2 clipPosition{0, 0};
     std::vector<Engine::Vec2L> vertices;
 
-    /// The live instance of the scene, or nullptr.
-    static RootHeadCircleClipper* Instance() { return _instance; }
-
-    void Awake() override;
-    void OnDestroy() override;
-
     /// Cuts a circle at the node's world (x, y).
     void Clip();
 
@@ -32,6 +28,7 @@ public:
     std::vector<Engine::Vec2L> GetVertices() override;
     bool CheckBlockOverlapping(Engine::Vec2 p, float size) override;
 
-private:
-    static inline RootHeadCircleClipper* _instance = nullptr;
+protected:
+    /// Finds the terrain and parks the node far from the ground.
+    void InstanceInit() override;
 };

@@ -75,3 +75,20 @@ TEST(PolygonClipperTest, UnionAreaCountsOverlapOnce) {
     EXPECT_DOUBLE_EQ(PolygonClipper::UnionArea({Rect(0, 0, 2 * S, S), Reversed(Rect(S, 0, 3 * S, S))}),
                      3.0 * S * S);
 }
+
+TEST(PolygonClipperTest, NormalizeKeepsValidRegionsAndTrimsHolesThatStickOut) {
+    const Engine::Path outer = Rect(0, 0, 4 * S, 4 * S);
+    const Engine::Path inside = Reversed(Rect(S, S, 2 * S, 2 * S));
+    auto kept = PolygonClipper::Normalize({outer, inside});
+    ASSERT_EQ(kept.size(), 1u);
+    ASSERT_EQ(kept[0].holes.size(), 1u);
+    EXPECT_DOUBLE_EQ(PolygonClipper::SignedArea(kept[0].outer), 16.0 * S * S);
+    EXPECT_DOUBLE_EQ(PolygonClipper::SignedArea(kept[0].holes[0]), -1.0 * S * S);
+    // A hole across the outer's side becomes a notch; the part outside adds no ground.
+    const Engine::Path across = Reversed(Rect(3 * S, S, 5 * S, 2 * S));
+    auto fixed = PolygonClipper::Normalize({outer, across});
+    ASSERT_EQ(fixed.size(), 1u);
+    EXPECT_TRUE(fixed[0].holes.empty());
+    EXPECT_DOUBLE_EQ(PolygonClipper::SignedArea(fixed[0].outer), 15.0 * S * S);
+    for (auto p : fixed[0].outer) EXPECT_LE(p.x, 4 * S);
+}

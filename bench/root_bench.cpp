@@ -1,0 +1,116 @@
+// Root growth: three roots of 600 segments each, every root accepting one dig point per frame
+// (its tunnel cut, its segments placed and re-tapered, every segment easing toward its target).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "core/FunctionDelayUtility.h"
+#include "platform/Engine.h"
+#include "platform/KeyedCurve.h"
+#include "platform/PhysicsLayers.h"
+#include "roots/RootCreator.h"
+#include "roots/RootPart.h"
+#include "terrain/DestructibleTerrain.h"
+#include "terrain/DiggingController.h"
+#include "terrain/RootHead.h"
+
+namespace {
+using Clock = std::chrono::steady_clock;
+using Engine::Vec2;
+using Engine::Vec3;
+using Orvane::Maplewick::RootCreator;
+using Orvane::Maplewick::Digging::DiggingController;
+
+constexpr int kRoots = 3;
+constexpr int kSegments = 600;
+constexpr float kStep = 0.3f;  // one accepted dig point: ceil(0.3 / 0.11) = 3 segments
+constexpr float kDt = 1.0f / 60.0f;
+constexpr int kMeasuredFrames = 100;
+
+// A serpentine path through one root's strip of soil: runs of 6 units, 0.6 apart.
+struct Path {
+    float left;
+    float top;
+    int index = 0;
+    Vec2 Next() {
+        ++index;
+        constexpr int perRun = 20;
+        const int run = index / perRun, along = index % perRun;
+        const float x = (run % 2 == 0) ? along * kStep : (perRun - along) * kStep;
+        return {left + 1 + x, top - 0.5f - run * 0.6f};
+    }
+};
+
+struct Scene {
+    std::vector<DiggingController*> diggers;
+    std::vector<RootCreator*> creators;
+    std::vector<Path> paths;
+
+    void Build() {
+        Engine::Log::SetStderr(false);
+        Engine::Runtime::Reset();
+        Engine::PhysicsLayers::Reset();
+        Engine::Runtime::BeginBatch();
+        Engine::GameObject* ground = Engine::Runtime::CreateObject("Terrain");
+        ground->GetTransform().SetPosition({0, -16, 0});
+        auto* terrain = ground->AddComponent<DestructibleTerrain>();
+        terrain->resolutionX = 8 * kRoots;
+        terrain->resolutionY = 16;
+        terrain->material = std::make_shared<Engine::Material>("Soil");
+        const Engine::KeyedCurve curve{{0, 0.3f, 0, 0}, {1, 1, 0, 0}, {2, 1.2f, 0, 0}};
+        for (int r = 0; r < kRoots; ++r) {
+            Engine::GameObject* root = Engine::Runtime::CreateObject("Root");
+            auto* creator = root->AddComponent<RootCreator>();
+            creator->animationCurve = curve;
+            auto* digger = root->AddComponent<DiggingController>();
+            Engine::GameObject* start = Engine::Runtime::CreateObject("Start");
+            start->GetTransform().SetParent(&root->GetTransform());
+            paths.push_back(Path{8.0f * r, 0});
+            start->GetTransform().SetPosition({8.0f * r + 1, -0.5f, 0});
+            digger->rootStartPoint = &start->GetTransform();
+            creator->diggingManager = digger;
+            Engine::GameObject* tip = Engine::Runtime::CreateObject("RootHead");
+            tip->GetTransform().SetParent(&root->GetTransform());
+            tip->AddComponent<Orvane::Maplewick::Digging::RootHead>()->rootCreator = creator;
+            diggers.push_back(digger);
+            creators.push_back(creator);
+        }
+        Engine::Runtime::EndBatch();
+        Engine::Runtime::Step(kDt);
+        while (creators.front()->rootParts.size() < kSegments) Frame();
+        Engine::Runtime::Step(kDt);  // the last handled points finish
+    }
+    void Frame() {
+        for (int r = 0; r < kRoots; ++r) diggers[r]->AddDigPoint(paths[r].Next());
+        Engine::Runtime::Step(kDt);
+    }
+};
+
+double Percentile(std::vector<double> v, double q) {
+    std::sort(v.begin(), v.end());
+    return v[static_cast<size_t>(q * static_cast<double>(v.size() - 1))];
+}
+
+void BM_RootGrowth_ThreeRootsOneDigPointPerFrame(benchmark::State& state) {
+    std::vector<double> us;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Scene scene;
+        scene.Build();
+        state.ResumeTiming();
+        for (int i = 0; i < kMeasuredFrames; ++i) {
+            const auto t0 = Clock::now();
+            scene.Frame();
+            us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
+        }
+        benchmark::DoNotOptimize(scene.creators.front()->rootParts.size());
+    }
+    state.counters["p50_us"] = Percentile(us, 0.50);
+    state.counters["p99_us"] = Percentile(us, 0.99);
+    Engine::Runtime::Reset();
+}
+BENCHMARK(BM_RootGrowth_ThreeRootsOneDigPointPerFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
+}  // namespace

@@ -1,0 +1,97 @@
+#pragma once
+// Turns a finger drag into digging: a press on the dig area selects the nearest movable root
+// tip and snaps the input follower onto it, the held finger drives the follower, and every
+// frame the follower's position is offered to the selected tip's digging controller.
+#include <vector>
+
+#include "core/SingletonMono.h"
+#include "platform/Button.h"
+#include "platform/Event.h"
+#include "platform/GameObject.h"
+#include "platform/Template.h"
+#include "platform/Types.h"
+
+namespace Engine {
+class Camera;
+}
+class RootHeadCircleClipper;
+
+namespace Orvane::Maplewick {
+class RootCreator;
+}
+namespace Orvane::Maplewick::Digging {
+class DiggingController;
+class RootHead;
+}  // namespace Orvane::Maplewick::Digging
+
+namespace Orvane::Maplewick::Input {
+
+class InputFollower;
+
+class InputController : public CoreFramework::SingletonMono<InputController> {
+public:
+    /// Length of the hold's ray onto the dig area.
+    static constexpr float kHoldRayLength = 300.0f;
+
+    InputController() { dontDestroyOnLoad = false; }
+
+    InputFollower* inputFollower = nullptr;
+    /// The follower's template; without one a plain follower body is made.
+    Engine::Template inputFollowerObject;
+    float inputFollowerZPos = 0;
+    float inputFollowerRadius = 0.2f;
+    Digging::RootHead* selectedRootHead = nullptr;
+    /// A press hit the dig area and the hold may drive the follower.
+    bool isInputFollowerChose = false;
+    /// How close to a tip a press must be.
+    float perceptionRadius = 1.0f;
+    /// Dig points are appended this frame.
+    bool willDig = false;
+    Engine::Button* restartButton = nullptr;
+    Engine::GameObject* miniGameTutorial = nullptr;
+    /// Set while the follower is carried into finishing water: dig points keep coming.
+    bool willFinishDig = false;
+    /// Raised by OnDownMiniGame: a press during the end-level mini game.
+    Engine::Event<> MiniGameDown;
+
+    /// Ends a drag: stops the follower, forgets the selected tip and releases the distance limit.
+    void ClearInputs();
+    /// The movable tip whose newest segment lies nearest the point, within perceptionRadius.
+    Digging::RootHead* GetSelectedRootHead(Engine::Vec3 hitPoint) const;
+    void OnDown();
+    void OnHold();
+    void OnUp() { ClearInputs(); }
+    void OnDownMiniGame() { MiniGameDown.Invoke(); }
+
+    Digging::DiggingController* SelectedDiggingController() const { return _selectedDiggingController; }
+    Digging::DiggingController* SelectedDiggingControllerAtStart() const { return _selectedDiggingControllerAtStart; }
+    Engine::Vec3 Offset() const { return _offset; }
+    const std::vector<Digging::RootHead*>& RootHeads() const { return _rootHeads; }
+
+    /// The root creator of a tip: its own field, else the nearest one on the tip or its parents.
+    static RootCreator* CreatorOf(const Digging::RootHead* tip);
+
+    void Start() override;
+    void Update() override;
+    void FixedUpdate() override;
+
+protected:
+    void InstanceInit() override {}
+
+private:
+    /// Casts the pointer onto the dig area; false for a miss or a pointer off the screen.
+    bool CastPointer(Engine::Vec2 screen, float maxDistance, Engine::Vec3& hitPoint) const;
+
+    Engine::Camera* _mainCam = nullptr;
+    RootHeadCircleClipper* _rootHeadCircleClipper = nullptr;
+    std::vector<Digging::RootHead*> _rootHeads;
+    Digging::DiggingController* _selectedDiggingController = nullptr;
+    Digging::DiggingController* _selectedDiggingControllerAtStart = nullptr;
+    float _zPos = 0;
+    Engine::Vec3 _offset{0, 0, 0};
+    float _maxHapticTime = 1;
+    float _hapticTimer = 0;
+    bool _isFirst = false;
+};
+
+}  // namespace Orvane::Maplewick::Input

@@ -1,0 +1,446 @@
+#include "levels/AutoPlayer.h"
+
+#include "core/GameStateManagerBase.h"
+#include "core/LevelManager.h"
+#include "core/UIScreen.h"
+#include "game/GameManager.h"
+#include "game/LevelLoseState.h"
+#include "game/LevelWinState.h"
+#include "game/MiniGameState.h"
+#include "levels/LevelLoader.h"
+#include "roots/RootCreator.h"
+#include "terrain/DiggingController.h"
+#include "terrain/RootHead.h"
+#include "tree/Fruit.h"
+#include "tree/TreeManager.h"
+#include "platform/Button.h"
+#include "platform/Camera.h"
+#include "platform/GameObject.h"
+#include "platform/InputState.h"
+#include "platform/Log.h"
+#include "platform/RectTransform.h"
+#include "platform/Runtime.h"
+#include "platform/Scene.h"
+#include "platform/Transform.h"
+
+#include <glm/geometric.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <optional>
+
+namespace Orvane::Maplewick::Levels {
+
+using Engine::Vec2;
+using StateManager = Orvane::Core::StateModule::Core::GameStateManagerBase;
+using GameManagement::GameManager;
+
+namespace {
+
+bool NameHas(const std::string& name, const char* word) {
+    std::string lower(name.size(), ' ');
+    std::transform(name.begin(), name.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower.find(word) != std::string::npos;
+}
+
+void CollectButtons(Engine::GameObject& obj, std::vector<Engine::Button*>& out) {
+    if (!obj.ActiveInHierarchy()) return;
+    for (auto* b : obj.GetComponents<Engine::Button>())
+        if (b->IsInteractable()) out.push_back(b);
+    for (Engine::Transform* child : obj.GetTransform().Children()) CollectButtons(child->GetGameObject(), out);
+}
+
+}  // namespace
+
+AutoPlayer::AutoPlayer(PlanProvider plans) : AutoPlayer(std::move(plans), Settings{}) {}
+
+AutoPlayer::AutoPlayer(PlanProvider plans, Settings settings) : _plans(std::move(plans)), _settings(settings) {}
+
+AutoPlayer::PlanProvider AutoPlayer::FromLevelFolder(std::filesystem::path levelDir, bool poisonFirst) {
+    struct Cache {
+        std::map<std::string, std::optional<LevelDefinition>> levels;
+        std::map<std::pair<std::string, bool>, RoutePlan> plans;
+    };
+    auto cache = std::make_shared<Cache>();
+    return [levelDir = std::move(levelDir), poisonFirst, cache](const std::string& sceneName, int attempt) {
+        auto it = cache->levels.find(sceneName);
+        if (it == cache->levels.end()) {
+            const std::string file = sceneName + ".json";
+            auto loaded = LevelLoader::FromFile(levelDir / file, file);
+            if (!loaded.Ok())
+                for (const auto& p : loaded.problems) Engine::Log::Warning("Autoplay: " + p.ToString());
+            it = cache->levels.emplace(sceneName, std::move(loaded.level)).first;
+        }
+        if (!it->second) {
+            RoutePlan none;
+            none.failure = "no valid level file for " + sceneName;
+            return none;
+        }
+        const LevelDefinition& level = *it->second;
+        const bool poison = poisonFirst && attempt == 0;
+        auto key = std::make_pair(sceneName, poison);
+        auto planned = cache->plans.find(key);
+        if (planned == cache->plans.end()) {
+            RoutePlan plan = RoutePlanner::PlanBest(level);
+            if (poison && plan.found) {
+                RoutePlan into = RoutePlanner::PlanIntoPoison(level, plan.rootIndex);
+                if (into.found) plan = std::move(into);
+            }
+            planned = cache->plans.emplace(key, std::move(plan)).first;
+        }
+        return planned->second;
+    };
+}
+
+// ---------------------------------------------------------------------------------------------
+// Pointer
+
+void AutoPlayer::PointerDown(Vec2 screen) {
+    _pointer = screen;
+    _down = true;
+    Engine::InputState::PushMouseButton(0, true, screen);
+}
+
+void AutoPlayer::PointerMove(Vec2 screen) {
+    _pointer = screen;
+    Engine::InputState::PushMouseMove(screen);
+}
+
+void AutoPlayer::PointerUp() {
+    if (!_down) return;
+    _down = false;
+    Engine::InputState::PushMouseButton(0, false, _pointer);
+}
+
+bool AutoPlayer::ToScreen(Vec2 world, Vec2& screen) const {
+    // The camera of this frame: it follows the root down, so a fixed screen path would drift.
+    const Engine::Camera* camera = Engine::Camera::Main();
+    if (!camera) return false;
+    const Engine::Vec3 s = camera->WorldToScreenPoint({world.x, world.y, _settings.digPlaneZ});
+    if (!std::isfinite(s.x) || !std::isfinite(s.y) || s.z <= 0) return false;
+    screen = {s.x, s.y};
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Route geometry
+
+Vec2 AutoPlayer::PointAt(float s) const {
+    const auto& w = _plan.waypoints;
+    if (w.empty()) return {0, 0};
+    if (s <= 0) return w.front();
+    for (size_t k = 1; k < w.size(); ++k) {
+        if (s <= _arc[k]) {
+            const float len = _arc[k] - _arc[k - 1];
+            const float f = len > 0 ? (s - _arc[k - 1]) / len : 1.0f;
+            return w[k - 1] + (w[k] - w[k - 1]) * f;
+        }
+    }
+    return w.back();
+}
+
+float AutoPlayer::Project(Vec2 p, float from, float to) const {
+    const auto& w = _plan.waypoints;
+    float bestS = from;
+    float bestD = std::numeric_limits<float>::infinity();
+    for (size_t k = 1; k < w.size(); ++k) {
+        if (_arc[k] < from || _arc[k - 1] > to) continue;
+        const Vec2 a = w[k - 1];
+        const Vec2 ab = w[k] - a;
+        const float len2 = glm::dot(ab, ab);
+        float t = len2 > 0 ? std::clamp(glm::dot(p - a, ab) / len2, 0.0f, 1.0f) : 0.0f;
+        float s = _arc[k - 1] + t * (_arc[k] - _arc[k - 1]);
+        s = std::clamp(s, from, to);
+        const float d = glm::length(PointAt(s) - p);
+        if (d < bestD) {
+            bestD = d;
+            bestS = s;
+        }
+    }
+    return bestS;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Scene
+
+Digging::RootHead* AutoPlayer::Tip() {
+    if (_tip && !_tipToken.expired()) return _tip;
+    _tip = nullptr;
+    if (_plan.waypoints.empty()) return nullptr;
+    // The tip of the planned root: the one nearest to the route's start among those that may
+    // still move.
+    float best = std::numeric_limits<float>::infinity();
+    for (auto* head : Engine::Runtime::FindObjectsOfType<Digging::RootHead>()) {
+        RootCreator* creator = head->rootCreator;
+        if (creator && creator->diggingManager && !creator->diggingManager->isMovementFree) continue;
+        const Engine::Vec3 p = head->GetTransform().Position();
+        const float d = glm::length(Vec2{p.x, p.y} - _plan.waypoints.front());
+        if (d < best) {
+            best = d;
+            _tip = head;
+        }
+    }
+    if (_tip) _tipToken = _tip->LifeToken();
+    return _tip;
+}
+
+Vec2 AutoPlayer::TipPosition() {
+    Digging::RootHead* tip = Tip();
+    if (!tip) return _finger;
+    const Engine::Vec3 p = tip->GetTransform().Position();
+    return {p.x, p.y};
+}
+
+void AutoPlayer::StartScene(LevelManager* manager) {
+    PointerUp();
+    _levelManager = manager;
+    _sceneToken = manager->LifeToken();
+    _sceneName = Engine::Runtime::ActiveScene().Name();
+    _attempt = _sceneName == _lastSceneName ? _attempt + 1 : 0;
+    _lastSceneName = _sceneName;
+    _plan = _plans ? _plans(_sceneName, _attempt) : RoutePlan{};
+    _arc.assign(_plan.waypoints.size(), 0.0f);
+    for (size_t k = 1; k < _plan.waypoints.size(); ++k)
+        _arc[k] = _arc[k - 1] + glm::length(_plan.waypoints[k] - _plan.waypoints[k - 1]);
+    _problem = _plan.found ? "" : "no route for " + _sceneName + ": " + _plan.failure;
+    if (!_plan.found) Engine::Log::Warning("Autoplay: " + _problem);
+    _phase = Phase::Starting;
+    _phaseTime = 0;
+    _sinceTap = 0;
+    _endCounted = false;
+    _endHandled = false;
+    _tip = nullptr;
+    _tipToken.reset();
+    _fingerS = _tipS = _bestTipS = 0;
+    _stop = 1;
+    _atStop = _stuck = 0;
+    _regrabs = 0;
+    _trail.clear();
+    if (!_plan.waypoints.empty()) _finger = _plan.waypoints.front();
+}
+
+void AutoPlayer::Pump(double gameTime) {
+    const float dt = _lastTime < 0 ? 0.0f : static_cast<float>(std::max(0.0, gameTime - _lastTime));
+    _lastTime = gameTime;
+    // A tap's release goes out one frame after its press.
+    if (_releasePending) {
+        _releasePending = false;
+        PointerUp();
+        return;
+    }
+
+    if (_sceneToken.expired()) {
+        auto* manager = Engine::Runtime::FindObjectOfType<LevelManager>();
+        if (!manager) {
+            PointerUp();
+            _phase = Phase::NoLevel;
+            return;
+        }
+        StartScene(manager);
+    }
+    _phaseTime += dt;
+    _sinceTap += dt;
+
+    auto* state = StateManager::CurrentState();
+    if (dynamic_cast<LevelWinState*>(state)) {
+        HandleEndScreen(true, dt);
+        return;
+    }
+    if (dynamic_cast<LevelLoseState*>(state)) {
+        HandleEndScreen(false, dt);
+        return;
+    }
+    if (GameManager::isMiniGamePlayable) {
+        TapMiniGame(dt);
+        return;
+    }
+    if (dynamic_cast<MiniGameState*>(state)) {
+        // The camera turns to the tree; taps are not taken yet.
+        PointerUp();
+        _phase = Phase::Waiting;
+        return;
+    }
+    if (!GameManager::isMovementFree) {
+        if (_phase == Phase::Dragging || _phase == Phase::Pressing) {
+            // Digging stopped under the finger (finishing water, poison, a crash): let go.
+            PointerUp();
+            _phase = Phase::Released;
+            return;
+        }
+        if (_phase == Phase::Starting && _plan.found && _sinceTap >= _settings.tapInterval * 2) {
+            // The start screen waits for a tap; tap where the drag will begin.
+            Vec2 screen;
+            if (ToScreen(TipPosition(), screen)) {
+                PointerDown(screen);
+                _releasePending = true;
+                _sinceTap = 0;
+            }
+        }
+        return;
+    }
+    if (!_plan.found) return;
+    if (_phase == Phase::Starting || _phase == Phase::Released || _phase == Phase::Waiting) {
+        _phase = Phase::Pressing;
+    }
+    Drive(dt);
+}
+
+void AutoPlayer::BeginDrag() {
+    const Vec2 tip = TipPosition();
+    Vec2 screen;
+    if (!Tip() || !ToScreen(tip, screen)) return;
+    PointerDown(screen);
+    _finger = tip;
+    _fingerS = std::max(_fingerS, Project(tip, _tipS, _fingerS + _settings.maxLead));
+    _stuck = 0;
+    _trail.clear();
+    _trail.push_back(tip);
+    _phase = Phase::Dragging;
+}
+
+void AutoPlayer::Drive(float dt) {
+    if (_phase == Phase::Pressing) {
+        BeginDrag();
+        return;
+    }
+    const auto& w = _plan.waypoints;
+    const Vec2 tip = TipPosition();
+
+    // How far along the route the tip has come.
+    _tipS = std::max(_tipS, Project(tip, std::max(0.0f, _tipS - 0.5f), _fingerS + 0.01f));
+    if (_tipS > _bestTipS + 0.05f) {
+        _bestTipS = _tipS;
+        _stuck = 0;
+    } else {
+        _stuck += dt;
+    }
+
+    // Skip turning points; stop at the next pool the tip has to reach.
+    while (_stop < w.size() && _plan.waypointPools[_stop] < 0) ++_stop;
+    const float stopS = _stop < w.size() ? _arc[_stop] : _arc.back();
+
+    Vec2 desired;
+    if (_stop < w.size() && _fingerS >= stopS - 1e-4f) {
+        // The finger is at a pool: wait there until the tip has arrived.
+        _atStop += dt;
+        const Vec2 goal = w[_stop];
+        const float gap = glm::length(goal - tip);
+        if (gap <= _settings.reachTolerance || _atStop >= _settings.giveUpWaypointAfter) {
+            if (gap > _settings.reachTolerance)
+                Engine::Log::Warning("Autoplay: the tip did not reach waypoint " + std::to_string(_stop) + " of " +
+                                     _sceneName);
+            ++_stop;
+            _atStop = 0;
+            desired = goal;
+        } else {
+            // The follower stops short of the finger: aim past the pool so the tip gets in.
+            const Vec2 dir = gap > 1e-4f ? (goal - tip) / gap : Vec2{0, -1};
+            desired = goal + dir * _settings.overshoot;
+        }
+    } else {
+        // Move on at drag speed, but never further ahead of the tip than it keeps up with. The
+        // lead is measured straight (the follower cuts corners) and along the route (so that a
+        // hairpin does not let the finger run far ahead).
+        const float next = std::min({_fingerS + _settings.dragSpeed * dt, _tipS + 2.0f * _settings.maxLead, stopS});
+        if (glm::length(PointAt(next) - tip) <= _settings.maxLead) _fingerS = next;
+        desired = PointAt(_fingerS);
+    }
+
+    // A finger moves smoothly, even when the aim jumps.
+    const float maxStep = _settings.dragSpeed * 2.0f * std::max(dt, 1e-3f);
+    const Vec2 delta = desired - _finger;
+    const float len = glm::length(delta);
+    _finger = len > maxStep ? _finger + delta * (maxStep / len) : desired;
+
+    if (_stuck >= _settings.regrabAfter && _regrabs < _settings.maxRegrabs) {
+        // The drag has come loose (the finger ran away from the tip, or a press missed): let go
+        // and press on the tip again.
+        ++_regrabs;
+        _stuck = 0;
+        Engine::Log::Warning("Autoplay: the drag came loose in " + _sceneName + ", pressing on the tip again");
+        PointerUp();
+        _phase = Phase::Pressing;
+        return;
+    }
+
+    Vec2 screen;
+    if (ToScreen(_finger, screen)) PointerMove(screen);
+    _trail.push_back(_finger);
+}
+
+void AutoPlayer::TapMiniGame(float dt) {
+    (void)dt;
+    if (_phase != Phase::MiniGame) {
+        PointerUp();
+        _phase = Phase::MiniGame;
+        _sinceTap = 0;
+        return;
+    }
+    if (_sinceTap < _settings.tapInterval) return;
+    auto* tree = GameManagement::TreeManager::Current();
+    if (!tree || tree->fruitList.empty()) return;
+    // Tap the fruit the mini game takes next.
+    const Engine::Vec3 p = tree->fruitList.front()->GetTransform().Position();
+    const Engine::Camera* camera = Engine::Camera::Main();
+    if (!camera) return;
+    const Engine::Vec3 s = camera->WorldToScreenPoint(p);
+    if (!std::isfinite(s.x) || !std::isfinite(s.y)) return;
+    PointerDown({s.x, s.y});
+    _releasePending = true;
+    _sinceTap = 0;
+}
+
+Engine::Button* AutoPlayer::FindScreenButton(bool won) const {
+    const ScreenCode code = won ? ScreenCode::LevelEndWin : ScreenCode::LevelEndFail;
+    for (auto* screen : Engine::Runtime::FindObjectsOfType<UIScreen>()) {
+        if (screen->screenCode != code || !screen->GetGameObject().ActiveInHierarchy()) continue;
+        std::vector<Engine::Button*> buttons;
+        CollectButtons(screen->GetGameObject(), buttons);
+        for (auto* b : buttons) {
+            const std::string& name = b->GetGameObject().Name();
+            if (won ? NameHas(name, "next")
+                    : NameHas(name, "restart") || NameHas(name, "tryagain") || NameHas(name, "retry"))
+                return b;
+        }
+        if (buttons.size() == 1) return buttons.front();
+    }
+    return nullptr;
+}
+
+void AutoPlayer::HandleEndScreen(bool won, float dt) {
+    (void)dt;
+    const Phase phase = won ? Phase::Won : Phase::Lost;
+    if (_phase != phase) {
+        PointerUp();
+        _phase = phase;
+        _phaseTime = 0;
+        _sinceTap = 0;
+        if (!_endCounted) (won ? _won : _lost)++;
+        _endCounted = true;
+    }
+    if (_endHandled || _sinceTap < _settings.tapInterval) return;
+    if (Engine::Button* button = FindScreenButton(won)) {
+        const Engine::Rect r = Engine::RectTransform::ScreenRectOf(button->GetGameObject());
+        PointerDown((r.min + r.max) * 0.5f);
+        _releasePending = true;
+        _sinceTap = 0;
+        ++_buttonPresses;
+        return;
+    }
+    // No button to press (the screen may not carry one): go on the way the button would.
+    auto* state = StateManager::CurrentState();
+    float uiDelay = 1.0f;
+    if (auto* w = dynamic_cast<LevelWinState*>(state)) uiDelay = w->UIDelay();
+    if (auto* l = dynamic_cast<LevelLoseState*>(state)) uiDelay = l->UIDelay();
+    if (_phaseTime < uiDelay + _settings.buttonFallbackDelay || _sceneToken.expired()) return;
+    _endHandled = true;
+    ++_managerFallbacks;
+    Engine::Log::Info(std::string("Autoplay: no ") + (won ? "next-level" : "restart") + " button, going on through the level manager");
+    if (won) _levelManager->OpenNextLevel();
+    else _levelManager->RestartLevel();
+}
+
+}  // namespace Orvane::Maplewick::Levels

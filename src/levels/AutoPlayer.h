@@ -1,0 +1,141 @@
+#pragma once
+
+// Plays levels by itself through the same pointer a player uses. Each frame it looks at the
+// loaded level scene and acts like a player would: taps to start, presses on the root tip,
+// drags the finger along a planned route at a human speed (never running further ahead of the
+// tip than the tip keeps up with), lets go when digging stops, taps the fruit in the mini game,
+// and presses the next-level button on the win screen or the restart button on the fail screen.
+// The route comes from a plan provider, normally the route planner on the level's file.
+
+#include "levels/RoutePlanner.h"
+#include "platform/InputSource.h"
+#include "platform/Types.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace Engine {
+class Button;
+class Camera;
+}  // namespace Engine
+
+namespace Orvane::Maplewick::Digging {
+class RootHead;
+}
+
+namespace Orvane::Maplewick {
+class LevelManager;
+}
+
+namespace Orvane::Maplewick::Levels {
+
+class AutoPlayer : public Engine::InputSource {
+public:
+    enum class Phase { NoLevel, Starting, Pressing, Dragging, Released, Waiting, MiniGame, Won, Lost };
+
+    struct Settings {
+        float dragSpeed = 3.5f;        // world units per second along the route
+        float maxLead = 1.0f;          // the finger waits when it is this far ahead of the tip
+        float reachTolerance = 0.35f;  // a pool waypoint counts as reached this close to the tip
+        float overshoot = 0.6f;        // the finger aims this far past a pool waypoint the tip has not reached
+        float regrabAfter = 1.2f;      // seconds without progress before the finger lets go and presses again
+        float giveUpWaypointAfter = 3.0f;  // seconds at one pool waypoint before moving on
+        int maxRegrabs = 12;           // per attempt
+        float tapInterval = 0.2f;      // between mini-game taps and between start taps
+        float buttonFallbackDelay = 1.5f;  // after the screen should have opened: use the level manager
+        float digPlaneZ = 0.0f;        // world z of the dig area that presses land on
+    };
+
+    // The route for a level scene, by scene name ("Scene3") and attempt (0 the first time the
+    // scene is loaded, 1 after one restart of it, ...). A plan that is not found leaves the
+    // level unplayed.
+    using PlanProvider = std::function<RoutePlan(const std::string& sceneName, int attempt)>;
+
+    explicit AutoPlayer(PlanProvider plans);
+    AutoPlayer(PlanProvider plans, Settings settings);
+
+    // Plans from the level files of a folder ("SceneN.json" for scene "SceneN"), each loaded and
+    // planned once. With `poisonFirst`, the first attempt at a level with poison drives straight
+    // into it (a losing run) and later attempts play to win.
+    static PlanProvider FromLevelFolder(std::filesystem::path levelDir, bool poisonFirst = false);
+
+    void Pump(double gameTime) override;
+
+    Phase CurrentPhase() const { return _phase; }
+    const RoutePlan& CurrentPlan() const { return _plan; }
+    const std::string& SceneName() const { return _sceneName; }
+    int Attempt() const { return _attempt; }
+    int LevelsWon() const { return _won; }
+    int LevelsLost() const { return _lost; }
+    // How the end screens were left: by pressing their button, or through the level manager
+    // because the screen showed none.
+    int ButtonPresses() const { return _buttonPresses; }
+    int ManagerFallbacks() const { return _managerFallbacks; }
+    // Finger positions in world units since the last press (the test of a drag's shape).
+    const std::vector<Engine::Vec2>& FingerTrail() const { return _trail; }
+    // The last thing that kept the player from going on ("" when nothing did).
+    const std::string& Problem() const { return _problem; }
+    const Settings& GetSettings() const { return _settings; }
+
+private:
+    void StartScene(LevelManager* manager);
+    void Drive(float dt);
+    void BeginDrag();
+    void HandleEndScreen(bool won, float dt);
+    void TapMiniGame(float dt);
+    Engine::Button* FindScreenButton(bool won) const;
+    Digging::RootHead* Tip();
+    Engine::Vec2 TipPosition();
+    bool ToScreen(Engine::Vec2 world, Engine::Vec2& screen) const;
+    Engine::Vec2 PointAt(float s) const;
+    float Project(Engine::Vec2 p, float from, float to) const;
+
+    void PointerDown(Engine::Vec2 screen);
+    void PointerMove(Engine::Vec2 screen);
+    void PointerUp();
+
+    PlanProvider _plans;
+    Settings _settings;
+    double _lastTime = -1;
+
+    // The scene being played.
+    std::weak_ptr<const char> _sceneToken;
+    LevelManager* _levelManager = nullptr;
+    std::string _sceneName;
+    std::string _lastSceneName;
+    int _attempt = 0;
+    RoutePlan _plan;
+    std::vector<float> _arc;  // arc length at each waypoint
+    Phase _phase = Phase::NoLevel;
+    float _phaseTime = 0;
+    float _sinceTap = 0;
+    bool _endCounted = false;
+    bool _endHandled = false;
+
+    // The drag.
+    Digging::RootHead* _tip = nullptr;
+    std::weak_ptr<const char> _tipToken;
+    float _fingerS = 0;  // arc length the finger has reached along the route
+    float _tipS = 0;     // arc length the tip has reached
+    size_t _stop = 0;    // next waypoint the tip must reach before the finger goes past it
+    float _atStop = 0;   // seconds spent waiting at that waypoint
+    float _bestTipS = 0;
+    float _stuck = 0;    // seconds without progress of the tip
+    int _regrabs = 0;
+    Engine::Vec2 _finger{0, 0};
+    std::vector<Engine::Vec2> _trail;
+
+    bool _down = false;
+    Engine::Vec2 _pointer{0, 0};
+    bool _releasePending = false;
+
+    int _won = 0;
+    int _lost = 0;
+    int _buttonPresses = 0;
+    int _managerFallbacks = 0;
+    std::string _problem;
+};
+
+}  // namespace Orvane::Maplewick::Levels

@@ -1,0 +1,92 @@
+#include "roots/RootEffectHandler.h"
+
+#include <algorithm>
+
+#include "core/FunctionDelayUtility.h"
+#include "core/ServiceProvider.h"
+#include "game/camera/CameraManager.h"
+#include "platform/Random.h"
+#include "roots/RootCreator.h"
+#include "roots/RootPart.h"
+#include "tree/FlowerPotAnimationHandler.h"
+
+namespace Orvane::Maplewick {
+
+using Orvane::Core::Utility::FunctionDelayUtility;
+
+namespace {
+// A segment may be destroyed before its turn in the wave comes.
+template <class F>
+void AtSegment(RootPart* part, float delay, F step) {
+    FunctionDelayUtility::CallDelayed([part, life = part->LifeToken(), step] {
+        if (!life.expired()) step(*part);
+    }, delay);
+}
+}  // namespace
+
+void RootEffectHandler::Start() {
+    if (rootCreator) _rootParts = &rootCreator->rootParts;
+}
+
+int RootEffectHandler::RealCount() const { return _rootParts ? static_cast<int>(_rootParts->size()) : 0; }
+
+void RootEffectHandler::AbsorbWater(float growStrength) {
+    MakeAbsorbingEffect(growStrength, waterAbsorbColor, Enums::LiquidType::Water);
+}
+
+void RootEffectHandler::AbsorbPoison(float growStrength) {
+    MakeAbsorbingEffect(growStrength, poisonAbsorbColor, Enums::LiquidType::Poison);
+}
+
+void RootEffectHandler::MakeAbsorbingEffect(float growStrength, Engine::Color color, Enums::LiquidType liquidType) {
+    const int n = RealCount();
+    const int f = static_cast<int>(fakeRootParts.size());
+    FlowerPotAnimationHandler::Instance()->totalTime = std::min(static_cast<float>(n + f) * 0.01f + 2, 3.0f);
+    for (int i = n - 1; i >= 0; --i) {
+        float delay = static_cast<float>(n - i) * 0.01f / waterSpeed;
+        AtSegment((*_rootParts)[static_cast<size_t>(i)], delay, [growStrength, color, liquidType](RootPart& p) {
+            p.MakeAbsorbEffect(growStrength, color, liquidType);
+        });
+    }
+    // The decorative wave follows the real one at a fixed pace, whatever the water speed.
+    const float fakeStrength = fakePartsStrengthMultiplayer * growStrength;
+    for (int i = f - 1; i >= 0; --i) {
+        RootPart* part = fakeRootParts[static_cast<size_t>(i)];
+        if (!part) continue;
+        float delay = static_cast<float>(f - i) * 0.01f + static_cast<float>(n) * 0.01f;
+        AtSegment(part, delay, [fakeStrength, color, liquidType](RootPart& p) {
+            p.MakeAbsorbEffect(fakeStrength, color, liquidType);
+        });
+    }
+}
+
+float RootEffectHandler::MakeCrushEffect() {
+    const int n = RealCount();
+    const int f = static_cast<int>(fakeRootParts.size());
+    const float d = static_cast<float>(n + f) * 0.003f + 2;
+    FlowerPotAnimationHandler::Instance()->totalTime = d;
+    const float strength = crushStrength;
+    for (int i = n - 1; i >= 0; --i)
+        AtSegment((*_rootParts)[static_cast<size_t>(i)], static_cast<float>(n - i) * 0.003f,
+                  [strength](RootPart& p) { p.MakeCrash(strength); });
+    CoreFramework::ServiceProvider::GetService<CameraManager>().Shake(1, 0.5f);
+    return d;
+}
+
+void RootEffectHandler::MakePoisonEffect(float scaleStrength) {
+    if (!_rootParts) return;
+    for (RootPart* part : *_rootParts) part->MakePoison(scaleStrength, 3);
+}
+
+void RootEffectHandler::MakeBranchAnimations() {
+    const int n = RealCount();
+    const float a = static_cast<float>(n) * 0.2f;
+    if (!(a > 0)) return;
+    for (int i = 1;; ++i) {
+        RootPart* part = (*_rootParts)[static_cast<size_t>(Engine::Random::Range(0, n))];
+        part->CreateRandomBranch(2 * Engine::Random::Value());
+        if (a <= static_cast<float>(i)) break;
+    }
+}
+
+}  // namespace Orvane::Maplewick

@@ -1,0 +1,98 @@
+#include "roots/RootWaterHandler.h"
+
+#include <fmt/format.h>
+
+#include "core/FunctionDelayUtility.h"
+#include "input/InputController.h"
+#include "input/InputFollower.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Transform.h"
+#include "platform/Tweens.h"
+#include "roots/RootCreator.h"
+#include "roots/RootEffectHandler.h"
+#include "roots/WaterArea.h"
+#include "roots/WaterAreaManager.h"
+#include "roots/WaterIncreaser.h"
+#include "tree/PoisonEffectHandler.h"
+
+namespace Orvane::Maplewick {
+
+using Enums::LiquidType;
+using Orvane::Core::Utility::FunctionDelayUtility;
+
+void RootWaterHandler::Start() {
+    _rootCreator = GetGameObject().GetComponent<RootCreator>();
+    // Every pool registers when first active; counting a moment later sees them all.
+    FunctionDelayUtility::CallDelayed([this, life = LifeToken()] {
+        if (!life.expired()) CalculateWaterCount();
+    }, 0.25f);
+}
+
+void RootWaterHandler::CalculateWaterCount() {
+    int pools = static_cast<int>(WaterAreaManager::Instance()->waterAreas.size());
+    _waterCount = _minimumWaterRequirement = pools - _waterCountTreshold - 1;
+    // A level with too few pools to divide the rise by has nothing to fill: its marker is
+    // green from the start and the pot never rises.
+    if (_waterCount <= 0) {
+        _canIncreaseHeight = false;
+        WaterIncreaser::Instance()->SetLineToGreen();
+    }
+}
+
+float RootWaterHandler::HandleAbsorbing(WaterArea* waterArea) {
+    switch (waterArea->liquidType) {
+        case LiquidType::FinishWater: AbsorbFinishWater(*waterArea); break;
+        case LiquidType::Water: AbsorbWater(*waterArea); break;
+        case LiquidType::Poison: AbsorbPoison(*waterArea); break;
+    }
+    return kAbsorbDuration;
+}
+
+void RootWaterHandler::AbsorbWater(WaterArea& waterArea) {
+    waterArea.DecreaseHeight(-5.5f, 1);
+    if (_minimumWaterRequirement > 0) --_minimumWaterRequirement;
+    if (_canIncreaseHeight && _waterCount > 0)
+        WaterIncreaser::Instance()->IncreaseHeight(_totalIncreaseRatio / static_cast<float>(_waterCount));
+    if (_minimumWaterRequirement <= 0) {
+        WaterIncreaser::Instance()->SetLineToGreen();
+        _canIncreaseHeight = false;
+    }
+}
+
+void RootWaterHandler::AbsorbPoison(WaterArea& waterArea) {
+    waterArea.DecreaseHeight(-5.5f, 1);
+    if (auto* bubbling = waterArea.GetGameObject().GetComponentInChildren<Pot::PoisonEffectHandler>(true))
+        bubbling->ClosePoisonVFX();
+    else
+        Engine::Log::Error(fmt::format("Poison pool {} has no PoisonEffectHandler", waterArea.GetGameObject().Name()));
+    rootEffectHandler->MakePoisonEffect(0.4f);
+    RootEffectHandler* effects = rootEffectHandler;
+    for (int k = 0; k < 6; ++k)
+        FunctionDelayUtility::CallDelayed([effects, strength = growStrength, life = effects->LifeToken()] {
+            if (!life.expired()) effects->AbsorbPoison(strength);
+        }, static_cast<float>(k) * 0.4f);
+}
+
+void RootWaterHandler::AbsorbFinishWater(WaterArea& waterArea) {
+    // While set, the steering keeps digging at the follower, so the root grows into the pool.
+    Input::InputController* input = Input::InputController::Instance();
+    input->willFinishDig = true;
+    waterArea.DecreaseHeight(0.44f, 2);
+    if (input->inputFollower && waterArea.centerPosition) {
+        Engine::Tweens::Move(input->inputFollower->GetTransform(), waterArea.centerPosition->Position(), 1.5f)
+            .OnComplete([input, life = input->LifeToken()] {
+                if (!life.expired()) input->willFinishDig = false;
+            });
+    } else {
+        input->willFinishDig = false;
+    }
+    rootEffectHandler->MakeBranchAnimations();
+    RootEffectHandler* effects = rootEffectHandler;
+    for (int k = 0; k < 6; ++k)
+        FunctionDelayUtility::CallDelayed([effects, strength = growStrength, life = effects->LifeToken()] {
+            if (!life.expired()) effects->AbsorbWater(strength);
+        }, static_cast<float>(k) * 0.4f);
+}
+
+}  // namespace Orvane::Maplewick

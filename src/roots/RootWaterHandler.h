@@ -1,0 +1,49 @@
+#pragma once
+// A root's water handler: drains the pools its tip reaches, starts the matching effects along the
+// root, counts the water drunk and raises the pot's water until its marker turns green.
+#include "platform/Component.h"
+
+class WaterArea;
+
+namespace Orvane::Maplewick {
+
+class RootCreator;
+class RootEffectHandler;
+
+class RootWaterHandler : public Engine::Component {
+public:
+    /// Every absorption, of any kind, lasts this long for whoever waits on it.
+    static constexpr float kAbsorbDuration = 2.4f;
+
+    RootEffectHandler* rootEffectHandler = nullptr;
+    float rootMoveSpeed = 0;
+    /// Strength passed to each absorbing wave.
+    float growStrength = 1;
+    /// Total rise of the pot's water over all counted pools.
+    float _totalIncreaseRatio = 1.4f;
+    /// Pools that need not be drunk, besides the finishing water.
+    int _waterCountTreshold = 1;
+
+    /// Drains the pool and starts what its kind does; returns the absorption's duration.
+    float HandleAbsorbing(WaterArea* waterArea);
+    /// Counts the level's pools once they have all registered.
+    void CalculateWaterCount();
+
+    int MinimumWaterRequirement() const { return _minimumWaterRequirement; }
+    int WaterCount() const { return _waterCount; }
+    bool CanIncreaseHeight() const { return _canIncreaseHeight; }
+
+    void Start() override;
+
+private:
+    void AbsorbWater(WaterArea& waterArea);
+    void AbsorbPoison(WaterArea& waterArea);
+    void AbsorbFinishWater(WaterArea& waterArea);
+
+    int _minimumWaterRequirement = 0;
+    int _waterCount = 0;
+    RootCreator* _rootCreator = nullptr;
+    bool _canIncreaseHeight = true;
+};
+
+}  // namespace Orvane::Maplewick

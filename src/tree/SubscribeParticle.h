@@ -1,0 +1,15 @@
+#pragma once
+// On the tree model: hands the model's grow particle to the tree manager when it is created, so
+// whichever tree model the level shows supplies the tree's grow effect.
+#include "platform/Component.h"
+
+namespace Engine {
+class ParticleEffect;
+}
+
+class SubscribeParticle : public Engine::Component {
+public:
+    Engine::ParticleEffect* flowerParticle = nullptr;
+
+    void Awake() override;
+};

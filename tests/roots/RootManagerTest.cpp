@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include "GameHarness.h"
+#include "platform/ParticleEffect.h"
+#include "roots/RootCreator.h"
+#include "roots/RootManager.h"
+
+using namespace Engine;
+using Orvane::Maplewick::RootCreator;
+
+namespace {
+class RootManagerTest : public Testing::GameTest {
+protected:
+    RootManager* MakeManager(int roots, std::vector<RootCreator*>* out = nullptr) {
+        Runtime::BeginBatch();
+        GameObject* obj = Runtime::CreateObject("Roots");
+        for (int i = 0; i < roots; ++i) {
+            GameObject* child = Runtime::CreateObject("Root");
+            child->GetTransform().SetParent(&obj->GetTransform());
+            auto* c = child->AddComponent<RootCreator>();
+            c->rootSelectorParticle = Runtime::CreateObject("Highlight")->AddComponent<ParticleEffect>();
+            if (out) out->push_back(c);
+        }
+        auto* m = obj->AddComponent<RootManager>();
+        Runtime::EndBatch();
+        return m;
+    }
+};
+}  // namespace
+
+TEST_F(RootManagerTest, ASecondManagerDestroysItselfAndALevelChangeMakesANewOne) {
+    RootManager* first = MakeManager(2);
+    std::weak_ptr<const char> second = MakeManager(1)->LifeToken();
+    EXPECT_TRUE(log.Contains("Destroying Object"));
+    Step();
+    EXPECT_EQ(RootManager::Instance(), first);
+    EXPECT_TRUE(second.expired());
+    Runtime::Destroy(&first->GetGameObject());  // the level ends
+    Step();
+    EXPECT_EQ(RootManager::Instance(), nullptr);
+    RootManager* next = MakeManager(1);
+    EXPECT_EQ(RootManager::Instance(), next);
+}
+
+TEST_F(RootManagerTest, BlinkingOffRemovesThePickedRootButNeverTheLastOne) {
+    std::vector<RootCreator*> roots;
+    RootManager* m = MakeManager(2, &roots);
+    ASSERT_EQ(m->rootCreator, roots);
+    m->BlinkOtherRoot(roots[0], false);
+    EXPECT_EQ(m->rootCreator, std::vector<RootCreator*>{roots[1]});
+    EXPECT_FALSE(roots[1]->rootSelectorParticle->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(roots[0]->rootSelectorParticle->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(m->isBlinked);
+    roots[1]->rootSelectorParticle->GetGameObject().SetActive(true);
+    m->BlinkOtherRoot(roots[1], false);  // the only one left: it stays and its own highlight goes off
+    EXPECT_EQ(m->rootCreator, std::vector<RootCreator*>{roots[1]});
+    EXPECT_FALSE(roots[1]->rootSelectorParticle->GetGameObject().ActiveSelf());
+}
