@@ -5,6 +5,7 @@
 #include "game/LevelLoseState.h"
 #include "game/MiniGameState.h"
 #include "game/OutcomeLevel.h"
+#include "terrain/HideGround.h"
 
 using namespace Engine;
 using namespace Orvane::Maplewick;
@@ -200,4 +201,15 @@ TEST_F(RootHeadTest, TheTipRidesOnTheNewestSegmentUntilTheRootIsDisabled) {
     StepSeconds(0.1);
     EXPECT_NEAR(glm::distance(root.head->GetTransform().Position(), newest), 0, 1e-5f);
     EXPECT_GT(glm::distance(root.creator->rootParts.back()->GetTransform().Position(), newest), 0.5f);
+}
+
+TEST_F(RootHeadTest, AHiddenGroundSlidesAwayAfterTheStart) {
+    GameObject* ground = Runtime::CreateObject("Ground");
+    ground->GetTransform().SetLocalPosition({0, 0, 0});
+    Runtime::CreateObject("Hider")->AddComponent<Digging::HideGround>()->ground = ground;
+    StepSeconds(1.0);
+    EXPECT_EQ(ground->GetTransform().LocalPosition(), Vec3(0, 0, 0));
+    StepSeconds(1.4);
+    Vec3 p = ground->GetTransform().LocalPosition();
+    EXPECT_NEAR(glm::distance(p, Vec3(-0.9f, -1.38f, -1.16f)), 0, 1e-5f);
 }
