@@ -341,8 +341,11 @@ void AutoPlayer::Drive(float dt) {
             desired = goal + dir * _settings.overshoot;
         }
     } else {
-        // Move on at drag speed, but never further ahead of the tip than it keeps up with.
-        _fingerS = std::min({_fingerS + _settings.dragSpeed * dt, _tipS + _settings.maxLead, stopS});
+        // Move on at drag speed, but never further ahead of the tip than it keeps up with. The
+        // lead is measured straight (the follower cuts corners) and along the route (so that a
+        // hairpin does not let the finger run far ahead).
+        const float next = std::min({_fingerS + _settings.dragSpeed * dt, _tipS + 2.0f * _settings.maxLead, stopS});
+        if (glm::length(PointAt(next) - tip) <= _settings.maxLead) _fingerS = next;
         desired = PointAt(_fingerS);
     }
 
@@ -357,6 +360,7 @@ void AutoPlayer::Drive(float dt) {
         // and press on the tip again.
         ++_regrabs;
         _stuck = 0;
+        Engine::Log::Warning("Autoplay: the drag came loose in " + _sceneName + ", pressing on the tip again");
         PointerUp();
         _phase = Phase::Pressing;
         return;
@@ -395,9 +399,12 @@ Engine::Button* AutoPlayer::FindScreenButton(bool won) const {
         if (screen->screenCode != code || !screen->GetGameObject().ActiveInHierarchy()) continue;
         std::vector<Engine::Button*> buttons;
         CollectButtons(screen->GetGameObject(), buttons);
-        const char* word = won ? "next" : "restart";
-        for (auto* b : buttons)
-            if (NameHas(b->GetGameObject().Name(), word)) return b;
+        for (auto* b : buttons) {
+            const std::string& name = b->GetGameObject().Name();
+            if (won ? NameHas(name, "next")
+                    : NameHas(name, "restart") || NameHas(name, "tryagain") || NameHas(name, "retry"))
+                return b;
+        }
         if (buttons.size() == 1) return buttons.front();
     }
     return nullptr;
@@ -414,13 +421,13 @@ void AutoPlayer::HandleEndScreen(bool won, float dt) {
         if (!_endCounted) (won ? _won : _lost)++;
         _endCounted = true;
     }
-    if (_endHandled) return;
+    if (_endHandled || _sinceTap < _settings.tapInterval) return;
     if (Engine::Button* button = FindScreenButton(won)) {
-        if (_sinceTap < _settings.tapInterval) return;
         const Engine::Rect r = Engine::RectTransform::ScreenRectOf(button->GetGameObject());
         PointerDown((r.min + r.max) * 0.5f);
         _releasePending = true;
         _sinceTap = 0;
+        ++_buttonPresses;
         return;
     }
     // No button to press (the screen may not carry one): go on the way the button would.
@@ -430,6 +437,8 @@ void AutoPlayer::HandleEndScreen(bool won, float dt) {
     if (auto* l = dynamic_cast<LevelLoseState*>(state)) uiDelay = l->UIDelay();
     if (_phaseTime < uiDelay + _settings.buttonFallbackDelay || _sceneToken.expired()) return;
     _endHandled = true;
+    ++_managerFallbacks;
+    Engine::Log::Info(std::string("Autoplay: no ") + (won ? "next-level" : "restart") + " button, going on through the level manager");
     if (won) _levelManager->OpenNextLevel();
     else _levelManager->RestartLevel();
 }

@@ -37,7 +37,7 @@ public:
 
     struct Settings {
         float dragSpeed = 3.5f;        // world units per second along the route
-        float maxLead = 0.9f;          // the finger waits when it is this far ahead of the tip
+        float maxLead = 1.0f;          // the finger waits when it is this far ahead of the tip
         float reachTolerance = 0.35f;  // a pool waypoint counts as reached this close to the tip
         float overshoot = 0.6f;        // the finger aims this far past a pool waypoint the tip has not reached
         float regrabAfter = 1.2f;      // seconds without progress before the finger lets go and presses again
@@ -69,6 +69,10 @@ public:
     int Attempt() const { return _attempt; }
     int LevelsWon() const { return _won; }
     int LevelsLost() const { return _lost; }
+    // How the end screens were left: by pressing their button, or through the level manager
+    // because the screen showed none.
+    int ButtonPresses() const { return _buttonPresses; }
+    int ManagerFallbacks() const { return _managerFallbacks; }
     // Finger positions in world units since the last press (the test of a drag's shape).
     const std::vector<Engine::Vec2>& FingerTrail() const { return _trail; }
     // The last thing that kept the player from going on ("" when nothing did).
@@ -129,6 +133,8 @@ private:
 
     int _won = 0;
     int _lost = 0;
+    int _buttonPresses = 0;
+    int _managerFallbacks = 0;
     std::string _problem;
 };
 

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace Orvane::Maplewick::Levels {
 
@@ -19,13 +18,12 @@ struct Hazard {
   glm::vec2 circleCentre{0.0f, 0.0f};
   float circleRadius = -1.0f; // >= 0 for a circle (plant trap)
 
-  float Distance(glm::vec2 p) const {
-    if (circleRadius >= 0.0f) return std::max(glm::length(p - circleCentre) - circleRadius, 0.0f);
-    if (LevelGeometry::Contains(*shape, p)) return 0.0f;
-    float best = std::numeric_limits<float>::infinity();
+  // Whether p is inside the shape or closer than `clearance` to its outline.
+  bool Within(glm::vec2 p, float clearance) const {
+    if (circleRadius >= 0.0f) return glm::length(p - circleCentre) - circleRadius < clearance;
     for (size_t i = 0; i < outline.size(); ++i)
-      best = std::min(best, LevelGeometry::DistanceToSegment(p, outline[i], outline[(i + 1) % outline.size()]));
-    return best;
+      if (LevelGeometry::DistanceToSegment(p, outline[i], outline[(i + 1) % outline.size()]) < clearance) return true;
+    return LevelGeometry::Contains(*shape, p);
   }
 };
 
@@ -53,6 +51,9 @@ RouteGrid::RouteGrid(const LevelDefinition& level, float clearance, float cellSi
     hazards.push_back(std::move(h));
   }
 
+  std::vector<Bounds2> poolBounds;
+  for (const auto& pool : level.pools) poolBounds.push_back(LevelGeometry::BoundsOf(pool.shape));
+
   _cells.assign(static_cast<size_t>(_nx) * static_cast<size_t>(_ny), Open);
   for (int j = 0; j < _ny; ++j) {
     for (int i = 0; i < _nx; ++i) {
@@ -67,7 +68,7 @@ RouteGrid::RouteGrid(const LevelDefinition& level, float clearance, float cellSi
         if (c.x < h.bounds.lower.x - clearance || c.x > h.bounds.upper.x + clearance ||
             c.y < h.bounds.lower.y - clearance || c.y > h.bounds.upper.y + clearance)
           continue;
-        if (h.Distance(c) < clearance) {
+        if (h.Within(c, clearance)) {
           cell = Blocked;
           break;
         }
@@ -75,7 +76,10 @@ RouteGrid::RouteGrid(const LevelDefinition& level, float clearance, float cellSi
       if (cell == Blocked) continue;
       for (size_t k = 0; k < level.pools.size(); ++k) {
         const auto& pool = level.pools[k];
-        if (pool.kind == LiquidKind::Poison || !LevelGeometry::Contains(pool.shape, c)) continue;
+        const Bounds2& b = poolBounds[k];
+        if (pool.kind == LiquidKind::Poison || c.x < b.lower.x || c.x > b.upper.x || c.y < b.lower.y || c.y > b.upper.y ||
+            !LevelGeometry::Contains(pool.shape, c))
+          continue;
         cell = pool.kind == LiquidKind::Water ? 1 + static_cast<int>(k) : -2 - static_cast<int>(k);
         break;
       }

@@ -11,6 +11,7 @@
 #include <functional>
 #include <limits>
 #include <queue>
+#include <tuple>
 
 namespace Orvane::Maplewick::Levels {
 
@@ -32,47 +33,75 @@ public:
   // Cheapest 8-connected path from `from` to the first cell that `isGoal` accepts, `from` and
   // the goal included; empty when no goal is reachable. Finishing water ends the digging, so
   // it is only entered when `allowFinish` is set.
-  std::vector<CellIndex> Path(CellIndex from, const std::function<bool(CellIndex)>& isGoal, bool allowFinish) const {
+  // `goalPools` are the pools whose cells `isGoal` may accept: the distance to the nearest of
+  // their deep cells' boxes steers the search towards them (it never overestimates, so the
+  // path found is still the cheapest).
+  template <class Goal>
+  std::vector<CellIndex> Path(CellIndex from, const Goal& isGoal, bool allowFinish, const std::vector<int>& goalPools) const {
     const int nx = _grid.Columns();
-    const int ny = _grid.Rows();
     const float inf = std::numeric_limits<float>::infinity();
-    std::vector<float> dist(_grid.CellCount(), inf);
-    std::vector<CellIndex> prev(_grid.CellCount(), SIZE_MAX);
-    using Item = std::pair<float, CellIndex>;
+    // The buffers are kept between searches; only the cells a search touched are reset.
+    if (_dist.size() != _grid.CellCount()) {
+      _dist.assign(_grid.CellCount(), inf);
+      _prev.assign(_grid.CellCount(), SIZE_MAX);
+    }
+    for (CellIndex c : _touched) {
+      _dist[c] = inf;
+      _prev[c] = SIZE_MAX;
+    }
+    _touched.clear();
+    auto estimate = [&](CellIndex c) {
+      const int i = static_cast<int>(c % static_cast<size_t>(nx));
+      const int j = static_cast<int>(c / static_cast<size_t>(nx));
+      float best = inf;
+      for (int pool : goalPools) {
+        const CellBox& b = _deepBox[static_cast<size_t>(pool)];
+        if (b.imin > b.imax) continue;
+        const float dx = static_cast<float>(std::max({b.imin - i, 0, i - b.imax}));
+        const float dy = static_cast<float>(std::max({b.jmin - j, 0, j - b.jmax}));
+        best = std::min(best, std::sqrt(dx * dx + dy * dy));
+      }
+      return best;
+    };
+    using Item = std::tuple<float, float, CellIndex>; // estimated total, cost so far, cell
     std::priority_queue<Item, std::vector<Item>, std::greater<>> open;
-    dist[from] = 0.0f;
-    open.emplace(0.0f, from);
+    _dist[from] = 0.0f;
+    _touched.push_back(from);
+    const float h0 = estimate(from);
+    if (h0 == inf) return {};
+    open.emplace(h0, 0.0f, from);
     auto passable = [&](int i, int j) {
       if (!_grid.InGrid(i, j)) return false;
       const int cell = _grid.At(i, j);
       return cell != RouteGrid::Blocked && (allowFinish || !RouteGrid::IsFinish(cell));
     };
     while (!open.empty()) {
-      const auto [d, c] = open.top();
+      const auto [f, d, c] = open.top();
       open.pop();
-      if (d > dist[c]) continue;
+      if (d > _dist[c]) continue;
       if (isGoal(c)) {
         std::vector<CellIndex> path;
-        for (CellIndex at = c; at != SIZE_MAX; at = prev[at]) path.push_back(at);
+        for (CellIndex at = c; at != SIZE_MAX; at = _prev[at]) path.push_back(at);
         std::reverse(path.begin(), path.end());
         return path;
       }
       const int i = static_cast<int>(c % static_cast<size_t>(nx));
       const int j = static_cast<int>(c / static_cast<size_t>(nx));
+      bool open4[3][3] = {};
+      for (int dj = -1; dj <= 1; ++dj)
+        for (int di = -1; di <= 1; ++di) open4[dj + 1][di + 1] = (di != 0 || dj != 0) && passable(i + di, j + dj);
       for (int dj = -1; dj <= 1; ++dj) {
         for (int di = -1; di <= 1; ++di) {
-          if (di == 0 && dj == 0) continue;
-          const int ni = i + di;
-          const int nj = j + dj;
-          if (ni < 0 || nj < 0 || ni >= nx || nj >= ny || !passable(ni, nj)) continue;
+          if (!open4[dj + 1][di + 1]) continue;
           // No squeezing diagonally between two blocked cells.
-          if (di != 0 && dj != 0 && (!passable(i + di, j) || !passable(i, j + dj))) continue;
+          if (di != 0 && dj != 0 && (!open4[1][di + 1] || !open4[dj + 1][1])) continue;
           const float nd = d + ((di != 0 && dj != 0) ? 1.41421356f : 1.0f);
-          const CellIndex n = _grid.Index(ni, nj);
-          if (nd < dist[n]) {
-            dist[n] = nd;
-            prev[n] = c;
-            open.emplace(nd, n);
+          const CellIndex n = _grid.Index(i + di, j + dj);
+          if (nd < _dist[n]) {
+            if (_prev[n] == SIZE_MAX && _dist[n] == inf) _touched.push_back(n);
+            _dist[n] = nd;
+            _prev[n] = c;
+            open.emplace(nd + estimate(n), nd, n);
           }
         }
       }
@@ -120,6 +149,7 @@ public:
 private:
   void MarkDeepCells(float targetDepth) {
     _deep.assign(_grid.CellCount(), 0);
+    _deepBox.assign(_level.pools.size(), CellBox{});
     std::vector<std::vector<glm::vec2>> outlines;
     for (const auto& pool : _level.pools) outlines.push_back(LevelGeometry::Outline(pool.shape, 64));
     std::vector<float> depth(_grid.CellCount(), 0.0f);
@@ -143,13 +173,33 @@ private:
       const auto k = static_cast<size_t>(RouteGrid::PoolOf(cell));
       // In a pool too shallow for the target depth (or half cut off by the clearance) aim at
       // its deeper half.
-      if (depth[c] >= std::min(targetDepth, deepest[k] * 0.5f)) _deep[c] = 1;
+      if (depth[c] < std::min(targetDepth, deepest[k] * 0.5f)) continue;
+      _deep[c] = 1;
+      const int i = static_cast<int>(c % static_cast<size_t>(_grid.Columns()));
+      const int j = static_cast<int>(c / static_cast<size_t>(_grid.Columns()));
+      CellBox& b = _deepBox[k];
+      b.imin = std::min(b.imin, i);
+      b.imax = std::max(b.imax, i);
+      b.jmin = std::min(b.jmin, j);
+      b.jmax = std::max(b.jmax, j);
     }
   }
+
+  // Cell bounds of a pool's deep cells; empty while imin > imax.
+  struct CellBox {
+    int imin = std::numeric_limits<int>::max();
+    int imax = std::numeric_limits<int>::min();
+    int jmin = std::numeric_limits<int>::max();
+    int jmax = std::numeric_limits<int>::min();
+  };
 
   const LevelDefinition& _level;
   RouteGrid _grid;
   std::vector<char> _deep;
+  std::vector<CellBox> _deepBox;
+  mutable std::vector<float> _dist;
+  mutable std::vector<CellIndex> _prev;
+  mutable std::vector<CellIndex> _touched;
 };
 
 } // namespace
@@ -160,15 +210,12 @@ float RoutePlanner::PolylineLength(const std::vector<glm::vec2>& points) {
   return length;
 }
 
-RoutePlan RoutePlanner::Plan(const LevelDefinition& level, int rootIndex, const RoutePlannerOptions& options) {
+namespace {
+
+RoutePlan PlanRoot(const Search& search, const LevelDefinition& level, int rootIndex) {
   RoutePlan plan;
   plan.rootIndex = rootIndex;
-  if (rootIndex < 0 || static_cast<size_t>(rootIndex) >= level.roots.size()) {
-    plan.failure = "the level has no root " + std::to_string(rootIndex);
-    return plan;
-  }
   const RootDefinition& root = level.roots[static_cast<size_t>(rootIndex)];
-  const Search search(level, options);
   const RouteGrid& grid = search.Grid();
   const glm::vec2 start{root.startPoint.x, root.startPoint.y};
   int si = 0;
@@ -198,6 +245,12 @@ RoutePlan RoutePlanner::Plan(const LevelDefinition& level, int rootIndex, const 
     at = cells.back();
   };
 
+  auto poolsOf = [&](LiquidKind kind) {
+    std::vector<int> pools;
+    for (size_t k = 0; k < level.pools.size(); ++k)
+      if (level.pools[k].kind == kind && !drunk[k]) pools.push_back(static_cast<int>(k));
+    return pools;
+  };
   for (int n = 0; n < required; ++n) {
     const auto leg = search.Path(
         at,
@@ -205,7 +258,7 @@ RoutePlan RoutePlanner::Plan(const LevelDefinition& level, int rootIndex, const 
           const int cell = grid.At(c);
           return RouteGrid::IsWater(cell) && !drunk[static_cast<size_t>(RouteGrid::PoolOf(cell))] && search.Deep(c);
         },
-        false);
+        false, poolsOf(LiquidKind::Water));
     if (leg.empty()) {
       plan.failure = "only " + std::to_string(n) + " of the " + std::to_string(required) +
                      " water pools needed can be reached safely";
@@ -221,7 +274,8 @@ RoutePlan RoutePlanner::Plan(const LevelDefinition& level, int rootIndex, const 
   }
 
   const auto finish = search.Path(
-      at, [&](CellIndex c) { return RouteGrid::IsFinish(grid.At(c)) && search.Deep(c); }, true);
+      at, [&](CellIndex c) { return RouteGrid::IsFinish(grid.At(c)) && search.Deep(c); }, true,
+      poolsOf(LiquidKind::FinishWater));
   if (finish.empty()) {
     plan.failure = "no safe path reaches the finishing water";
     plan.waypoints.clear();
@@ -232,9 +286,22 @@ RoutePlan RoutePlanner::Plan(const LevelDefinition& level, int rootIndex, const 
   const int finishPool = RouteGrid::PoolOf(grid.At(finish.back()));
   plan.poolOrder.push_back(finishPool);
   appendLeg(finish, true, finishPool);
-  plan.length = PolylineLength(plan.waypoints);
+  plan.length = RoutePlanner::PolylineLength(plan.waypoints);
   plan.found = true;
   return plan;
+}
+
+} // namespace
+
+RoutePlan RoutePlanner::Plan(const LevelDefinition& level, int rootIndex, const RoutePlannerOptions& options) {
+  if (rootIndex < 0 || static_cast<size_t>(rootIndex) >= level.roots.size()) {
+    RoutePlan plan;
+    plan.rootIndex = rootIndex;
+    plan.failure = "the level has no root " + std::to_string(rootIndex);
+    return plan;
+  }
+  const Search search(level, options);
+  return PlanRoot(search, level, rootIndex);
 }
 
 RoutePlan RoutePlanner::PlanBest(const LevelDefinition& level, const RoutePlannerOptions& options) {
@@ -243,10 +310,12 @@ RoutePlan RoutePlanner::PlanBest(const LevelDefinition& level, const RoutePlanne
     none.failure = "the level has no root";
     return none;
   }
+  // One grid serves every root.
+  const Search search(level, options);
   RoutePlan best;
   RoutePlan first;
   for (size_t r = 0; r < level.roots.size(); ++r) {
-    RoutePlan plan = Plan(level, static_cast<int>(r), options);
+    RoutePlan plan = PlanRoot(search, level, static_cast<int>(r));
     if (r == 0) first = plan;
     if (plan.found && (!best.found || plan.length < best.length)) best = std::move(plan);
   }

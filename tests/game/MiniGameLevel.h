@@ -12,6 +12,7 @@
 #include "game/GameManager.h"
 #include "game/MiniGameState.h"
 #include "game/camera/CameraManager.h"
+#include "input/InputController.h"
 #include "levels/LevelSceneBuilder.h"
 #include "tree/Fruit.h"
 #include "tree/TreeManager.h"
@@ -36,6 +37,7 @@ protected:
             Orvane::Maplewick::Levels::PotDefinition pot;
             pot.position = {0, 1};
             Orvane::Maplewick::Levels::LevelSceneBuilder::BuildTree(s, tree, pot);
+            s.CreateObject("InputController")->AddComponent<Orvane::Maplewick::Input::InputController>();
             for (auto& o : s.Objects())
                 if (auto* cams = o->GetComponent<Orvane::Maplewick::CameraManager>()) cams->blendDelayTime = blendDelay;
         });
@@ -51,10 +53,10 @@ protected:
         GameManager::SetState(new Orvane::Maplewick::MiniGameState(1, absorbingTime));
     }
 
-    /// A touch-down during the mini game: the steering input forwards it only while the mini
-    /// game is playable.
+    /// A tap anywhere on the screen, played through the steering input.
     void TapMiniGame() {
-        if (GameManager::isMiniGamePlayable) Orvane::Maplewick::EndLevelMiniGame::Instance()->OnDown();
+        TapNow({270, 700});
+        Step();
     }
 
     template <class T>

@@ -1,6 +1,7 @@
 #pragma once
-// A playable level scene for autoplay runs, built from a level file: the level builder's scene,
-// the tree with its mini game, the coin counter, the level's roots, and three small stand-ins
+// A playable level scene for autoplay runs, built from a level file: the level builder's scene
+// (soil, pools, rocks, the tree with its mini game, the HUD and end screens with their
+// buttons), the level's roots, and three small stand-ins
 // for game parts that are not in the build yet: the steering input (press near a tip, drag the
 // input follower, dig at its position, forward mini-game taps), the root tip's contact rules
 // (checked against the level's shapes each frame: water is drunk, poison, rocks and plant traps
@@ -15,8 +16,6 @@
 #include <glm/geometric.hpp>
 
 #include "core/LevelsInfo.h"
-#include "economy/CoinManager.h"
-#include "economy/CoinUI.h"
 #include "game/EndLevelMiniGame.h"
 #include "game/GameManager.h"
 #include "game/LevelLoseState.h"
@@ -26,13 +25,10 @@
 #include "levels/LevelGeometry.h"
 #include "levels/LevelSceneBuilder.h"
 #include "platform/Camera.h"
-#include "platform/Canvas.h"
 #include "platform/GameObject.h"
-#include "platform/Image.h"
 #include "platform/InputState.h"
 #include "platform/PhysicsLayers.h"
 #include "platform/PhysicsWorld.h"
-#include "platform/RectTransform.h"
 #include "platform/Runtime.h"
 #include "platform/Scene.h"
 #include "roots/RootCreator.h"
@@ -159,9 +155,15 @@ public:
     std::shared_ptr<Record> record;
     StandInSteering* steering = nullptr;
 
+    void Start() override {
+        _roots = Engine::Runtime::FindObjectsOfType<RootCreator>();
+        for (const auto& pool : level.pools) _shapes.push_back(Prepared(pool.shape));
+        for (const auto& rock : level.rocks) _rockShapes.push_back(Prepared(rock.shape));
+    }
+
     void Update() override {
         if (_over) return;
-        for (RootCreator* creator : Engine::Runtime::FindObjectsOfType<RootCreator>()) {
+        for (RootCreator* creator : _roots) {
             if (!creator->rootHead || creator->rootParts.size() < 2) continue;
             const Engine::Vec3 t = creator->rootHead->GetTransform().Position();
             Check(*creator, {t.x, t.y});
@@ -173,10 +175,29 @@ private:
     using Geometry = Orvane::Maplewick::Levels::LevelGeometry;
     using Kind = Orvane::Maplewick::Levels::LiquidKind;
 
+    // A shape with its bounds and outline worked out once.
+    struct Shape {
+        const Orvane::Maplewick::Levels::Shape* shape;
+        Orvane::Maplewick::Levels::Bounds2 bounds;
+        std::vector<glm::vec2> outline;
+        bool Touches(glm::vec2 p) const {
+            if (p.x < bounds.lower.x - kTipRadius || p.x > bounds.upper.x + kTipRadius ||
+                p.y < bounds.lower.y - kTipRadius || p.y > bounds.upper.y + kTipRadius)
+                return false;
+            if (Geometry::Contains(*shape, p)) return true;
+            for (size_t i = 0; i < outline.size(); ++i)
+                if (Geometry::DistanceToSegment(p, outline[i], outline[(i + 1) % outline.size()]) <= kTipRadius) return true;
+            return false;
+        }
+    };
+    static Shape Prepared(const Orvane::Maplewick::Levels::Shape& shape) {
+        return {&shape, Geometry::BoundsOf(shape), Geometry::Outline(shape, 96)};
+    }
+
     void Check(RootCreator& root, glm::vec2 p) {
         _touched.resize(level.pools.size(), 0);
         for (size_t k = 0; k < level.pools.size(); ++k) {
-            if (_touched[k] || Geometry::Distance(level.pools[k].shape, p) > kTipRadius) continue;
+            if (_touched[k] || !_shapes[k].Touches(p)) continue;
             _touched[k] = 1;
             switch (level.pools[k].kind) {
                 case Kind::Water: record->waterDrunk++; break;
@@ -190,8 +211,8 @@ private:
                     return;
             }
         }
-        for (const auto& rock : level.rocks)
-            if (Geometry::Distance(rock.shape, p) <= kTipRadius) return Lose(root, "rock", 0.5f);
+        for (const auto& rock : _rockShapes)
+            if (rock.Touches(p)) return Lose(root, "rock", 0.5f);
         for (const auto& trap : level.plantTraps)
             if (glm::length(p - trap.position) - trap.radius <= kTipRadius) return Lose(root, "trap", 0.5f);
     }
@@ -206,14 +227,19 @@ private:
 
     bool _over = false;
     std::vector<char> _touched;
+    std::vector<RootCreator*> _roots;
+    std::vector<Shape> _shapes;
+    std::vector<Shape> _rockShapes;
 };
 
 class StandInCameraFollow : public Engine::Component {
 public:
     float maxHeight = -3.0f;
+    void Start() override { _heads = Engine::Runtime::FindObjectsOfType<RootHead>(); }
+
     void LateUpdate() override {
         Engine::Camera* camera = Engine::Camera::Main();
-        const auto heads = Engine::Runtime::FindObjectsOfType<RootHead>();
+        const auto& heads = _heads;
         if (!camera || heads.empty() || !GameManager::isMovementFree) return;
         Engine::Transform& t = camera->GetTransform();
         Engine::Vec3 p = t.Position();
@@ -221,6 +247,9 @@ public:
         p.y += (y - p.y) * 0.1f;
         t.SetPosition(p);
     }
+
+private:
+    std::vector<RootHead*> _heads;
 };
 
 // The whole playable scene; `record` is filled while it runs.
@@ -228,19 +257,6 @@ inline void Build(Engine::Scene& s, const Orvane::Maplewick::Levels::LevelDefini
                   std::shared_ptr<Orvane::Maplewick::LevelsInfo> info, std::shared_ptr<Record> record) {
     using namespace Orvane::Maplewick::Levels;
     LevelSceneBuilder::BuildLevel(s, level, info);
-    LevelSceneBuilder::BuildTree(s, level.tree, level.pot);
-
-    Engine::GameObject* canvas = s.CreateObject("CoinCanvas");
-    canvas->AddComponent<Engine::Canvas>();
-    Engine::GameObject* icon = s.CreateObject("CoinIcon");
-    icon->SetTag("StartCoin");
-    icon->GetTransform().SetParent(&canvas->GetTransform(), false);
-    auto* rect = icon->AddComponent<Engine::RectTransform>();
-    rect->SetAnchors({1, 1}, {1, 1});
-    rect->sizeDelta = {60, 60};
-    icon->AddComponent<Engine::Image>();
-    icon->AddComponent<CoreFramework::CoinUI>();
-    s.CreateObject("Coins")->AddComponent<CoreFramework::CoinManager>();
 
     for (const auto& def : level.roots) {
         Engine::GameObject* rootObj = s.CreateObject(def.name.empty() ? "Root" : def.name);

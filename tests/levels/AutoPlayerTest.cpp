@@ -4,6 +4,8 @@
 
 #include <map>
 
+#include <glm/geometric.hpp>
+
 #include "AutoPlayScene.h"
 #include "GameHarness.h"
 #include "LevelFixtures.h"
@@ -96,11 +98,20 @@ TEST_F(AutoPlayerTest, EveryShippedLevelIsWonThroughThePointer) {
         EXPECT_GE(r.waterDrunk, LevelRouteCheck::RequiredWater(level, level.roots[static_cast<size_t>(player->CurrentPlan().rootIndex)]));
         EXPECT_EQ(r.runaways, 0);
         EXPECT_LT(r.maxLead, 1.5f);
+        EXPECT_EQ(log.Count("came loose", LogLevel::Warning), 0);
+        // A human drag: the finger never jumps.
+        const auto& trail = player->FingerTrail();
+        ASSERT_GT(trail.size(), 10u);
+        float fastest = 0;
+        for (size_t k = 1; k < trail.size(); ++k) fastest = std::max(fastest, glm::length(trail[k] - trail[k - 1]) / kFrame);
+        EXPECT_LE(fastest, player->GetSettings().dragSpeed * 2.0f + 1e-3f);
         EXPECT_EQ(PreferenceStore::GetInt("currentLevel", 0), static_cast<int>(i) + 2);
         // The win screen's way on loads the next level.
         const std::string next = "Scene" + std::to_string(nums[(i + 1) % nums.size()]);
         EXPECT_TRUE(RunUntil([&] { return Runtime::ActiveScene().Name() == next && player->SceneName() == next; }, 10.0));
+        EXPECT_EQ(player->ManagerFallbacks(), 0);
     }
+    EXPECT_EQ(log.Count("", LogLevel::Error), 0) << (log.Lines().empty() ? "" : log.Lines().back().text);
 }
 
 // A drag straight into poison loses; the restart button's way reloads the level, and the next
@@ -126,4 +137,5 @@ TEST_F(AutoPlayerTest, APathThroughPoisonLosesAndRestartPlaysTheLevelAgain) {
     ASSERT_TRUE(RunUntil([&] { return player->LevelsWon() == 1; }, 60.0));
     EXPECT_EQ(records["Scene1"].back()->outcome, "finish");
     EXPECT_EQ(player->LevelsLost(), 1);
+    EXPECT_EQ(player->ManagerFallbacks(), 0);  // the fail screen's button was pressed
 }
