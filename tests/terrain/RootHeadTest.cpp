@@ -5,7 +5,9 @@
 #include "game/LevelLoseState.h"
 #include "game/MiniGameState.h"
 #include "game/OutcomeLevel.h"
+#include "platform/LineRenderer.h"
 #include "terrain/HideGround.h"
+#include "terrain/RootLineDrawing.h"
 
 using namespace Engine;
 using namespace Orvane::Maplewick;
@@ -212,4 +214,17 @@ TEST_F(RootHeadTest, AHiddenGroundSlidesAwayAfterTheStart) {
     StepSeconds(1.4);
     Vec3 p = ground->GetTransform().LocalPosition();
     EXPECT_NEAR(glm::distance(p, Vec3(-0.9f, -1.38f, -1.16f)), 0, 1e-5f);
+}
+
+TEST_F(RootHeadTest, TheDugPathIsDrawnJustInFrontOfTheSoil) {
+    GameObject* obj = Runtime::CreateObject("PathLine");
+    auto* drawing = obj->AddComponent<Digging::RootLineDrawing>();
+    drawing->lineDrawing = obj->AddComponent<LineRenderer>();
+    drawing->diggingManager = root.digging;
+    Step(2);
+    ASSERT_TRUE(drawing->simplified);
+    const auto& points = root.digging->simplifiedClipPoints;
+    ASSERT_EQ(drawing->lineDrawing->PositionCount(), static_cast<int>(points.size()));
+    for (size_t i = 0; i < points.size(); ++i)
+        EXPECT_EQ(drawing->lineDrawing->GetPosition(static_cast<int>(i)), points[i] - Vec3(0, 0, 0.2f));
 }
