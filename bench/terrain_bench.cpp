@@ -235,10 +235,10 @@ void BM_TerrainGridScaling(benchmark::State& state) {
     state.counters["p50_us"] = Percentile(large, 0.50);
     state.counters["small_p50_us"] = Percentile(small, 0.50);
 }
-BENCHMARK(BM_TerrainGridScaling)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_TerrainGridScaling)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The same soil as a 64 px per unit bitmap cut with the same capsules: ours / baseline per cut.
-void BM_ExecuteClip_VsPixelMask(benchmark::State& state) {
+void BM_TerrainVsPixelMask(benchmark::State& state) {
     const auto tunnel = MakeTunnel({1, 1}, {19, 39}, 7);
     std::vector<double> ours, baseline;
     size_t outlinePoints = 0;
@@ -259,6 +259,6 @@ void BM_ExecuteClip_VsPixelMask(benchmark::State& state) {
     state.counters["baseline_p50_us"] = Percentile(baseline, 0.50);
     state.counters["baseline_outline_points"] = static_cast<double>(outlinePoints);
 }
-BENCHMARK(BM_ExecuteClip_VsPixelMask)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_TerrainVsPixelMask)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

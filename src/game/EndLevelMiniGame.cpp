@@ -2,6 +2,7 @@
 
 #include "game/GameManager.h"
 #include "game/LevelWinState.h"
+#include "input/InputController.h"
 #include "tree/Fruit.h"
 #include "tree/TreeManager.h"
 
@@ -9,7 +10,18 @@ namespace Orvane::Maplewick {
 
 using GameManagement::GameManager;
 
-void EndLevelMiniGame::Start() { _treeManager = GameManagement::TreeManager::Instance(); }
+void EndLevelMiniGame::Start() {
+    _treeManager = GameManagement::TreeManager::Instance();
+    if (auto* input = Input::InputController::Current()) {
+        input->MiniGameDown.Add(this, &EndLevelMiniGame::OnDown);
+        _input = input;
+        _inputLife = input->LifeToken();
+    }
+}
+
+void EndLevelMiniGame::OnDestroy() {
+    if (_input && !_inputLife.expired()) _input->MiniGameDown.Remove(this, &EndLevelMiniGame::OnDown);
+}
 
 void EndLevelMiniGame::OnDown() {
     if (!_treeManager) _treeManager = GameManagement::TreeManager::Instance();

@@ -6,6 +6,9 @@
 namespace Orvane::Maplewick::GameManagement {
 class TreeManager;
 }
+namespace Orvane::Maplewick::Input {
+class InputController;
+}
 
 namespace Orvane::Maplewick {
 
@@ -13,12 +16,18 @@ class EndLevelMiniGame : public CoreFramework::SingletonMono<EndLevelMiniGame> {
 public:
     GameManagement::TreeManager* _treeManager = nullptr;
 
+    /// Takes the tree and listens to the steering input's mini-game presses.
     void Start() override;
+    void OnDestroy() override;
     /// One tap of the mini game. Does nothing once the fruit are gone.
     void OnDown();
 
 protected:
     void InstanceInit() override {}
+
+private:
+    Input::InputController* _input = nullptr;
+    std::weak_ptr<const char> _inputLife;
 };
 
 }  // namespace Orvane::Maplewick

@@ -650,6 +650,17 @@ void LevelSceneBuilder::BuildPools(Engine::Scene& scene, const LevelDefinition& 
         renderer->GetMaterial().SetFloat("_Height", 1.0f);
         auto* area = obj->AddComponent<WaterArea>();
         area->liquidType = static_cast<Enums::LiquidType>(static_cast<int>(pool.kind));
+        area->meshRenderer = renderer;
+        if (pool.kind == LiquidKind::Poison) {
+            auto* bubbles = obj->AddComponent<Engine::ParticleEffect>();
+            bubbles->loop = true;
+            bubbles->playOnEnable = true;
+            bubbles->burstCount = 8;
+            bubbles->speed = 0.6f;
+            bubbles->size = 0.08f;
+            bubbles->color = LevelArt::PoisonBubble();
+            obj->AddComponent<Pot::PoisonEffectHandler>()->poisonVFX = bubbles;
+        }
 
         GameObject* centreNode = scene.CreateObject("Center");
         centreNode->GetTransform().SetParent(&obj->GetTransform(), false);

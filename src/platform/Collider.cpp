@@ -1,5 +1,6 @@
 #include "platform/Collider.h"
 
+#include "platform/GameObject.h"
 #include "platform/PhysicsWorld.h"
 
 namespace Engine {
@@ -20,6 +21,8 @@ void Collider::SetDensity(float density) {
     _density = density;
     ShapeChanged();
 }
+
+bool Collider::CompareTag(const std::string& tag) const { return GetGameObject().CompareTag(tag); }
 
 Rigidbody* Collider::AttachedRigidbody() const { return _world ? _world->AttachedBody(this) : nullptr; }
 

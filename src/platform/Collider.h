@@ -3,6 +3,7 @@
 // its object or its nearest parent; without one it is static and follows its transform.
 // Trigger colliders never block; their contacts reach components as OnTriggerEnter/Exit after
 // the physics step, never from inside it, so handlers may create and destroy objects freely.
+#include <string>
 #include <vector>
 
 #include "platform/Component.h"
@@ -33,6 +34,9 @@ public:
     /// Mass per unit area on a dynamic body (the body's own mass setting wins when set).
     float Density() const { return _density; }
     void SetDensity(float density);
+
+    /// Whether the collider's scene object carries the tag.
+    bool CompareTag(const std::string& tag) const;
 
     /// The body this collider moves with, or nullptr when it is static.
     Rigidbody* AttachedRigidbody() const;

@@ -48,11 +48,14 @@ struct MeshItem {
     float depth = 0.0f;
 };
 
-/// A line strip of constant world width with round joins.
+/// A line strip in world units with mitred joins and round caps.
 struct PolylineItem {
     std::vector<glm::vec3> points;
     float width = 0.1f;
     glm::vec4 color{1.0f};
+    /// Optional, one per point: widths replacing `width`, colours replacing `color`.
+    std::vector<float> widths;
+    std::vector<glm::vec4> colors;
     bool closed = false;
     float depth = 0.0f;
 };

@@ -216,40 +216,48 @@ void AddMesh(Batch& batch, const Projector& proj, const MeshItem& mesh)
 void AddPolyline(Batch& batch, const Projector& proj, const PolylineItem& line)
 {
     const std::size_t n = line.points.size();
-    if (n == 0 || line.width <= 0.0f) {
+    const bool perPointWidth = line.widths.size() == n;
+    const bool perPointColor = line.colors.size() == n;
+    if (n == 0 || (!perPointWidth && line.width <= 0.0f)) {
         return;
     }
-    const SDL_Color color = ToSdl(line.color);
     std::vector<glm::vec2> pts;
     std::vector<float> halfWidths;
+    std::vector<SDL_Color> pointColors;
     pts.reserve(n);
     halfWidths.reserve(n);
-    for (const glm::vec3& p : line.points) {
+    for (std::size_t i = 0; i < n; ++i) {
+        const glm::vec3 p = line.points[i];
+        const float width = perPointWidth ? line.widths[i] : line.width;
         glm::vec2 s;
         glm::vec2 side;
-        if (!proj.Project(p, s) || !proj.Project(p + glm::vec3(line.width * 0.5f, 0.0f, 0.0f), side)) {
+        if (!(width > 0.0f) || !proj.Project(p, s) || !proj.Project(p + glm::vec3(width * 0.5f, 0.0f, 0.0f), side)) {
             continue;
         }
         pts.push_back(s);
         halfWidths.push_back(std::max(glm::length(side - s), 0.5f));
+        pointColors.push_back(ToSdl(perPointColor ? line.colors[i] : line.color));
     }
     // Drop repeated points: they have no direction.
     std::vector<glm::vec2> p;
     std::vector<float> hw;
+    std::vector<SDL_Color> colors;
     for (std::size_t i = 0; i < pts.size(); ++i) {
         if (p.empty() || glm::length(pts[i] - p.back()) > 1e-3f) {
             p.push_back(pts[i]);
             hw.push_back(halfWidths[i]);
+            colors.push_back(pointColors[i]);
         }
     }
     const bool closed = line.closed && p.size() > 2;
     if (closed && glm::length(p.front() - p.back()) <= 1e-3f) {
         p.pop_back();
         hw.pop_back();
+        colors.pop_back();
     }
     const std::size_t count = p.size();
     if (count == 1) {
-        batch.Disc(p[0], hw[0], color);
+        batch.Disc(p[0], hw[0], colors[0]);
         return;
     }
     if (count == 0) {
@@ -273,8 +281,8 @@ void AddPolyline(Batch& batch, const Projector& proj, const PolylineItem& line)
         miter = len > 1e-4f ? miter / len : nNext;
         // Sharp bends would throw the miter far out; cap it at twice the half width.
         const float scale = 1.0f / std::max(glm::dot(miter, nNext), 0.5f);
-        left[i] = batch.Add(p[i] + miter * hw[i] * scale, color);
-        right[i] = batch.Add(p[i] - miter * hw[i] * scale, color);
+        left[i] = batch.Add(p[i] + miter * hw[i] * scale, colors[i]);
+        right[i] = batch.Add(p[i] - miter * hw[i] * scale, colors[i]);
     }
     const std::size_t segments = closed ? count : count - 1;
     for (std::size_t i = 0; i < segments; ++i) {
@@ -290,6 +298,7 @@ void AddPolyline(Batch& batch, const Projector& proj, const PolylineItem& line)
     auto cap = [&](std::size_t end, glm::vec2 outward, int from, int to) {
         const int steps = std::clamp(static_cast<int>(hw[end] * 0.6f), 3, 12);
         const glm::vec2 n{-outward.y, outward.x};
+        const SDL_Color color = colors[end];
         const int centre = batch.Add(p[end], color);
         int prev = from;
         for (int k = 1; k < steps; ++k) {

@@ -12,6 +12,7 @@
 #include "platform/GameObject.h"
 #include "platform/Graphic.h"
 #include "platform/Image.h"
+#include "platform/LineRenderer.h"
 #include "platform/Material.h"
 #include "platform/MeshClip.h"
 #include "platform/MeshFilter.h"
@@ -157,6 +158,37 @@ void SceneDrawCollector::AddMesh(DrawList& list, const MeshRenderer& renderer)
     }
 }
 
+void SceneDrawCollector::AddLine(DrawList& list, const LineRenderer& line)
+{
+    const std::vector<Vec3>& positions = line.Positions();
+    if (positions.empty()) {
+        return;
+    }
+    const glm::vec4 tint = line.SharedMaterial() ? MaterialColor(*line.SharedMaterial()) : glm::vec4(1.0f);
+    const glm::mat4 toWorld = line.useWorldSpace ? glm::mat4(1.0f) : line.GetTransform().LocalToWorldMatrix();
+    PolylineItem item;
+    item.closed = line.loop;
+    item.points.reserve(positions.size());
+    for (const Vec3& p : positions) {
+        item.points.push_back(glm::vec3(toWorld * glm::vec4(p, 1.0f)));
+    }
+    // Width and colour run from start to end by distance along the line.
+    std::vector<float> along(item.points.size(), 0.0f);
+    for (std::size_t i = 1; i < item.points.size(); ++i) {
+        along[i] = along[i - 1] + glm::length(item.points[i] - item.points[i - 1]);
+    }
+    const float total = along.back();
+    float depth = 0.0f;
+    for (std::size_t i = 0; i < item.points.size(); ++i) {
+        const float t = total > 0.0f ? along[i] / total : 0.0f;
+        item.widths.push_back((line.startWidth + (line.endWidth - line.startWidth) * t) * line.widthMultiplier);
+        item.colors.push_back(glm::mix(ToVec4(line.startColor), ToVec4(line.endColor), t) * tint);
+        depth += item.points[i].z;
+    }
+    item.depth = depth / static_cast<float>(item.points.size());
+    list.world.emplace_back(std::move(item));
+}
+
 void SceneDrawCollector::AddParticles(DrawList& list, const ParticleEffect& effect)
 {
     const glm::vec4 color = ToVec4(effect.color);
@@ -228,6 +260,8 @@ glm::mat4 SceneDrawCollector::Collect(DrawList& list, glm::vec2 screenSize)
         }
         if (const auto* mesh = dynamic_cast<const MeshRenderer*>(component)) {
             AddMesh(list, *mesh);
+        } else if (const auto* line = dynamic_cast<const LineRenderer*>(component)) {
+            AddLine(list, *line);
         } else if (const auto* particles = dynamic_cast<const ParticleEffect*>(component)) {
             AddParticles(list, *particles);
         } else if (const auto* drawable = dynamic_cast<const Drawable*>(component)) {

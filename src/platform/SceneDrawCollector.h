@@ -8,11 +8,12 @@
 namespace Engine {
 
 class Canvas;
+class LineRenderer;
 class MeshRenderer;
 class ParticleEffect;
 
 /// Walks the live scenes and turns their renderable components into a DrawList seen through
-/// the main camera: mesh renderers (with their mesh filters), particle effects, the screen
+/// the main camera: mesh renderers (with their mesh filters), line renderers, particle effects, the screen
 /// canvases' images and texts, and any component that implements Drawable. Only active objects
 /// with enabled components are drawn.
 class SceneDrawCollector {
@@ -31,6 +32,7 @@ public:
 private:
     void AddMesh(DrawList& list, const MeshRenderer& renderer);
     void AddParticles(DrawList& list, const ParticleEffect& effect);
+    void AddLine(DrawList& list, const LineRenderer& line);
     void AddCanvas(DrawList& list, const Canvas& canvas, glm::vec2 screenSize);
 
     SpriteCache sprites_;

@@ -130,7 +130,8 @@ void RootPart::OnDestroy() {
     RootCreator* creator = (_rootCreator && !_creatorLife.expired())
                                ? _rootCreator
                                : GetGameObject().GetComponentInParent<RootCreator>();
-    if (!creator) return;
+    // A root torn down as a whole needs no bookkeeping per segment.
+    if (!creator || creator->GetGameObject().IsDestroyRequested()) return;
     creator->Disabled.Remove(this, &RootPart::OnRootDisabled);
     auto& parts = creator->rootParts;
     parts.erase(std::remove(parts.begin(), parts.end(), this), parts.end());

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "core/FunctionDelayUtility.h"
+#include "input/InputController.h"
+#include "input/InputFollower.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Transform.h"
@@ -73,7 +75,18 @@ void RootWaterHandler::AbsorbPoison(WaterArea& waterArea) {
 }
 
 void RootWaterHandler::AbsorbFinishWater(WaterArea& waterArea) {
+    // While set, the steering keeps digging at the follower, so the root grows into the pool.
+    Input::InputController* input = Input::InputController::Instance();
+    input->willFinishDig = true;
     waterArea.DecreaseHeight(0.44f, 2);
+    if (input->inputFollower && waterArea.centerPosition) {
+        Engine::Tweens::Move(input->inputFollower->GetTransform(), waterArea.centerPosition->Position(), 1.5f)
+            .OnComplete([input, life = input->LifeToken()] {
+                if (!life.expired()) input->willFinishDig = false;
+            });
+    } else {
+        input->willFinishDig = false;
+    }
     rootEffectHandler->MakeBranchAnimations();
     RootEffectHandler* effects = rootEffectHandler;
     for (int k = 0; k < 6; ++k)

@@ -4,6 +4,8 @@
 
 #include "game/GameManager.h"
 #include "game/MiniGameState.h"
+#include "input/InputController.h"
+#include "platform/GameObject.h"
 #include "roots/WaterArea.h"
 
 using Orvane::Maplewick::Enums::LiquidType;
@@ -19,5 +21,7 @@ void WaterAreaManager::Unsubscribe(WaterArea* waterArea, float /*time*/) {
 }
 
 void WaterAreaManager::AbsorbFinishWater(float time) {
+    if (auto* input = Orvane::Maplewick::Input::InputController::Current(); input && input->restartButton)
+        input->restartButton->GetGameObject().SetActive(false);
     Orvane::Maplewick::GameManagement::GameManager::SetState(new Orvane::Maplewick::MiniGameState(1, time));
 }

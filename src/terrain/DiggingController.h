@@ -11,6 +11,7 @@
 #include "platform/Types.h"
 
 class CircleClipper;
+class RuntimeCircleClipper;
 
 namespace Orvane::Maplewick {
 class RootCreator;
@@ -24,6 +25,8 @@ public:
     static DiggingController* CurrentDiggingController();
 
     RootCreator* rootCreator = nullptr;
+    /// Content references kept with the controller; the controller itself reads neither.
+    RuntimeCircleClipper* runtimeCircleClipper = nullptr;
     Engine::Transform* diggingArea = nullptr;
     /// Where the root starts: seeds both point lists and gives the drawing plane (its z).
     Engine::Transform* rootStartPoint = nullptr;

@@ -9,6 +9,8 @@
 #include "economy/SeedManager.h"
 #include "game/GameManager.h"
 #include "game/LevelLoseState.h"
+#include "input/InputController.h"
+#include "input/InputFollower.h"
 #include "platform/Collider.h"
 #include "platform/GameObject.h"
 #include "platform/Haptics.h"
@@ -24,6 +26,12 @@
 #include "roots/WaterAreaManager.h"
 
 namespace Orvane::Maplewick::Digging {
+
+namespace {
+void StopFollower() {
+    if (auto* input = Input::InputController::Current(); input && input->inputFollower) input->inputFollower->StopFollower();
+}
+}  // namespace
 
 using Enums::LiquidType;
 using GameManagement::GameManager;
@@ -94,6 +102,8 @@ void RootHead::TouchLiquid(Engine::Collider& col) {
             if (GameManager::IsHapticOpen()) Engine::Haptics::Success();
             WaterAreaManager::Instance()->AbsorbFinishWater(x);
             rootCreator->SetMovementFree(false);
+            if (auto* input = Input::InputController::Current()) input->ClearInputs();
+            StopFollower();
             RootCreator* root = rootCreator;
             FunctionDelayUtility::CallDelayed([root, life = root->LifeToken()] {
                 if (!life.expired()) root->Disable();
@@ -108,6 +118,7 @@ void RootHead::MakeLose(float camDelay, float uiDelay) {
     rootCreator->SetMovementFree(false);
     _isTriggered = true;
     GameManager::SetState(new LevelLoseState(camDelay, uiDelay));
+    StopFollower();
 }
 
 void RootHead::GetSeed(Engine::Collider& /*col*/) {

@@ -4,6 +4,8 @@
 #include "game/GameManager.h"
 #include "game/LevelLoseState.h"
 #include "game/camera/CameraManager.h"
+#include "input/InputController.h"
+#include "input/InputFollower.h"
 #include "platform/Collider.h"
 #include "platform/GameObject.h"
 #include "platform/Haptics.h"
@@ -19,6 +21,8 @@ void PlatAnimTrigger::OnTriggerEnter(Engine::Collider& other) {
     if (GameManager::IsHapticOpen()) Engine::Haptics::Failure();
     GameManager::isMovementFree = false;
     GameManager::SetState(new Orvane::Maplewick::LevelLoseState(0.5f, 2));
+    if (auto* input = Orvane::Maplewick::Input::InputController::Current(); input && input->inputFollower)
+        input->inputFollower->StopFollower();
     isEaten = true;
     CoreFramework::ServiceProvider::GetService<Orvane::Maplewick::CameraManager>().Shake(3, 0.25f);
     if (plantParticle) plantParticle->Play();

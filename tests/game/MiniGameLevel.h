@@ -12,6 +12,7 @@
 #include "game/GameManager.h"
 #include "game/MiniGameState.h"
 #include "game/camera/CameraManager.h"
+#include "input/InputController.h"
 #include "levels/LevelSceneBuilder.h"
 #include "tree/Fruit.h"
 #include "tree/TreeManager.h"
@@ -36,6 +37,9 @@ protected:
             Orvane::Maplewick::Levels::PotDefinition pot;
             pot.position = {0, 1};
             Orvane::Maplewick::Levels::LevelSceneBuilder::BuildTree(s, tree, pot);
+            auto* input = s.CreateObject("InputController")->AddComponent<Orvane::Maplewick::Input::InputController>();
+            input->miniGameTutorial = s.CreateObject("MiniGameHint");
+            input->miniGameTutorial->SetActive(false);
             for (auto& o : s.Objects())
                 if (auto* cams = o->GetComponent<Orvane::Maplewick::CameraManager>()) cams->blendDelayTime = blendDelay;
         });
@@ -51,16 +55,17 @@ protected:
         GameManager::SetState(new Orvane::Maplewick::MiniGameState(1, absorbingTime));
     }
 
-    /// A touch-down during the mini game: the steering input forwards it only while the mini
-    /// game is playable.
+    /// A tap anywhere on the screen, played through the steering input.
     void TapMiniGame() {
-        if (GameManager::isMiniGamePlayable) Orvane::Maplewick::EndLevelMiniGame::Instance()->OnDown();
+        TapNow({270, 700});
+        Step();
     }
 
     template <class T>
     bool In() {
         return dynamic_cast<T*>(GameManager::CurrentState()) != nullptr;
     }
+    Engine::GameObject* Hint() { return Orvane::Maplewick::Input::InputController::Current()->miniGameTutorial; }
     TreeManager& Tree() { return *TreeManager::Instance(); }
     Orvane::Maplewick::CameraManager& Cameras() {
         return CoreFramework::ServiceProvider::GetService<Orvane::Maplewick::CameraManager>();

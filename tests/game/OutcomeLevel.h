@@ -20,7 +20,13 @@
 #include "platform/RectTransform.h"
 #include "platform/Text.h"
 #include "platform/VirtualCamera.h"
+#include "input/InputController.h"
+#include "input/InputFollower.h"
+#include "input/MaxDistanceSetter.h"
+#include "platform/BoxCollider.h"
+#include "platform/Button.h"
 #include "platform/CircleCollider.h"
+#include "platform/PhysicsLayers.h"
 #include "platform/ParticleEffect.h"
 #include "platform/Rigidbody.h"
 #include "roots/RootCreator.h"
@@ -32,6 +38,7 @@
 #include "terrain/DestructibleTerrain.h"
 #include "terrain/DiggingController.h"
 #include "terrain/RootHead.h"
+#include "terrain/RootHeadCircleClipper.h"
 #include "tree/PoisonEffectHandler.h"
 #include "roots/WaterIncreaser.h"
 #include "tree/FlowerPotAnimationHandler.h"
@@ -42,6 +49,7 @@ class OutcomeLevelTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
+        Engine::PhysicsLayers::Reset();
         haptics = std::make_shared<Engine::RecordingHaptics>();
         Engine::Haptics::SetBackend(haptics);
         info = std::make_shared<Orvane::Maplewick::LevelsInfo>();
@@ -51,6 +59,7 @@ protected:
     void TearDown() override {
         Engine::Haptics::SetBackend(nullptr);
         GameTest::TearDown();
+        Engine::PhysicsLayers::Reset();
     }
 
     void Build(Engine::Scene& s) {
@@ -77,6 +86,7 @@ protected:
         counter->AddComponent<Text>();
         counter->AddComponent<CoreFramework::CoinUI>();
         GameObject* icon = s.CreateObject("CoinIcon");
+        icon->SetTag("StartCoin");
         icon->GetTransform().SetParent(&canvas->GetTransform(), false);
         auto* rect = icon->AddComponent<RectTransform>();
         rect->SetAnchors({1, 1}, {1, 1});
@@ -113,6 +123,19 @@ protected:
         terrain->resolutionY = 18;
         terrain->blockSize = 1;
         terrain->material = std::make_shared<Material>("Soil");
+
+        GameObject* dig = s.CreateObject("DigArea");
+        dig->SetLayer(PhysicsLayers::NameToLayer("DigArea"));
+        dig->GetTransform().SetPosition({0, -6, 0});
+        auto* digBox = dig->AddComponent<BoxCollider>();
+        digBox->SetSize({14, 18, 1});
+        digBox->SetIsTrigger(true);
+        s.CreateObject("RootHeadCircleClipper")->AddComponent<RootHeadCircleClipper>();
+        auto* steering = s.CreateObject("InputController")->AddComponent<Input::InputController>();
+        steering->inputFollowerRadius = 0.2f;
+        steering->perceptionRadius = 1.0f;
+        steering->restartButton = s.CreateObject("RestartButton")->AddComponent<Button>();
+        s.CreateObject("MaxDistanceSetter")->AddComponent<Input::MaxDistanceSetter>();
 
         s.CreateObject("WaterAreaManager")->AddComponent<WaterAreaManager>()->dontDestroyOnLoad = false;
         if (content) content(s);
@@ -151,7 +174,7 @@ protected:
         tip->GetTransform().SetPosition(start);
         tip->AddComponent<Rigidbody>()->SetGravityScale(0);
         auto* circle = tip->AddComponent<CircleCollider>();
-        circle->SetRadius(0.15f);
+        circle->SetRadius(0.3f);  // past the follower's 0.2, so a tip stopped at a rock touches it
         circle->SetIsTrigger(true);
         r.head = tip->AddComponent<Digging::RootHead>();
         r.head->rootCreator = r.creator;
@@ -196,6 +219,28 @@ protected:
         col->SetRadius(radius);
         col->SetIsTrigger(true);
         return obj;
+    }
+
+    /// A rock: a solid on the "Rock" layer, tagged "Obstacle".
+    static Engine::GameObject* AddRock(Engine::Scene& s, Engine::Vec3 at, Engine::Vec2 size) {
+        Engine::GameObject* obj = s.CreateObject("Rock");
+        obj->SetTag("Obstacle");
+        obj->SetLayer(Engine::PhysicsLayers::NameToLayer("Rock"));
+        obj->GetTransform().SetPosition(at);
+        obj->AddComponent<Engine::BoxCollider>()->SetSize({size.x, size.y, 1});
+        return obj;
+    }
+    Engine::Vec2 ToScreen(Engine::Vec3 world) const {
+        Engine::Vec3 p = Engine::Camera::Main()->WorldToScreenPoint(world);
+        return {p.x, p.y};
+    }
+    /// Drags from the root's tip through the world points at `speed` pixels per second and
+    /// steps until the drag has ended.
+    void DragTip(const Root& root, std::vector<Engine::Vec3> through, float speed = 200) {
+        std::vector<Engine::Vec2> path{ToScreen(root.head->GetTransform().Position())};
+        for (Engine::Vec3 p : through) path.push_back(ToScreen(p));
+        double end = input->Drag(Now(), path, speed);
+        while (Now() < end + 0.1) Step();
     }
 
     /// Loads the level and taps into digging.

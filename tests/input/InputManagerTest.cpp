@@ -7,6 +7,7 @@
 
 #include "TestHarness.h"
 #include "core/ServiceProvider.h"
+#include "input/InputHandler.h"
 #include "input/InputManager.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
@@ -187,4 +188,35 @@ TEST_F(InputManagerTest, TouchRaysStartAtTheCameraAndPassThroughTheTouch) {
     EXPECT_NEAR(glm::distance(viaEvent.direction, ray.direction), 0.0f, 1e-5f);
     const Ray camRay = manager->MainCam()->ScreenPointToRay({200, 300});
     EXPECT_NEAR(glm::distance(camRay.direction, ray.direction), 0.0f, 1e-5f);
+}
+
+namespace {
+struct TapCounter : Orvane::Maplewick::Input::InputHandler {
+    int started = 0, taps = 0, holds = 0, ups = 0;
+    void InstanceStart() override { ++started; }
+    void InstanceDestroy() override {}
+    void OnTap(Vec3) override { ++taps; }
+    void OnTapHold(Vec3, Vec3) override { ++holds; }
+    void OnTapUp(Vec3) override { ++ups; }
+};
+}  // namespace
+
+TEST_F(InputManagerTest, AnInputHandlerConnectsOnFirstUseAndDisconnectsWhenDestroyed) {
+    CoreFramework::ServiceProvider::Initialize();
+    auto* handler = Runtime::CreateObject("Handler")->AddComponent<TapCounter>();
+    EXPECT_EQ(manager->OnTap.Count(), 1u);  // only the test's own recorder so far
+    Frame([] { InputState::PushMouseButton(0, true, {100, 500}); });  // started before the input is read
+    EXPECT_EQ(handler->started, 1);
+    EXPECT_EQ(manager->OnTap.Count(), 2u);
+    Frame([] { InputState::PushMouseMove({120, 500}); });
+    Frame([] { InputState::PushMouseButton(0, false, {120, 500}); });
+    EXPECT_EQ(handler->taps, 1);
+    EXPECT_EQ(handler->holds, 2);
+    EXPECT_EQ(handler->ups, 1);
+    Runtime::Destroy(&handler->GetGameObject());
+    Step();
+    EXPECT_EQ(manager->OnTap.Count(), 1u);
+    EXPECT_EQ(manager->OnHold.Count(), 1u);
+    EXPECT_EQ(manager->OnUp.Count(), 1u);
+    EXPECT_EQ(manager->SwipeHappened.Count(), 0u);
 }

@@ -47,10 +47,11 @@ protected:
 };
 
 struct TriggerLog : Component {
-    std::vector<std::string> entered, exited;
+    std::vector<std::string> entered, exited, tags;
     std::function<void(Collider&)> onEnter;
     void OnTriggerEnter(Collider& other) override {
         entered.push_back(other.GetGameObject().Name());
+        if (other.CompareTag("Liquid")) tags.push_back("Liquid");
         if (onEnter) onEnter(other);
     }
     void OnTriggerExit(Collider& other) override { exited.push_back(other.GetGameObject().Name()); }
@@ -88,6 +89,7 @@ TEST_F(PhysicsWorldTest, EdgeChainBlocksFromBothSides) {
 TEST_F(PhysicsWorldTest, TriggerContactsArriveAfterTheStepWithTheOtherCollider) {
     GameObject* pool = Box({0, 0, 0}, {2, 2, 1});
     pool->SetName("pool");
+    pool->SetTag("Liquid");
     pool->GetComponent<BoxCollider>()->SetIsTrigger(true);
     auto* log = pool->AddComponent<TriggerLog>();
     GameObject* tip = Ball({0, 5, 0}, 0.2f);
@@ -105,6 +107,8 @@ TEST_F(PhysicsWorldTest, TriggerContactsArriveAfterTheStepWithTheOtherCollider) 
     Physics(1);
     EXPECT_EQ(log->entered, std::vector<std::string>{"tip"});
     EXPECT_EQ(tipLog->entered, std::vector<std::string>{"pool"});
+    EXPECT_EQ(tipLog->tags, std::vector<std::string>{"Liquid"});
+    EXPECT_TRUE(log->tags.empty());
     Step();  // destroys the tip: its contact ends without a callback on a dead object
     EXPECT_EQ(log->entered.size(), 1u);
     EXPECT_EQ(World().OverlapCircle({20, 20}, 0.1f, PhysicsLayers::kAll).size(), 1u);

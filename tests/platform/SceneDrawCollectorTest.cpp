@@ -87,6 +87,7 @@ TEST_F(SceneDrawCollectorTest, CollectedSceneDrawsThroughTheCamera)
 #include "platform/Canvas.h"
 #include "platform/CanvasGroup.h"
 #include "platform/Image.h"
+#include "platform/LineRenderer.h"
 #include "platform/Material.h"
 #include "platform/MeshFilter.h"
 #include "platform/MeshRenderer.h"
@@ -224,6 +225,37 @@ TEST_F(CollectedComponentsTest, LiquidHeightShowsOnlyTheFilledPart)
     EXPECT_EQ(At(45, 88), Bytes(0x3FA9F5));
     EXPECT_NE(At(45, 80), Bytes(0x3FA9F5));
     EXPECT_NE(At(45, 72), Bytes(0x3FA9F5));
+}
+
+TEST_F(CollectedComponentsTest, LinesTaperAndBlendFromStartToEnd)
+{
+    GameObject* go = Runtime::CreateObject("Line");
+    go->GetTransform().SetPosition({0, 2, 0});
+    auto* line = go->AddComponent<LineRenderer>();
+    line->useWorldSpace = false;  // points follow the object
+    line->SetPositionCount(3);
+    line->SetPosition(0, {-4, 0, 0});
+    line->SetPosition(1, {0, 0, 0});
+    line->SetPosition(2, {4, 0, 0});
+    line->SetPosition(7, {9, 9, 9});  // out of range: ignored
+    line->startWidth = 2.0f;
+    line->endWidth = 0.4f;
+    line->startColor = Color::FromHex(0xE94F37);
+    line->endColor = Color::FromHex(0x2ECC71);
+    Step();
+    Draw();
+    // Ten pixels per unit: the line runs along screen row 60, two units wide at its start.
+    // Colours change along the line, so pixels near an end are close to that end's colour.
+    auto near = [](glm::u8vec4 a, glm::u8vec4 b) {
+        return std::abs(a.r - b.r) <= 12 && std::abs(a.g - b.g) <= 12 && std::abs(a.b - b.b) <= 12;
+    };
+    EXPECT_TRUE(near(At(6, 60), Bytes(0xE94F37)));
+    EXPECT_TRUE(near(At(6, 52), Bytes(0xE94F37)));  // within the wide start
+    EXPECT_TRUE(near(At(84, 60), Bytes(0x2ECC71)));
+    EXPECT_FALSE(near(At(84, 55), Bytes(0x2ECC71)));  // the end is thin
+    const glm::u8vec4 middle = At(45, 60);
+    EXPECT_GT(middle.g, 0x4F);
+    EXPECT_LT(middle.r, 0xE9);
 }
 
 TEST_F(CollectedComponentsTest, ParticlesFadeOverTheirLife)

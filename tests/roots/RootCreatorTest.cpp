@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "GameHarness.h"
+#include "game/GameManager.h"
+#include "platform/Haptics.h"
 #include "roots/RootCreator.h"
 #include "terrain/DestructibleTerrain.h"
 #include "roots/RootPart.h"
@@ -13,6 +15,7 @@ using namespace Engine;
 using namespace Orvane::Maplewick;
 using Orvane::Maplewick::Digging::DiggingController;
 using Orvane::Maplewick::Digging::RootHead;
+using Orvane::Maplewick::GameManagement::GameManager;
 
 namespace {
 
@@ -160,4 +163,31 @@ TEST_F(RootCreatorTest, LookRotationPointsForwardAlongTheDirection) {
         EXPECT_NEAR(glm::distance(q * Vec3(0, 0, 1), glm::normalize(d)), 0.0f, 1e-5f);
     }
     EXPECT_EQ(RootCreator::LookRotation(Vec3(0)), Quat(1, 0, 0, 0));
+}
+
+TEST_F(RootCreatorTest, GrowthPulsesNeedEnoughSegmentsAndFillTimeAndStayOffWithHapticsOff) {
+    auto haptics = std::make_shared<RecordingHaptics>();
+    Haptics::SetBackend(haptics);
+    Step();
+    // Each 0.5 gap adds 5 segments and 1/60 s of fill time.
+    for (int i = 1; i <= 4; ++i) {
+        digging->AddDigPoint({1.0f, -0.5f - 0.5f * static_cast<float>(i)});
+        Step();
+    }
+    EXPECT_EQ(creator->vibrationCounter, 21);  // 1 + 4 x 5: enough segments, too little time
+    EXPECT_TRUE(haptics->pulses.empty());
+    for (int i = 5; i <= 14; ++i) {
+        digging->AddDigPoint({1.0f, -0.5f - 0.5f * static_cast<float>(i)});
+        Step();
+    }
+    ASSERT_EQ(haptics->pulses.size(), 1u);  // once the fill time passed 0.2 s
+    EXPECT_EQ(haptics->pulses[0], HapticType::SoftImpact);
+    EXPECT_LT(creator->vibrationCounter, 20);
+
+    GameManager::SetIsHapticOpen(false);
+    const int counter = creator->vibrationCounter;
+    digging->AddDigPoint({1.0f, -8.0f});
+    Step();
+    EXPECT_EQ(creator->vibrationCounter, counter);
+    Haptics::SetBackend(nullptr);
 }

@@ -30,11 +30,11 @@ protected:
 
 TEST_F(RootManagerTest, ASecondManagerDestroysItselfAndALevelChangeMakesANewOne) {
     RootManager* first = MakeManager(2);
-    RootManager* second = MakeManager(1);
+    std::weak_ptr<const char> second = MakeManager(1)->LifeToken();
     EXPECT_TRUE(log.Contains("Destroying Object"));
     Step();
     EXPECT_EQ(RootManager::Instance(), first);
-    EXPECT_FALSE(second->IsAlive());
+    EXPECT_TRUE(second.expired());
     Runtime::Destroy(&first->GetGameObject());  // the level ends
     Step();
     EXPECT_EQ(RootManager::Instance(), nullptr);

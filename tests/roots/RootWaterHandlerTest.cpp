@@ -88,15 +88,28 @@ TEST_F(RootWaterHandlerTest, PoisonStopsTheBubblingRotsTheRootAndRunsSixWavesWit
 
 TEST_F(RootWaterHandlerTest, FinishingWaterLowersThePoolGrowsBranchesAndHandsOverToTheMiniGame) {
     Level(2);
+    // As the tip does: the pool's trigger goes off first, so the growing root cannot touch it again.
+    finishPool->GetGameObject().GetComponentInChildren<Collider>()->GetGameObject().SetActive(false);
     float x = root.water->HandleAbsorbing(finishPool);
     EXPECT_FLOAT_EQ(x, 2.4f);
+    auto* steering = Input::InputController::Instance();
+    EXPECT_TRUE(steering->willFinishDig);
     EXPECT_EQ(root.water->MinimumWaterRequirement(), 1);  // not a counted pool
     WaterAreaManager::Instance()->AbsorbFinishWater(x);
     auto* mini = dynamic_cast<MiniGameState*>(GameManagement::GameManager::CurrentState());
     ASSERT_NE(mini, nullptr);
     EXPECT_FLOAT_EQ(mini->CameraDelay(), 1);
     EXPECT_FLOAT_EQ(mini->BlendTime(), 2.4f);
-    StepSeconds(2.05);
+    EXPECT_FALSE(steering->restartButton->GetGameObject().ActiveSelf());
+    StepSeconds(1.45);
+    EXPECT_TRUE(steering->willFinishDig);  // the follower is still being carried in
+    StepSeconds(0.1);
+    EXPECT_FALSE(steering->willFinishDig);
+    EXPECT_NEAR(glm::distance(steering->inputFollower->GetTransform().Position(), finishPool->centerPosition->Position()),
+                0, 1e-4f);
+    // The steering dug along the follower's way, so the root grew toward the pool.
+    EXPECT_LT(root.creator->rootParts.back()->GetTransform().Position().y, -8);
+    StepSeconds(0.5);
     EXPECT_NEAR(finishPool->Height(), 0.44f, 1e-4f);
     EXPECT_EQ(WaterAreaManager::Instance()->waterAreas.size(), 3u);  // finishing water stays listed
 }
