@@ -219,6 +219,7 @@ void AutoPlayer::StartScene(LevelManager* manager) {
     _stop = 1;
     _atStop = _stuck = 0;
     _regrabs = 0;
+    _miniGameTaps = 0;
     _trail.clear();
     if (!_plan.waypoints.empty()) _finger = _plan.waypoints.front();
 }
@@ -391,6 +392,7 @@ void AutoPlayer::TapMiniGame() {
     PointerDown({s.x, s.y});
     _releasePending = true;
     _sinceTap = 0;
+    ++_miniGameTaps;
 }
 
 Engine::Button* AutoPlayer::FindScreenButton(bool won) const {

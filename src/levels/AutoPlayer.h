@@ -73,6 +73,8 @@ public:
     // because the screen showed none.
     int ButtonPresses() const { return _buttonPresses; }
     int ManagerFallbacks() const { return _managerFallbacks; }
+    // Fruit taps in the current scene's mini game.
+    int MiniGameTaps() const { return _miniGameTaps; }
     // Finger positions in world units since the last press (the test of a drag's shape).
     const std::vector<Engine::Vec2>& FingerTrail() const { return _trail; }
     // The last thing that kept the player from going on ("" when nothing did).
@@ -135,6 +137,7 @@ private:
     int _lost = 0;
     int _buttonPresses = 0;
     int _managerFallbacks = 0;
+    int _miniGameTaps = 0;
     std::string _problem;
 };
 

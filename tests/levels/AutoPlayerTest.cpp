@@ -114,6 +114,8 @@ TEST_F(LevelAutoPlayTest, EveryShippedLevelIsWonThroughThePointer) {
         ASSERT_TRUE(won) << "phase " << static_cast<int>(player->CurrentPhase()) << ", " << player->Problem();
         EXPECT_EQ(player->LevelsLost(), 0);
         EXPECT_TRUE(green) << "the pot's marker never turned green";
+        // One tap per fruit: each tap takes exactly one.
+        EXPECT_EQ(player->MiniGameTaps(), static_cast<int>(levels[scene].tree.fruit.size()));
         EXPECT_EQ(PreferenceStore::GetInt("currentLevel", 0), static_cast<int>(i) + 2);
         EXPECT_LT(maxLead, perception * 1.5f);
         EXPECT_EQ(log.Count("came loose", LogLevel::Warning), 0);
