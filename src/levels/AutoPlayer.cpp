@@ -21,6 +21,7 @@
 #include "platform/RectTransform.h"
 #include "platform/Runtime.h"
 #include "platform/Scene.h"
+#include "platform/Screen.h"
 #include "platform/Transform.h"
 
 #include <glm/geometric.hpp>
@@ -213,6 +214,8 @@ void AutoPlayer::StartScene(LevelManager* manager) {
     _sinceTap = 0;
     _endCounted = false;
     _endHandled = false;
+    _endTaps = 0;
+    _startTaps = 0;
     _tip = nullptr;
     _tipToken.reset();
     _fingerS = _tipS = _bestTipS = 0;
@@ -273,9 +276,12 @@ void AutoPlayer::Pump(double gameTime) {
             return;
         }
         if (_phase == Phase::Starting && _plan.found && _sinceTap >= _settings.tapInterval * 2) {
-            // The start screen waits for a tap; tap where the drag will begin.
+            // The start screen waits for a tap; tap where the drag will begin (in the middle of
+            // the screen if taps there keep missing).
             Vec2 screen;
-            if (ToScreen(TipPosition(), screen)) {
+            const bool centre = ++_startTaps > kMaxButtonTaps;
+            if (centre) screen = {static_cast<float>(Engine::Screen::Width()) * 0.5f, static_cast<float>(Engine::Screen::Height()) * 0.5f};
+            if (centre || ToScreen(TipPosition(), screen)) {
                 PointerDown(screen);
                 _releasePending = true;
                 _sinceTap = 0;
@@ -423,7 +429,9 @@ void AutoPlayer::HandleEndScreen(bool won) {
         _endCounted = true;
     }
     if (_endHandled || _sinceTap < _settings.tapInterval) return;
-    if (Engine::Button* button = FindScreenButton(won)) {
+    Engine::Button* button = FindScreenButton(won);
+    if (button && _endTaps < kMaxButtonTaps) {
+        ++_endTaps;
         const Engine::Rect r = Engine::RectTransform::ScreenRectOf(button->GetGameObject());
         PointerDown((r.min + r.max) * 0.5f);
         _releasePending = true;
@@ -431,12 +439,13 @@ void AutoPlayer::HandleEndScreen(bool won) {
         ++_buttonPresses;
         return;
     }
-    // No button to press (the screen may not carry one): go on the way the button would.
+    // No button to press (the screen may not carry one), or pressing it did nothing: go on the
+    // way the button would.
     auto* state = StateManager::CurrentState();
     float uiDelay = 1.0f;
     if (auto* w = dynamic_cast<LevelWinState*>(state)) uiDelay = w->UIDelay();
     if (auto* l = dynamic_cast<LevelLoseState*>(state)) uiDelay = l->UIDelay();
-    if (_phaseTime < uiDelay + _settings.buttonFallbackDelay || _sceneToken.expired()) return;
+    if ((!button && _phaseTime < uiDelay + _settings.buttonFallbackDelay) || _sceneToken.expired()) return;
     _endHandled = true;
     ++_managerFallbacks;
     Engine::Log::Info(std::string("Autoplay: no ") + (won ? "next-level" : "restart") + " button, going on through the level manager");

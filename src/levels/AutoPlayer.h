@@ -82,6 +82,9 @@ public:
     const Settings& GetSettings() const { return _settings; }
 
 private:
+    // Presses on one button (or at one place) before trying another way.
+    static constexpr int kMaxButtonTaps = 5;
+
     void StartScene(LevelManager* manager);
     void Drive(float dt);
     void BeginDrag();
@@ -115,6 +118,8 @@ private:
     float _sinceTap = 0;
     bool _endCounted = false;
     bool _endHandled = false;
+    int _endTaps = 0;    // presses on the end screen's button
+    int _startTaps = 0;  // taps on the start screen
 
     // The drag.
     Digging::RootHead* _tip = nullptr;

@@ -16,6 +16,7 @@
 #include "levels/LevelList.h"
 #include "levels/LevelLoader.h"
 #include "levels/LevelSceneBuilder.h"
+#include "platform/Button.h"
 #include "roots/RootWaterHandler.h"
 #include "terrain/RootHead.h"
 
@@ -186,6 +187,25 @@ TEST_F(LevelAutoPlayTest, TheFingerWaitsForASlowFollower) {
     ASSERT_TRUE(RunUntil([&] { return player->LevelsWon() == 1; }, 120.0)) << player->Problem();
     EXPECT_LT(maxLead, perception * 1.5f);
     EXPECT_EQ(log.Count("came loose", LogLevel::Warning), 0);
+}
+
+// A win screen without a usable next-level button still leads on, through the level manager.
+TEST_F(LevelAutoPlayTest, AWinScreenWithoutItsButtonGoesOnThroughTheLevelManager) {
+    const auto nums = RegisterChapter();
+    ASSERT_GE(nums.size(), 2u);
+    PreferenceStore::SetInt("currentLevel", 1);
+    Play(std::make_shared<AutoPlayer>(AutoPlayer::FromLevelFolder(LevelChecker::DefaultLevelDir())));
+    ASSERT_TRUE(Runtime::LoadSceneNow("Scene" + std::to_string(nums[0])));
+    Button* next = nullptr;
+    for (Button* b : Runtime::FindObjectsOfType<Button>(true))
+        if (b->GetGameObject().Name() == "NextLevelButton") next = b;
+    ASSERT_NE(next, nullptr);
+    next->SetInteractable(false);
+    const std::string second = "Scene" + std::to_string(nums[1]);
+    ASSERT_TRUE(RunUntil([&] { return player->SceneName() == second; }, 60.0));
+    EXPECT_EQ(player->LevelsWon(), 1);
+    EXPECT_EQ(player->ManagerFallbacks(), 1);
+    EXPECT_EQ(player->ButtonPresses(), 0);
 }
 
 // A level that cannot be won is left alone, with the reason at hand.
