@@ -8,9 +8,9 @@
 
 #include <fmt/format.h>
 
-#include "app/AutoPlayer.h"
 #include "app/GameScenes.h"
 #include "core/LevelManager.h"
+#include "levels/AutoPlayer.h"
 #include "platform/Engine.h"
 #include "platform/Renderer2D.h"
 #include "platform/SceneDrawCollector.h"
@@ -27,7 +27,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr const char* kFirstScene = "Boot";
 constexpr float kHeadlessDt = 1.0f / 60.0f;
-constexpr double kHeadlessSeconds = 10.0;       // a headless run without autoplay
+constexpr double kHeadlessSeconds = 10.0;          // a headless run without autoplay
+constexpr double kAutoplaySecondsPerLevel = 180.0;  // far more than a level takes
 constexpr double kScreenshotEverySeconds = 2.0;
 constexpr int kHeadlessWidth = 540;
 constexpr int kHeadlessHeight = 960;
@@ -192,8 +193,15 @@ int App::RunWindowed()
 
 int App::RunHeadless()
 {
-    auto input = std::make_shared<Engine::ScriptedInput>();
-    Engine::Runtime::SetInputSource(input);
+    // Autoplay drives the pointer itself; otherwise nothing touches the screen.
+    std::shared_ptr<Orvane::Maplewick::Levels::AutoPlayer> player;
+    if (options_.autoplay) {
+        player = std::make_shared<Orvane::Maplewick::Levels::AutoPlayer>(
+            Orvane::Maplewick::Levels::AutoPlayer::FromLevelFolder(std::filesystem::path(MAPLEWICK_CONTENT_DIR) / "levels"));
+        Engine::Runtime::SetInputSource(player);
+    } else {
+        Engine::Runtime::SetInputSource(std::make_shared<Engine::ScriptedInput>());
+    }
     Engine::Screen::SetSize(kHeadlessWidth, kHeadlessHeight);
     LoadFirstScene();
 
@@ -219,20 +227,14 @@ int App::RunHeadless()
             Engine::Log::Info(fmt::format("Screenshot {}", path.string()));
         }
     };
-    std::unique_ptr<AutoPlayer> player;
-    if (options_.autoplay) {
-        player = std::make_unique<AutoPlayer>(input, options_.levels);
-    }
-    // Autoplay ends when enough levels are won, or after each level had its tries.
-    const double duration = options_.autoplay
-                                ? (AutoPlayer::kLevelTimeout + 15.0) * 2.0 * static_cast<double>(options_.levels)
-                                : kHeadlessSeconds * static_cast<double>(options_.levels);
+    // Autoplay ends when enough levels are won, or when they took far longer than a player
+    // would need.
+    const double duration = (options_.autoplay ? kAutoplaySecondsPerLevel : kHeadlessSeconds) *
+                            static_cast<double>(options_.levels);
+    auto done = [&] { return player && player->LevelsWon() >= options_.levels; };
     bool lastFramePhotographed = false;
-    while (Engine::GameTime::UnscaledTime() < duration && !(player && player->Done())) {
+    while (Engine::GameTime::UnscaledTime() < duration && !done()) {
         Engine::Runtime::Step(kHeadlessDt);
-        if (player) {
-            player->Update();
-        }
         lastFramePhotographed = false;
         if (renderer && Engine::GameTime::UnscaledTime() >= nextShot) {
             photograph();
@@ -244,8 +246,12 @@ int App::RunHeadless()
         photograph();  // the final state
     }
     if (player) {
-        Engine::Log::Info(fmt::format("Autoplay: {} of {} levels won", player->LevelsWon(), options_.levels));
-        if (!player->Done()) {
+        Engine::Log::Info(fmt::format("Autoplay: {} of {} levels won, {} lost", player->LevelsWon(), options_.levels,
+                                      player->LevelsLost()));
+        if (!done()) {
+            if (!player->Problem().empty()) {
+                Engine::Log::Error(fmt::format("Autoplay stopped: {}", player->Problem()));
+            }
             return 1;
         }
     }
