@@ -8,6 +8,7 @@
 #include "economy/SeedManager.h"
 #include "game/EventManager.h"
 #include "game/GameManager.h"
+#include "input/InputController.h"
 #include "platform/Log.h"
 #include "platform/EngineError.h"
 #include "platform/GameObject.h"
@@ -28,6 +29,9 @@ void LevelWinState::OnEnter() {
     _uiManager = &ServiceProvider::GetService<UIManager>();
     GameManager::isMovementFree = false;
     GameManager::isLevelFinished = true;
+    // The mini game's tap hint goes away with the win.
+    if (auto* input = Input::InputController::Current(); input && input->miniGameTutorial)
+        input->miniGameTutorial->SetActive(false);
     Orvane::Core::Utility::FunctionDelayUtility::CallDelayed([this] { HandleUI(); }, _uiDelay);
     _levelManager = &ServiceProvider::GetService<LevelManager>();
     _levelManager->OnLevelSuccess();

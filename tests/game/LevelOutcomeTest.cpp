@@ -129,13 +129,16 @@ TEST_F(LevelOutcomeTest, DrinkingWaterThenFinishingWaterGrowsTheTreeAndTheWinIsS
 
     StepSeconds(3.5);  // the camera turns to the tree, the fruit grow and taps are accepted
     ASSERT_TRUE(GameManager::isMiniGamePlayable);
-    // Each tap of the mini game takes one fruit; the steering forwards mini-game presses only
-    // as an event, so the taps are given to the mini game here.
-    EndLevelMiniGame::Instance()->OnDown();
+    GameObject* hint = Input::InputController::Instance()->miniGameTutorial;
+    EXPECT_TRUE(hint->ActiveSelf());
+    // Each tap of the mini game takes one fruit.
+    TapNow({270, 700});
     StepSeconds(0.5);
     EXPECT_FALSE(In<LevelWinState>());
-    EndLevelMiniGame::Instance()->OnDown();
+    TapNow({100, 300});
+    Step(2);
     ASSERT_TRUE(In<LevelWinState>());
+    EXPECT_FALSE(hint->ActiveSelf());
     EXPECT_EQ(PreferenceStore::GetInt("currentLevel", 0), 2);
     StepSeconds(1.5);
     EXPECT_EQ(CurrentScreen(), ScreenCode::LevelEndWin);

@@ -135,6 +135,8 @@ protected:
         steering->inputFollowerRadius = 0.2f;
         steering->perceptionRadius = 1.0f;
         steering->restartButton = s.CreateObject("RestartButton")->AddComponent<Button>();
+        steering->miniGameTutorial = s.CreateObject("TapHint");
+        steering->miniGameTutorial->SetActive(false);
         s.CreateObject("MaxDistanceSetter")->AddComponent<Input::MaxDistanceSetter>();
 
         s.CreateObject("WaterAreaManager")->AddComponent<WaterAreaManager>()->dontDestroyOnLoad = false;
