@@ -3,9 +3,6 @@
 // finishing water, taps the fruit and presses on to the next level, at a fixed 1/30 s frame.
 // `ratio` is simulated seconds per wall-clock second (the goal is at least 300); p50_us and
 // p99_us are the wall time of one frame; per_item_ns is the wall time per simulated frame.
-//
-// Until the game's steering input, root-tip contacts and camera follower are in the build, the
-// scene carries the same small stand-ins the autoplay tests use.
 #include <algorithm>
 #include <chrono>
 #include <memory>
@@ -14,7 +11,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include "../tests/levels/AutoPlayScene.h"
 #include "core/GameStateManagerBase.h"
 #include "core/ServiceProvider.h"
 #include "game/GameManager.h"
@@ -22,6 +18,7 @@
 #include "levels/LevelChecker.h"
 #include "levels/LevelList.h"
 #include "levels/LevelLoader.h"
+#include "levels/LevelSceneBuilder.h"
 #include "platform/Engine.h"
 
 namespace {
@@ -72,7 +69,7 @@ void BM_AutoplayChapter(benchmark::State& state) {
         FreshRuntime();
         for (const auto& [name, level] : chapter.levels) {
             Engine::Runtime::RegisterScene(name, [&chapter, &level](Engine::Scene& s) {
-                Testing::AutoPlayScene::Build(s, level, chapter.info, std::make_shared<Testing::AutoPlayScene::Record>());
+                LevelSceneBuilder::BuildLevel(s, level, chapter.info);
             });
         }
         auto player = std::make_shared<AutoPlayer>(AutoPlayer::FromLevelFolder(LevelChecker::DefaultLevelDir()));

@@ -1,9 +1,11 @@
 // Root growth: three roots of 600 segments each, every root accepting one dig point per frame
 // (its tunnel cut, its segments placed and re-tapered, every segment easing toward its target).
+// Frame cost is the main thread's CPU time, so that other work on a shared machine does not show
+// up as frame cost.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -18,7 +20,11 @@
 #include "terrain/RootHead.h"
 
 namespace {
-using Clock = std::chrono::steady_clock;
+double ThreadMicros() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1e6 + static_cast<double>(ts.tv_nsec) * 1e-3;
+}
 using Engine::Vec2;
 using Engine::Vec3;
 using Orvane::Maplewick::RootCreator;
@@ -102,9 +108,9 @@ void BM_RootGrowth_ThreeRootsOneDigPointPerFrame(benchmark::State& state) {
         scene.Build();
         state.ResumeTiming();
         for (int i = 0; i < kMeasuredFrames; ++i) {
-            const auto t0 = Clock::now();
+            const double t0 = ThreadMicros();
             scene.Frame();
-            us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
+            us.push_back(ThreadMicros() - t0);
         }
         benchmark::DoNotOptimize(scene.creators.front()->rootParts.size());
     }

@@ -6,6 +6,7 @@
 #include "core/ServiceProvider.h"
 #include "game/GameManager.h"
 #include "game/camera/CameraManager.h"
+#include "input/InputController.h"
 #include "platform/Log.h"
 #include "tree/FlowerPotAnimationHandler.h"
 #include "tree/TreeManager.h"
@@ -37,6 +38,9 @@ void MiniGameState::HandleCamera() {
 
 void MiniGameState::MakeMiniGamePlayable() {
     GameManager::isMiniGamePlayable = true;
+    // The hint that shows where to tap; the steering input holds it for the level.
+    if (auto* input = Input::InputController::Current(); input && input->miniGameTutorial)
+        input->miniGameTutorial->SetActive(true);
 }
 
 }  // namespace Orvane::Maplewick

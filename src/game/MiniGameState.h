@@ -16,7 +16,7 @@ public:
 
     /// Grows the tree, fades the pot in and turns to the mini-game camera.
     void HandleCamera();
-    /// Lets taps through to the mini game and shows its hint.
+    /// Lets taps through to the mini game and shows the steering input's mini-game hint.
     void MakeMiniGamePlayable();
 
     float CameraDelay() const { return _cameraDelay; }

@@ -13,6 +13,7 @@
 #include "platform/GameObject.h"
 #include "tree/FlowerPotAnimationHandler.h"
 #include "tree/TreeBuilder.h"
+#include "game/EndLevelMiniGame.h"
 #include "game/camera/CamFollower.h"
 #include "game/camera/CameraMinimumHeightData.h"
 #include "input/InputController.h"
@@ -178,6 +179,7 @@ void LevelSceneBuilder::BuildInterface(Engine::Scene& scene) {
     auto* counter = counterObj->AddComponent<CoreFramework::CoinUI>();
     auto* wallet = scene.CreateObject("CoinManager")->AddComponent<CoreFramework::CoinManager>();
     wallet->coinUI = counter;
+    wallet->_coinImage = coinImage;  // worm coins fly to the icon
 
     Engine::GameObject* start = panelNamed("StartScreen");
     Label(UiNode(scene, "StartHint", start, {0.5f, 0}, {500, 80}, {0, 140}), "Tap to start digging", 36, kTextColor);
@@ -408,6 +410,10 @@ void LevelSceneBuilder::BuildPlayManagers(Engine::Scene& scene, const LevelDefin
     scene.CreateObject("RootHeadCircleClipper")->AddComponent<RootHeadCircleClipper>();
     auto* input = scene.CreateObject("InputController")->AddComponent<Input::InputController>();
     input->inputFollowerZPos = 0;
+    // A press during the mini game is a tap on the tree.
+    input->MiniGameDown.Add(input, [] {
+        if (auto* game = EndLevelMiniGame::Current()) game->OnDown();
+    });
     for (auto& obj : scene.Objects())
         if (obj->Name() == "RestartButton") input->restartButton = obj->GetComponent<Engine::Button>();
     scene.CreateObject("MaxDistanceSetter")->AddComponent<Input::MaxDistanceSetter>();
@@ -644,6 +650,17 @@ void LevelSceneBuilder::BuildPools(Engine::Scene& scene, const LevelDefinition& 
         renderer->GetMaterial().SetFloat("_Height", 1.0f);
         auto* area = obj->AddComponent<WaterArea>();
         area->liquidType = static_cast<Enums::LiquidType>(static_cast<int>(pool.kind));
+        area->meshRenderer = renderer;
+        if (pool.kind == LiquidKind::Poison) {
+            auto* bubbles = obj->AddComponent<Engine::ParticleEffect>();
+            bubbles->loop = true;
+            bubbles->playOnEnable = true;
+            bubbles->burstCount = 8;
+            bubbles->speed = 0.6f;
+            bubbles->size = 0.08f;
+            bubbles->color = LevelArt::PoisonBubble();
+            obj->AddComponent<Pot::PoisonEffectHandler>()->poisonVFX = bubbles;
+        }
 
         GameObject* centreNode = scene.CreateObject("Center");
         centreNode->GetTransform().SetParent(&obj->GetTransform(), false);

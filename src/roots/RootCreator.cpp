@@ -61,6 +61,7 @@ void RootCreator::Update() {
 }
 
 void RootCreator::FillToPoint(Engine::Vec3 point, float delay) {
+    if (!diggingManager) return;
     const float startZ = diggingManager->rootStartPoint ? diggingManager->rootStartPoint->Position().z
                                                         : diggingManager->ZOffset().z;
     const Engine::Vec3 target(point.x, point.y, startZ);

@@ -1,8 +1,8 @@
 #pragma once
-// One segment of a root. It starts as a thin stub once its creator initialises it, eases toward
-// the thickness target the creator assigns, reacts to the effects that travel along the root
-// (absorbing flash, poison, crash shake, side branches), watches its distance to the root's tip
-// and winds down three seconds after its root has finished.
+// One segment of a root. Once its creator initialises it, it eases from a fifth of full size
+// toward the thickness target the creator assigns, reacts to the effects that travel along the
+// root (absorbing flash, poison, crash shake, side branches), watches its distance to the root's
+// tip and winds down three seconds after its root has finished.
 #include <memory>
 #include <vector>
 
@@ -24,7 +24,7 @@ class RootPart : public Engine::Component {
 public:
     static constexpr const char* kColorProperty = "_BaseColor";
 
-    /// Target ratio written by the creator: 0 stub, 1 full size, above 1 thicker and longer.
+    /// Target ratio written by the creator: 0 thinnest, 1 full size, above 1 thicker and longer.
     float GrowthRatio = 0;
     Engine::MeshRenderer* meshRenderer = nullptr;
     Engine::Color absorbEffectColor;

@@ -37,7 +37,9 @@ protected:
             Orvane::Maplewick::Levels::PotDefinition pot;
             pot.position = {0, 1};
             Orvane::Maplewick::Levels::LevelSceneBuilder::BuildTree(s, tree, pot);
-            s.CreateObject("InputController")->AddComponent<Orvane::Maplewick::Input::InputController>();
+            auto* input = s.CreateObject("InputController")->AddComponent<Orvane::Maplewick::Input::InputController>();
+            input->miniGameTutorial = s.CreateObject("MiniGameHint");
+            input->miniGameTutorial->SetActive(false);
             for (auto& o : s.Objects())
                 if (auto* cams = o->GetComponent<Orvane::Maplewick::CameraManager>()) cams->blendDelayTime = blendDelay;
         });
@@ -63,6 +65,7 @@ protected:
     bool In() {
         return dynamic_cast<T*>(GameManager::CurrentState()) != nullptr;
     }
+    Engine::GameObject* Hint() { return Orvane::Maplewick::Input::InputController::Current()->miniGameTutorial; }
     TreeManager& Tree() { return *TreeManager::Instance(); }
     Orvane::Maplewick::CameraManager& Cameras() {
         return CoreFramework::ServiceProvider::GetService<Orvane::Maplewick::CameraManager>();

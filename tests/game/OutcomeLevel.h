@@ -86,6 +86,7 @@ protected:
         counter->AddComponent<Text>();
         counter->AddComponent<CoreFramework::CoinUI>();
         GameObject* icon = s.CreateObject("CoinIcon");
+        icon->SetTag("StartCoin");
         icon->GetTransform().SetParent(&canvas->GetTransform(), false);
         auto* rect = icon->AddComponent<RectTransform>();
         rect->SetAnchors({1, 1}, {1, 1});

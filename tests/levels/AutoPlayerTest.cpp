@@ -6,26 +6,30 @@
 
 #include <glm/geometric.hpp>
 
-#include "AutoPlayScene.h"
 #include "GameHarness.h"
 #include "LevelFixtures.h"
-#include "game/LevelWinState.h"
+#include "game/LevelLoseState.h"
+#include "input/InputController.h"
+#include "input/InputFollower.h"
 #include "levels/LevelChecker.h"
+#include "levels/LevelGeometry.h"
 #include "levels/LevelList.h"
 #include "levels/LevelLoader.h"
+#include "levels/LevelSceneBuilder.h"
+#include "roots/RootWaterHandler.h"
+#include "terrain/RootHead.h"
 
 using namespace Engine;
 using namespace Orvane::Maplewick;
 using namespace Orvane::Maplewick::Levels;
-using Testing::AutoPlayScene::Record;
 
 namespace {
 
-class AutoPlayerTest : public Testing::GameTest {
+class LevelAutoPlayTest : public Testing::GameTest {
 protected:
     static constexpr float kFrame = 1.0f / 30.0f;
 
-    // Registers every shipped level as a playable scene; returns the scene numbers in order.
+    // Registers every shipped level's scene; returns the scene numbers in list order.
     std::vector<int> RegisterChapter() {
         const auto dir = LevelChecker::DefaultLevelDir();
         auto list = LevelList::FromFile(dir / LevelList::FileName, LevelList::FileName);
@@ -37,8 +41,7 @@ protected:
         for (int n : nums) {
             auto loaded = LevelLoader::FromFile(dir / LevelList::SceneFileName(n), LevelList::SceneFileName(n));
             EXPECT_TRUE(loaded.Ok()) << n;
-            if (!loaded.Ok()) continue;
-            Register("Scene" + std::to_string(n), *loaded.level);
+            if (loaded.Ok()) Register("Scene" + std::to_string(n), *loaded.level);
         }
         return nums;
     }
@@ -46,22 +49,31 @@ protected:
     void Register(const std::string& scene, const LevelDefinition& level) {
         levels[scene] = level;
         Runtime::RegisterScene(scene, [this, scene](Scene& s) {
-            records[scene].push_back(std::make_shared<Record>());
-            Testing::AutoPlayScene::Build(s, levels[scene], info, records[scene].back());
+            ++builds[scene];
+            LevelSceneBuilder::BuildLevel(s, levels[scene], info);
         });
     }
 
-    void Play(std::shared_ptr<AutoPlayer> player) {
-        this->player = player;
+    void Play(std::shared_ptr<AutoPlayer> p) {
+        player = std::move(p);
         Runtime::SetInputSource(player);
     }
 
-    // Steps until `done` holds or `seconds` of game time have passed; true when it held.
+    // Steps until `done` holds or `seconds` of game time have passed; true when it held. While
+    // the finger drags, records how far it got from the input follower (the steering input
+    // ends a drag whose finger runs more than 1.5 perception radii away).
     template <class F>
     bool RunUntil(F done, double seconds) {
         const double end = Now() + seconds;
         while (Now() < end) {
             Runtime::Step(kFrame);
+            if (player->CurrentPhase() == AutoPlayer::Phase::Dragging && !player->FingerTrail().empty()) {
+                if (auto* input = Input::InputController::Current(); input && input->inputFollower) {
+                    const Vec3 f = input->inputFollower->Position();
+                    maxLead = std::max(maxLead, glm::length(player->FingerTrail().back() - Vec2(f.x, f.y)));
+                    perception = input->perceptionRadius;
+                }
+            }
             if (done()) return true;
         }
         return false;
@@ -69,15 +81,18 @@ protected:
 
     std::shared_ptr<LevelsInfo> info;
     std::map<std::string, LevelDefinition> levels;
-    std::map<std::string, std::vector<std::shared_ptr<Record>>> records;
+    std::map<std::string, int> builds;
     std::shared_ptr<AutoPlayer> player;
+    float maxLead = 0;
+    float perception = 1;
 };
 
 }  // namespace
 
-// Each shipped level is won by dragging along the planned route, and the win leads on to the
+// Each shipped level is won by dragging along the planned route through the player's pointer,
+// with the pot's marker green before the finish, and the win screen's button leads on to the
 // next level's scene.
-TEST_F(AutoPlayerTest, EveryShippedLevelIsWonThroughThePointer) {
+TEST_F(LevelAutoPlayTest, EveryShippedLevelIsWonThroughThePointer) {
     const auto nums = RegisterChapter();
     ASSERT_FALSE(nums.empty());
     Play(std::make_shared<AutoPlayer>(AutoPlayer::FromLevelFolder(LevelChecker::DefaultLevelDir())));
@@ -87,17 +102,20 @@ TEST_F(AutoPlayerTest, EveryShippedLevelIsWonThroughThePointer) {
         PreferenceStore::SetInt("currentLevel", static_cast<int>(i) + 1);
         const int wonBefore = player->LevelsWon();
         ASSERT_TRUE(Runtime::LoadSceneNow(scene));
-        const bool won = RunUntil([&] { return player->LevelsWon() > wonBefore || player->LevelsLost() > 0; }, 90.0);
-        ASSERT_FALSE(records[scene].empty());
-        const Record& r = *records[scene].back();
-        ASSERT_TRUE(won) << "phase " << static_cast<int>(player->CurrentPhase()) << ", " << player->Problem()
-                         << ", outcome '" << r.outcome << "', water " << r.waterDrunk;
-        EXPECT_EQ(player->LevelsLost(), 0) << r.outcome;
-        EXPECT_EQ(r.outcome, "finish");
-        const LevelDefinition& level = levels[scene];
-        EXPECT_GE(r.waterDrunk, LevelRouteCheck::RequiredWater(level, level.roots[static_cast<size_t>(player->CurrentPlan().rootIndex)]));
-        EXPECT_EQ(r.runaways, 0);
-        EXPECT_LT(r.maxLead, 1.5f);
+        maxLead = 0;
+        bool green = false;
+        const bool won = RunUntil(
+            [&] {
+                for (auto* water : Runtime::FindObjectsOfType<RootWaterHandler>())
+                    if (water->WaterCount() > 0 && water->MinimumWaterRequirement() <= 0) green = true;
+                return player->LevelsWon() > wonBefore || player->LevelsLost() > 0;
+            },
+            90.0);
+        ASSERT_TRUE(won) << "phase " << static_cast<int>(player->CurrentPhase()) << ", " << player->Problem();
+        EXPECT_EQ(player->LevelsLost(), 0);
+        EXPECT_TRUE(green) << "the pot's marker never turned green";
+        EXPECT_EQ(PreferenceStore::GetInt("currentLevel", 0), static_cast<int>(i) + 2);
+        EXPECT_LT(maxLead, perception * 1.5f);
         EXPECT_EQ(log.Count("came loose", LogLevel::Warning), 0);
         // A human drag: the finger never jumps.
         const auto& trail = player->FingerTrail();
@@ -105,18 +123,17 @@ TEST_F(AutoPlayerTest, EveryShippedLevelIsWonThroughThePointer) {
         float fastest = 0;
         for (size_t k = 1; k < trail.size(); ++k) fastest = std::max(fastest, glm::length(trail[k] - trail[k - 1]) / kFrame);
         EXPECT_LE(fastest, player->GetSettings().dragSpeed * 2.0f + 1e-3f);
-        EXPECT_EQ(PreferenceStore::GetInt("currentLevel", 0), static_cast<int>(i) + 2);
-        // The win screen's way on loads the next level.
+        // The win screen's button loads the next level.
         const std::string next = "Scene" + std::to_string(nums[(i + 1) % nums.size()]);
         EXPECT_TRUE(RunUntil([&] { return Runtime::ActiveScene().Name() == next && player->SceneName() == next; }, 10.0));
         EXPECT_EQ(player->ManagerFallbacks(), 0);
     }
-    EXPECT_EQ(log.Count("", LogLevel::Error), 0) << (log.Lines().empty() ? "" : log.Lines().back().text);
+    for (const auto& line : log.Lines()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
 }
 
-// A drag straight into poison loses; the restart button's way reloads the level, and the next
+// A drag straight into poison loses; the fail screen's button reloads the level, and the next
 // attempt plays it to a win.
-TEST_F(AutoPlayerTest, APathThroughPoisonLosesAndRestartPlaysTheLevelAgain) {
+TEST_F(LevelAutoPlayTest, APathThroughPoisonLosesAndRestartPlaysTheLevelAgain) {
     nlohmann::json j = LevelFixtures::MinimalLevel();
     j["pools"].push_back(nlohmann::json::parse(R"({"kind": "Poison", "ellipse": {"center": [-2.5, -3], "radii": [0.7, 0.5]}})"));
     auto loaded = LevelLoader::FromJson(j, "poison.json");
@@ -130,12 +147,34 @@ TEST_F(AutoPlayerTest, APathThroughPoisonLosesAndRestartPlaysTheLevelAgain) {
     }));
     ASSERT_TRUE(Runtime::LoadSceneNow("Scene1"));
     ASSERT_TRUE(RunUntil([&] { return player->LevelsLost() == 1; }, 30.0));
-    EXPECT_EQ(records["Scene1"].back()->outcome, "poison");
     EXPECT_EQ(player->LevelsWon(), 0);
+    // It was the poison: the tip stopped in it.
+    auto* tip = Runtime::FindObjectOfType<Digging::RootHead>();
+    ASSERT_NE(tip, nullptr);
+    const Vec3 t = tip->GetTransform().Position();
+    EXPECT_LT(LevelGeometry::Distance(level.pools.back().shape, {t.x, t.y}), 0.5f);
     ASSERT_TRUE(RunUntil([&] { return player->Attempt() == 1; }, 15.0));
-    EXPECT_EQ(records["Scene1"].size(), 2u);  // the scene was built again
+    EXPECT_EQ(builds["Scene1"], 2);  // the scene was built again
     ASSERT_TRUE(RunUntil([&] { return player->LevelsWon() == 1; }, 60.0));
-    EXPECT_EQ(records["Scene1"].back()->outcome, "finish");
     EXPECT_EQ(player->LevelsLost(), 1);
-    EXPECT_EQ(player->ManagerFallbacks(), 0);  // the fail screen's button was pressed
+    EXPECT_EQ(player->ManagerFallbacks(), 0);  // both end screens were left through their buttons
+}
+
+// A level that cannot be won is left alone, with the reason at hand.
+TEST_F(LevelAutoPlayTest, AnUnwinnableLevelIsNotDragged) {
+    nlohmann::json j = LevelFixtures::MinimalLevel();
+    j["pools"].push_back(nlohmann::json::parse(R"({"kind": "Poison", "outline": [[-4.5, -7], [4.5, -7], [4.5, -6.8], [-4.5, -6.8]]})"));
+    auto loaded = LevelLoader::FromJson(j, "walled.json");
+    ASSERT_TRUE(loaded.Ok());
+    info = std::make_shared<LevelsInfo>();
+    info->levels.push_back({1});
+    Register("Scene1", *loaded.level);
+    const LevelDefinition level = *loaded.level;
+    Play(std::make_shared<AutoPlayer>([&](const std::string&, int) { return RoutePlanner::PlanBest(level); }));
+    ASSERT_TRUE(Runtime::LoadSceneNow("Scene1"));
+    RunUntil([] { return false; }, 5.0);
+    EXPECT_NE(player->Problem().find("finishing water"), std::string::npos) << player->Problem();
+    EXPECT_TRUE(player->FingerTrail().empty());
+    EXPECT_EQ(player->LevelsWon() + player->LevelsLost(), 0);
+    EXPECT_EQ(log.Count("Autoplay: no route for Scene1", LogLevel::Warning), 1);
 }

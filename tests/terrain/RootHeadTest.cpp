@@ -5,6 +5,9 @@
 #include "game/LevelLoseState.h"
 #include "game/MiniGameState.h"
 #include "game/OutcomeLevel.h"
+#include "platform/LineRenderer.h"
+#include "terrain/HideGround.h"
+#include "terrain/RootLineDrawing.h"
 
 using namespace Engine;
 using namespace Orvane::Maplewick;
@@ -200,4 +203,28 @@ TEST_F(RootHeadTest, TheTipRidesOnTheNewestSegmentUntilTheRootIsDisabled) {
     StepSeconds(0.1);
     EXPECT_NEAR(glm::distance(root.head->GetTransform().Position(), newest), 0, 1e-5f);
     EXPECT_GT(glm::distance(root.creator->rootParts.back()->GetTransform().Position(), newest), 0.5f);
+}
+
+TEST_F(RootHeadTest, AHiddenGroundSlidesAwayAfterTheStart) {
+    GameObject* ground = Runtime::CreateObject("Ground");
+    ground->GetTransform().SetLocalPosition({0, 0, 0});
+    Runtime::CreateObject("Hider")->AddComponent<Digging::HideGround>()->ground = ground;
+    StepSeconds(1.0);
+    EXPECT_EQ(ground->GetTransform().LocalPosition(), Vec3(0, 0, 0));
+    StepSeconds(1.4);
+    Vec3 p = ground->GetTransform().LocalPosition();
+    EXPECT_NEAR(glm::distance(p, Vec3(-0.9f, -1.38f, -1.16f)), 0, 1e-5f);
+}
+
+TEST_F(RootHeadTest, TheDugPathIsDrawnJustInFrontOfTheSoil) {
+    GameObject* obj = Runtime::CreateObject("PathLine");
+    auto* drawing = obj->AddComponent<Digging::RootLineDrawing>();
+    drawing->lineDrawing = obj->AddComponent<LineRenderer>();
+    drawing->diggingManager = root.digging;
+    Step(2);
+    ASSERT_TRUE(drawing->simplified);
+    const auto& points = root.digging->simplifiedClipPoints;
+    ASSERT_EQ(drawing->lineDrawing->PositionCount(), static_cast<int>(points.size()));
+    for (size_t i = 0; i < points.size(); ++i)
+        EXPECT_EQ(drawing->lineDrawing->GetPosition(static_cast<int>(i)), points[i] - Vec3(0, 0, 0.2f));
 }
