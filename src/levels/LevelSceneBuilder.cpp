@@ -182,7 +182,13 @@ void LevelSceneBuilder::BuildInterface(Engine::Scene& scene) {
     wallet->_coinImage = coinImage;  // worm coins fly to the icon
 
     Engine::GameObject* start = panelNamed("StartScreen");
-    Label(UiNode(scene, "StartHint", start, {0.5f, 0}, {500, 80}, {0, 140}), "Tap to start digging", 36, kTextColor);
+    // Under the level label, on a soft pill so it reads over sky and soil alike.
+    Engine::GameObject* hint = UiNode(scene, "StartHint", start, {0.5f, 1}, {440, 70}, {0, -100});
+    auto* pill = hint->AddComponent<Engine::Image>();
+    pill->color = kPanel;
+    pill->cornerRadius = 35;
+    pill->raycastTarget = false;
+    Label(Stretched(scene, "StartHintText", hint), "Tap, then drag the root to the water", 26, kTextColor);
 
     Engine::GameObject* play = panelNamed("GamePlayScreen");
     MakeButton(scene, "RestartButton", play, {0, 1}, {120, 56}, {20, -28}, "Restart", kSecondary, [levels] {
