@@ -45,6 +45,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args)
             o.showFps = true;
         } else if (a == "--reset-progress") {
             o.resetProgress = true;
+        } else if (a == "--check-levels") {
+            o.checkLevels = true;
+            // The folder is optional: a following word that is not a flag names it.
+            if (i + 1 < args.size() && !args[i + 1].empty() && args[i + 1].rfind("--", 0) != 0) {
+                o.checkLevelsDir = args[++i];
+            }
         } else if (a == "--data-dir") {
             if (!value(o.dataDir)) {
                 return {std::nullopt, "--data-dir needs a folder"};
@@ -79,6 +85,7 @@ std::string HelpText(const std::string& program)
            "  --screenshot-dir DIR  write PNG screenshots into DIR\n"
            "  --fps                 show the frame rate\n"
            "  --reset-progress      start from a fresh save\n"
+           "  --check-levels [DIR]  check the level files (default: the game's own) and quit\n"
            "  --help                show this help\n";
 }
 

@@ -4,6 +4,8 @@
 
 #include "app/App.h"
 #include "app/CommandLine.h"
+#include "app/LevelCheckCommand.h"
+#include <iostream>
 
 int main(int argc, char** argv)
 {
@@ -16,6 +18,9 @@ int main(int argc, char** argv)
     if (parsed.options->help) {
         std::fputs(Maplewick::App::HelpText("maplewick").c_str(), stdout);
         return 0;
+    }
+    if (parsed.options->checkLevels) {
+        return Maplewick::App::RunLevelCheck(parsed.options->checkLevelsDir, std::cout);
     }
     return Maplewick::App::App(std::move(*parsed.options)).Run();
 }

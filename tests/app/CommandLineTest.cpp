@@ -56,11 +56,26 @@ TEST(CommandLineTest, RejectsBadInputWithOneLine)
     }
 }
 
+TEST(CommandLineTest, CheckLevelsTakesAnOptionalFolder)
+{
+    auto bare = ParseCommandLine({"--check-levels"});
+    ASSERT_TRUE(bare.options);
+    EXPECT_TRUE(bare.options->checkLevels);
+    EXPECT_EQ(bare.options->checkLevelsDir, "");
+    auto withDir = ParseCommandLine({"--check-levels", "my/levels", "--headless"});
+    ASSERT_TRUE(withDir.options);
+    EXPECT_EQ(withDir.options->checkLevelsDir, "my/levels");
+    EXPECT_TRUE(withDir.options->headless);
+    auto flagNext = ParseCommandLine({"--check-levels", "--headless"});
+    ASSERT_TRUE(flagNext.options);
+    EXPECT_EQ(flagNext.options->checkLevelsDir, "");
+}
+
 TEST(CommandLineTest, HelpListsEveryFlag)
 {
     const std::string help = HelpText("maplewick");
     for (const char* flag : {"--data-dir", "--headless", "--autoplay", "--levels", "--seed", "--screenshot-dir",
-                             "--fps", "--reset-progress", "--help"}) {
+                             "--fps", "--reset-progress", "--check-levels", "--help"}) {
         EXPECT_NE(help.find(flag), std::string::npos) << flag;
     }
     EXPECT_TRUE(ParseCommandLine({"--help"}).options->help);
