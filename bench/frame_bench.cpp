@@ -155,23 +155,25 @@ void BM_FrameDrawOffscreen(benchmark::State& state)
     auto at = [&](double q) { return micros[static_cast<std::size_t>(q * static_cast<double>(micros.size() - 1))]; };
     state.counters["p50_us"] = at(0.50);
     state.counters["p99_us"] = at(0.99);
+    state.counters["budget_share_p99"] = at(0.99) / 16667.0;  // of a 60 fps frame
     state.counters["triangles"] = static_cast<double>(renderer->LastStats().triangles);
 }
 BENCHMARK(BM_FrameDrawOffscreen)->Unit(benchmark::kMicrosecond);
 
 namespace Levels = Orvane::Maplewick::Levels;
 
-// A shipped level as the game builds it, played by the autoplayer until the root is well into
-// the soil, then collected from the scene and drawn at 1280x720 each iteration.
+// The largest shipped level as the game builds it, played by the autoplayer until a long tunnel
+// is dug and the root has grown down it; then every iteration is one whole frame: update
+// (still playing) + collect + draw at 1280x720.
 void BM_FrameLevelScene(benchmark::State& state)
 {
     Log::SetStderr(false);
     Runtime::Reset();
     PreferenceStore::OpenInMemory();
     const std::filesystem::path dir = std::filesystem::path(MAPLEWICK_CONTENT_DIR) / "levels";
-    const auto level = Levels::LevelLoader::FromFile(dir / "Scene1.json", "Scene1.json");
+    const auto level = Levels::LevelLoader::FromFile(dir / "Scene12.json", "Scene12.json");
     if (!level.level) {
-        state.SkipWithError("Scene1.json does not load");
+        state.SkipWithError("Scene12.json does not load");
         return;
     }
     auto renderer = Renderer2D::CreateOffscreen(1280, 720);
@@ -179,32 +181,47 @@ void BM_FrameLevelScene(benchmark::State& state)
     Screen::SetSize(static_cast<int>(vp.w), static_cast<int>(vp.h));
 
     auto info = std::make_shared<Orvane::Maplewick::LevelsInfo>();
-    info->levels.push_back({1});
+    info->levels.push_back({12});
     const Levels::LevelDefinition def = *level.level;
-    Runtime::RegisterScene("Scene1", [&](Scene& scene) { Levels::LevelSceneBuilder::BuildLevel(scene, def, info); });
+    Runtime::RegisterScene("Scene12", [&](Scene& scene) { Levels::LevelSceneBuilder::BuildLevel(scene, def, info); });
     auto player = std::make_shared<Levels::AutoPlayer>(Levels::AutoPlayer::FromLevelFolder(dir));
     Runtime::SetInputSource(player);
-    Runtime::LoadSceneNow("Scene1");
-    // Play until the drag is under way and has dug a few units, as a frame mid-level looks.
-    for (int frame = 0; frame < 60 * 6; ++frame) {
+    Runtime::LoadSceneNow("Scene12");
+    // Play until the drag has gone a long way down, as a frame late in a deep level looks.
+    for (int frame = 0; frame < 60 * 11; ++frame) {
         Runtime::Step(1.0f / 60.0f);
     }
-    Runtime::SetInputSource(nullptr);
 
     SceneDrawCollector collector;
     DrawList list;
-    std::vector<double> micros;
+    std::vector<double> micros, updates, collects, draws;
+    using Clock = std::chrono::steady_clock;
+    auto us = [](Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::micro>(b - a).count(); };
     for (auto _ : state) {
-        const auto begin = std::chrono::steady_clock::now();
+        const auto begin = Clock::now();
+        Runtime::Step(1.0f / 60.0f);
+        const auto stepped = Clock::now();
         const glm::mat4 camera = collector.Collect(list, {vp.w, vp.h});
+        const auto collected = Clock::now();
         renderer->Draw(list, camera);
-        const auto end = std::chrono::steady_clock::now();
-        micros.push_back(std::chrono::duration<double, std::micro>(end - begin).count());
+        const auto end = Clock::now();
+        micros.push_back(us(begin, end));
+        updates.push_back(us(begin, stepped));
+        collects.push_back(us(stepped, collected));
+        draws.push_back(us(collected, end));
     }
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0.0 : v[v.size() / 2];
+    };
+    state.counters["update_p50_us"] = median(updates);
+    state.counters["collect_p50_us"] = median(collects);
+    state.counters["draw_p50_us"] = median(draws);
     std::sort(micros.begin(), micros.end());
     auto at = [&](double q) { return micros[static_cast<std::size_t>(q * static_cast<double>(micros.size() - 1))]; };
     state.counters["p50_us"] = at(0.50);
     state.counters["p99_us"] = at(0.99);
+    state.counters["budget_share_p99"] = at(0.99) / 16667.0;  // of a 60 fps frame
     state.counters["triangles"] = static_cast<double>(renderer->LastStats().triangles);
     state.counters["items"] = static_cast<double>(list.world.size() + list.ui.size());
     if (const char* shot = std::getenv("MAPLEWICK_FRAME_SHOT")) {

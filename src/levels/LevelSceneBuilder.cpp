@@ -349,19 +349,19 @@ void LevelSceneBuilder::BuildLevel(Engine::Scene& scene, const LevelDefinition& 
 namespace {
 constexpr float kRootZ = -0.2f;
 
-// A root segment: a short box whose length runs along its forward (+z) axis, so it reads as a
-// band of root from any turn; scaled by the creator's taper.
+// A root segment: two crossed strips along its forward (+z) axis, one in its local x-z plane and
+// one in its y-z plane. Whichever way the segment turns, one strip lies in the drawing plane and
+// reads as a band of root; the other is seen edge-on. Scaled by the creator's taper.
 std::shared_ptr<Engine::Mesh> SegmentMesh() {
     static std::shared_ptr<Engine::Mesh> mesh = [] {
         auto m = std::make_shared<Engine::Mesh>();
         const float r = 0.17f, l = 0.1f;
-        const Vec3 c[8] = {{-r, -r, -l}, {r, -r, -l}, {r, r, -l}, {-r, r, -l},
-                           {-r, -r, l},  {r, -r, l},  {r, r, l},  {-r, r, l}};
-        const int faces[6][4] = {{0, 3, 2, 1}, {4, 5, 6, 7}, {0, 1, 5, 4}, {2, 3, 7, 6}, {1, 2, 6, 5}, {0, 4, 7, 3}};
-        for (auto& f : faces) {
+        const Vec3 strips[2][4] = {{{-r, 0, -l}, {r, 0, -l}, {r, 0, l}, {-r, 0, l}},
+                                   {{0, -r, -l}, {0, r, -l}, {0, r, l}, {0, -r, l}}};
+        for (const auto& quad : strips) {
             int base = static_cast<int>(m->vertices.size());
-            for (int k = 0; k < 4; ++k) {
-                m->vertices.push_back(c[f[k]]);
+            for (const Vec3& v : quad) {
+                m->vertices.push_back(v);
                 m->colors.push_back(Color{1, 1, 1, 1});
             }
             for (int k : {0, 1, 2, 0, 2, 3}) m->triangles.push_back(base + k);

@@ -72,6 +72,35 @@ glm::vec4 SceneDrawCollector::MaterialColor(const Material& material)
     return ToVec4(material.GetColor());
 }
 
+bool SceneDrawCollector::OutsideView(const Mesh& mesh, const glm::mat4& toWorld) const
+{
+    // The mesh's local bounding box in clip space: outside when every corner lies beyond the
+    // same side of the view.
+    glm::vec3 lo(std::numeric_limits<float>::max());
+    glm::vec3 hi(std::numeric_limits<float>::lowest());
+    for (const Vec3& v : mesh.vertices) {
+        lo = glm::min(lo, v);
+        hi = glm::max(hi, v);
+    }
+    const glm::mat4 m = cullViewProjection_ * toWorld;
+    int left = 0, right = 0, below = 0, above = 0, behind = 0;
+    for (int i = 0; i < 8; ++i) {
+        const glm::vec4 c = m * glm::vec4(i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z, 1.0f);
+        if (c.w <= 0.0f) {
+            ++behind;
+            continue;
+        }
+        left += c.x < -c.w;
+        right += c.x > c.w;
+        below += c.y < -c.w;
+        above += c.y > c.w;
+    }
+    if (behind > 0) {
+        return behind == 8;
+    }
+    return left == 8 || right == 8 || below == 8 || above == 8;
+}
+
 void SceneDrawCollector::AddMesh(DrawList& list, const MeshRenderer& renderer)
 {
     const auto* filter = renderer.GetGameObject().GetComponent<MeshFilter>();
@@ -83,9 +112,12 @@ void SceneDrawCollector::AddMesh(DrawList& list, const MeshRenderer& renderer)
     if (n == 0 || mesh.triangles.size() < 3) {
         return;
     }
+    const glm::mat4 toWorld = renderer.GetTransform().LocalToWorldMatrix();
+    if (OutsideView(mesh, toWorld)) {
+        return;  // nothing of it can reach the screen: skip the per-vertex work and the draw
+    }
     const std::shared_ptr<Material>& material = renderer.SharedMaterial();
     const glm::vec4 tint = material ? MaterialColor(*material) : glm::vec4(1.0f);
-    const glm::mat4 toWorld = renderer.GetTransform().LocalToWorldMatrix();
     const glm::mat3 normalToWorld = glm::transpose(glm::inverse(glm::mat3(toWorld)));
 
     MeshItem all;
@@ -258,6 +290,7 @@ glm::mat4 SceneDrawCollector::Collect(DrawList& list, glm::vec2 screenSize)
 
     const Camera* camera = Camera::Main();
     DrawContext context{list, camera != nullptr ? camera->ViewProjection() : FallbackCamera(screenSize), screenSize};
+    cullViewProjection_ = context.viewProjection;
     for (Component* component : Runtime::FindObjectsOfType<Component>()) {
         if (!component->IsActiveAndEnabled()) {
             continue;

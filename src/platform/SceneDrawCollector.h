@@ -31,6 +31,8 @@ public:
 
 private:
     void AddMesh(DrawList& list, const MeshRenderer& renderer);
+    bool OutsideView(const class Mesh& mesh, const glm::mat4& toWorld) const;
+    glm::mat4 cullViewProjection_{1.0f};
     void AddParticles(DrawList& list, const ParticleEffect& effect);
     void AddLine(DrawList& list, const LineRenderer& line);
     void AddCanvas(DrawList& list, const Canvas& canvas, glm::vec2 screenSize);

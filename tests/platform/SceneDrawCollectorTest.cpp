@@ -167,6 +167,22 @@ TEST_F(CollectedComponentsTest, MeshesDrawThroughTheMainCamera)
     EXPECT_NE(At(2, 158), Bytes(0x2ECC71));  // out of view
 }
 
+TEST_F(CollectedComponentsTest, MeshesOutsideTheViewAreLeftOutButEdgeCrossersStay)
+{
+    MainCamera({0, 0, -10});
+    Step();
+    auto material = std::make_shared<Material>("Soil", Color::FromHex(0x8A5A3B));
+    Square({0, 0, 0}, material);    // in the middle
+    Square({0, 60, 0}, material);   // far above the view
+    Square({-40, 0, 0}, material);  // far to the left
+    Square({0, 0, -20}, material);  // behind the camera
+    const float halfHeight = 10.0f * std::tan(glm::radians(Camera::kDefaultFieldOfView * 0.5f));
+    Square({0, halfHeight + 0.5f, 0}, material);  // straddles the top edge
+    Step();
+    collector.Collect(list, {90, 160});
+    EXPECT_EQ(list.world.size(), 2u);
+}
+
 TEST_F(CollectedComponentsTest, MaterialColourPrecedence)
 {
     Material plain("plain", Color::FromHex(0x111111));
