@@ -4,14 +4,13 @@
 
 #include <cstdio>
 
-#include "platform/Log.h"
 
 namespace Orvane::Maplewick {
 namespace {
+// Standard output only: the log already tells the story of the level line by line.
 void Emit(const std::string& line) {
     std::fputs((line + "\n").c_str(), stdout);
     std::fflush(stdout);
-    Engine::Log::Info(line);
 }
 }  // namespace
 

@@ -1,5 +1,5 @@
 #pragma once
-// One line per level result on standard output and in the log, for players running the game
+// One line per level result on standard output, for players running the game
 // from a terminal and for scripts: "level 3 won in 41.2 s, coins 160", "level 3 lost (poison)".
 #include <string>
 
