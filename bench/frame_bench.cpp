@@ -2,6 +2,7 @@
 // its depth gradient, a dug tunnel, a root, pools with glows, pickups, rocks and the HUD.
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <chrono>
 #include <cmath>
 #include <vector>
@@ -9,22 +10,13 @@
 #include <benchmark/benchmark.h>
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "levels/LevelGeometry.h"
+#include "core/LevelsInfo.h"
+#include "levels/AutoPlayer.h"
 #include "levels/LevelLoader.h"
-#include "platform/Camera.h"
-#include "platform/Canvas.h"
-#include "platform/Drawable.h"
+#include "levels/LevelSceneBuilder.h"
 #include "platform/Engine.h"
-#include "platform/Image.h"
-#include "platform/Material.h"
-#include "platform/MeshFilter.h"
-#include "platform/MeshRenderer.h"
-#include "platform/RectTransform.h"
 #include "platform/Renderer2D.h"
 #include "platform/SceneDrawCollector.h"
-#include "platform/Text.h"
-#include "terrain/CircleClipper.h"
-#include "terrain/DestructibleTerrain.h"
 
 namespace {
 
@@ -169,123 +161,35 @@ BENCHMARK(BM_FrameDrawOffscreen)->Unit(benchmark::kMicrosecond);
 
 namespace Levels = Orvane::Maplewick::Levels;
 
-// The root as a line, standing in for its segments in this benchmark.
-class RootLine : public Component, public Drawable {
-public:
-    std::vector<glm::vec3> points;
-    void CollectDraw(DrawContext& context) const override
-    {
-        PolylineItem line;
-        line.points = points;
-        line.width = 0.22f;
-        line.color = ColorFromHex(0xE9D3A6);
-        line.depth = -0.2f;
-        context.list.world.emplace_back(line);
-    }
-};
-
-MeshRenderer* PoolMesh(const Levels::Shape& shape, std::uint32_t rgb)
-{
-    GameObject* go = Runtime::CreateObject("Pool");
-    auto mesh = std::make_shared<Mesh>();
-    const auto outline = Levels::LevelGeometry::Outline(shape);
-    const glm::vec2 c = Levels::LevelGeometry::Centre(shape);
-    mesh->vertices.push_back({c, -0.05f});
-    for (const glm::vec2& p : outline) {
-        mesh->vertices.push_back({p, -0.05f});
-    }
-    const int n = static_cast<int>(outline.size());
-    for (int i = 0; i < n; ++i) {
-        mesh->triangles.insert(mesh->triangles.end(), {0, 1 + i, 1 + (i + 1) % n});
-    }
-    go->AddComponent<MeshFilter>()->SetMesh(mesh);
-    auto* r = go->AddComponent<MeshRenderer>();
-    r->SetSharedMaterial(std::make_shared<Material>("Liquid", Color::FromHex(rgb)));
-    return r;
-}
-
-// A shipped level: its soil grid as destructible ground with a tunnel dug from the root's start
-// to the finishing water, the pools, the root, the camera and a HUD, collected from the scene
-// and drawn at 1280x720 each iteration.
+// A shipped level as the game builds it, played by the autoplayer until the root is well into
+// the soil, then collected from the scene and drawn at 1280x720 each iteration.
 void BM_FrameLevelScene(benchmark::State& state)
 {
     Log::SetStderr(false);
     Runtime::Reset();
     PreferenceStore::OpenInMemory();
-    const auto level = Levels::LevelLoader::FromFile(MAPLEWICK_CONTENT_DIR "/levels/Scene1.json", "Scene1.json");
+    const std::filesystem::path dir = std::filesystem::path(MAPLEWICK_CONTENT_DIR) / "levels";
+    const auto level = Levels::LevelLoader::FromFile(dir / "Scene1.json", "Scene1.json");
     if (!level.level) {
         state.SkipWithError("Scene1.json does not load");
         return;
     }
-    const Levels::LevelDefinition& def = *level.level;
     auto renderer = Renderer2D::CreateOffscreen(1280, 720);
     const ScreenRect vp = renderer->Viewport();
     Screen::SetSize(static_cast<int>(vp.w), static_cast<int>(vp.h));
 
-    Runtime::BeginBatch();  // fields are set before the components wake
-    GameObject* ground = Runtime::CreateObject("Terrain");
-    ground->GetTransform().SetPosition({def.soil.origin, 0.0f});
-    auto* terrain = ground->AddComponent<DestructibleTerrain>();
-    terrain->material = std::make_shared<Material>("Soil", Color::FromHex(0x8A5A3B));
-    terrain->blockSize = def.soil.blockSize;
-    terrain->resolutionX = def.soil.columns;
-    terrain->resolutionY = def.soil.rows;
-    terrain->depth = def.soil.depth;
-    terrain->simplifyEpsilonPercent = def.soil.simplifyEpsilonPercent;
-
-    GameObject* cam = Runtime::CreateObject("Main Camera");
-    cam->SetTag(Camera::kMainCameraTag);
-    cam->GetTransform().SetPosition({0.0f, def.soil.Top() - 6.0f, -Camera::kUsualDistance});
-    cam->AddComponent<Camera>();
-
-    auto* clipper = Runtime::CreateObject("Clipper")->AddComponent<CircleClipper>();
-    clipper->terrain = terrain;
-    Runtime::EndBatch();
-    auto* root = Runtime::CreateObject("Root")->AddComponent<RootLine>();
-    for (const auto& pool : def.pools) {
-        PoolMesh(pool.shape, pool.kind == Levels::LiquidKind::Poison ? 0x8E44AD
-                             : pool.kind == Levels::LiquidKind::Water ? 0x3FA9F5
-                                                                       : 0x1ED3C4);
+    auto info = std::make_shared<Orvane::Maplewick::LevelsInfo>();
+    info->levels.push_back({1});
+    const Levels::LevelDefinition def = *level.level;
+    Runtime::RegisterScene("Scene1", [&](Scene& scene) { Levels::LevelSceneBuilder::BuildLevel(scene, def, info); });
+    auto player = std::make_shared<Levels::AutoPlayer>(Levels::AutoPlayer::FromLevelFolder(dir));
+    Runtime::SetInputSource(player);
+    Runtime::LoadSceneNow("Scene1");
+    // Play until the drag is under way and has dug a few units, as a frame mid-level looks.
+    for (int frame = 0; frame < 60 * 6; ++frame) {
+        Runtime::Step(1.0f / 60.0f);
     }
-
-    auto* canvas = Runtime::CreateObject("Canvas")->AddComponent<Canvas>();
-    auto element = [&](Vec2 anchor, Vec2 size) {
-        GameObject* go = Runtime::CreateObject("UI");
-        go->GetTransform().SetParent(&canvas->GetGameObject().GetTransform(), false);
-        auto* rt = go->AddComponent<RectTransform>();
-        rt->SetAnchors(anchor, anchor);
-        rt->pivot = anchor;
-        rt->SetAnchoredPosition({0, 0});
-        rt->sizeDelta = size;
-        return go;
-    };
-    auto* panel = element({0.5f, 1.0f}, {500, 80})->AddComponent<Image>();
-    panel->color = Color::FromHex(0xFFFFFF, 0.92f);
-    panel->cornerRadius = 16;
-    auto* label = element({0.5f, 1.0f}, {500, 80})->AddComponent<Text>();
-    label->SetText("Level 1");
-    label->color = Color::FromHex(0x2D3436);
-    auto* coins = element({1.0f, 1.0f}, {160, 80})->AddComponent<Text>();
-    coins->SetText("1250");
-    coins->color = Color::FromHex(0x2D3436);
-    Runtime::Step(1.0f / 60.0f);  // wakes the ground
-
-    // Dig a winding tunnel from the root's start to the finishing water.
-    const glm::vec2 start{def.roots.front().startPoint};
-    glm::vec2 finish = start + glm::vec2(0.0f, -8.0f);
-    for (const auto& pool : def.pools) {
-        if (pool.kind == Levels::LiquidKind::FinishWater) {
-            finish = Levels::LevelGeometry::Centre(pool.shape);
-        }
-    }
-    clipper->Clip(start);
-    root->points.push_back({start, -0.2f});
-    for (int i = 1; i <= 40; ++i) {
-        const float t = static_cast<float>(i) / 40.0f;
-        const glm::vec2 p = glm::mix(start, finish, t) + glm::vec2(1.5f * std::sin(t * 7.0f), 0.0f);
-        clipper->ContinueClip(p);
-        root->points.push_back({p, -0.2f});
-    }
+    Runtime::SetInputSource(nullptr);
 
     SceneDrawCollector collector;
     DrawList list;
@@ -302,6 +206,7 @@ void BM_FrameLevelScene(benchmark::State& state)
     state.counters["p50_us"] = at(0.50);
     state.counters["p99_us"] = at(0.99);
     state.counters["triangles"] = static_cast<double>(renderer->LastStats().triangles);
+    state.counters["items"] = static_cast<double>(list.world.size() + list.ui.size());
     if (const char* shot = std::getenv("MAPLEWICK_FRAME_SHOT")) {
         renderer->SavePng(shot);
     }

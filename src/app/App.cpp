@@ -161,12 +161,15 @@ int App::RunWindowed()
         if (!running) {
             break;
         }
+        const glm::vec2 screen = window->GameScreenSize();
         if (!focused) {
-            // Paused while the window is in the background: no game time passes.
+            // Paused while the window is in the background: no game time passes, but the
+            // window is still redrawn now and then in case it was uncovered or resized.
+            window->Renderer().Draw(list, collector.Collect(list, screen));
+            window->Renderer().Present();
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
             continue;
         }
-        const glm::vec2 screen = window->GameScreenSize();
         input->SetScreenSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
         Engine::Runtime::Step(dt);
         const glm::mat4 camera = collector.Collect(list, screen);

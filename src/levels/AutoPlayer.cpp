@@ -21,6 +21,7 @@
 #include "platform/RectTransform.h"
 #include "platform/Runtime.h"
 #include "platform/Scene.h"
+#include "platform/Screen.h"
 #include "platform/Transform.h"
 
 #include <glm/geometric.hpp>
@@ -213,12 +214,15 @@ void AutoPlayer::StartScene(LevelManager* manager) {
     _sinceTap = 0;
     _endCounted = false;
     _endHandled = false;
+    _endTaps = 0;
+    _startTaps = 0;
     _tip = nullptr;
     _tipToken.reset();
     _fingerS = _tipS = _bestTipS = 0;
     _stop = 1;
     _atStop = _stuck = 0;
     _regrabs = 0;
+    _miniGameTaps = 0;
     _trail.clear();
     if (!_plan.waypoints.empty()) _finger = _plan.waypoints.front();
 }
@@ -247,15 +251,15 @@ void AutoPlayer::Pump(double gameTime) {
 
     auto* state = StateManager::CurrentState();
     if (dynamic_cast<LevelWinState*>(state)) {
-        HandleEndScreen(true, dt);
+        HandleEndScreen(true);
         return;
     }
     if (dynamic_cast<LevelLoseState*>(state)) {
-        HandleEndScreen(false, dt);
+        HandleEndScreen(false);
         return;
     }
     if (GameManager::isMiniGamePlayable) {
-        TapMiniGame(dt);
+        TapMiniGame();
         return;
     }
     if (dynamic_cast<MiniGameState*>(state)) {
@@ -272,9 +276,12 @@ void AutoPlayer::Pump(double gameTime) {
             return;
         }
         if (_phase == Phase::Starting && _plan.found && _sinceTap >= _settings.tapInterval * 2) {
-            // The start screen waits for a tap; tap where the drag will begin.
+            // The start screen waits for a tap; tap where the drag will begin (in the middle of
+            // the screen if taps there keep missing).
             Vec2 screen;
-            if (ToScreen(TipPosition(), screen)) {
+            const bool centre = ++_startTaps > kMaxButtonTaps;
+            if (centre) screen = {static_cast<float>(Engine::Screen::Width()) * 0.5f, static_cast<float>(Engine::Screen::Height()) * 0.5f};
+            if (centre || ToScreen(TipPosition(), screen)) {
                 PointerDown(screen);
                 _releasePending = true;
                 _sinceTap = 0;
@@ -372,8 +379,7 @@ void AutoPlayer::Drive(float dt) {
     _trail.push_back(_finger);
 }
 
-void AutoPlayer::TapMiniGame(float dt) {
-    (void)dt;
+void AutoPlayer::TapMiniGame() {
     if (_phase != Phase::MiniGame) {
         PointerUp();
         _phase = Phase::MiniGame;
@@ -392,6 +398,7 @@ void AutoPlayer::TapMiniGame(float dt) {
     PointerDown({s.x, s.y});
     _releasePending = true;
     _sinceTap = 0;
+    ++_miniGameTaps;
 }
 
 Engine::Button* AutoPlayer::FindScreenButton(bool won) const {
@@ -411,8 +418,7 @@ Engine::Button* AutoPlayer::FindScreenButton(bool won) const {
     return nullptr;
 }
 
-void AutoPlayer::HandleEndScreen(bool won, float dt) {
-    (void)dt;
+void AutoPlayer::HandleEndScreen(bool won) {
     const Phase phase = won ? Phase::Won : Phase::Lost;
     if (_phase != phase) {
         PointerUp();
@@ -423,7 +429,9 @@ void AutoPlayer::HandleEndScreen(bool won, float dt) {
         _endCounted = true;
     }
     if (_endHandled || _sinceTap < _settings.tapInterval) return;
-    if (Engine::Button* button = FindScreenButton(won)) {
+    Engine::Button* button = FindScreenButton(won);
+    if (button && _endTaps < kMaxButtonTaps) {
+        ++_endTaps;
         const Engine::Rect r = Engine::RectTransform::ScreenRectOf(button->GetGameObject());
         PointerDown((r.min + r.max) * 0.5f);
         _releasePending = true;
@@ -431,12 +439,13 @@ void AutoPlayer::HandleEndScreen(bool won, float dt) {
         ++_buttonPresses;
         return;
     }
-    // No button to press (the screen may not carry one): go on the way the button would.
+    // No button to press (the screen may not carry one), or pressing it did nothing: go on the
+    // way the button would.
     auto* state = StateManager::CurrentState();
     float uiDelay = 1.0f;
     if (auto* w = dynamic_cast<LevelWinState*>(state)) uiDelay = w->UIDelay();
     if (auto* l = dynamic_cast<LevelLoseState*>(state)) uiDelay = l->UIDelay();
-    if (_phaseTime < uiDelay + _settings.buttonFallbackDelay || _sceneToken.expired()) return;
+    if ((!button && _phaseTime < uiDelay + _settings.buttonFallbackDelay) || _sceneToken.expired()) return;
     _endHandled = true;
     ++_managerFallbacks;
     Engine::Log::Info(std::string("Autoplay: no ") + (won ? "next-level" : "restart") + " button, going on through the level manager");

@@ -73,6 +73,8 @@ public:
     // because the screen showed none.
     int ButtonPresses() const { return _buttonPresses; }
     int ManagerFallbacks() const { return _managerFallbacks; }
+    // Fruit taps in the current scene's mini game.
+    int MiniGameTaps() const { return _miniGameTaps; }
     // Finger positions in world units since the last press (the test of a drag's shape).
     const std::vector<Engine::Vec2>& FingerTrail() const { return _trail; }
     // The last thing that kept the player from going on ("" when nothing did).
@@ -80,11 +82,14 @@ public:
     const Settings& GetSettings() const { return _settings; }
 
 private:
+    // Presses on one button (or at one place) before trying another way.
+    static constexpr int kMaxButtonTaps = 5;
+
     void StartScene(LevelManager* manager);
     void Drive(float dt);
     void BeginDrag();
-    void HandleEndScreen(bool won, float dt);
-    void TapMiniGame(float dt);
+    void HandleEndScreen(bool won);
+    void TapMiniGame();
     Engine::Button* FindScreenButton(bool won) const;
     Digging::RootHead* Tip();
     Engine::Vec2 TipPosition();
@@ -113,6 +118,8 @@ private:
     float _sinceTap = 0;
     bool _endCounted = false;
     bool _endHandled = false;
+    int _endTaps = 0;    // presses on the end screen's button
+    int _startTaps = 0;  // taps on the start screen
 
     // The drag.
     Digging::RootHead* _tip = nullptr;
@@ -135,6 +142,7 @@ private:
     int _lost = 0;
     int _buttonPresses = 0;
     int _managerFallbacks = 0;
+    int _miniGameTaps = 0;
     std::string _problem;
 };
 

@@ -13,7 +13,6 @@
 #include "platform/GameObject.h"
 #include "tree/FlowerPotAnimationHandler.h"
 #include "tree/TreeBuilder.h"
-#include "game/EndLevelMiniGame.h"
 #include "game/camera/CamFollower.h"
 #include "game/camera/CameraMinimumHeightData.h"
 #include "input/InputController.h"
@@ -416,10 +415,6 @@ void LevelSceneBuilder::BuildPlayManagers(Engine::Scene& scene, const LevelDefin
     scene.CreateObject("RootHeadCircleClipper")->AddComponent<RootHeadCircleClipper>();
     auto* input = scene.CreateObject("InputController")->AddComponent<Input::InputController>();
     input->inputFollowerZPos = 0;
-    // A press during the mini game is a tap on the tree.
-    input->MiniGameDown.Add(input, [] {
-        if (auto* game = EndLevelMiniGame::Current()) game->OnDown();
-    });
     for (auto& obj : scene.Objects())
         if (obj->Name() == "RestartButton") input->restartButton = obj->GetComponent<Engine::Button>();
     scene.CreateObject("MaxDistanceSetter")->AddComponent<Input::MaxDistanceSetter>();

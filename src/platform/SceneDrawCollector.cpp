@@ -124,11 +124,15 @@ void SceneDrawCollector::AddMesh(DrawList& list, const MeshRenderer& renderer)
         if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count) {
             continue;
         }
-        const glm::vec3 centroid = (mesh.vertices[static_cast<std::size_t>(a)] + mesh.vertices[static_cast<std::size_t>(b)] +
-                                    mesh.vertices[static_cast<std::size_t>(c)]) /
-                                   3.0f;
-        const float z = (toWorld * glm::vec4(centroid, 1.0f)).z;
-        const long key = std::lround(z * 100.0f);
+        const float za = (toWorld * glm::vec4(mesh.vertices[static_cast<std::size_t>(a)], 1.0f)).z;
+        const float zb = (toWorld * glm::vec4(mesh.vertices[static_cast<std::size_t>(b)], 1.0f)).z;
+        const float zc = (toWorld * glm::vec4(mesh.vertices[static_cast<std::size_t>(c)], 1.0f)).z;
+        const float nearZ = std::min({za, zb, zc});
+        const float farZ = std::max({za, zb, zc});
+        // Both triangles of a wall quad get the same depth, and a wall that reaches back past
+        // something (the dark plate behind dug ground) is seen in front of it, as its near part
+        // would be with a depth buffer.
+        const long key = std::lround((nearZ + 0.25f * (farZ - nearZ)) * 100.0f);
         auto it = std::find_if(layers.begin(), layers.end(), [&](const auto& l) { return l.first == key; });
         if (it == layers.end()) {
             layers.emplace_back(key, std::vector<std::uint32_t>{});

@@ -16,6 +16,7 @@
 #include "levels/LevelList.h"
 #include "levels/LevelLoader.h"
 #include "levels/LevelSceneBuilder.h"
+#include "platform/Button.h"
 #include "roots/RootWaterHandler.h"
 #include "terrain/RootHead.h"
 
@@ -114,6 +115,8 @@ TEST_F(LevelAutoPlayTest, EveryShippedLevelIsWonThroughThePointer) {
         ASSERT_TRUE(won) << "phase " << static_cast<int>(player->CurrentPhase()) << ", " << player->Problem();
         EXPECT_EQ(player->LevelsLost(), 0);
         EXPECT_TRUE(green) << "the pot's marker never turned green";
+        // One tap per fruit: each tap takes exactly one.
+        EXPECT_EQ(player->MiniGameTaps(), static_cast<int>(levels[scene].tree.fruit.size()));
         EXPECT_EQ(PreferenceStore::GetInt("currentLevel", 0), static_cast<int>(i) + 2);
         EXPECT_LT(maxLead, perception * 1.5f);
         EXPECT_EQ(log.Count("came loose", LogLevel::Warning), 0);
@@ -131,33 +134,78 @@ TEST_F(LevelAutoPlayTest, EveryShippedLevelIsWonThroughThePointer) {
     for (const auto& line : log.Lines()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
 }
 
-// A drag straight into poison loses; the fail screen's button reloads the level, and the next
-// attempt plays it to a win.
+// On the first shipped level with poison, the first attempt drags straight into the poison and
+// loses; the fail screen's button reloads the level, and the next attempt plays it to a win.
 TEST_F(LevelAutoPlayTest, APathThroughPoisonLosesAndRestartPlaysTheLevelAgain) {
-    nlohmann::json j = LevelFixtures::MinimalLevel();
-    j["pools"].push_back(nlohmann::json::parse(R"({"kind": "Poison", "ellipse": {"center": [-2.5, -3], "radii": [0.7, 0.5]}})"));
-    auto loaded = LevelLoader::FromJson(j, "poison.json");
-    ASSERT_TRUE(loaded.Ok());
-    const LevelDefinition level = *loaded.level;
-    info = std::make_shared<LevelsInfo>();
-    info->levels.push_back({1});
-    Register("Scene1", level);
-    Play(std::make_shared<AutoPlayer>([&](const std::string&, int attempt) {
-        return attempt == 0 ? RoutePlanner::PlanIntoPoison(level, 0) : RoutePlanner::PlanBest(level);
-    }));
-    ASSERT_TRUE(Runtime::LoadSceneNow("Scene1"));
+    const auto nums = RegisterChapter();
+    std::string scene;
+    size_t index = 0;
+    for (size_t i = 0; i < nums.size() && scene.empty(); ++i) {
+        const std::string name = "Scene" + std::to_string(nums[i]);
+        for (const auto& pool : levels[name].pools)
+            if (pool.kind == LiquidKind::Poison) {
+                scene = name;
+                index = i;
+            }
+    }
+    ASSERT_FALSE(scene.empty()) << "no shipped level has poison";
+    const LevelDefinition& level = levels[scene];
+    PreferenceStore::SetInt("currentLevel", static_cast<int>(index) + 1);
+    Play(std::make_shared<AutoPlayer>(AutoPlayer::FromLevelFolder(LevelChecker::DefaultLevelDir(), true)));
+    ASSERT_TRUE(Runtime::LoadSceneNow(scene));
     ASSERT_TRUE(RunUntil([&] { return player->LevelsLost() == 1; }, 30.0));
     EXPECT_EQ(player->LevelsWon(), 0);
-    // It was the poison: the tip stopped in it.
+    // It was the poison: the tip stopped in the pool the route aimed at.
+    const int poison = player->CurrentPlan().poolOrder.back();
+    ASSERT_EQ(level.pools[static_cast<size_t>(poison)].kind, LiquidKind::Poison);
     auto* tip = Runtime::FindObjectOfType<Digging::RootHead>();
     ASSERT_NE(tip, nullptr);
     const Vec3 t = tip->GetTransform().Position();
-    EXPECT_LT(LevelGeometry::Distance(level.pools.back().shape, {t.x, t.y}), 0.5f);
+    EXPECT_LT(LevelGeometry::Distance(level.pools[static_cast<size_t>(poison)].shape, {t.x, t.y}), 0.5f);
     ASSERT_TRUE(RunUntil([&] { return player->Attempt() == 1; }, 15.0));
-    EXPECT_EQ(builds["Scene1"], 2);  // the scene was built again
-    ASSERT_TRUE(RunUntil([&] { return player->LevelsWon() == 1; }, 60.0));
+    EXPECT_EQ(Runtime::ActiveScene().Name(), scene);
+    EXPECT_EQ(builds[scene], 2);  // the same level was built again
+    ASSERT_TRUE(RunUntil([&] { return player->LevelsWon() == 1; }, 90.0));
     EXPECT_EQ(player->LevelsLost(), 1);
     EXPECT_EQ(player->ManagerFallbacks(), 0);  // both end screens were left through their buttons
+}
+
+// With a follower that lags far behind the finger, the finger waits for it instead of running
+// away (which would end the drag), and the level is still won.
+TEST_F(LevelAutoPlayTest, TheFingerWaitsForASlowFollower) {
+    const auto nums = RegisterChapter();
+    ASSERT_FALSE(nums.empty());
+    PreferenceStore::SetInt("currentLevel", 1);
+    Play(std::make_shared<AutoPlayer>(AutoPlayer::FromLevelFolder(LevelChecker::DefaultLevelDir())));
+    ASSERT_TRUE(Runtime::LoadSceneNow("Scene" + std::to_string(nums[0])));
+    Step();
+    auto* input = Input::InputController::Current();
+    ASSERT_TRUE(input && input->inputFollower);
+    // At the drag speed this follower would trail about 1.75 behind, past the 1.5 perception
+    // radii at which the steering input lets go.
+    input->inputFollower->moveSpeed = 2.0f;
+    ASSERT_TRUE(RunUntil([&] { return player->LevelsWon() == 1; }, 120.0)) << player->Problem();
+    EXPECT_LT(maxLead, perception * 1.5f);
+    EXPECT_EQ(log.Count("came loose", LogLevel::Warning), 0);
+}
+
+// A win screen without a usable next-level button still leads on, through the level manager.
+TEST_F(LevelAutoPlayTest, AWinScreenWithoutItsButtonGoesOnThroughTheLevelManager) {
+    const auto nums = RegisterChapter();
+    ASSERT_GE(nums.size(), 2u);
+    PreferenceStore::SetInt("currentLevel", 1);
+    Play(std::make_shared<AutoPlayer>(AutoPlayer::FromLevelFolder(LevelChecker::DefaultLevelDir())));
+    ASSERT_TRUE(Runtime::LoadSceneNow("Scene" + std::to_string(nums[0])));
+    Button* next = nullptr;
+    for (Button* b : Runtime::FindObjectsOfType<Button>(true))
+        if (b->GetGameObject().Name() == "NextLevelButton") next = b;
+    ASSERT_NE(next, nullptr);
+    next->SetInteractable(false);
+    const std::string second = "Scene" + std::to_string(nums[1]);
+    ASSERT_TRUE(RunUntil([&] { return player->SceneName() == second; }, 60.0));
+    EXPECT_EQ(player->LevelsWon(), 1);
+    EXPECT_EQ(player->ManagerFallbacks(), 1);
+    EXPECT_EQ(player->ButtonPresses(), 0);
 }
 
 // A level that cannot be won is left alone, with the reason at hand.

@@ -214,6 +214,29 @@ TEST_F(CollectedComponentsTest, WallsBehindAMeshFaceNeverCoverItAndReadDarker)
     EXPECT_EQ(wall.r, wall.g);
 }
 
+TEST_F(CollectedComponentsTest, AFaceReachingBackPastAPlateStaysWholeInFrontOfIt)
+{
+    Camera* camera = MainCamera({0, 0, -10});
+    // A tilted quad from z 0 (bottom) to z 1 (top), as two triangles, and a dark plate at z 0.5.
+    GameObject* tilted = Runtime::CreateObject("Tilted");
+    auto mesh = std::make_shared<Mesh>();
+    mesh->vertices = {{-2, -2, 0}, {2, -2, 0}, {2, 2, 1}, {-2, 2, 1}};
+    mesh->triangles = {0, 1, 2, 0, 2, 3};
+    tilted->AddComponent<MeshFilter>()->SetMesh(mesh);
+    tilted->AddComponent<MeshRenderer>()->SetSharedMaterial(std::make_shared<Material>("Wall", Color::FromHex(0x3F2718)));
+    Square({0, 0, 0.5f}, std::make_shared<Material>("Plate", Color::FromHex(0x2ECC71)))
+        ->GetTransform()
+        .SetLocalScale({4, 4, 1});
+    Step();
+    Draw();
+    auto pixelAt = [&](float x, float y) {
+        const Vec3 s = camera->WorldToScreenPoint({x, y, (y + 2) / 4});
+        return At(static_cast<int>(s.x), 160 - 1 - static_cast<int>(s.y));
+    };
+    EXPECT_EQ(pixelAt(1.2f, -1.2f), Bytes(0x3F2718));  // the lower, nearer triangle
+    EXPECT_EQ(pixelAt(-1.2f, 1.2f), Bytes(0x3F2718));  // the upper, farther one
+}
+
 TEST_F(CollectedComponentsTest, LiquidHeightShowsOnlyTheFilledPart)
 {
     auto water = std::make_shared<Material>("Water", Color::FromHex(0x3FA9F5));

@@ -94,6 +94,19 @@ TEST_F(WindowTest, MouseButtonsBecomePointerEventsInGameScreenPixels)
     EXPECT_EQ(sink.pointers[2].position, glm::vec2(120, 240));
 }
 
+TEST_F(WindowTest, QueuedEventsArriveThroughThePump)
+{
+    SDL_Event down = MouseButton(SDL_MOUSEBUTTONDOWN, 10, 20);
+    down.button.windowID = SDL_GetWindowID(window->Handle());
+    SDL_PushEvent(&down);
+    SDL_Event key = KeyDown(SDLK_r);
+    SDL_PushEvent(&key);
+    EXPECT_TRUE(window->PumpEvents(sink));
+    ASSERT_EQ(sink.pointers.size(), 1u);
+    EXPECT_EQ(sink.pointers[0].position, glm::vec2(10, 20));
+    EXPECT_EQ(sink.keys, std::vector<Key>{Key::Restart});
+}
+
 TEST_F(WindowTest, FingersKeepTheirIdsAndUseNormalisedPositions)
 {
     window->HandleEvent(Finger(SDL_FINGERDOWN, 7, 0.5f, 0.25f), sink);
