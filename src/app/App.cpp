@@ -10,6 +10,8 @@
 
 #include "app/GameScenes.h"
 #include "core/LevelManager.h"
+#include "core/UIManager.h"
+#include "game/GameManager.h"
 #include "levels/AutoPlayer.h"
 #include "platform/Engine.h"
 #include "platform/Renderer2D.h"
@@ -30,6 +32,7 @@ constexpr float kHeadlessDt = 1.0f / 60.0f;
 constexpr double kHeadlessSeconds = 10.0;          // a headless run without autoplay
 constexpr double kAutoplaySecondsPerLevel = 180.0;  // far more than a level takes
 constexpr double kScreenshotEverySeconds = 2.0;
+constexpr double kResultSettleSeconds = 1.5;  // the win screen opens 1 s after the win
 constexpr int kHeadlessWidth = 540;
 constexpr int kHeadlessHeight = 960;
 
@@ -236,15 +239,33 @@ int App::RunHeadless()
                             static_cast<double>(options_.levels);
     auto done = [&] { return player && player->LevelsWon() >= options_.levels; };
     bool lastFramePhotographed = false;
-    while (Engine::GameTime::UnscaledTime() < duration && !done()) {
+    // A picture at every change of game state and of the screen shown, and every few seconds.
+    const void* lastState = nullptr;
+    int lastScreen = -1;
+    auto changed = [&] {
+        const void* state = Orvane::Maplewick::GameManagement::GameManager::CurrentState();
+        int screen = -1;
+        if (auto* ui = Engine::Runtime::FindObjectOfType<Orvane::Maplewick::UIManager>())
+            screen = static_cast<int>(ui->CurrentScreen());
+        const bool any = state != lastState || screen != lastScreen;
+        lastState = state;
+        lastScreen = screen;
+        return any;
+    };
+    auto step = [&] {
         Engine::Runtime::Step(kHeadlessDt);
         lastFramePhotographed = false;
-        if (renderer && Engine::GameTime::UnscaledTime() >= nextShot) {
+        if (renderer && (changed() || Engine::GameTime::UnscaledTime() >= nextShot)) {
             photograph();
             lastFramePhotographed = true;
-            nextShot += kScreenshotEverySeconds;
+            nextShot = Engine::GameTime::UnscaledTime() + kScreenshotEverySeconds;
         }
-    }
+    };
+    while (Engine::GameTime::UnscaledTime() < duration && !done()) step();
+    // Let the last result settle: the win screen opens a moment after the win.
+    for (double end = Engine::GameTime::UnscaledTime() + kResultSettleSeconds;
+         done() && Engine::GameTime::UnscaledTime() < end;)
+        step();
     if (renderer && !lastFramePhotographed) {
         photograph();  // the final state
     }

@@ -1,5 +1,7 @@
 #include "game/LevelLoseState.h"
 
+#include "game/LevelReport.h"
+
 #include "core/FunctionDelayUtility.h"
 #include "core/LevelManager.h"
 #include "core/ServiceProvider.h"
@@ -25,6 +27,7 @@ void LevelLoseState::OnEnter() {
                                       ScreenCode::LevelEndFail);
     FunctionDelayUtility::CallDelayed([this] { HandleCamera(); }, 0.5f);
     GameManagement::EventManager::Instance()->SendLevelFailEvent(_levelManager->CurrentLevel());
+    LevelReport::Lost(_levelManager->CurrentLevel(), _reason);
 }
 
 void LevelLoseState::HandleCamera() { FlowerPotAnimationHandler::Instance()->FadeIn(); }

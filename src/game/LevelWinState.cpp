@@ -1,5 +1,8 @@
 #include "game/LevelWinState.h"
 
+#include "economy/CoinManager.h"
+#include "game/LevelReport.h"
+
 #include "core/FunctionDelayUtility.h"
 #include "core/LevelManager.h"
 #include "core/ServiceProvider.h"
@@ -40,6 +43,9 @@ void LevelWinState::OnEnter() {
 }
 
 void LevelWinState::HandleUI() {
+    // Reported with the win screen: by then the last fruit's coin has landed in the wallet.
+    LevelReport::Won(_levelManager->CurrentLevel(), GameManagement::EventManager::Instance()->LevelDuration,
+                     ServiceProvider::GetService<CoreFramework::CoinManager>().TotalCoins());
     _uiManager->SetScreen(ScreenCode::LevelEndWin);
     // A label only: the coins themselves came from fruit, worms and bonus coins.
     UIElement* coinLabel = _uiManager->GetUIElement("coinUI");

@@ -15,6 +15,9 @@ class GameObject;
 class Transform;
 class Collider;
 
+/// Bits of Component::_callbacks.
+enum ComponentCallback : unsigned { kCallsFixedUpdate = 1u, kCallsUpdate = 2u, kCallsLateUpdate = 4u };
+
 class Component {
 public:
     Component() = default;
@@ -64,6 +67,9 @@ private:
     bool _destroyRequested = false;
     bool _dead = false;
     int _routineCount = 0;  // routines not yet freed
+    // Which per-frame callbacks the concrete class overrides (set by AddComponent), so the
+    // frame loop visits only components with work to do.
+    unsigned _callbacks = ~0u;
 };
 
 }  // namespace Engine

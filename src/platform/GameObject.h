@@ -43,6 +43,14 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
+        unsigned calls = 0;
+        // A class that does not override a callback names Component's own member here.
+        if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), decltype(&Component::FixedUpdate)>)
+            calls |= kCallsFixedUpdate;
+        if constexpr (!std::is_same_v<decltype(&T::Update), decltype(&Component::Update)>) calls |= kCallsUpdate;
+        if constexpr (!std::is_same_v<decltype(&T::LateUpdate), decltype(&Component::LateUpdate)>)
+            calls |= kCallsLateUpdate;
+        raw->_callbacks = calls;
         Attach(std::move(c));
         return raw;
     }

@@ -26,7 +26,14 @@ struct RuntimeData {
     std::unique_ptr<Scene> persistent = std::make_unique<Scene>("DontDestroyOnLoad", true);
     std::map<std::string, SceneBuilder> builders;
     std::vector<Component*> components;
+    // The components whose class overrides each per-frame callback, in creation order.
+    std::vector<Component*> fixedList, updateList, lateList;
     bool componentsDirty = false;
+    // Destroyed objects and components wait here until the lists that point at them are swept,
+    // so nothing iterating a list ever reads freed memory.
+    std::vector<std::unique_ptr<GameObject>> deadObjects;
+    std::vector<std::unique_ptr<Component>> deadComponents;
+    bool sweepScenes = false;
     std::vector<Component*> pendingStart;
     std::vector<Component*> batchQueue;
     int batchDepth = 0;
@@ -44,6 +51,18 @@ struct RuntimeData {
     bool inFrame = false;
 };
 
+// The frame loop's own guard: a template, so the hot path builds no std::function.
+template <class F>
+void GuardCall(const char* what, F&& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        Log::Error(fmt::format("{}: {}", what, e.what()));
+    } catch (...) {
+        Log::Error(fmt::format("{}: unknown error", what));
+    }
+}
+
 RuntimeData& D() {
     static RuntimeData* data = new RuntimeData();  // never destroyed: statics may outlive it
     return *data;
@@ -56,11 +75,12 @@ struct RuntimeInternals {
     static void Wake(Component* c);
     static void RunStarts();
     template <class F>
-    static void ForRunning(F&& fn);
+    static void ForRunning(std::vector<Component*>& list, F&& fn);
     static void MarkDestroyRequested(GameObject* obj);
     static void KillComponent(Component* c);
     static void DestroyNow(GameObject* obj);
     static void ProcessDestroys();
+    static void Sweep();
     static void DestroyScene(Scene& scene);
     static void BuildScene(const std::string& name);
     static void ResumeRoutine(RoutineState* rs);
@@ -84,6 +104,9 @@ bool Runtime::InsideFrame() { return D().inFrame; }
 void Runtime::ComponentAttached(Component* c) {
     auto& d = D();
     d.components.push_back(c);
+    if (c->_callbacks & kCallsFixedUpdate) d.fixedList.push_back(c);
+    if (c->_callbacks & kCallsUpdate) d.updateList.push_back(c);
+    if (c->_callbacks & kCallsLateUpdate) d.lateList.push_back(c);
     if (d.batchDepth > 0) {
         d.batchQueue.push_back(c);
         return;
@@ -167,11 +190,10 @@ void RuntimeInternals::RunStarts() {
 }
 
 template <class F>
-void RuntimeInternals::ForRunning(F&& fn) {
-    auto& d = D();
-    size_t n = d.components.size();
+void RuntimeInternals::ForRunning(std::vector<Component*>& list, F&& fn) {
+    size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = d.components[i];
+        Component* c = list[i];
         if (!c || c->_dead || !c->_started || !c->_enabledCalled || c->_destroyRequested) continue;
         fn(c);
     }
@@ -193,8 +215,6 @@ void RuntimeInternals::KillComponent(Component* c) {
     c->_life.reset();
     Runtime::StopAllRoutines(c);
     auto& d = D();
-    auto it = std::find(d.components.begin(), d.components.end(), c);
-    if (it != d.components.end()) *it = nullptr;
     d.componentsDirty = true;
     auto& bq = d.batchQueue;
     bq.erase(std::remove(bq.begin(), bq.end(), c), bq.end());
@@ -202,7 +222,7 @@ void RuntimeInternals::KillComponent(Component* c) {
     ps.erase(std::remove(ps.begin(), ps.end(), c), ps.end());
 }
 
-// Runs every destruction callback of an object tree, children first, and frees it.
+// Runs every destruction callback of an object tree, children first; the sweep frees it.
 void RuntimeInternals::DestroyNow(GameObject* obj) {
     if (obj->_dead) return;
     obj->_destroyRequested = true;
@@ -212,8 +232,29 @@ void RuntimeInternals::DestroyNow(GameObject* obj) {
     obj->_dead = true;
     obj->_life.reset();
     obj->DetachFromParent();
-    Scene* scene = obj->GetScene();
-    auto owned = scene->Take(obj);  // freed here
+    D().sweepScenes = true;
+}
+
+void RuntimeInternals::Sweep() {
+    auto& d = D();
+    if (d.sweepScenes) {
+        for (Scene* s : {d.active.get(), d.persistent.get()}) {
+            if (!s) continue;
+            auto& objs = s->_objects;
+            auto keep = std::stable_partition(objs.begin(), objs.end(), [](auto& o) { return !o->_dead; });
+            for (auto it = keep; it != objs.end(); ++it) d.deadObjects.push_back(std::move(*it));
+            objs.erase(keep, objs.end());
+        }
+        d.sweepScenes = false;
+    }
+    if (d.componentsDirty) {
+        auto dead = [](Component* c) { return c->_dead; };
+        for (auto* list : {&d.components, &d.fixedList, &d.updateList, &d.lateList})
+            list->erase(std::remove_if(list->begin(), list->end(), dead), list->end());
+        d.componentsDirty = false;
+    }
+    d.deadObjects.clear();
+    d.deadComponents.clear();
 }
 
 void RuntimeInternals::ProcessDestroys() {
@@ -227,6 +268,7 @@ void RuntimeInternals::ProcessDestroys() {
             auto& list = c->_gameObject->_components;
             for (auto it = list.begin(); it != list.end(); ++it) {
                 if (it->get() == c) {
+                    d.deadComponents.push_back(std::move(*it));
                     list.erase(it);
                     break;
                 }
@@ -238,19 +280,20 @@ void RuntimeInternals::ProcessDestroys() {
         for (auto& [o, life] : objs)
             if (!life.expired()) RI::DestroyNow(o);
     }
-    if (d.componentsDirty) {
-        d.components.erase(std::remove(d.components.begin(), d.components.end(), nullptr), d.components.end());
-        d.componentsDirty = false;
-    }
+    RI::Sweep();
 }
 
 void RuntimeInternals::DestroyScene(Scene& scene) {
     for (auto& s : D().systems) Runtime::Guard("SceneUnloading", [&] { s->SceneUnloading(scene); });
-    while (!scene._objects.empty()) {
-        GameObject* root = scene._objects.front().get();
+    std::vector<GameObject*> objects;
+    for (auto& o : scene._objects) objects.push_back(o.get());
+    for (GameObject* o : objects) {
+        if (o->_dead) continue;
+        GameObject* root = o;
         while (root->GetTransform().Parent()) root = &root->GetTransform().Parent()->GetGameObject();
         RI::DestroyNow(root);
     }
+    RI::Sweep();
 }
 
 void RuntimeInternals::BuildScene(const std::string& name) {
@@ -563,7 +606,7 @@ void Runtime::Step(float dt) {
     int steps = 0;
     while (d.fixedAccumulator + 1e-6 >= fixedDt && steps < 10) {
         GameTime::_inFixed = true;
-        RI::ForRunning([](Component* c) { Guard("FixedUpdate", [c] { c->FixedUpdate(); }); });
+        RI::ForRunning(d.fixedList, [](Component* c) { GuardCall("FixedUpdate", [c] { c->FixedUpdate(); }); });
         for (auto& s : std::vector(d.systems)) Guard("FixedStep", [&] { s->FixedStep(fixedDt); });
         GameTime::_inFixed = false;
         d.fixedAccumulator -= fixedDt;
@@ -572,10 +615,10 @@ void Runtime::Step(float dt) {
     if (steps == 10) d.fixedAccumulator = 0;  // far behind: drop the debt instead of spiralling
 
     RI::RunStarts();
-    RI::ForRunning([](Component* c) { Guard("Update", [c] { c->Update(); }); });
+    RI::ForRunning(d.updateList, [](Component* c) { GuardCall("Update", [c] { c->Update(); }); });
     for (auto& s : std::vector(d.systems)) Guard("Update", [&] { s->Update(GameTime::_delta); });
     RI::ResumeRoutines(false);
-    RI::ForRunning([](Component* c) { Guard("LateUpdate", [c] { c->LateUpdate(); }); });
+    RI::ForRunning(d.lateList, [](Component* c) { GuardCall("LateUpdate", [c] { c->LateUpdate(); }); });
     for (auto& s : std::vector(d.systems)) Guard("LateUpdate", [&] { s->LateUpdate(GameTime::_delta); });
     RI::ResumeRoutines(true);
     RI::ProcessDestroys();
@@ -598,6 +641,9 @@ void Runtime::Reset() {
     d.active.reset();
     d.builders.clear();
     d.components.clear();
+    d.fixedList.clear();
+    d.updateList.clear();
+    d.lateList.clear();
     d.pendingStart.clear();
     d.batchQueue.clear();
     d.batchDepth = 0;

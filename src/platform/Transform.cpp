@@ -11,9 +11,14 @@ Vec3 Transform::LocalEulerAngles() const { return glm::degrees(glm::eulerAngles(
 void Transform::SetLocalEulerAngles(Vec3 d) { _localRotation = Quat(glm::radians(d)); }
 
 Mat4 Transform::LocalMatrix() const {
-    Mat4 m = glm::translate(Mat4(1.0f), _localPosition);
-    m = m * glm::mat4_cast(_localRotation);
-    return glm::scale(m, _localScale);
+    // Translation * rotation * scale, built directly rather than by multiplying three matrices.
+    glm::mat3 r = glm::mat3_cast(_localRotation);
+    Mat4 m(1.0f);
+    m[0] = Vec4(r[0] * _localScale.x, 0);
+    m[1] = Vec4(r[1] * _localScale.y, 0);
+    m[2] = Vec4(r[2] * _localScale.z, 0);
+    m[3] = Vec4(_localPosition, 1);
+    return m;
 }
 
 Mat4 Transform::LocalToWorldMatrix() const {
@@ -23,9 +28,12 @@ Mat4 Transform::LocalToWorldMatrix() const {
 }
 Mat4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
 
+// World poses compose position, rotation and scale up the chain (no skew), which is cheaper
+// than building and multiplying matrices for every query.
 Vec3 Transform::Position() const {
-    if (!_parent) return _localPosition;
-    return Vec3(_parent->LocalToWorldMatrix() * Vec4(_localPosition, 1.0f));
+    Vec3 p = _localPosition;
+    for (const Transform* t = _parent; t; t = t->_parent) p = t->_localPosition + t->_localRotation * (t->_localScale * p);
+    return p;
 }
 
 void Transform::SetPosition(Vec3 world) {
@@ -33,7 +41,12 @@ void Transform::SetPosition(Vec3 world) {
         _localPosition = world;
         return;
     }
-    _localPosition = Vec3(_parent->WorldToLocalMatrix() * Vec4(world, 1.0f));
+    Vec3 pp = _parent->Position();
+    Quat pr = _parent->Rotation();
+    Vec3 ps = _parent->LossyScale();
+    Vec3 local = glm::inverse(pr) * (world - pp);
+    _localPosition = Vec3(ps.x != 0 ? local.x / ps.x : local.x, ps.y != 0 ? local.y / ps.y : local.y,
+                          ps.z != 0 ? local.z / ps.z : local.z);
 }
 
 Quat Transform::Rotation() const {
@@ -54,7 +67,11 @@ Vec3 Transform::LossyScale() const {
     return s;
 }
 
-Vec3 Transform::TransformPoint(Vec3 local) const { return Vec3(LocalToWorldMatrix() * Vec4(local, 1.0f)); }
+Vec3 Transform::TransformPoint(Vec3 local) const {
+    Vec3 p = local;
+    for (const Transform* t = this; t; t = t->_parent) p = t->_localPosition + t->_localRotation * (t->_localScale * p);
+    return p;
+}
 Vec3 Transform::InverseTransformPoint(Vec3 world) const { return Vec3(WorldToLocalMatrix() * Vec4(world, 1.0f)); }
 Vec3 Transform::TransformDirection(Vec3 local) const { return Rotation() * local; }
 

@@ -76,7 +76,7 @@ void RootHead::OnTriggerEnter(Engine::Collider& other) {
         GetCoin(other);
     } else if (obj.CompareTag("Obstacle")) {
         float x = rootCreator->rootWaterHandler->rootEffectHandler->MakeCrushEffect() / 3;
-        MakeLose(x, 2);
+        MakeLose(x, 2, "obstacle");
     } else if (obj.CompareTag("Worm")) {
         TouchWorm(other);
     }
@@ -93,7 +93,7 @@ void RootHead::TouchLiquid(Engine::Collider& col) {
     obj.SetActive(false);
     float x = rootCreator->rootWaterHandler->HandleAbsorbing(pool);
     switch (pool->liquidType) {
-        case LiquidType::Poison: MakeLose(x, 2); break;
+        case LiquidType::Poison: MakeLose(x, 2, "poison"); break;
         case LiquidType::Water:
             if (GameManager::IsHapticOpen()) Engine::Haptics::Success();
             WaterAreaManager::Instance()->Unsubscribe(pool, x / 3);
@@ -113,11 +113,11 @@ void RootHead::TouchLiquid(Engine::Collider& col) {
     }
 }
 
-void RootHead::MakeLose(float camDelay, float uiDelay) {
+void RootHead::MakeLose(float camDelay, float uiDelay, const char* reason) {
     if (GameManager::IsHapticOpen()) Engine::Haptics::Failure();
     rootCreator->SetMovementFree(false);
     _isTriggered = true;
-    GameManager::SetState(new LevelLoseState(camDelay, uiDelay));
+    GameManager::SetState(new LevelLoseState(camDelay, uiDelay, reason));
     StopFollower();
 }
 

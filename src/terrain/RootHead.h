@@ -33,7 +33,7 @@ public:
     /// The root has finished: stop following it.
     void OnRootDisabled();
     /// Stops the root and enters the lose state.
-    void MakeLose(float camDelay, float uiDelay);
+    void MakeLose(float camDelay, float uiDelay, const char* reason);
     void GetSeed(Engine::Collider& col);
     void GetCoin(Engine::Collider& col);
 

@@ -1,0 +1,29 @@
+#include "game/LevelReport.h"
+
+#include <fmt/format.h>
+
+#include <cstdio>
+
+#include "platform/Log.h"
+
+namespace Orvane::Maplewick {
+namespace {
+void Emit(const std::string& line) {
+    std::fputs((line + "\n").c_str(), stdout);
+    std::fflush(stdout);
+    Engine::Log::Info(line);
+}
+}  // namespace
+
+std::string LevelReport::WonLine(int level, float seconds, int coins) {
+    return fmt::format("level {} won in {:.1f} s, coins {}", level, seconds, coins);
+}
+
+std::string LevelReport::LostLine(int level, const std::string& reason) {
+    return reason.empty() ? fmt::format("level {} lost", level) : fmt::format("level {} lost ({})", level, reason);
+}
+
+void LevelReport::Won(int level, float seconds, int coins) { Emit(WonLine(level, seconds, coins)); }
+void LevelReport::Lost(int level, const std::string& reason) { Emit(LostLine(level, reason)); }
+
+}  // namespace Orvane::Maplewick
