@@ -10,6 +10,9 @@ class WaterArea;
 
 class WaterAreaManager : public CoreFramework::SingletonMono<WaterAreaManager> {
 public:
+    // One per level scene: it belongs to the level and goes with it.
+    WaterAreaManager() { dontDestroyOnLoad = false; }
+
     Orvane::Maplewick::Enums::LiquidType liquidType = Orvane::Maplewick::Enums::LiquidType::Water;
     std::vector<WaterArea*> waterAreas;
 

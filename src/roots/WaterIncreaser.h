@@ -12,6 +12,9 @@ class MeshRenderer;
 
 class WaterIncreaser : public CoreFramework::SingletonMono<WaterIncreaser> {
 public:
+    // One per level scene: it belongs to the level and goes with it.
+    WaterIncreaser() { dontDestroyOnLoad = false; }
+
     /// The pot's water; its material's "_Height" is the level (content).
     Engine::MeshRenderer* meshRenderer = nullptr;
     /// Deactivated when the marker turns green (content).

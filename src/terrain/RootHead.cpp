@@ -125,10 +125,13 @@ void RootHead::GetSeed(Engine::Collider& /*col*/) {
     SeedManager* seeds = SeedManager::Instance();
     if (!seeds->isFirstUnlocked && !seeds->IsFirstSeedUnlocked()) {
         seeds->isFirstUnlocked = true;
+        seeds->MoveSeedToUI(seeds->_firstSeed);
     } else if (!seeds->isSecondUnlocked && !seeds->IsSecondSeedUnlocked()) {
         seeds->isSecondUnlocked = true;
+        seeds->MoveSeedToUI(seeds->_secondSeed);
     } else if (!seeds->isThirdUnlocked && !seeds->IsThirdSeedUnlocked()) {
         seeds->isThirdUnlocked = true;
+        seeds->MoveSeedToUI(seeds->_thirdSeed);
     }
 }
 

@@ -12,6 +12,9 @@ namespace Orvane::Maplewick {
 
 class FlowerPotAnimationHandler : public CoreFramework::SingletonMono<FlowerPotAnimationHandler> {
 public:
+    // One per level scene: it belongs to the level and goes with it.
+    FlowerPotAnimationHandler() { dontDestroyOnLoad = false; }
+
     /// The pot's renderer (content); a level without one ignores every fade.
     Engine::MeshRenderer* meshRenderer = nullptr;
     /// Delay of the next fade-in: the length of the root's last effect.

@@ -4,6 +4,9 @@
 
 class SetColliderPosition : public CoreFramework::SingletonMono<SetColliderPosition> {
 public:
+    // One per level scene: it belongs to the level and goes with it.
+    SetColliderPosition() { dontDestroyOnLoad = false; }
+
     void SetPosition(float ratio);
     float BaseRatio() const { return _baseRatio; }
 

@@ -9,6 +9,7 @@
 #include "game/DiggingState.h"
 #include "game/LevelLoseState.h"
 #include "game/LevelWinState.h"
+#include "platform/Analytics.h"
 #include "platform/Image.h"
 #include "platform/MeshRenderer.h"
 #include "platform/Text.h"
@@ -30,7 +31,21 @@ protected:
         info->levels = {{1}, {2}};
         for (int n : {1, 2})
             Runtime::RegisterScene("Scene" + std::to_string(n), [this](Scene& s) { Build(s); });
+        analytics = std::make_shared<RecordingAnalytics>();
+        Analytics::SetBackend(analytics);
     }
+    void TearDown() override {
+        Analytics::SetBackend(nullptr);
+        GameTest::TearDown();
+    }
+    /// Progression events of one status, by name.
+    std::vector<std::string> Progressions(ProgressionStatus status) {
+        std::vector<std::string> out;
+        for (const auto& e : analytics->events)
+            if (e.kind == AnalyticsEvent::Kind::Progression && e.status == status) out.push_back(e.name);
+        return out;
+    }
+    std::shared_ptr<RecordingAnalytics> analytics;
     void Build(Scene& s) {
         Levels::LevelSceneBuilder::BuildSpine(s, info);
         GameObject* potObj = Runtime::Find("FlowerPot");
@@ -81,6 +96,8 @@ TEST_F(LevelEndStateTest, AWinRecordsProgressAtOnceShowsTheScreenAfterASecondAnd
     EXPECT_EQ(GameManager::WithoutBonusLevelIndex(), 1);
     EXPECT_EQ(PreferenceStore::GetInt("FirstSeedUnlock", 0), 1);
     EXPECT_EQ(PreferenceStore::GetInt("coins", 0), 40);
+    // The level just won, although "currentLevel" already holds the next one.
+    EXPECT_EQ(Progressions(ProgressionStatus::Complete), std::vector<std::string>{"Level 1"});
 
     StepSeconds(0.95);
     EXPECT_EQ(Screen(), ScreenCode::GamePlay);
@@ -129,6 +146,7 @@ TEST_F(LevelEndStateTest, ALossHidesTheMarkerShowsTheFailScreenAfterASecondAndKe
 
     GameManager::SetState(new LevelLoseState(2.4f, 2));
     EXPECT_FALSE(line->ActiveSelf());
+    EXPECT_EQ(Progressions(ProgressionStatus::Fail), std::vector<std::string>{"Level 1"});
     EXPECT_FALSE(GameManager::isMovementFree);
     EXPECT_TRUE(GameManager::isLevelFinished);
     StepSeconds(0.68);

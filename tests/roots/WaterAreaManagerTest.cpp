@@ -34,3 +34,21 @@ TEST_F(WaterAreaManagerTest, PoolsRegisterWhenFirstActiveExceptPoison) {
     Step();
     EXPECT_TRUE(list.empty());
 }
+
+TEST_F(WaterAreaManagerTest, ThePoolListBelongsToItsLevel) {
+    int built = 0;
+    Runtime::RegisterScene("Level", [&](Scene& s) {
+        ++built;
+        s.CreateObject("Pool")->AddComponent<WaterArea>();
+        s.CreateObject("Pool")->AddComponent<WaterArea>();
+    });
+    Runtime::LoadSceneNow("Level");
+    Step();
+    WaterAreaManager* first = WaterAreaManager::Instance();
+    EXPECT_EQ(first->waterAreas.size(), 2u);
+    Runtime::LoadSceneNow("Level");  // a restart
+    Step();
+    EXPECT_EQ(built, 2);
+    EXPECT_EQ(WaterAreaManager::Instance()->waterAreas.size(), 2u);
+    EXPECT_EQ(WaterAreaManager::Instance()->GetGameObject().GetScene(), &Runtime::ActiveScene());
+}
