@@ -1,6 +1,7 @@
 #pragma once
-// Pluggable gesture mechanics. Nothing creates them yet: rotation is not implemented and the
-// swipe mechanic has nothing to set up.
+// Gesture mechanics an input manager can carry. The game creates neither: the rotate mechanic
+// refuses to start with the engine's "not implemented" error by design, and the swipe
+// mechanic has nothing to set up.
 #include "platform/EngineError.h"
 
 namespace Orvane::Maplewick::Input {

@@ -32,7 +32,7 @@ protected:
         ServiceProvider::Clear();
         EngineTest::TearDown();
     }
-    // A level scene with a brain, the manager and one virtual camera per spec, created together
+    // A level scene with a brain, the manager and one virtual camera per description, created together
     // as a scene load does; then the first frame runs the controllers' first-active steps.
     void Load(std::vector<CamSpec> specs, float brainBlend = 1.5f, bool firstFrame = true) {
         Runtime::RegisterScene("Level", [=](Scene& s) {
