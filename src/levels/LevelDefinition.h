@@ -6,6 +6,8 @@
 //
 // World units, x to the right, y up, z towards the viewer's depth (drawing order only).
 
+#include "game/camera/CameraCode.h"
+
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
@@ -24,18 +26,8 @@ enum class TreeKind { Apple = 0, Orange = 1, Pear = 2, Cherry = 3 };
 // Same numbering as UnlockImageType.
 enum class IntroImageKind { Seed = 0, Poison = 1, Worms = 2, SecondRoot = 3 };
 
-// Same numbering as the camera manager's CameraCode.
-enum class CameraCode {
-  Main = 0,
-  Secondary = 1,
-  Third = 2,
-  ThirdPerson = 3,
-  FirstPerson = 4,
-  RightSide = 5,
-  LeftSide = 6,
-  Gameplay = 7,
-  Minigame = 8,
-};
+// The camera manager's own codes.
+using CameraCode = Orvane::Maplewick::CameraCode;
 
 // What a keyed curve does when evaluated outside its first and last key.
 enum class CurveWrap { Clamp, Loop, PingPong };

@@ -276,6 +276,35 @@ Engine::MeshRenderer* AddMesh(GameObject* obj, std::shared_ptr<Engine::Mesh> mes
     return renderer;
 }
 
+constexpr float kRockReach = 0.2f;
+
+// The outline pushed outward by `d` (mitred corners, capped), for either winding.
+std::vector<Vec2> Grown(const std::vector<Vec2>& poly, float d) {
+    double area = 0;
+    for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) area += double(poly[j].x) * poly[i].y - double(poly[i].x) * poly[j].y;
+    const float outward = area > 0 ? 1.0f : -1.0f;  // counter-clockwise: outward is to the right of each edge
+    std::vector<Vec2> out;
+    const size_t n = poly.size();
+    for (size_t i = 0; i < n; ++i) {
+        Vec2 prev = poly[(i + n - 1) % n], cur = poly[i], next = poly[(i + 1) % n];
+        auto normal = [&](Vec2 a, Vec2 b) {
+            Vec2 e = b - a;
+            float len = glm::length(e);
+            return len > 0 ? Vec2(e.y, -e.x) / len * outward : Vec2(0);
+        };
+        Vec2 m = normal(prev, cur) + normal(cur, next);
+        float len = glm::length(m);
+        if (len < 1e-4f) {
+            out.push_back(cur);
+            continue;
+        }
+        m /= len;
+        float cosHalf = std::max(0.5f, glm::dot(m, normal(cur, next)));
+        out.push_back(cur + m * (d / cosHalf));
+    }
+    return out;
+}
+
 std::vector<Vec2> Local(const std::vector<Vec2>& world, Vec2 origin) {
     std::vector<Vec2> out;
     out.reserve(world.size());
@@ -427,7 +456,7 @@ void LevelSceneBuilder::BuildPlayManagers(Engine::Scene& scene, const LevelDefin
         auto* controller = obj->GetComponent<CameraController>();
         if (!controller) continue;
         for (const auto& def : level.camera.cameras) {
-            if (static_cast<int>(def.code) != static_cast<int>(controller->cameraCode) || !def.followsRoot) continue;
+            if (def.code != controller->cameraCode || !def.followsRoot) continue;
             auto* follower = obj->AddComponent<CamFollower>();
             follower->smoothSpeed = level.camera.follower.smoothSpeed;
             follower->maxDistance = level.camera.follower.maxHeight;
@@ -568,7 +597,7 @@ void LevelSceneBuilder::BuildRoots(Engine::Scene& scene, const LevelDefinition& 
         tip->GetTransform().SetPosition({def.startPoint.x, def.startPoint.y, kRootZ});
         tip->AddComponent<Engine::Rigidbody>()->SetGravityScale(0);
         auto* circle = tip->AddComponent<Engine::CircleCollider>();
-        circle->SetRadius(0.15f);
+        circle->SetRadius(0.3f);
         circle->SetIsTrigger(true);
         auto* head = tip->AddComponent<Digging::RootHead>();
         head->rootCreator = creator;
@@ -602,7 +631,7 @@ void LevelSceneBuilder::BuildCameras(Engine::Scene& scene, const LevelDefinition
         vcam->SetFieldOfView(glm::degrees(2.0f * std::atan(def.viewHeight * 0.5f / distance)));
         vcam->SetPriority(def.priority);
         auto* controller = obj->AddComponent<CameraController>();
-        controller->cameraCode = static_cast<Orvane::Maplewick::CameraCode>(def.code);
+        controller->cameraCode = def.code;
         controller->priority = def.priority;
         controller->SetDefaultFrequency(level.camera.shakeRestGain);
         if (def.code == Levels::CameraCode::Main) main->GetTransform().SetPosition(def.position);
@@ -694,6 +723,15 @@ void LevelSceneBuilder::BuildRocks(Engine::Scene& scene, const LevelDefinition& 
             LevelArt::AddStroke(*mesh, outline[i] * 0.35f, outline[i] * 0.92f, 0.05f, LevelArt::RockDark(), -0.001f);
         AddMesh(obj, mesh, Color{1, 1, 1, 1}, "Rock");
         obj->AddComponent<Engine::PolygonCollider>()->SetPoints(outline);
+        // The solid outline stops the input follower 0.2 short of the face, and the tip rides up to
+        // one dig spacing behind it; a slightly wider trigger lets a tip pushed into the rock
+        // touch it, so the root crashes instead of silently stalling.
+        GameObject* reach = scene.CreateObject("RockReach");
+        reach->SetTag("Obstacle");
+        reach->GetTransform().SetParent(&obj->GetTransform(), false);
+        auto* trigger = reach->AddComponent<Engine::PolygonCollider>();
+        trigger->SetPoints(Grown(outline, kRockReach));
+        trigger->SetIsTrigger(true);
     }
 }
 

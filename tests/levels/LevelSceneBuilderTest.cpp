@@ -2,12 +2,15 @@
 
 #include "GameHarness.h"
 #include "levels/LevelChecker.h"
+#include "levels/LevelGeometry.h"
 #include "levels/LevelList.h"
 #include "levels/LevelLoader.h"
 #include "platform/Camera.h"
 #include "platform/MeshRenderer.h"
 #include "roots/WaterArea.h"
 #include "terrain/DestructibleTerrain.h"
+#include "game/LevelLoseState.h"
+#include "game/GameManager.h"
 
 using namespace Engine;
 using namespace Orvane::Maplewick;
@@ -41,4 +44,33 @@ TEST_F(LevelSceneBuilderTest, EveryShippedLevelBuildsAndRunsCleanly) {
         EXPECT_EQ(Runtime::FindObjectsOfType<WaterArea>().size(), level.pools.size());
         EXPECT_NE(Camera::Main(), nullptr);
     }
+}
+
+// In a real level the tip reaches a rock the follower is stopped by, so digging into a rock
+// crashes the root and loses the level.
+TEST_F(LevelSceneBuilderTest, DiggingIntoARockLosesTheLevel) {
+    const auto dir = LevelChecker::DefaultLevelDir();
+    auto loaded = LevelLoader::FromFile(dir / "Scene5.json", "Scene5.json");
+    ASSERT_TRUE(loaded.Ok());
+    const LevelDefinition level = *loaded.level;
+    ASSERT_FALSE(level.rocks.empty());
+    auto info = std::make_shared<LevelsInfo>();
+    info->levels.push_back({5});
+    Runtime::RegisterScene("Scene5", [level, info](Scene& s) { LevelSceneBuilder::BuildLevel(s, level, info); });
+    ASSERT_TRUE(Runtime::LoadSceneNow("Scene5"));
+    Step();
+    auto screen = [](Vec2 world) {
+        Vec3 p = Camera::Main()->WorldToScreenPoint({world.x, world.y, 0});
+        return Vec2(p.x, p.y);
+    };
+    TapNow(screen({0, -6}));
+    StepSeconds(3.0);  // the blend to the gameplay camera has ended: screen points hold still
+    // From the tip straight down into the rock below it, at a finger's pace.
+    const Vec2 start{level.roots[0].startPoint.x, level.roots[0].startPoint.y};
+    const Vec2 rock = LevelGeometry::Centre(level.rocks[0].shape);
+    const Vec2 target{start.x, rock.y};
+    input->Press(Now(), screen(start));
+    for (int i = 1; i <= 60; ++i) input->Move(Now() + i * 0.05, screen(start + (target - start) * (i / 60.0f)));
+    StepSeconds(4.0);
+    EXPECT_NE(dynamic_cast<LevelLoseState*>(GameManagement::GameManager::CurrentState()), nullptr);
 }
