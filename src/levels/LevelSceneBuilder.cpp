@@ -48,6 +48,7 @@
 #include "levels/LevelGeometry.h"
 #include "platform/Camera.h"
 #include "platform/CameraBrain.h"
+#include "platform/Backdrop.h"
 #include "platform/BoxCollider.h"
 #include "platform/CircleCollider.h"
 #include "platform/Material.h"
@@ -651,13 +652,13 @@ void LevelSceneBuilder::BuildSoil(Engine::Scene& scene, const LevelDefinition& l
     terrain->material = std::make_shared<Engine::Material>("Soil", LevelArt::Soil());
     terrain->gradientColor.keys = {{0.0f, LevelArt::Soil()}, {1.0f, LevelArt::SoilDeep()}};
 
-    // The tunnel wall behind the soil: dug ground shows this dark earth rather than the sky.
+    // Behind the soil's top the backdrop turns from sky to dark earth, so dug tunnels read as
+    // tunnels rather than holes into the sky.
     GameObject* wall = scene.CreateObject("TunnelWall");
-    wall->GetTransform().SetPosition({soil.origin.x, soil.origin.y, soil.depth * 0.5f});
-    auto wallMesh = std::make_shared<Engine::Mesh>();
-    LevelArt::AddPolygon(*wallMesh, {{0, 0}, {soil.Width(), 0}, {soil.Width(), soil.Height()}, {0, soil.Height()}},
-                         Color::FromHex(0x2B1A10), 0);
-    AddMesh(wall, wallMesh, Color{1, 1, 1, 1}, "Tunnel");
+    wall->GetTransform().SetPosition({soil.origin.x + soil.Width() * 0.5f, soil.Top(), 0});
+    auto* backdrop = wall->AddComponent<Engine::Backdrop>();
+    backdrop->horizonY = soil.Top();
+    backdrop->groundColor = Color::FromHex(0x2B1A10);
 
     // The dig area: where a press on the soil lands for the steering input's view rays.
     GameObject* dig = scene.CreateObject("DigArea");

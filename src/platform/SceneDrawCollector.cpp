@@ -7,6 +7,7 @@
 
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
+#include "platform/Backdrop.h"
 #include "platform/Component.h"
 #include "platform/Drawable.h"
 #include "platform/GameObject.h"
@@ -286,11 +287,31 @@ glm::mat4 SceneDrawCollector::Collect(DrawList& list, glm::vec2 screenSize)
     sky.rect = {0.0f, 0.0f, screenSize.x, screenSize.y};
     sky.topColor = kSkyTop;
     sky.bottomColor = kSkyHorizon;
-    list.backdrop.emplace_back(sky);
-
     const Camera* camera = Camera::Main();
     DrawContext context{list, camera != nullptr ? camera->ViewProjection() : FallbackCamera(screenSize), screenSize};
     cullViewProjection_ = context.viewProjection;
+    const Backdrop* backdrop = Runtime::FindObjectOfType<Backdrop>();
+    if (backdrop && backdrop->IsActiveAndEnabled()) {
+        // The horizon's screen row (game-screen pixels, y down): sky above it, ground below.
+        const glm::vec4 clip =
+            context.viewProjection * glm::vec4(backdrop->GetTransform().Position().x, backdrop->horizonY, backdrop->horizonZ, 1);
+        float row = 0.0f;
+        if (clip.w > 0.0f) {
+            row = std::clamp((0.5f - 0.5f * clip.y / clip.w) * screenSize.y, 0.0f, screenSize.y);
+        }
+        sky.rect.h = row;
+        if (row > 0.0f) {
+            list.backdrop.emplace_back(sky);
+        }
+        if (row < screenSize.y) {
+            UiRectItem ground;
+            ground.rect = {0.0f, row, screenSize.x, screenSize.y - row};
+            ground.topColor = ground.bottomColor = ToVec4(backdrop->groundColor);
+            list.backdrop.emplace_back(ground);
+        }
+    } else {
+        list.backdrop.emplace_back(sky);
+    }
     for (Component* component : Runtime::FindObjectsOfType<Component>()) {
         if (!component->IsActiveAndEnabled()) {
             continue;
