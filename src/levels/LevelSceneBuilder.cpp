@@ -18,6 +18,7 @@
 #include "input/InputController.h"
 #include "input/MaxDistanceSetter.h"
 #include "levels/PotView.h"
+#include "levels/SegmentStrip.h"
 #include "platform/KeyedCurve.h"
 #include "platform/ParticleEffect.h"
 #include "platform/Rigidbody.h"
@@ -379,31 +380,11 @@ void LevelSceneBuilder::BuildLevel(Engine::Scene& scene, const LevelDefinition& 
 namespace {
 constexpr float kRootZ = -0.2f;
 
-// A root segment: two crossed strips along its forward (+z) axis, one in its local x-z plane and
-// one in its y-z plane. Whichever way the segment turns, one strip lies in the drawing plane and
-// reads as a band of root; the other is seen edge-on. Scaled by the creator's taper.
-std::shared_ptr<Engine::Mesh> SegmentMesh() {
-    static std::shared_ptr<Engine::Mesh> mesh = [] {
-        auto m = std::make_shared<Engine::Mesh>();
-        const float r = 0.17f, l = 0.1f;
-        const Vec3 strips[2][4] = {{{-r, 0, -l}, {r, 0, -l}, {r, 0, l}, {-r, 0, l}},
-                                   {{0, -r, -l}, {0, r, -l}, {0, r, l}, {0, -r, l}}};
-        for (const auto& quad : strips) {
-            int base = static_cast<int>(m->vertices.size());
-            for (const Vec3& v : quad) {
-                m->vertices.push_back(v);
-                m->colors.push_back(Color{1, 1, 1, 1});
-            }
-            for (int k : {0, 1, 2, 0, 2, 3}) m->triangles.push_back(base + k);
-        }
-        return m;
-    }();
-    return mesh;
-}
-
 Engine::Template SegmentTemplate(const std::string& name, Color body) {
     return Engine::Template{name, [body](GameObject& obj) {
-        obj.AddComponent<Engine::MeshFilter>()->SetMesh(SegmentMesh());
+        // A flat strip in the drawing plane, picked once the creator has turned the segment.
+        obj.AddComponent<Engine::MeshFilter>()->SetMesh(SegmentStrip::StripY());
+        obj.AddComponent<SegmentStrip>();
         auto* renderer = obj.AddComponent<Engine::MeshRenderer>();
         auto material = std::make_shared<Engine::Material>("Root", body);
         material->SetColor(RootPart::kColorProperty, body);
