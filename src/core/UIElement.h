@@ -9,6 +9,9 @@ namespace Orvane::Maplewick {
 class UIElement : public Engine::Component {
 public:
     std::string id;
+
+    /// Leaves the widget lists of the live UI managers, so no lookup meets a destroyed widget.
+    void OnDestroy() override;
 };
 
 }  // namespace Orvane::Maplewick

@@ -1,6 +1,9 @@
 #include "core/UIManager.h"
 
+#include <algorithm>
+
 #include "platform/GameObject.h"
+#include "platform/Runtime.h"
 #include "platform/Log.h"
 
 namespace Orvane::Maplewick {
@@ -47,7 +50,18 @@ void UIScreen::OnScreenClosed(ScreenCode code) {
     if (code == screenCode) GetGameObject().SetActive(false);
 }
 
+void UIElement::OnDestroy() {
+    for (UIManager* manager : Engine::Runtime::FindObjectsOfType<UIManager>(true)) {
+        auto& list = manager->uiElements;
+        list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    }
+}
+
 void UIScreen::OnDestroy() {
+    for (UIManager* manager : Engine::Runtime::FindObjectsOfType<UIManager>(true)) {
+        auto& list = manager->referenceElements;
+        list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    }
     // Unsubscribe so a manager that outlives this panel never calls into freed memory.
     if (_manager && !_managerLife.expired()) {
         _manager->ScreenOpened.Remove(this, &UIScreen::OnScreenOpened);

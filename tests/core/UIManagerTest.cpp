@@ -119,3 +119,22 @@ TEST_F(UIManagerTest, WidgetsByIdAndUnknownIdsLogOncePerLookup) {
     ui->DeactivateUIElement("missing");
     EXPECT_EQ(log.Count("Can't find ui element with id : missing", LogLevel::Error), 2);
 }
+
+// A widget or panel destroyed while its manager lives leaves the manager's lists: later
+// lookups and screen switches never touch the freed object (the sanitizer build checks).
+TEST_F(UIManagerTest, DestroyedWidgetsAndPanelsLeaveTheManagersLists) {
+    auto* go = Runtime::CreateObject("label");
+    auto* label = go->AddComponent<UIElement>();
+    label->id = "coinUI";
+    ui->uiElements.push_back(label);
+    UIScreen* win = Panel("Win", ScreenCode::LevelEndWin, false);
+    Step();
+    Runtime::Destroy(go);
+    Runtime::Destroy(&win->GetGameObject());
+    Step();
+    EXPECT_TRUE(ui->uiElements.empty());
+    EXPECT_TRUE(ui->referenceElements.empty());
+    EXPECT_EQ(ui->GetUIElement("coinUI"), nullptr);
+    ui->SetScreen(ScreenCode::LevelEndWin);
+    EXPECT_EQ(ui->CurrentScreen(), ScreenCode::LevelEndWin);
+}
