@@ -119,14 +119,14 @@ void SceneDrawCollector::AddMesh(DrawList& list, const MeshRenderer& renderer)
     }
     const std::shared_ptr<Material>& material = renderer.SharedMaterial();
     const glm::vec4 tint = material ? MaterialColor(*material) : glm::vec4(1.0f);
-    const glm::mat3 normalToWorld = glm::transpose(glm::inverse(glm::mat3(toWorld)));
+    const bool lit = mesh.normals.size() == n;
+    const glm::mat3 normalToWorld = lit ? glm::transpose(glm::inverse(glm::mat3(toWorld))) : glm::mat3(1.0f);
 
     MeshItem all;
     all.transform = toWorld;
     all.positions = mesh.vertices;
     all.colors.resize(n, tint);
     const bool vertexColors = mesh.colors.size() == n;
-    const bool lit = mesh.normals.size() == n;
     for (std::size_t i = 0; i < n; ++i) {
         glm::vec4 c = vertexColors ? ToVec4(mesh.colors[i]) * tint : tint;
         if (lit) {
@@ -149,6 +149,17 @@ void SceneDrawCollector::AddMesh(DrawList& list, const MeshRenderer& renderer)
     // Triangles go into layers by world depth so that a mesh with walls behind its face (the
     // ground's tunnels) sorts with the rest of the scene layer by layer, farther layers first.
     std::vector<std::pair<long, std::vector<std::uint32_t>>> layers;
+    // World depth of every vertex once; a flat mesh (most of them) is a single layer.
+    worldZ_.resize(n);
+    float zMin = std::numeric_limits<float>::max(), zMax = std::numeric_limits<float>::lowest();
+    const glm::vec4 zRow(toWorld[0][2], toWorld[1][2], toWorld[2][2], toWorld[3][2]);
+    for (std::size_t i = 0; i < n; ++i) {
+        const float z = glm::dot(zRow, glm::vec4(mesh.vertices[i], 1.0f));
+        worldZ_[i] = z;
+        zMin = std::min(zMin, z);
+        zMax = std::max(zMax, z);
+    }
+    const bool flat = zMax - zMin < 1e-4f;
     for (std::size_t i = 0; i + 2 < mesh.triangles.size(); i += 3) {
         const int a = mesh.triangles[i];
         const int b = mesh.triangles[i + 1];
@@ -157,16 +168,17 @@ void SceneDrawCollector::AddMesh(DrawList& list, const MeshRenderer& renderer)
         if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count) {
             continue;
         }
-        const float za = (toWorld * glm::vec4(mesh.vertices[static_cast<std::size_t>(a)], 1.0f)).z;
-        const float zb = (toWorld * glm::vec4(mesh.vertices[static_cast<std::size_t>(b)], 1.0f)).z;
-        const float zc = (toWorld * glm::vec4(mesh.vertices[static_cast<std::size_t>(c)], 1.0f)).z;
-        const float nearZ = std::min({za, zb, zc});
-        const float farZ = std::max({za, zb, zc});
+        const float za = worldZ_[static_cast<std::size_t>(a)];
+        const float zb = worldZ_[static_cast<std::size_t>(b)];
+        const float zc = worldZ_[static_cast<std::size_t>(c)];
+        const float nearZ = flat ? zMin : std::min({za, zb, zc});
+        const float farZ = flat ? zMin : std::max({za, zb, zc});
         // Both triangles of a wall quad get the same depth, and a wall that reaches back past
         // something (the dark plate behind dug ground) is seen in front of it, as its near part
         // would be with a depth buffer.
         const long key = std::lround((nearZ + 0.25f * (farZ - nearZ)) * 100.0f);
-        auto it = std::find_if(layers.begin(), layers.end(), [&](const auto& l) { return l.first == key; });
+        auto it = flat && !layers.empty() ? layers.begin()
+                                          : std::find_if(layers.begin(), layers.end(), [&](const auto& l) { return l.first == key; });
         if (it == layers.end()) {
             layers.emplace_back(key, std::vector<std::uint32_t>{});
             it = layers.end() - 1;

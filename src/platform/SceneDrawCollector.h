@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <glm/glm.hpp>
 
 #include "platform/DrawList.h"
@@ -33,6 +35,7 @@ private:
     void AddMesh(DrawList& list, const MeshRenderer& renderer);
     bool OutsideView(const class Mesh& mesh, const glm::mat4& toWorld) const;
     glm::mat4 cullViewProjection_{1.0f};
+    std::vector<float> worldZ_;  // scratch: world depth of each vertex of the mesh being added
     void AddParticles(DrawList& list, const ParticleEffect& effect);
     void AddLine(DrawList& list, const LineRenderer& line);
     void AddCanvas(DrawList& list, const Canvas& canvas, glm::vec2 screenSize);
