@@ -112,6 +112,18 @@ void PhysicsWorld::Impl::Record(b2Contact* contact, bool begin) {
     events.push_back({a, b, a->LifeToken(), b->LifeToken(), begin});
 }
 
+std::vector<b2Fixture*> PhysicsWorld::Impl::FixturesIn(const b2AABB& box) {
+    struct Query : b2QueryCallback {
+        std::vector<b2Fixture*> found;
+        bool ReportFixture(b2Fixture* f) override {
+            found.push_back(f);
+            return true;
+        }
+    } query;
+    world.QueryAABB(&query, box);
+    return std::move(query.found);
+}
+
 bool PhysicsWorld::Impl::Matches(const b2Fixture* f, uint16_t mask, bool hitTriggers) {
     if (!hitTriggers && f->IsSensor()) return false;
     return (f->GetFilterData().categoryBits & mask) != 0;
@@ -536,14 +548,7 @@ bool PhysicsWorld::CircleCast(Vec2 origin, float radius, Vec2 direction, float d
     b2AABB box;
     box.lowerBound = ToB2(glm::min(origin, end) - radius);
     box.upperBound = ToB2(glm::max(origin, end) + radius);
-    struct Query : b2QueryCallback {
-        std::vector<b2Fixture*> found;
-        bool ReportFixture(b2Fixture* f) override {
-            found.push_back(f);
-            return true;
-        }
-    } query;
-    _impl->world.QueryAABB(&query, box);
+    const std::vector<b2Fixture*> found = _impl->FixturesIn(box);
 
     b2CircleShape circle;
     circle.m_radius = radius;
@@ -554,7 +559,7 @@ bool PhysicsWorld::CircleCast(Vec2 origin, float radius, Vec2 direction, float d
     float bestLambda = std::numeric_limits<float>::infinity();
     b2ShapeCastOutput bestOut{};
     b2Fixture* best = nullptr;
-    for (b2Fixture* f : query.found) {
+    for (b2Fixture* f : found) {
         if (!Impl::Matches(f, layerMask, hitTriggers)) continue;
         const b2Shape* shape = f->GetShape();
         for (int32 child = 0; child < shape->GetChildCount(); ++child) {
@@ -609,19 +614,12 @@ std::vector<Collider*> PhysicsWorld::OverlapCircle(Vec2 center, float radius, ui
     b2AABB box;
     box.lowerBound = ToB2(center - radius);
     box.upperBound = ToB2(center + radius);
-    struct Query : b2QueryCallback {
-        std::vector<b2Fixture*> found;
-        bool ReportFixture(b2Fixture* f) override {
-            found.push_back(f);
-            return true;
-        }
-    } query;
-    _impl->world.QueryAABB(&query, box);
+    const std::vector<b2Fixture*> found = _impl->FixturesIn(box);
     b2CircleShape circle;
     circle.m_radius = radius;
     b2Transform at;
     at.Set(ToB2(center), 0.0f);
-    for (b2Fixture* f : query.found) {
+    for (b2Fixture* f : found) {
         if (!Impl::Matches(f, layerMask, hitTriggers)) continue;
         Collider* c = Impl::ColliderOf(f);
         if (std::find(out.begin(), out.end(), c) != out.end()) continue;

@@ -59,6 +59,8 @@ struct PhysicsWorld::Impl {
     void AfterStep();
     void Dispatch();
     static bool Matches(const b2Fixture* f, uint16_t mask, bool hitTriggers);
+    /// Every fixture whose bounds overlap the box.
+    std::vector<b2Fixture*> FixturesIn(const b2AABB& box);
     static Collider* ColliderOf(const b2Fixture* f) {
         // The user data accessor is not const in this library version.
         return reinterpret_cast<Collider*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);

@@ -81,8 +81,7 @@ ClipBounds CircleClipper::GetBounds() {
 bool CircleClipper::CheckBlockOverlapping(Vec2 p, float size) {
     switch (touchPhase) {
         case Engine::TouchPhase::Began:
-            return std::fabs(clipPosition.x - p.x) - radius - size * 0.5f < 0.0f &&
-                   std::fabs(clipPosition.y - p.y) - radius - size * 0.5f < 0.0f;
+            return CirclePolygon::OverlapsBlock(clipPosition, radius, p, size);
         case Engine::TouchPhase::Moved:
             return touchLine.GetDistance(p) - radius - size / touchLine.dividend < 0.0f;
         default: return false;

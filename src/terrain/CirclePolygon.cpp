@@ -33,3 +33,8 @@ std::vector<Engine::Vec2L> CirclePolygon::Capsule(Engine::Vec2 begin, Engine::Ve
     for (int i = half; i <= segmentCount; ++i) out.push_back(OnCircle(end, radius, line.angle + 270.0f - step * static_cast<float>(i)));
     return out;
 }
+
+bool CirclePolygon::OverlapsBlock(Engine::Vec2 center, float radius, Engine::Vec2 p, float size) {
+    return std::fabs(center.x - p.x) - radius - size * 0.5f < 0.0f &&
+           std::fabs(center.y - p.y) - radius - size * 0.5f < 0.0f;
+}

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Types.h"
+#include "terrain/IClip.h"
 #include "terrain/TouchLineOverlapCheck.h"
 
 class CirclePolygon {
@@ -14,4 +15,9 @@ public:
     /// of `end`, along `line` (built from begin and end).
     static std::vector<Engine::Vec2L> Capsule(Engine::Vec2 begin, Engine::Vec2 end, float radius, int segmentCount,
                                               const Terrain::TouchLineOverlapCheck& line);
+    /// The square around a circle, for IClip::GetBounds.
+    static ClipBounds Bounds(Engine::Vec2 center, float radius) { return {center - radius, center + radius}; }
+    /// Whether a circle may touch the square block of side `size` centred at `p` (the test the
+    /// cutters answer for IClip::CheckBlockOverlapping).
+    static bool OverlapsBlock(Engine::Vec2 center, float radius, Engine::Vec2 p, float size);
 };

@@ -16,22 +16,17 @@ void StartupCircleClipper::Awake() {
 void StartupCircleClipper::Start() {
     if (!terrain) throw Engine::NullReferenceError("StartupCircleClipper has no DestructibleTerrain");
     const Engine::Vec3 p = GetTransform().Position();
-    const Engine::Vec2 at = Engine::Vec2(p.x, p.y) - terrain->GetPositionOffset();
-    if (!std::isfinite(at.x) || !std::isfinite(at.y)) {
-        Engine::Log::Warning("Clip refused: its coordinates are not finite.");
-        return;
-    }
-    clipPosition = at;
+    // A position that is not finite gives bounds the terrain refuses, with one warning.
+    clipPosition = Engine::Vec2(p.x, p.y) - terrain->GetPositionOffset();
     terrain->ExecuteClip(*this);
 }
 
-ClipBounds StartupCircleClipper::GetBounds() { return {clipPosition - radius, clipPosition + radius}; }
+ClipBounds StartupCircleClipper::GetBounds() { return CirclePolygon::Bounds(clipPosition, radius); }
 
 std::vector<Engine::Vec2L> StartupCircleClipper::GetVertices() {
     return CirclePolygon::Circle(clipPosition, radius, segmentCount);
 }
 
 bool StartupCircleClipper::CheckBlockOverlapping(Engine::Vec2 p, float size) {
-    return std::fabs(clipPosition.x - p.x) - radius - size * 0.5f < 0.0f &&
-           std::fabs(clipPosition.y - p.y) - radius - size * 0.5f < 0.0f;
+    return CirclePolygon::OverlapsBlock(clipPosition, radius, p, size);
 }
