@@ -32,4 +32,28 @@ private:
     std::map<std::string, float> _floats;
 };
 
+/// A renderer's material: the one set (possibly shared with other renderers) until the renderer
+/// asks for its own copy, which it then keeps, so colour changes never spread to others.
+class MaterialSlot {
+public:
+    const std::shared_ptr<Material>& Shared() const { return _material; }
+    void SetShared(std::shared_ptr<Material> material) {
+        _material = std::move(material);
+        _ownsInstance = false;
+    }
+    /// This renderer's own copy, made on first use.
+    Material& Instance() {
+        if (!_material) _material = std::make_shared<Material>();
+        if (!_ownsInstance) {
+            _material = _material->Clone();
+            _ownsInstance = true;
+        }
+        return *_material;
+    }
+
+private:
+    std::shared_ptr<Material> _material;
+    bool _ownsInstance = false;
+};
+
 }  // namespace Engine

@@ -10,20 +10,10 @@ namespace Engine {
 class MeshRenderer : public Component {
 public:
     /// The material as set, possibly shared with other renderers.
-    const std::shared_ptr<Material>& SharedMaterial() const { return _material; }
-    void SetSharedMaterial(std::shared_ptr<Material> material) {
-        _material = std::move(material);
-        _ownsInstance = false;
-    }
+    const std::shared_ptr<Material>& SharedMaterial() const { return _material.Shared(); }
+    void SetSharedMaterial(std::shared_ptr<Material> material) { _material.SetShared(std::move(material)); }
     /// This renderer's own copy, made on first use, for changes that must not spread.
-    Material& GetMaterial() {
-        if (!_material) _material = std::make_shared<Material>();
-        if (!_ownsInstance) {
-            _material = _material->Clone();
-            _ownsInstance = true;
-        }
-        return *_material;
-    }
+    Material& GetMaterial() { return _material.Instance(); }
 
     bool CastShadows() const { return _castShadows; }
     void SetCastShadows(bool on) { _castShadows = on; }
@@ -31,8 +21,7 @@ public:
     void SetReceiveShadows(bool on) { _receiveShadows = on; }
 
 private:
-    std::shared_ptr<Material> _material;
-    bool _ownsInstance = false;
+    MaterialSlot _material;
     bool _castShadows = true;
     bool _receiveShadows = true;
 };
