@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "ScratchDir.h"
 #include "TestHarness.h"
 
 namespace Maplewick::App {
@@ -11,19 +12,12 @@ namespace fs = std::filesystem;
 
 class AppTest : public Testing::EngineTest {
 protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        dir = fs::temp_directory_path() / ("maplewick_app_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-        fs::remove_all(dir);
-    }
     void TearDown() override
     {
         Engine::Log::SetFile("");
-        fs::remove_all(dir);
         EngineTest::TearDown();
     }
-    fs::path dir;
+    Testing::ScratchDir dir{"maplewick_app_test"};
 };
 
 TEST_F(AppTest, HeadlessRunWritesScreenshotsAndKeepsPreferences)

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "app/LevelCheckCommand.h"
+#include "ScratchDir.h"
 
 namespace fs = std::filesystem;
 
@@ -27,9 +28,8 @@ TEST(LevelCheckCommandTest, TheShippedLevelsPass)
 
 TEST(LevelCheckCommandTest, ABrokenFolderGetsOnePreciseLinePerProblem)
 {
-    const fs::path dir = fs::temp_directory_path() / "mw_check_levels_cmd";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const Testing::ScratchDir scratch{"mw_check_levels_cmd"};
+    const fs::path& dir = scratch.Path();
     std::ofstream(dir / "levels.json") << R"({"version": 1, "levels": [{"sceneNum": 1}, {"sceneNum": 2}]})";
     std::ofstream(dir / "Scene1.json") << "{ not json";
     // Scene2.json is missing.
@@ -44,5 +44,4 @@ TEST(LevelCheckCommandTest, ABrokenFolderGetsOnePreciseLinePerProblem)
     }
     EXPECT_NE(out.str().find("Scene1.json: "), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("levels[1].sceneNum"), std::string::npos) << out.str();
-    fs::remove_all(dir);
 }

@@ -3,13 +3,12 @@
 #include "levels/LevelList.h"
 
 #include "LevelFixtures.h"
+#include "ScratchDir.h"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 using namespace Orvane::Maplewick::Levels;
 namespace fs = std::filesystem;
@@ -20,16 +19,7 @@ namespace {
 // A scratch content folder with a levels/ folder inside, removed at the end of the test.
 class ScratchContent {
 public:
-  ScratchContent() {
-    static std::atomic<int> counter{0};
-    root_ = fs::temp_directory_path() /
-            ("maplewick-levels-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    fs::create_directories(root_ / "levels");
-  }
-  ~ScratchContent() {
-    std::error_code ec;
-    fs::remove_all(root_, ec);
-  }
+  ScratchContent() { fs::create_directories(root_ / "levels"); }
   fs::path Levels() const { return root_ / "levels"; }
   fs::path Root() const { return root_; }
   void Write(const fs::path& relative, const std::string& text) const {
@@ -39,7 +29,8 @@ public:
   std::string Label(const std::string& name) const { return (Levels() / name).generic_string(); }
 
 private:
-  fs::path root_;
+  Testing::ScratchDir scratch_{"maplewick-levels"};
+  const fs::path& root_ = scratch_.Path();
 };
 
 bool Has(const std::vector<LevelProblem>& problems, const std::string& file, const std::string& path,

@@ -5,6 +5,7 @@
 
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
+#include "ScratchDir.h"
 
 using namespace Engine;
 namespace fs = std::filesystem;
@@ -14,18 +15,14 @@ class PreferenceStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Log::SetStderr(false);
-        dir = fs::temp_directory_path() / ("mw_prefs_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                           "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
     }
     void TearDown() override {
         PreferenceStore::OpenInMemory();
-        fs::remove_all(dir);
         Log::SetStderr(true);
     }
     void WriteFile(const std::string& text) { std::ofstream(dir / "prefs.json") << text; }
-    fs::path dir;
+    Testing::ScratchDir scratch{"mw_prefs"};
+    const fs::path& dir = scratch.Path();
 };
 }  // namespace
 

@@ -8,6 +8,8 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 
+#include "ScratchDir.h"
+
 namespace Engine {
 namespace {
 
@@ -374,8 +376,8 @@ TEST(Renderer2DPngTest, SavedPngReadsBackWithTheDrawnPixels)
     list.clearColor = kBackground;
     list.world.push_back(Quad({-4.5f, 0.0f}, {4.5f, 8.0f}, kRed, 0.0f));
     renderer->Draw(list, Camera());
-    const auto path = std::filesystem::temp_directory_path() / "maplewick_renderer_test.png";
-    std::filesystem::remove(path);
+    const Testing::ScratchDir scratch{"maplewick_renderer"};
+    const auto path = scratch / "drawn.png";
     ASSERT_TRUE(renderer->SavePng(path.string()));
     ASSERT_GT(std::filesystem::file_size(path), 0u);
     SDL_Surface* loaded = IMG_Load(path.string().c_str());
@@ -394,7 +396,6 @@ TEST(Renderer2DPngTest, SavedPngReadsBackWithTheDrawnPixels)
     EXPECT_EQ(pixel(45, 20), Bytes(kRed));
     EXPECT_EQ(pixel(45, 140), Bytes(kBackground));
     SDL_FreeSurface(rgba);
-    std::filesystem::remove(path);
 }
 
 TEST(Renderer2DPngTest, UnwritablePathReportsFailure)

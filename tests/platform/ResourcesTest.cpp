@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "ScratchDir.h"
+
 using namespace Engine;
 namespace fs = std::filesystem;
 
@@ -12,7 +14,6 @@ namespace {
 class ResourcesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = fs::temp_directory_path() / fs::path("maplewick_res_" + std::to_string(::getpid()));
         fs::create_directories(root / "resources" / "Dir");
         std::ofstream(root / "resources" / "Dir" / "Thing.json") << R"({"a": 1})";
         std::ofstream(root / "resources" / "Broken.json") << "{not json";
@@ -21,9 +22,9 @@ protected:
     }
     void TearDown() override {
         Resources::SetContentRoot({});
-        fs::remove_all(root);
     }
-    fs::path root;
+    Testing::ScratchDir scratch{"maplewick_res"};
+    const fs::path& root = scratch.Path();
 };
 }  // namespace
 
