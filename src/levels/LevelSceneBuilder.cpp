@@ -253,6 +253,13 @@ void LevelSceneBuilder::BuildBoot(Engine::Scene& scene, std::shared_ptr<LevelsIn
     auto* starter = scene.CreateObject("GameStarter")->AddComponent<GameStarter>();
     starter->levelsInfo = std::move(levelsInfo);
     starter->isDebug = isDebug;
+
+    // A title card while the starter waits, so the first seconds are not an empty sky.
+    Engine::GameObject* canvas = scene.CreateObject("Canvas");
+    canvas->AddComponent<Engine::Canvas>();
+    Label(UiNode(scene, "Title", canvas, {0.5f, 0.5f}, {520, 110}, {0, 90}), "Maplewick", 84, kTextColor);
+    Label(UiNode(scene, "Subtitle", canvas, {0.5f, 0.5f}, {520, 50}, {0, 10}), "grow a root to the water", 30,
+          kTextColor);
 }
 
 }  // namespace Orvane::Maplewick::Levels

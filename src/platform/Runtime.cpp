@@ -626,6 +626,9 @@ void Runtime::Step(float dt) {
         d.hasPendingLoad = false;
         std::string name = d.pendingLoad;
         RI::BuildScene(name);
+        // The frame is drawn after Step returns; a new scene's objects start now so its first
+        // picture is the started scene, not one half set up.
+        RI::RunStarts();
     }
     d.inFrame = false;
 }

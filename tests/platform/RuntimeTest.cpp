@@ -151,7 +151,12 @@ TEST_F(RuntimeTest, SceneLoadReplacesTheSceneButKeepsPersistentObjects) {
     EXPECT_FALSE(Runtime::LoadScene("C"));
     ASSERT_TRUE(Runtime::LoadScene("B"));
     EXPECT_NE(Runtime::Find("inA"), nullptr);  // not before the end of the frame
+    trace.clear();
     Step();
+    // The new scene is started before the frame is drawn, and updates from the next frame on.
+    const std::vector<std::string> loadFrame = {"inA.Start",   "inA.Update",     "inA.LateUpdate", "inA.OnDisable", "inA.OnDestroy",
+                                                "inB.Awake",   "inB.OnEnable",   "inB.Start"};
+    EXPECT_EQ(trace, loadFrame);
     EXPECT_EQ(Runtime::Find("inA"), nullptr);
     EXPECT_NE(Runtime::Find("inB"), nullptr);
     EXPECT_NE(Runtime::Find("keeper"), nullptr);
