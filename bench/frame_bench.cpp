@@ -1,5 +1,7 @@
-// Cost of drawing one frame offscreen at 1280x720 with SDL's software renderer: a soil grid with
-// its depth gradient, a dug tunnel, a root, pools with glows, pickups, rocks and the HUD.
+// BM_FrameLevelScene is the game's frame: the largest level, played, then update + collect + draw.
+// BM_RendererStressDraw is the renderer alone on a heavier picture than the game draws: a soil
+// grid with a per-vertex depth gradient over the whole view (the game's soil faces are one colour
+// each), a translucent tunnel rim, a root, pools with glows, pickups, rocks and the HUD.
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -139,7 +141,7 @@ DrawList RepresentativeFrame()
     return list;
 }
 
-void BM_FrameDrawOffscreen(benchmark::State& state)
+void BM_RendererStressDraw(benchmark::State& state)
 {
     auto renderer = Renderer2D::CreateOffscreen(1280, 720);
     const DrawList list = RepresentativeFrame();
@@ -158,7 +160,7 @@ void BM_FrameDrawOffscreen(benchmark::State& state)
     state.counters["budget_share_p99"] = at(0.99) / 16667.0;  // of a 60 fps frame
     state.counters["triangles"] = static_cast<double>(renderer->LastStats().triangles);
 }
-BENCHMARK(BM_FrameDrawOffscreen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RendererStressDraw)->Unit(benchmark::kMicrosecond);
 
 namespace Levels = Orvane::Maplewick::Levels;
 

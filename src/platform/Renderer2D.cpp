@@ -605,11 +605,33 @@ void Renderer2D::FillBands(const UiRectItem& item)
 
 void Renderer2D::FlushGeometry()
 {
-    if (!indices_.empty()) {
-        SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                           static_cast<int>(indices_.size()));
+    // The software renderer blends a triangle through a scratch surface the size of its bounding
+    // box, allocated per triangle; opaque triangles can be written straight. So the batch goes
+    // out as runs of opaque and of translucent triangles, in their painter's order.
+    auto opaque = [&](std::size_t t) {
+        return vertices_[static_cast<std::size_t>(indices_[t])].color.a == 255 &&
+               vertices_[static_cast<std::size_t>(indices_[t + 1])].color.a == 255 &&
+               vertices_[static_cast<std::size_t>(indices_[t + 2])].color.a == 255;
+    };
+    auto degenerate = [&](std::size_t t) { return indices_[t] == indices_[t + 1] && indices_[t] == indices_[t + 2]; };
+    std::size_t start = 0;
+    while (start + 2 < indices_.size()) {
+        std::size_t t = start;
+        while (t + 2 < indices_.size() && degenerate(t)) {
+            t += 3;
+        }
+        const bool runOpaque = t + 2 < indices_.size() && opaque(t);
+        std::size_t end = t;
+        while (end + 2 < indices_.size() && (degenerate(end) || opaque(end) == runOpaque)) {
+            end += 3;
+        }
+        SDL_SetRenderDrawBlendMode(renderer_, runOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data() + start,
+                           static_cast<int>(end - start));
         ++stats_.drawCalls;
+        start = end;
     }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     vertices_.clear();
     indices_.clear();
 }
