@@ -13,6 +13,8 @@
 #include <functional>
 #include <memory>
 
+#include "platform/RoutineMemoryPool.h"
+
 namespace Engine {
 
 enum class WaitKind { None, Seconds, NextFrame, EndOfFrame, Until, Child };
@@ -34,6 +36,9 @@ public:
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
+
+        static void* operator new(std::size_t size) { return RoutineMemoryPool::Allocate(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept { RoutineMemoryPool::Release(frame, size); }
     };
     using Handle = std::coroutine_handle<promise_type>;
 

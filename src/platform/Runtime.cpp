@@ -463,7 +463,7 @@ void RuntimeInternals::ResumeRoutine(RoutineState* rs) {
 
 std::shared_ptr<RoutineState> RuntimeInternals::Launch(Component* owner, Routine::Handle h) {
     auto& d = D();
-    auto rs = std::make_shared<RoutineState>();
+    auto rs = std::allocate_shared<RoutineState>(RoutineMemoryPool::Allocator<RoutineState>{});
     rs->id = d.nextRoutineId++;
     rs->h = h;
     rs->owner = owner;
