@@ -57,6 +57,7 @@
 #include "platform/MeshRenderer.h"
 #include "platform/PhysicsLayers.h"
 #include "platform/PolygonCollider.h"
+#include "platform/SceneDrawCollector.h"
 #include "platform/VirtualCamera.h"
 #include "roots/WaterArea.h"
 #include "terrain/DestructibleTerrain.h"
@@ -638,6 +639,11 @@ void LevelSceneBuilder::BuildSoil(Engine::Scene& scene, const LevelDefinition& l
     terrain->simplifyEpsilonPercent = soil.simplifyEpsilonPercent;
     terrain->depth = soil.depth;
     terrain->material = std::make_shared<Engine::Material>("Soil", LevelArt::Soil());
+    // Darker with depth, from the soil's top to its bottom.
+    terrain->material->SetFloat(Engine::SceneDrawCollector::kGradientTopY, soil.Top());
+    terrain->material->SetFloat(Engine::SceneDrawCollector::kGradientBottomY, soil.origin.y);
+    terrain->material->SetColor(Engine::SceneDrawCollector::kGradientTopColor, LevelArt::Soil());
+    terrain->material->SetColor(Engine::SceneDrawCollector::kGradientBottomColor, LevelArt::SoilDeep());
     terrain->gradientColor.keys = {{0.0f, LevelArt::Soil()}, {1.0f, LevelArt::SoilDeep()}};
 
     // Behind the soil's top the backdrop turns from sky to dark earth, so dug tunnels read as

@@ -73,6 +73,18 @@ glm::vec4 SceneDrawCollector::MaterialColor(const Material& material)
     return ToVec4(material.GetColor());
 }
 
+glm::vec4 SceneDrawCollector::GradientAt(const Material& material, float worldY)
+{
+    const float top = material.GetFloat(kGradientTopY);
+    const float bottom = material.HasProperty(kGradientBottomY) ? material.GetFloat(kGradientBottomY) : top;
+    const float t = std::abs(top - bottom) > 1e-6f ? std::clamp((top - worldY) / (top - bottom), 0.0f, 1.0f) : 0.0f;
+    const glm::vec4 upper =
+        material.HasProperty(kGradientTopColor) ? ToVec4(material.GetColor(kGradientTopColor)) : MaterialColor(material);
+    const glm::vec4 lower =
+        material.HasProperty(kGradientBottomColor) ? ToVec4(material.GetColor(kGradientBottomColor)) : upper;
+    return glm::mix(upper, lower, t);
+}
+
 bool SceneDrawCollector::OutsideView(const Mesh& mesh, const glm::mat4& toWorld) const
 {
     // The mesh's local bounding box in clip space: outside when every corner lies beyond the
@@ -118,7 +130,16 @@ void SceneDrawCollector::AddMesh(DrawList& list, const MeshRenderer& renderer)
         return;  // nothing of it can reach the screen: skip the per-vertex work and the draw
     }
     const std::shared_ptr<Material>& material = renderer.SharedMaterial();
-    const glm::vec4 tint = material ? MaterialColor(*material) : glm::vec4(1.0f);
+    glm::vec3 lo(std::numeric_limits<float>::max());
+    glm::vec3 hi(std::numeric_limits<float>::lowest());
+    for (const Vec3& v : mesh.vertices) {
+        lo = glm::min(lo, v);
+        hi = glm::max(hi, v);
+    }
+    glm::vec4 tint = material ? MaterialColor(*material) : glm::vec4(1.0f);
+    if (material && material->HasProperty(kGradientTopY)) {
+        tint = GradientAt(*material, (toWorld * glm::vec4((lo + hi) * 0.5f, 1.0f)).y);
+    }
     const bool lit = mesh.normals.size() == n;
     const glm::mat3 normalToWorld = lit ? glm::transpose(glm::inverse(glm::mat3(toWorld))) : glm::mat3(1.0f);
 
@@ -139,13 +160,6 @@ void SceneDrawCollector::AddMesh(DrawList& list, const MeshRenderer& renderer)
         }
         all.colors[i] = c;
     }
-    glm::vec3 lo(std::numeric_limits<float>::max());
-    glm::vec3 hi(std::numeric_limits<float>::lowest());
-    for (const Vec3& v : mesh.vertices) {
-        lo = glm::min(lo, v);
-        hi = glm::max(hi, v);
-    }
-
     // Triangles go into layers by world depth so that a mesh with walls behind its face (the
     // ground's tunnels) sorts with the rest of the scene layer by layer, farther layers first.
     std::vector<std::pair<long, std::vector<std::uint32_t>>> layers;

@@ -31,6 +31,16 @@ public:
     /// colour.
     static glm::vec4 MaterialColor(const class Material& material);
 
+    /// A material with "_GradientTopY" draws each mesh in the colour of where its centre lies
+    /// between that height ("_GradientTopColor", else the material's colour) and
+    /// "_GradientBottomY" ("_GradientBottomColor"): a depth gradient over ground made of many
+    /// small meshes, each staying one flat colour (cheap to fill).
+    static constexpr const char* kGradientTopY = "_GradientTopY";
+    static constexpr const char* kGradientBottomY = "_GradientBottomY";
+    static constexpr const char* kGradientTopColor = "_GradientTopColor";
+    static constexpr const char* kGradientBottomColor = "_GradientBottomColor";
+    static glm::vec4 GradientAt(const class Material& material, float worldY);
+
 private:
     void AddMesh(DrawList& list, const MeshRenderer& renderer);
     bool OutsideView(const class Mesh& mesh, const glm::mat4& toWorld) const;

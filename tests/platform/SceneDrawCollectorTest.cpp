@@ -195,6 +195,36 @@ TEST_F(CollectedComponentsTest, MaterialColourPrecedence)
     EXPECT_EQ(SceneDrawCollector::MaterialColor(lit), ColorFromHex(0x333333));
 }
 
+TEST_F(CollectedComponentsTest, AGradientMaterialColoursEachMeshByTheHeightOfItsCentre)
+{
+    MainCamera({0, 0, -30});
+    auto soil = std::make_shared<Material>("Soil", Color::FromHex(0x8A5A3B));
+    soil->SetFloat(SceneDrawCollector::kGradientTopY, 4.0f);
+    soil->SetFloat(SceneDrawCollector::kGradientBottomY, -4.0f);
+    soil->SetColor(SceneDrawCollector::kGradientTopColor, Color::FromHex(0x8A5A3B));
+    soil->SetColor(SceneDrawCollector::kGradientBottomColor, Color::FromHex(0x5E3B26));
+    const glm::vec4 top = ColorFromHex(0x8A5A3B);
+    const glm::vec4 bottom = ColorFromHex(0x5E3B26);
+    struct Case {
+        float y;
+        glm::vec4 expected;
+    };
+    // Centres above the top and below the bottom clamp; a mesh keeps one colour all over.
+    const Case cases[] = {{4.0f, top}, {0.0f, glm::mix(top, bottom, 0.5f)}, {-2.0f, glm::mix(top, bottom, 0.75f)},
+                          {9.0f, top}, {-9.0f, bottom}};
+    for (const Case& c : cases) Square({0, c.y, 0}, soil);
+    Step();
+    collector.Collect(list, {90, 160});
+    ASSERT_EQ(list.world.size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& mesh = std::get<MeshItem>(list.world[i]);
+        for (const glm::vec4& colour : mesh.colors) {
+            EXPECT_NEAR(colour.r, cases[i].expected.r, 1e-5f) << "centre at " << cases[i].y;
+            EXPECT_NEAR(colour.g, cases[i].expected.g, 1e-5f) << "centre at " << cases[i].y;
+        }
+    }
+}
+
 TEST_F(CollectedComponentsTest, VertexColoursAreTintedByTheMaterialAndOwnInstancesStayApart)
 {
     auto shared = std::make_shared<Material>("Shared", Color{1, 1, 1, 1});
