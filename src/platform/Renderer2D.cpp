@@ -541,9 +541,20 @@ void Renderer2D::DrawUi(const std::vector<UiItem>& items)
         } else if (const auto* text = std::get_if<UiTextItem>(&item)) {
             FlushGeometry();
             const int lineAlign = text->hAlign == HAlign::Left ? 0 : text->hAlign == HAlign::Right ? 2 : 1;
-            const TextCache::Glyphs glyphs = text_->Get(text->text, text->pixelSize, lineAlign);
+            TextCache::Glyphs glyphs = text_->Get(text->text, text->pixelSize, lineAlign);
             if (glyphs.texture == nullptr) {
                 continue;
+            }
+            // A label wider than its rectangle is set again in a smaller size that fits, so it
+            // never runs over the panel it sits on.
+            if (text->rect.w >= 1.0f && static_cast<float>(glyphs.size.x) > text->rect.w) {
+                const float fitted = std::floor(text->pixelSize * text->rect.w / static_cast<float>(glyphs.size.x));
+                if (fitted >= 1.0f) {
+                    const TextCache::Glyphs smaller = text_->Get(text->text, fitted, lineAlign);
+                    if (smaller.texture != nullptr) {
+                        glyphs = smaller;
+                    }
+                }
             }
             const float w = static_cast<float>(glyphs.size.x);
             const float h = static_cast<float>(glyphs.size.y);

@@ -199,6 +199,28 @@ TEST_F(Renderer2DTest, TextDrawsGlyphPixelsInsideItsRectOnly)
     EXPECT_EQ(outside, 0);
 }
 
+TEST_F(Renderer2DTest, ALabelTooWideForItsRectShrinksToFitIt)
+{
+    UiTextItem text;
+    text.text = "The root didn't make it";
+    text.pixelSize = 18;
+    text.color = glm::vec4(1.0f);
+    text.rect = {20, 60, 50, 40};
+    list.ui = {text};
+    Draw();
+    int inside = 0;
+    int outside = 0;
+    for (int y = 0; y < 160; ++y) {
+        for (int x = 0; x < 90; ++x) {
+            if (At(x, y) != Bytes(kBackground)) {
+                (x >= 20 && x < 70 && y >= 60 && y < 100 ? inside : outside)++;
+            }
+        }
+    }
+    EXPECT_GT(inside, 20);
+    EXPECT_EQ(outside, 0);
+}
+
 TEST_F(Renderer2DTest, LineBreaksStackLines)
 {
     auto inkRows = [&](const std::string& s) {
