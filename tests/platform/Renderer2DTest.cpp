@@ -50,6 +50,35 @@ protected:
     glm::u8vec4 At(int x, int y) { return renderer->ReadPixel(x, y); }
     void Draw() { renderer->Draw(list, Camera()); }
 
+    /// Where the picture differs from the background: its bounds, and how much of it lies
+    /// inside and outside `box`.
+    struct Ink {
+        int inside = 0;
+        int outside = 0;
+        int minX = 90;
+        int maxX = -1;
+        int minY = 160;
+        int maxY = -1;
+    };
+    Ink InkAgainst(ScreenRect box = {0, 0, 90, 160})
+    {
+        Ink ink;
+        for (int y = 0; y < 160; ++y) {
+            for (int x = 0; x < 90; ++x) {
+                if (At(x, y) == Bytes(kBackground)) {
+                    continue;
+                }
+                const bool in = x >= box.x && x < box.x + box.w && y >= box.y && y < box.y + box.h;
+                (in ? ink.inside : ink.outside)++;
+                ink.minX = std::min(ink.minX, x);
+                ink.maxX = std::max(ink.maxX, x);
+                ink.minY = std::min(ink.minY, y);
+                ink.maxY = std::max(ink.maxY, y);
+            }
+        }
+        return ink;
+    }
+
     std::unique_ptr<Renderer2D> renderer;
     DrawList list;
 };
@@ -186,17 +215,9 @@ TEST_F(Renderer2DTest, TextDrawsGlyphPixelsInsideItsRectOnly)
     text.rect = {0, 60, 90, 40};
     list.ui = {text};
     Draw();
-    int inside = 0;
-    int outside = 0;
-    for (int y = 0; y < 160; ++y) {
-        for (int x = 0; x < 90; ++x) {
-            if (At(x, y) != Bytes(kBackground)) {
-                (y >= 60 && y < 100 ? inside : outside)++;
-            }
-        }
-    }
-    EXPECT_GT(inside, 30);
-    EXPECT_EQ(outside, 0);
+    const Ink ink = InkAgainst(text.rect);
+    EXPECT_GT(ink.inside, 30);
+    EXPECT_EQ(ink.outside, 0);
 }
 
 TEST_F(Renderer2DTest, ALabelTooWideForItsRectShrinksToFitIt)
@@ -208,17 +229,9 @@ TEST_F(Renderer2DTest, ALabelTooWideForItsRectShrinksToFitIt)
     text.rect = {20, 60, 50, 40};
     list.ui = {text};
     Draw();
-    int inside = 0;
-    int outside = 0;
-    for (int y = 0; y < 160; ++y) {
-        for (int x = 0; x < 90; ++x) {
-            if (At(x, y) != Bytes(kBackground)) {
-                (x >= 20 && x < 70 && y >= 60 && y < 100 ? inside : outside)++;
-            }
-        }
-    }
-    EXPECT_GT(inside, 20);
-    EXPECT_EQ(outside, 0);
+    const Ink ink = InkAgainst(text.rect);
+    EXPECT_GT(ink.inside, 20);
+    EXPECT_EQ(ink.outside, 0);
 }
 
 TEST_F(Renderer2DTest, LineBreaksStackLines)
@@ -231,17 +244,8 @@ TEST_F(Renderer2DTest, LineBreaksStackLines)
         text.rect = {0, 0, 90, 160};
         list.ui = {text};
         Draw();
-        int top = 160;
-        int bottom = -1;
-        for (int y = 0; y < 160; ++y) {
-            for (int x = 0; x < 90; ++x) {
-                if (At(x, y) != Bytes(kBackground)) {
-                    top = std::min(top, y);
-                    bottom = std::max(bottom, y);
-                }
-            }
-        }
-        return bottom - top;
+        const Ink ink = InkAgainst();
+        return ink.maxY - ink.minY;
     };
     const int one = inkRows("Tap");
     const int two = inkRows("Tap\nTap");
@@ -260,17 +264,8 @@ TEST_F(Renderer2DTest, TextAlignmentPlacesTheGlyphs)
         text.hAlign = align;
         list.ui = {text};
         Draw();
-        int minX = 90;
-        int maxX = -1;
-        for (int y = 0; y < 30; ++y) {
-            for (int x = 0; x < 90; ++x) {
-                if (At(x, y) != Bytes(kBackground)) {
-                    minX = std::min(minX, x);
-                    maxX = std::max(maxX, x);
-                }
-            }
-        }
-        return std::make_pair(minX, maxX);
+        const Ink ink = InkAgainst();
+        return std::make_pair(ink.minX, ink.maxX);
     };
     const auto left = columnsWithInk(HAlign::Left);
     const auto center = columnsWithInk(HAlign::Center);
