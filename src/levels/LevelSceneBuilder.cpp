@@ -165,7 +165,16 @@ void LevelSceneBuilder::BuildInterface(Engine::Scene& scene) {
     for (auto& obj : scene.Objects())
         if (auto* lm = obj->GetComponent<LevelManager>()) levels = lm;
 
-    // Always on top: the level label top centre and the coin counter top right.
+    // Always on top: the level label top centre and the coin counter top right, each on a soft
+    // pill so they stay readable when the camera has followed the root down into dark soil.
+    auto backPill = [&](const char* name, Vec2 anchor, Vec2 size, Vec2 position) {
+        auto* image = UiNode(scene, name, canvasObj, anchor, size, position)->AddComponent<Engine::Image>();
+        image->color = Engine::Color::FromHex(0xFFFFFF, 0.75f);
+        image->cornerRadius = size.y * 0.5f;
+        image->raycastTarget = false;
+    };
+    backPill("LevelLabelBack", {0.5f, 1}, {180, 52}, {0, -28});
+    backPill("CoinCounterBack", {1, 1}, {136, 52}, {-16, -28});
     Engine::GameObject* label = UiNode(scene, "LevelLabel", canvasObj, {0.5f, 1}, {300, 60}, {0, -24});
     Label(label, "LEVEL", 34, kTextColor);
     label->AddComponent<LevelText>();
