@@ -80,6 +80,68 @@ private:
     float fps_ = 0.0f;
 };
 
+/// Screenshots for --screenshot-dir: one whenever the game state or the screen shown changes,
+/// one every few seconds between, and one of the final frame.
+class ScreenshotTaker {
+public:
+    explicit ScreenshotTaker(std::string dir) : dir_(std::move(dir)) {}
+
+    bool Enabled() const { return !dir_.empty(); }
+    /// Whether the frame just drawn should be kept; call once per drawn frame.
+    bool Due()
+    {
+        const void* state = Orvane::Maplewick::GameManagement::GameManager::CurrentState();
+        int screen = -1;
+        if (auto* ui = Engine::Runtime::FindObjectOfType<Orvane::Maplewick::UIManager>()) {
+            screen = static_cast<int>(ui->CurrentScreen());
+        }
+        const bool changed = state != lastState_ || screen != lastScreen_;
+        lastState_ = state;
+        lastScreen_ = screen;
+        keptLast_ = false;
+        return Enabled() && (changed || Engine::GameTime::UnscaledTime() >= next_);
+    }
+    void Save(Engine::Renderer2D& renderer)
+    {
+        const auto path = std::filesystem::path(dir_) / fmt::format("shot_{:04}.png", ++count_);
+        if (renderer.SavePng(path.string())) {
+            Engine::Log::Info(fmt::format("Screenshot {}", path.string()));
+        }
+        next_ = Engine::GameTime::UnscaledTime() + kScreenshotEverySeconds;
+        keptLast_ = true;
+    }
+    /// The final frame was not photographed yet.
+    bool FinalMissing() const { return Enabled() && !keptLast_; }
+
+private:
+    std::string dir_;
+    int count_ = 0;
+    double next_ = 0.0;
+    const void* lastState_ = nullptr;
+    int lastScreen_ = -1;
+    bool keptLast_ = false;
+};
+
+std::shared_ptr<Orvane::Maplewick::Levels::AutoPlayer> MakeAutoPlayer()
+{
+    return std::make_shared<Orvane::Maplewick::Levels::AutoPlayer>(
+        Orvane::Maplewick::Levels::AutoPlayer::FromLevelFolder(std::filesystem::path(MAPLEWICK_CONTENT_DIR) / "levels"));
+}
+
+/// The autoplay's closing line; false when it stopped short of the levels asked for.
+bool ReportAutoplay(const Orvane::Maplewick::Levels::AutoPlayer& player, int levels)
+{
+    Engine::Log::Info(
+        fmt::format("Autoplay: {} of {} levels won, {} lost", player.LevelsWon(), levels, player.LevelsLost()));
+    if (player.LevelsWon() >= levels) {
+        return true;
+    }
+    if (!player.Problem().empty()) {
+        Engine::Log::Error(fmt::format("Autoplay stopped: {}", player.Problem()));
+    }
+    return false;
+}
+
 }  // namespace
 
 void App::SetUp()
@@ -144,7 +206,16 @@ int App::RunWindowed()
             break;
         }
     };
-    Engine::Runtime::SetInputSource(input);
+    // With autoplay the solver drives the pointer; the window still delivers keys and quitting.
+    std::shared_ptr<Orvane::Maplewick::Levels::AutoPlayer> player;
+    if (options_.autoplay) {
+        player = MakeAutoPlayer();
+        Engine::Runtime::SetInputSource(player);
+    } else {
+        Engine::Runtime::SetInputSource(input);
+    }
+    // An autoplay quits once its levels are won and the last result has been on screen a moment.
+    double quitAt = -1.0;
     const glm::vec2 initial = window->GameScreenSize();
     input->SetScreenSize(static_cast<int>(initial.x), static_cast<int>(initial.y));
     LoadFirstScene();
@@ -152,8 +223,7 @@ int App::RunWindowed()
     Engine::SceneDrawCollector collector;
     Engine::DrawList list;
     FpsMeter fps;
-    int shot = 0;
-    double nextShot = 0.0;
+    ScreenshotTaker shots(options_.screenshotDir);
     auto last = Clock::now();
     while (running) {
         window->PumpEvents(*input);
@@ -181,18 +251,27 @@ int App::RunWindowed()
             fps.Draw(list);
         }
         window->Renderer().Draw(list, camera);
-        if (!options_.screenshotDir.empty() && Engine::GameTime::Time() >= nextShot) {
-            window->Renderer().SavePng(
-                (std::filesystem::path(options_.screenshotDir) / fmt::format("shot_{:04}.png", ++shot)).string());
-            nextShot = Engine::GameTime::Time() + kScreenshotEverySeconds;
+        if (player && quitAt < 0.0 && player->LevelsWon() >= options_.levels) {
+            quitAt = Engine::GameTime::UnscaledTime() + kResultSettleSeconds;
+        }
+        const bool finalFrame = quitAt >= 0.0 && Engine::GameTime::UnscaledTime() >= quitAt;
+        // Read back before Present: afterwards the window's buffer holds nothing certain.
+        if (shots.Due() || (finalFrame && shots.FinalMissing())) {
+            shots.Save(window->Renderer());
         }
         window->Renderer().Present();
+        if (finalFrame) {
+            running = false;
+        }
         // Without vsync, keep to the target frame rate instead of spinning.
         const int target = Engine::GameTime::TargetFrameRate();
         if (target > 0) {
             const auto frameEnd = now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / target));
             std::this_thread::sleep_until(frameEnd);
         }
+    }
+    if (player) {
+        ReportAutoplay(*player, options_.levels);  // quitting early is the player's choice, not a failure
     }
     return 0;
 }
@@ -202,8 +281,7 @@ int App::RunHeadless()
     // Autoplay drives the pointer itself; otherwise nothing touches the screen.
     std::shared_ptr<Orvane::Maplewick::Levels::AutoPlayer> player;
     if (options_.autoplay) {
-        player = std::make_shared<Orvane::Maplewick::Levels::AutoPlayer>(
-            Orvane::Maplewick::Levels::AutoPlayer::FromLevelFolder(std::filesystem::path(MAPLEWICK_CONTENT_DIR) / "levels"));
+        player = MakeAutoPlayer();
         Engine::Runtime::SetInputSource(player);
     } else {
         Engine::Runtime::SetInputSource(std::make_shared<Engine::ScriptedInput>());
@@ -223,42 +301,21 @@ int App::RunHeadless()
     }
     Engine::SceneDrawCollector collector;
     Engine::DrawList list;
-    int shot = 0;
-    double nextShot = 0.0;
+    ScreenshotTaker shots(options_.screenshotDir);
     auto photograph = [&] {
         const glm::mat4 camera = collector.Collect(list, {kHeadlessWidth, kHeadlessHeight});
         renderer->Draw(list, camera);
-        const auto path = std::filesystem::path(options_.screenshotDir) / fmt::format("shot_{:04}.png", ++shot);
-        if (renderer->SavePng(path.string())) {
-            Engine::Log::Info(fmt::format("Screenshot {}", path.string()));
-        }
+        shots.Save(*renderer);
     };
     // Autoplay ends when enough levels are won, or when they took far longer than a player
     // would need.
     const double duration = (options_.autoplay ? kAutoplaySecondsPerLevel : kHeadlessSeconds) *
                             static_cast<double>(options_.levels);
     auto done = [&] { return player && player->LevelsWon() >= options_.levels; };
-    bool lastFramePhotographed = false;
-    // A picture at every change of game state and of the screen shown, and every few seconds.
-    const void* lastState = nullptr;
-    int lastScreen = -1;
-    auto changed = [&] {
-        const void* state = Orvane::Maplewick::GameManagement::GameManager::CurrentState();
-        int screen = -1;
-        if (auto* ui = Engine::Runtime::FindObjectOfType<Orvane::Maplewick::UIManager>())
-            screen = static_cast<int>(ui->CurrentScreen());
-        const bool any = state != lastState || screen != lastScreen;
-        lastState = state;
-        lastScreen = screen;
-        return any;
-    };
     auto step = [&] {
         Engine::Runtime::Step(kHeadlessDt);
-        lastFramePhotographed = false;
-        if (renderer && (changed() || Engine::GameTime::UnscaledTime() >= nextShot)) {
+        if (renderer && shots.Due()) {
             photograph();
-            lastFramePhotographed = true;
-            nextShot = Engine::GameTime::UnscaledTime() + kScreenshotEverySeconds;
         }
     };
     while (Engine::GameTime::UnscaledTime() < duration && !done()) step();
@@ -266,18 +323,11 @@ int App::RunHeadless()
     for (double end = Engine::GameTime::UnscaledTime() + kResultSettleSeconds;
          done() && Engine::GameTime::UnscaledTime() < end;)
         step();
-    if (renderer && !lastFramePhotographed) {
+    if (renderer && shots.FinalMissing()) {
         photograph();  // the final state
     }
-    if (player) {
-        Engine::Log::Info(fmt::format("Autoplay: {} of {} levels won, {} lost", player->LevelsWon(), options_.levels,
-                                      player->LevelsLost()));
-        if (!done()) {
-            if (!player->Problem().empty()) {
-                Engine::Log::Error(fmt::format("Autoplay stopped: {}", player->Problem()));
-            }
-            return 1;
-        }
+    if (player && !ReportAutoplay(*player, options_.levels)) {
+        return 1;
     }
     return 0;
 }
