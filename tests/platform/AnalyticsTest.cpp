@@ -6,6 +6,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "ScratchDir.h"
 #include "TestHarness.h"
 
 using namespace Engine;
@@ -17,7 +18,6 @@ protected:
     void TearDown() override {
         Analytics::SetBackend(nullptr);
         PreferenceStore::OpenInMemory();
-        if (!dir.empty()) fs::remove_all(dir);
         Testing::EngineTest::TearDown();
     }
     std::vector<nlohmann::json> ReadLines() {
@@ -27,13 +27,12 @@ protected:
         while (std::getline(in, line)) out.push_back(nlohmann::json::parse(line));
         return out;
     }
-    fs::path dir;
+    Testing::ScratchDir scratch{"maplewick_an"};
+    const fs::path dir = scratch / "data";
 };
 }  // namespace
 
 TEST_F(AnalyticsTest, EventsAppendOneJsonLineEachBesideThePreferences) {
-    dir = fs::temp_directory_path() / ("maplewick_an_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
     PreferenceStore::Open(dir.string());
     Analytics::SetBackend(nullptr);
     Analytics::ProgressionEvent(ProgressionStatus::Start, "Level 7", 0);
@@ -55,8 +54,6 @@ TEST_F(AnalyticsTest, EventsAppendOneJsonLineEachBesideThePreferences) {
 }
 
 TEST_F(AnalyticsTest, NothingIsWrittenWhileTheStoreIsInMemory) {
-    dir = fs::temp_directory_path() / ("maplewick_an_mem_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
     PreferenceStore::Open(dir.string());
     PreferenceStore::OpenInMemory();
     Analytics::SetBackend(nullptr);
