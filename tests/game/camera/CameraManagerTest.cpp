@@ -17,7 +17,7 @@ using namespace Orvane::Maplewick;
 using CoreFramework::ServiceProvider;
 
 namespace {
-struct CamSpec {
+struct CamSetup {
     CameraCode code;
     int priority;
 };
@@ -34,20 +34,20 @@ protected:
     }
     // A level scene with a brain, the manager and one virtual camera per description, created together
     // as a scene load does; then the first frame runs the controllers' first-active steps.
-    void Load(std::vector<CamSpec> specs, float brainBlend = 1.5f, bool firstFrame = true) {
+    void Load(std::vector<CamSetup> cameras, float brainBlend = 1.5f, bool firstFrame = true) {
         Runtime::RegisterScene("Level", [=](Scene& s) {
             auto* main = s.CreateObject("Main Camera");
             main->SetTag(Camera::kMainCameraTag);
             main->AddComponent<Camera>();
             main->AddComponent<CameraBrain>()->SetDefaultBlendTime(brainBlend);
             s.CreateObject("CameraManager")->AddComponent<CameraManager>()->blendDelayTime = 0.75f;
-            for (const auto& spec : specs) {
-                auto* go = s.CreateObject("vcam" + std::to_string(static_cast<int>(spec.code)));
-                go->GetTransform().SetPosition({static_cast<float>(spec.code), 0, -14});
-                go->AddComponent<VirtualCamera>()->SetPriority(spec.priority);
+            for (const auto& cam : cameras) {
+                auto* go = s.CreateObject("vcam" + std::to_string(static_cast<int>(cam.code)));
+                go->GetTransform().SetPosition({static_cast<float>(cam.code), 0, -14});
+                go->AddComponent<VirtualCamera>()->SetPriority(cam.priority);
                 auto* c = go->AddComponent<CameraController>();
-                c->cameraCode = spec.code;
-                c->priority = spec.priority;
+                c->cameraCode = cam.code;
+                c->priority = cam.priority;
             }
         });
         Runtime::LoadSceneNow("Level");
