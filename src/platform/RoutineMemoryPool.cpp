@@ -20,20 +20,16 @@ namespace {
 
 constexpr std::size_t kClasses = RoutineMemoryPool::kMaxPooled / RoutineMemoryPool::kGranule;
 
-// Frees what it holds when the thread ends, so leak checkers see a clean exit.
 struct FreeLists {
     std::array<std::vector<void*>, kClasses> lists;
-    ~FreeLists()
-    {
-        for (auto& list : lists)
-            for (void* p : list) ::operator delete(p);
-    }
 };
 
+// Never destroyed: routines still alive when the process ends are destroyed by static
+// destructors, after any thread-local one would have run, and must still find the lists.
 FreeLists& Lists()
 {
-    thread_local FreeLists lists;
-    return lists;
+    thread_local FreeLists* lists = new FreeLists();
+    return *lists;
 }
 
 bool Pooled(std::size_t size) { return MAPLEWICK_POOL_ROUTINES && size > 0 && size <= RoutineMemoryPool::kMaxPooled; }
