@@ -240,6 +240,9 @@ void LevelSceneBuilder::BuildRefusedLevel(Engine::Scene& scene, std::shared_ptr<
     for (auto& obj : scene.Objects())
         if (obj->Name() == "Canvas") canvas = obj.get();
     if (!canvas) return;
+    // There is nothing to dig, so the digging hint would only mislead.
+    for (auto& obj : scene.Objects())
+        if (obj->Name() == "StartHint") obj->SetActive(false);
     std::string text = "This level could not be loaded:";
     for (size_t i = 0; i < problems.size() && i < 4; ++i) text += "\n" + problems[i];
     Engine::GameObject* box = UiNode(scene, "LevelProblem", canvas, {0.5f, 0.5f}, {500, 400}, {0, 0});
@@ -247,6 +250,15 @@ void LevelSceneBuilder::BuildRefusedLevel(Engine::Scene& scene, std::shared_ptr<
     back->color = kPanel;
     back->cornerRadius = 16;
     Label(Stretched(scene, "LevelProblemText", box), text, 20, kTextColor);
+    // The player is not stuck on a level nobody can play: skipping it counts it as passed.
+    LevelManager* levels = nullptr;
+    for (auto& obj : scene.Objects())
+        if (auto* lm = obj->GetComponent<LevelManager>()) levels = lm;
+    MakeButton(scene, "SkipLevelButton", canvas, {0.5f, 0}, {320, 96}, {0, 120}, "Skip level", kPrimary, [levels] {
+        if (!levels) return;
+        levels->OnLevelSuccess();
+        levels->OpenNextLevel();
+    });
 }
 
 void LevelSceneBuilder::BuildTree(Engine::Scene& scene, const TreeDefinition& tree, const PotDefinition& pot) {

@@ -545,16 +545,36 @@ void Renderer2D::DrawUi(const std::vector<UiItem>& items)
             if (glyphs.texture == nullptr) {
                 continue;
             }
-            // A label wider than its rectangle is set again in a smaller size that fits, so it
-            // never runs over the panel it sits on.
-            if (text->rect.w >= 1.0f && static_cast<float>(glyphs.size.x) > text->rect.w) {
-                const float fitted = std::floor(text->pixelSize * text->rect.w / static_cast<float>(glyphs.size.x));
-                if (fitted >= 1.0f) {
-                    const TextCache::Glyphs smaller = text_->Get(text->text, fitted, lineAlign);
-                    if (smaller.texture != nullptr) {
-                        glyphs = smaller;
-                    }
+            // A label too big for its rectangle is broken between words when the rectangle has
+            // room for more lines, and set in a smaller size until it fits, so it never runs
+            // over the panel it sits on.
+            const ScreenRect& box = text->rect;
+            const bool limited = box.w >= 1.0f && box.h >= 1.0f;
+            int wrap = 0;
+            if (limited && static_cast<float>(glyphs.size.x) > box.w && text->text.find(' ') != std::string::npos &&
+                box.h >= 2.0f * static_cast<float>(glyphs.size.y)) {
+                wrap = static_cast<int>(box.w);
+                const TextCache::Glyphs wrapped = text_->Get(text->text, text->pixelSize, lineAlign, wrap);
+                if (wrapped.texture != nullptr) {
+                    glyphs = wrapped;
                 }
+            }
+            float size = text->pixelSize;
+            for (int attempt = 0; limited && attempt < 4; ++attempt) {
+                const float fit = std::min(box.w / static_cast<float>(glyphs.size.x),
+                                           box.h / static_cast<float>(glyphs.size.y));
+                if (fit >= 1.0f) {
+                    break;
+                }
+                size = std::floor(size * fit);
+                if (size < 1.0f) {
+                    break;
+                }
+                const TextCache::Glyphs smaller = text_->Get(text->text, size, lineAlign, wrap);
+                if (smaller.texture == nullptr) {
+                    break;
+                }
+                glyphs = smaller;
             }
             const float w = static_cast<float>(glyphs.size.x);
             const float h = static_cast<float>(glyphs.size.y);

@@ -54,14 +54,15 @@ TTF_Font* TextCache::Font(int pixelSize)
     return font;
 }
 
-TextCache::Glyphs TextCache::Get(const std::string& text, float pixelSize, int lineAlign)
+TextCache::Glyphs TextCache::Get(const std::string& text, float pixelSize, int lineAlign, int wrapWidth)
 {
     if (text.empty()) {
         return {};
     }
     const int px = PixelSize(pixelSize);
-    const bool multiline = text.find('\n') != std::string::npos;
-    auto key = std::make_tuple(px, multiline ? lineAlign : 0, text);
+    wrapWidth = std::max(wrapWidth, 0);
+    const bool multiline = wrapWidth > 0 || text.find('\n') != std::string::npos;
+    auto key = std::make_tuple(px, multiline ? lineAlign : 0, wrapWidth, text);
     auto it = entries_.find(key);
     if (it != entries_.end()) {
         it->second.lastUsed = frame_;
@@ -76,7 +77,8 @@ TextCache::Glyphs TextCache::Get(const std::string& text, float pixelSize, int l
         TTF_SetFontWrappedAlign(font, lineAlign == 0   ? TTF_WRAPPED_ALIGN_LEFT
                                       : lineAlign == 2 ? TTF_WRAPPED_ALIGN_RIGHT
                                                        : TTF_WRAPPED_ALIGN_CENTER);
-        surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, 0);
+        surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
+                                                 static_cast<Uint32>(wrapWidth));
     } else {
         surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
     }

@@ -31,8 +31,9 @@ public:
     };
 
     /// The texture of `text` at `pixelSize` (rounded to whole pixels, at least 1). Line breaks
-    /// start new lines, aligned among themselves by `lineAlign` (0 left, 1 centre, 2 right).
-    Glyphs Get(const std::string& text, float pixelSize, int lineAlign = 1);
+    /// start new lines, aligned among themselves by `lineAlign` (0 left, 1 centre, 2 right);
+    /// with a `wrapWidth` (pixels) lines also break between words to stay within it.
+    Glyphs Get(const std::string& text, float pixelSize, int lineAlign = 1, int wrapWidth = 0);
 
     /// Width and height the text would take, without keeping a texture.
     glm::ivec2 Measure(const std::string& text, float pixelSize);
@@ -56,7 +57,7 @@ private:
     bool fontOk_ = true;
     std::uint64_t frame_ = 0;
     std::map<int, TTF_Font*> fonts_;
-    std::map<std::tuple<int, int, std::string>, Entry> entries_;
+    std::map<std::tuple<int, int, int, std::string>, Entry> entries_;
 };
 
 }  // namespace Engine

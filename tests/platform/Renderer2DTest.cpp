@@ -234,6 +234,21 @@ TEST_F(Renderer2DTest, ALabelTooWideForItsRectShrinksToFitIt)
     EXPECT_EQ(ink.outside, 0);
 }
 
+TEST_F(Renderer2DTest, ALongLabelInATallRectBreaksBetweenWordsInsteadOfShrinking)
+{
+    UiTextItem text;
+    text.text = "drag the root down to the water";
+    text.pixelSize = 14;
+    text.color = glm::vec4(1.0f);
+    text.rect = {10, 20, 70, 120};
+    list.ui = {text};
+    Draw();
+    const Ink ink = InkAgainst(text.rect);
+    EXPECT_EQ(ink.outside, 0);
+    // Several lines of full-size letters, not one line shrunk to a sliver.
+    EXPECT_GT(ink.maxY - ink.minY, 30);
+}
+
 TEST_F(Renderer2DTest, LineBreaksStackLines)
 {
     auto inkRows = [&](const std::string& s) {
