@@ -199,7 +199,8 @@ void LevelSceneBuilder::BuildInterface(Engine::Scene& scene) {
     pill->color = kPanel;
     pill->cornerRadius = 35;
     pill->raycastTarget = false;
-    Label(Stretched(scene, "StartHintText", hint), "Tap, then drag the root to the water", 26, kTextColor);
+    Label(UiNode(scene, "StartHintText", hint, {0.5f, 0.5f}, {404, 60}, {0, 0}), "Tap, then drag the root to the water", 26,
+          kTextColor);
 
     Engine::GameObject* play = panelNamed("GamePlayScreen");
     MakeButton(scene, "RestartButton", play, {0, 1}, {120, 56}, {20, -28}, "Restart", kSecondary, [levels] {

@@ -545,14 +545,15 @@ void Renderer2D::DrawUi(const std::vector<UiItem>& items)
             if (glyphs.texture == nullptr) {
                 continue;
             }
-            // A label too big for its rectangle is broken between words when the rectangle has
-            // room for more lines, and set in a smaller size until it fits, so it never runs
-            // over the panel it sits on.
+            // A label too big for its rectangle is set in a smaller size until it fits, so it
+            // never runs over the panel it sits on; one that would have to shrink a lot is first
+            // broken between words if the rectangle has room for more lines.
             const ScreenRect& box = text->rect;
             const bool limited = box.w >= 1.0f && box.h >= 1.0f;
+            constexpr float kMildShrink = 0.8f;
             int wrap = 0;
-            if (limited && static_cast<float>(glyphs.size.x) > box.w && text->text.find(' ') != std::string::npos &&
-                box.h >= 2.0f * static_cast<float>(glyphs.size.y)) {
+            if (limited && static_cast<float>(glyphs.size.x) * kMildShrink > box.w &&
+                text->text.find(' ') != std::string::npos && box.h >= 2.0f * static_cast<float>(glyphs.size.y)) {
                 wrap = static_cast<int>(box.w);
                 const TextCache::Glyphs wrapped = text_->Get(text->text, text->pixelSize, lineAlign, wrap);
                 if (wrapped.texture != nullptr) {
