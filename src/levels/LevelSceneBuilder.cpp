@@ -202,6 +202,16 @@ void LevelSceneBuilder::BuildInterface(Engine::Scene& scene) {
     Label(UiNode(scene, "StartHintText", hint, {0.5f, 0.5f}, {404, 60}, {0, 0}), "Tap, then drag the root to the water", 26,
           kTextColor);
 
+    // Shown by the mini game once the fruit can be tapped, hidden again by the win.
+    Engine::GameObject* fruitHint = UiNode(scene, "MiniGameHint", canvasObj, {0.5f, 1}, {360, 70}, {0, -100});
+    auto* fruitPill = fruitHint->AddComponent<Engine::Image>();
+    fruitPill->color = kPanel;
+    fruitPill->cornerRadius = 35;
+    fruitPill->raycastTarget = false;
+    Label(UiNode(scene, "MiniGameHintText", fruitHint, {0.5f, 0.5f}, {330, 60}, {0, 0}), "Tap the fruit!", 30,
+          kTextColor);
+    fruitHint->SetActive(false);
+
     Engine::GameObject* play = panelNamed("GamePlayScreen");
     MakeButton(scene, "RestartButton", play, {0, 1}, {120, 56}, {20, -28}, "Restart", kSecondary, [levels] {
         if (levels) levels->RestartLevel();
@@ -458,6 +468,7 @@ void LevelSceneBuilder::BuildPlayManagers(Engine::Scene& scene, const LevelDefin
     input->inputFollowerZPos = 0;
     for (auto& obj : scene.Objects())
         if (obj->Name() == "RestartButton") input->restartButton = obj->GetComponent<Engine::Button>();
+        else if (obj->Name() == "MiniGameHint") input->miniGameTutorial = obj.get();
     scene.CreateObject("MaxDistanceSetter")->AddComponent<Input::MaxDistanceSetter>();
 
     GameObject* marker = scene.CreateObject("CameraMinimumHeight");

@@ -11,6 +11,7 @@
 #include "terrain/DestructibleTerrain.h"
 #include "game/LevelLoseState.h"
 #include "game/GameManager.h"
+#include "input/InputController.h"
 
 using namespace Engine;
 using namespace Orvane::Maplewick;
@@ -43,6 +44,13 @@ TEST_F(LevelSceneBuilderTest, EveryShippedLevelBuildsAndRunsCleanly) {
         EXPECT_EQ(static_cast<int>(terrain->Blocks().size()), level.soil.columns * level.soil.rows);
         EXPECT_EQ(Runtime::FindObjectsOfType<WaterArea>().size(), level.pools.size());
         EXPECT_NE(Camera::Main(), nullptr);
+        // The steering input holds the restart button and the mini game's tap hint, hidden
+        // until the fruit can be tapped.
+        auto* input = Input::InputController::Current();
+        ASSERT_NE(input, nullptr);
+        EXPECT_NE(input->restartButton, nullptr);
+        ASSERT_NE(input->miniGameTutorial, nullptr);
+        EXPECT_FALSE(input->miniGameTutorial->ActiveInHierarchy());
     }
 }
 
