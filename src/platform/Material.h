@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/Types.h"
 
@@ -16,10 +17,11 @@ public:
     Color GetColor() const { return _color; }
     void SetColor(Color c) { _color = c; }
 
-    bool HasProperty(const std::string& name) const { return _colors.count(name) || _floats.count(name); }
-    Color GetColor(const std::string& name) const;
+    // Looked up by view: the renderer asks for properties of every mesh every frame.
+    bool HasProperty(std::string_view name) const { return _colors.find(name) != _colors.end() || _floats.find(name) != _floats.end(); }
+    Color GetColor(std::string_view name) const;
     void SetColor(const std::string& name, Color c) { _colors[name] = c; }
-    float GetFloat(const std::string& name) const;
+    float GetFloat(std::string_view name) const;
     void SetFloat(const std::string& name, float v) { _floats[name] = v; }
 
     /// A separate copy that can change without touching this one.
@@ -28,8 +30,8 @@ public:
 private:
     std::string _name;
     Color _color;
-    std::map<std::string, Color> _colors;
-    std::map<std::string, float> _floats;
+    std::map<std::string, Color, std::less<>> _colors;
+    std::map<std::string, float, std::less<>> _floats;
 };
 
 /// A renderer's material: the one set (possibly shared with other renderers) until the renderer
