@@ -1,9 +1,14 @@
 #include "app/App.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <set>
+#include <vector>
 
 #include "ScratchDir.h"
 #include "TestHarness.h"
+#include "platform/PngReader.h"
 
 namespace Maplewick::App {
 namespace {
@@ -35,6 +40,61 @@ TEST_F(AppTest, HeadlessRunWritesScreenshotsAndKeepsPreferences)
     }
     EXPECT_GT(pngs, 1);
     EXPECT_TRUE(fs::exists(dir / "data" / "maplewick.log"));
+}
+
+// What a player sees of level 1 played through the pointer: every picture shows something
+// (not one flat colour), one shows the root in its tunnel in the soil, and one the win screen.
+TEST_F(AppTest, AnAutoplayedFirstLevelIsPhotographedFromTheRootInTheSoilToTheWinScreen)
+{
+    Options o;
+    o.headless = true;
+    o.autoplay = true;
+    o.levels = 1;
+    o.resetProgress = true;
+    o.dataDir = (dir / "data").string();
+    o.screenshotDir = (dir / "shots").string();
+    ASSERT_EQ(App(o).Run(), 0);
+
+    std::vector<fs::path> shots;
+    for (const auto& entry : fs::directory_iterator(dir / "shots")) shots.push_back(entry.path());
+    std::sort(shots.begin(), shots.end());
+    ASSERT_GT(shots.size(), 3u);
+
+    auto near = [](glm::u8vec4 p, std::uint32_t rgb, int tolerance) {
+        const int c[3] = {static_cast<int>((rgb >> 16) & 0xFF), static_cast<int>((rgb >> 8) & 0xFF),
+                          static_cast<int>(rgb & 0xFF)};
+        return std::abs(p.r - c[0]) <= tolerance && std::abs(p.g - c[1]) <= tolerance && std::abs(p.b - c[2]) <= tolerance;
+    };
+    // Soil is drawn in shades between its top and its deepest colour.
+    auto soil = [](glm::u8vec4 p) {
+        const float t = std::clamp((0x8A - p.r) / float(0x8A - 0x5E), 0.0f, 1.0f);
+        return p.r >= 0x5E - 3 && p.r <= 0x8A + 3 && std::abs(p.g - (0x5A + t * (0x3B - 0x5A))) <= 4 &&
+               std::abs(p.b - (0x3B + t * (0x26 - 0x3B))) <= 4;
+    };
+    bool rootInSoil = false;
+    bool winScreen = false;
+    for (const fs::path& shot : shots) {
+        SCOPED_TRACE(shot.filename().string());
+        const auto image = Engine::PngReader::Read(shot.string());
+        ASSERT_NE(image, nullptr);
+        std::set<std::uint32_t> colours;
+        int soilPixels = 0, tunnelPixels = 0, rootPixels = 0, buttonPixels = 0;
+        for (int y = 0; y < image->Height(); y += 2) {
+            for (int x = 0; x < image->Width(); x += 2) {
+                const glm::u8vec4 p = image->Pixel(x, y);
+                if (colours.size() < 64) colours.insert((p.r << 16) | (p.g << 8) | p.b);
+                soilPixels += soil(p);
+                tunnelPixels += near(p, 0x2B1A10, 8);
+                rootPixels += near(p, 0xE9D3A6, 8);
+                buttonPixels += near(p, 0x2ECC71, 4);
+            }
+        }
+        EXPECT_GT(colours.size(), 8u);
+        rootInSoil |= soilPixels > 5000 && tunnelPixels > 300 && rootPixels > 200;
+        winScreen |= buttonPixels > 2000;  // the big "Next level" button
+    }
+    EXPECT_TRUE(rootInSoil);
+    EXPECT_TRUE(winScreen);
 }
 
 TEST_F(AppTest, ResetProgressClearsTheSave)
