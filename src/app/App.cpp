@@ -90,6 +90,9 @@ public:
     /// Whether the frame just drawn should be kept; call once per drawn frame.
     bool Due()
     {
+        if (!Enabled()) {
+            return false;
+        }
         const void* state = Orvane::Maplewick::GameManagement::GameManager::CurrentState();
         int screen = -1;
         if (auto* ui = Engine::Runtime::FindObjectOfType<Orvane::Maplewick::UIManager>()) {
@@ -99,7 +102,7 @@ public:
         lastState_ = state;
         lastScreen_ = screen;
         keptLast_ = false;
-        return Enabled() && (changed || Engine::GameTime::UnscaledTime() >= next_);
+        return changed || Engine::GameTime::UnscaledTime() >= next_;
     }
     void Save(Engine::Renderer2D& renderer)
     {
