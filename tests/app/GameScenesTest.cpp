@@ -51,6 +51,11 @@ TEST_F(GameScenesTest, ADamagedLevelIsShownAsRefusedAndCanBeSkipped)
     ASSERT_NE(Named("StartHint"), nullptr);
     EXPECT_FALSE(Named("StartHint")->ActiveInHierarchy());
 
+    // A tap beside the button starts the digging state of a level without soil: nothing breaks.
+    TapNow({270, 300});
+    Step(60);
+    EXPECT_EQ(log.Count("", LogLevel::Error), 1) << log.Lines().back().text;
+
     GameObject* skip = Named("SkipLevelButton");
     ASSERT_NE(skip, nullptr);
     const Rect r = RectTransform::ScreenRectOf(*skip);
