@@ -1,5 +1,7 @@
 #include "core/FunctionDelayUtility.h"
 
+#include "platform/GuardCall.h"
+
 #include <fmt/format.h>
 
 #include "core/FunctionDelayerInstance.h"
@@ -14,11 +16,7 @@ void FunctionDelayUtility::Schedule(std::function<void()> call, float delay) {
 
 Engine::Routine FunctionDelayUtility::DelayedCallRoutine(std::function<void()> call, float delay) {
     co_await Engine::WaitSeconds(delay);
-    try {
-        call();
-    } catch (const std::exception& e) {
-        Engine::Log::Error(fmt::format("Delayed call failed: {}", e.what()));
-    }
+    Engine::GuardCall("Delayed call failed", call);
 }
 
 int FunctionDelayUtility::PendingCount() {

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "platform/GameTime.h"
+#include "platform/GuardCall.h"
 #include "platform/InputSource.h"
 #include "platform/InputState.h"
 #include "platform/Log.h"
@@ -51,17 +52,6 @@ struct RuntimeData {
     bool inFrame = false;
 };
 
-// The frame loop's own guard: a template, so the hot path builds no std::function.
-template <class F>
-void GuardCall(const char* what, F&& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        Log::Error(fmt::format("{}: {}", what, e.what()));
-    } catch (...) {
-        Log::Error(fmt::format("{}: unknown error", what));
-    }
-}
 
 RuntimeData& D() {
     static RuntimeData* data = new RuntimeData();  // never destroyed: statics may outlive it
@@ -450,13 +440,7 @@ void RuntimeInternals::ResumeRoutine(RoutineState* rs) {
     if (rs->h.done()) {
         rs->done = true;
         if (auto err = rs->h.promise().error) {
-            try {
-                std::rethrow_exception(err);
-            } catch (const std::exception& e) {
-                Log::Error(fmt::format("Routine failed: {}", e.what()));
-            } catch (...) {
-                Log::Error("Routine failed with an unknown error");
-            }
+            GuardCall("Routine failed", [&] { std::rethrow_exception(err); });
         }
     }
 }
@@ -576,15 +560,7 @@ void WaitUntil::await_suspend(Routine::Handle h) const {
 
 // ---- frame driver ---------------------------------------------------------------------------
 
-void Runtime::Guard(const char* what, const std::function<void()>& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        Log::Error(fmt::format("{}: {}", what, e.what()));
-    } catch (...) {
-        Log::Error(fmt::format("{}: unknown error", what));
-    }
-}
+void Runtime::Guard(const char* what, const std::function<void()>& fn) { GuardCall(what, fn); }
 
 void Runtime::Step(float dt) {
     auto& d = D();

@@ -1,5 +1,7 @@
 #include "platform/TweenManager.h"
 
+#include "platform/GuardCall.h"
+
 #include <algorithm>
 #include <fmt/format.h>
 
@@ -97,13 +99,7 @@ bool TweenManager::TargetGone(const Slot& s) const {
 void TweenManager::Call(std::function<void()> fn, const char* what) {
     if (!fn) return;
     ++_busy;
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        Log::Error(fmt::format("{}: {}", what, e.what()));
-    } catch (...) {
-        Log::Error(fmt::format("{}: unknown error", what));
-    }
+    GuardCall(what, fn);
     --_busy;
 }
 
