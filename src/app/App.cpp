@@ -273,6 +273,11 @@ int App::RunWindowed()
             std::this_thread::sleep_until(frameEnd);
         }
     }
+    if (shots.FinalMissing()) {
+        // Quit from the keyboard or the window: draw the last state once more for its picture.
+        window->Renderer().Draw(list, collector.Collect(list, window->GameScreenSize()));
+        shots.Save(window->Renderer());
+    }
     if (player) {
         ReportAutoplay(*player, options_.levels);  // quitting early is the player's choice, not a failure
     }
