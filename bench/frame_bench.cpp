@@ -157,7 +157,6 @@ void BM_RendererStressDraw(benchmark::State& state)
     auto at = [&](double q) { return micros[static_cast<std::size_t>(q * static_cast<double>(micros.size() - 1))]; };
     state.counters["p50_us"] = at(0.50);
     state.counters["p99_us"] = at(0.99);
-    state.counters["budget_share_p99"] = at(0.99) / 16667.0;  // of a 60 fps frame
     state.counters["triangles"] = static_cast<double>(renderer->LastStats().triangles);
 }
 BENCHMARK(BM_RendererStressDraw)->Unit(benchmark::kMicrosecond);
