@@ -79,6 +79,20 @@ protected:
         return ink;
     }
 
+    /// Draws one white label and returns its ink measured against its rectangle.
+    Ink DrawLabel(const std::string& s, float pixelSize, ScreenRect rect, HAlign align = HAlign::Center)
+    {
+        UiTextItem text;
+        text.text = s;
+        text.pixelSize = pixelSize;
+        text.color = glm::vec4(1.0f);
+        text.rect = rect;
+        text.hAlign = align;
+        list.ui = {text};
+        Draw();
+        return InkAgainst(rect);
+    }
+
     std::unique_ptr<Renderer2D> renderer;
     DrawList list;
 };
@@ -208,42 +222,21 @@ TEST_F(Renderer2DTest, BackdropIsBehindTheWorld)
 
 TEST_F(Renderer2DTest, TextDrawsGlyphPixelsInsideItsRectOnly)
 {
-    UiTextItem text;
-    text.text = "Level 12";
-    text.pixelSize = 18;
-    text.color = glm::vec4(1.0f);
-    text.rect = {0, 60, 90, 40};
-    list.ui = {text};
-    Draw();
-    const Ink ink = InkAgainst(text.rect);
+    const Ink ink = DrawLabel("Level 12", 18, {0, 60, 90, 40});
     EXPECT_GT(ink.inside, 30);
     EXPECT_EQ(ink.outside, 0);
 }
 
 TEST_F(Renderer2DTest, ALabelTooWideForItsRectShrinksToFitIt)
 {
-    UiTextItem text;
-    text.text = "The root didn't make it";
-    text.pixelSize = 18;
-    text.color = glm::vec4(1.0f);
-    text.rect = {20, 60, 50, 40};
-    list.ui = {text};
-    Draw();
-    const Ink ink = InkAgainst(text.rect);
+    const Ink ink = DrawLabel("The root didn't make it", 18, {20, 60, 50, 40});
     EXPECT_GT(ink.inside, 20);
     EXPECT_EQ(ink.outside, 0);
 }
 
 TEST_F(Renderer2DTest, ALongLabelInATallRectBreaksBetweenWordsInsteadOfShrinking)
 {
-    UiTextItem text;
-    text.text = "drag the root down to the water";
-    text.pixelSize = 14;
-    text.color = glm::vec4(1.0f);
-    text.rect = {10, 20, 70, 120};
-    list.ui = {text};
-    Draw();
-    const Ink ink = InkAgainst(text.rect);
+    const Ink ink = DrawLabel("drag the root down to the water", 14, {10, 20, 70, 120});
     EXPECT_EQ(ink.outside, 0);
     // Several lines of full-size letters, not one line shrunk to a sliver.
     EXPECT_GT(ink.maxY - ink.minY, 30);
@@ -252,14 +245,7 @@ TEST_F(Renderer2DTest, ALongLabelInATallRectBreaksBetweenWordsInsteadOfShrinking
 TEST_F(Renderer2DTest, LineBreaksStackLines)
 {
     auto inkRows = [&](const std::string& s) {
-        UiTextItem text;
-        text.text = s;
-        text.pixelSize = 14;
-        text.color = glm::vec4(1.0f);
-        text.rect = {0, 0, 90, 160};
-        list.ui = {text};
-        Draw();
-        const Ink ink = InkAgainst();
+        const Ink ink = DrawLabel(s, 14, {0, 0, 90, 160});
         return ink.maxY - ink.minY;
     };
     const int one = inkRows("Tap");
@@ -271,15 +257,7 @@ TEST_F(Renderer2DTest, LineBreaksStackLines)
 TEST_F(Renderer2DTest, TextAlignmentPlacesTheGlyphs)
 {
     auto columnsWithInk = [&](HAlign align) {
-        UiTextItem text;
-        text.text = "ab";
-        text.pixelSize = 16;
-        text.color = glm::vec4(1.0f);
-        text.rect = {0, 0, 90, 30};
-        text.hAlign = align;
-        list.ui = {text};
-        Draw();
-        const Ink ink = InkAgainst();
+        const Ink ink = DrawLabel("ab", 16, {0, 0, 90, 30}, align);
         return std::make_pair(ink.minX, ink.maxX);
     };
     const auto left = columnsWithInk(HAlign::Left);
