@@ -1,6 +1,5 @@
 #include "game/LevelWinState.h"
 
-#include "economy/CoinManager.h"
 #include "game/LevelReport.h"
 
 #include "core/FunctionDelayUtility.h"
