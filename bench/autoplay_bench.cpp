@@ -68,9 +68,8 @@ void BM_AutoplayChapter(benchmark::State& state) {
         state.PauseTiming();
         FreshRuntime();
         for (const auto& [name, level] : chapter.levels) {
-            Engine::Runtime::RegisterScene(name, [&chapter, &level](Engine::Scene& s) {
-                LevelSceneBuilder::BuildLevel(s, level, chapter.info);
-            });
+            Engine::Runtime::RegisterScene(
+                name, [&chapter, &level](Engine::Scene& s) { LevelSceneBuilder::BuildLevel(s, level, chapter.info); });
         }
         auto player = std::make_shared<AutoPlayer>(AutoPlayer::FromLevelFolder(LevelChecker::DefaultLevelDir()));
         Engine::Runtime::SetInputSource(player);
@@ -93,7 +92,9 @@ void BM_AutoplayChapter(benchmark::State& state) {
     }
     if (!allWon) state.SkipWithError("the autoplayer did not win every level of the chapter");
     std::sort(frameUs.begin(), frameUs.end());
-    auto pct = [&](double p) { return frameUs.empty() ? 0.0 : frameUs[static_cast<size_t>(p * static_cast<double>(frameUs.size() - 1))]; };
+    auto pct = [&](double p) {
+        return frameUs.empty() ? 0.0 : frameUs[static_cast<size_t>(p * static_cast<double>(frameUs.size() - 1))];
+    };
     state.counters["ratio"] = wallSeconds > 0 ? simSeconds / wallSeconds : 0;
     state.counters["p50_us"] = pct(0.5);
     state.counters["p99_us"] = pct(0.99);
@@ -125,7 +126,8 @@ void BM_PlanChapter(benchmark::State& state) {
     }
     if (found != chapter.levels.size() * static_cast<size_t>(state.iterations()))
         state.SkipWithError("a level of the chapter has no route");
-    state.counters["per_item_ns"] = seconds * 1e9 / (static_cast<double>(chapter.levels.size()) * static_cast<double>(state.iterations()));
+    state.counters["per_item_ns"] =
+        seconds * 1e9 / (static_cast<double>(chapter.levels.size()) * static_cast<double>(state.iterations()));
 }
 
 BENCHMARK(BM_PlanChapter)->Unit(benchmark::kMillisecond);

@@ -24,8 +24,7 @@ namespace {
 
 using namespace Engine;
 
-DrawList RepresentativeFrame()
-{
+DrawList RepresentativeFrame() {
     DrawList list;
     list.clearColor = ColorFromHex(0xBFE6F5);
     UiRectItem sky;
@@ -141,8 +140,7 @@ DrawList RepresentativeFrame()
     return list;
 }
 
-void BM_RendererStressDraw(benchmark::State& state)
-{
+void BM_RendererStressDraw(benchmark::State& state) {
     auto renderer = Renderer2D::CreateOffscreen(1280, 720);
     const DrawList list = RepresentativeFrame();
     const glm::mat4 camera = glm::ortho(-4.5f, 4.5f, -14.0f, 2.0f, -100.0f, 100.0f);
@@ -166,8 +164,7 @@ namespace Levels = Orvane::Maplewick::Levels;
 // The largest shipped level as the game builds it, played by the autoplayer until a long tunnel
 // is dug and the root has grown down it; then every iteration is one whole frame: update
 // (still playing) + collect + draw at 1280x720.
-void BM_FrameLevelScene(benchmark::State& state)
-{
+void BM_FrameLevelScene(benchmark::State& state) {
     Log::SetStderr(false);
     Runtime::Reset();
     PreferenceStore::OpenInMemory();
@@ -197,7 +194,9 @@ void BM_FrameLevelScene(benchmark::State& state)
     DrawList list;
     std::vector<double> micros, updates, collects, draws;
     using Clock = std::chrono::steady_clock;
-    auto us = [](Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::micro>(b - a).count(); };
+    auto us = [](Clock::time_point a, Clock::time_point b) {
+        return std::chrono::duration<double, std::micro>(b - a).count();
+    };
     for (auto _ : state) {
         const auto begin = Clock::now();
         Runtime::Step(1.0f / 60.0f);

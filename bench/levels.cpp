@@ -18,41 +18,41 @@ using namespace Orvane::Maplewick::Levels;
 namespace {
 
 std::string LevelText(int sceneNum) {
-  std::string error;
-  return LevelLoader::ReadFileText(LevelChecker::DefaultLevelDir() / LevelList::SceneFileName(sceneNum), error)
-      .value_or("");
+    std::string error;
+    return LevelLoader::ReadFileText(LevelChecker::DefaultLevelDir() / LevelList::SceneFileName(sceneNum), error)
+        .value_or("");
 }
 
 // Records each iteration's time so the run can report its median and 99th percentile.
 template <typename F>
 void Timed(benchmark::State& state, F&& body) {
-  std::vector<double> us;
-  for (auto _ : state) {
-    const auto t0 = std::chrono::steady_clock::now();
-    body();
-    us.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
-  }
-  std::sort(us.begin(), us.end());
-  if (us.empty()) return;
-  state.counters["p50_us"] = us[us.size() / 2];
-  state.counters["p99_us"] = us[std::min(us.size() - 1, us.size() * 99 / 100)];
+    std::vector<double> us;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        body();
+        us.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
+    }
+    std::sort(us.begin(), us.end());
+    if (us.empty()) return;
+    state.counters["p50_us"] = us[us.size() / 2];
+    state.counters["p99_us"] = us[std::min(us.size() - 1, us.size() * 99 / 100)];
 }
 
 void BM_LoadDeepestLevel(benchmark::State& state) {
-  const std::string text = LevelText(12);
-  Timed(state, [&] { benchmark::DoNotOptimize(LevelLoader::FromText(text, "Scene12.json")); });
+    const std::string text = LevelText(12);
+    Timed(state, [&] { benchmark::DoNotOptimize(LevelLoader::FromText(text, "Scene12.json")); });
 }
 BENCHMARK(BM_LoadDeepestLevel);
 
 void BM_RouteCheckDeepestLevel(benchmark::State& state) {
-  const auto level = LevelLoader::FromText(LevelText(12), "Scene12.json").level.value();
-  Timed(state, [&] { benchmark::DoNotOptimize(LevelRouteCheck::Analyse(level)); });
+    const auto level = LevelLoader::FromText(LevelText(12), "Scene12.json").level.value();
+    Timed(state, [&] { benchmark::DoNotOptimize(LevelRouteCheck::Analyse(level)); });
 }
 BENCHMARK(BM_RouteCheckDeepestLevel);
 
 void BM_CheckShippedFolder(benchmark::State& state) {
-  Timed(state, [&] { benchmark::DoNotOptimize(LevelChecker::Check(LevelChecker::DefaultLevelDir())); });
+    Timed(state, [&] { benchmark::DoNotOptimize(LevelChecker::Check(LevelChecker::DefaultLevelDir())); });
 }
 BENCHMARK(BM_CheckShippedFolder)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace

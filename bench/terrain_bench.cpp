@@ -106,8 +106,13 @@ double Mean(const std::vector<double>& v) {
 class PixelSoil {
 public:
     PixelSoil(int blocksX, int blocksY, int pixelsPerUnit)
-        : ppu_(pixelsPerUnit), blocksX_(blocksX), blocksY_(blocksY), w_(blocksX * pixelsPerUnit),
-          h_(blocksY * pixelsPerUnit), pixels_(static_cast<size_t>(w_) * h_, 1), outlines_(blocksX * blocksY) {
+        : ppu_(pixelsPerUnit),
+          blocksX_(blocksX),
+          blocksY_(blocksY),
+          w_(blocksX * pixelsPerUnit),
+          h_(blocksY * pixelsPerUnit),
+          pixels_(static_cast<size_t>(w_) * h_, 1),
+          outlines_(blocksX * blocksY) {
         edgeOwner_.assign(static_cast<size_t>(2 * (ppu_ + 2) * (ppu_ + 2)), -1);
     }
 
@@ -162,8 +167,8 @@ private:
                 if (c == 0 || c == 15) continue;
                 const int bottom = hEdge(i, j), top = hEdge(i, j + 1), left = vEdge(i, j), right = vEdge(i + 1, j);
                 static constexpr int kTable[16][4] = {
-                    {-1, -1, -1, -1}, {0, 2, -1, -1}, {1, 0, -1, -1}, {1, 2, -1, -1}, {3, 1, -1, -1}, {0, 2, 3, 1},
-                    {3, 0, -1, -1},   {3, 2, -1, -1}, {2, 3, -1, -1}, {0, 3, -1, -1}, {1, 0, 2, 3},   {1, 3, -1, -1},
+                    {-1, -1, -1, -1}, {0, 2, -1, -1}, {1, 0, -1, -1}, {1, 2, -1, -1},  {3, 1, -1, -1}, {0, 2, 3, 1},
+                    {3, 0, -1, -1},   {3, 2, -1, -1}, {2, 3, -1, -1}, {0, 3, -1, -1},  {1, 0, 2, 3},   {1, 3, -1, -1},
                     {2, 1, -1, -1},   {0, 1, -1, -1}, {2, 0, -1, -1}, {-1, -1, -1, -1}};
                 const int edges[4] = {bottom, right, left, top};
                 for (int s = 0; s < 4 && kTable[c][s] >= 0; s += 2) {

@@ -38,7 +38,8 @@ void Build(std::vector<GameObject*>& objects) {
         o->AddComponent<Painted>();
         objects.push_back(o);
     }
-    const Ease eases[] = {Ease::OutQuad, Ease::InCubic, Ease::OutBack, Ease::InOutSine, Ease::OutBounce, Ease::OutElastic};
+    const Ease eases[] = {Ease::OutQuad,   Ease::InCubic,   Ease::OutBack,
+                          Ease::InOutSine, Ease::OutBounce, Ease::OutElastic};
     const int standalone = kTweens - kSequences * kPerSequence;
     for (int i = 0; i < standalone; ++i) {
         GameObject* o = objects[static_cast<size_t>(i)];
@@ -46,18 +47,32 @@ void Build(std::vector<GameObject*>& objects) {
         auto* p = o->GetComponent<Painted>();
         Ease e = eases[i % 6];
         switch (i % 8) {
-            case 0: Tweens::Move(t, {5, 5, 0}, kLong).SetEase(e); break;
-            case 1: Tweens::MoveLocal(t, {-5, 3, 1}, kLong).SetEase(e); break;
-            case 2: Tweens::Scale(t, 3, kLong).SetEase(e); break;
-            case 3: Tweens::RotateLocal(t, Vec3(0, 180, 30), kLong).SetEase(e); break;
+            case 0:
+                Tweens::Move(t, {5, 5, 0}, kLong).SetEase(e);
+                break;
+            case 1:
+                Tweens::MoveLocal(t, {-5, 3, 1}, kLong).SetEase(e);
+                break;
+            case 2:
+                Tweens::Scale(t, 3, kLong).SetEase(e);
+                break;
+            case 3:
+                Tweens::RotateLocal(t, Vec3(0, 180, 30), kLong).SetEase(e);
+                break;
             case 4:
                 Tweens::Color([p] { return p->color; }, [p](Color c) { p->color = c; }, Color{0, 0, 0, 1}, kLong,
                               p->LifeToken())
                     .SetEase(e);
                 break;
-            case 5: Tweens::Float(&p->value, 10, kLong, p->LifeToken()).SetEase(e); break;
-            case 6: Tweens::PunchScale(t, Vec3(0.5f), kLong, 1, 1); break;
-            default: Tweens::ShakePosition(t, kLong, 0.2f, 1, 90, true); break;
+            case 5:
+                Tweens::Float(&p->value, 10, kLong, p->LifeToken()).SetEase(e);
+                break;
+            case 6:
+                Tweens::PunchScale(t, Vec3(0.5f), kLong, 1, 1);
+                break;
+            default:
+                Tweens::ShakePosition(t, kLong, 0.2f, 1, 90, true);
+                break;
         }
     }
     for (int s = 0; s < kSequences; ++s) {
@@ -67,10 +82,18 @@ void Build(std::vector<GameObject*>& objects) {
             Transform& t = o->GetTransform();
             float d = kLong / kPerSequence;
             switch (k) {
-                case 0: seq.Append(Tweens::Move(t, {0, 9, 0}, d)); break;
-                case 1: seq.Join(Tweens::Scale(t, 0.5f, d / 2)); break;
-                case 2: seq.Insert(d / 4, Tweens::RotateLocal(t, Vec3(0, 90, 0), d)); break;
-                default: seq.Append(Tweens::MoveLocalY(t, -3, d)); break;
+                case 0:
+                    seq.Append(Tweens::Move(t, {0, 9, 0}, d));
+                    break;
+                case 1:
+                    seq.Join(Tweens::Scale(t, 0.5f, d / 2));
+                    break;
+                case 2:
+                    seq.Insert(d / 4, Tweens::RotateLocal(t, Vec3(0, 90, 0), d));
+                    break;
+                default:
+                    seq.Append(Tweens::MoveLocalY(t, -3, d));
+                    break;
             }
         }
         seq.SetEase(Ease::InCubic);

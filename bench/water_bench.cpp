@@ -66,7 +66,7 @@ void BM_FinishingWaves_Frame(benchmark::State& state) {
         state.PauseTiming();
         for (int k = 0; k < 6; ++k)
             Orvane::Core::Utility::FunctionDelayUtility::CallDelayed([effects] { effects->AbsorbWater(1); },
-                                                                      static_cast<float>(k) * 0.4f);
+                                                                     static_cast<float>(k) * 0.4f);
         state.ResumeTiming();
         for (int f = 0; f < 240; ++f) {
             auto t0 = Clock::now();

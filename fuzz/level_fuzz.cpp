@@ -14,16 +14,16 @@
 using namespace Orvane::Maplewick::Levels;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::string_view text(reinterpret_cast<const char*>(data), size);
-  const LevelLoadResult level = LevelLoader::FromText(text, "fuzz.json");
-  if (level.level.has_value() == !level.problems.empty()) std::abort(); // exactly one of the two
-  for (const auto& p : level.problems)
-    if (p.message.find("(expected ") == std::string::npos) std::abort();
-  if (level.level) {
-    const RouteReport report = LevelRouteCheck::Analyse(*level.level);
-    if (report.roots.size() != level.level->roots.size()) std::abort();
-  }
-  const LevelListLoadResult list = LevelList::FromText(text, "levels.json");
-  if (list.list.has_value() == !list.problems.empty()) std::abort();
-  return 0;
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const LevelLoadResult level = LevelLoader::FromText(text, "fuzz.json");
+    if (level.level.has_value() == !level.problems.empty()) std::abort();  // exactly one of the two
+    for (const auto& p : level.problems)
+        if (p.message.find("(expected ") == std::string::npos) std::abort();
+    if (level.level) {
+        const RouteReport report = LevelRouteCheck::Analyse(*level.level);
+        if (report.roots.size() != level.level->roots.size()) std::abort();
+    }
+    const LevelListLoadResult list = LevelList::FromText(text, "levels.json");
+    if (list.list.has_value() == !list.problems.empty()) std::abort();
+    return 0;
 }

@@ -36,9 +36,9 @@ protected:
                 Orvane::Maplewick::Levels::LevelSceneBuilder::BuildSpine(s, info);
             });
         }
-        Engine::Runtime::RegisterScene(Orvane::Maplewick::Levels::LevelSceneBuilder::kBootScene, [info](Engine::Scene& s) {
-            Orvane::Maplewick::Levels::LevelSceneBuilder::BuildBoot(s, info);
-        });
+        Engine::Runtime::RegisterScene(
+            Orvane::Maplewick::Levels::LevelSceneBuilder::kBootScene,
+            [info](Engine::Scene& s) { Orvane::Maplewick::Levels::LevelSceneBuilder::BuildBoot(s, info); });
         return info;
     }
 };

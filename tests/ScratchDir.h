@@ -15,8 +15,7 @@ namespace Testing {
 
 class ScratchDir {
 public:
-    explicit ScratchDir(const std::string& prefix = "maplewick")
-    {
+    explicit ScratchDir(const std::string& prefix = "maplewick") {
         static std::atomic<int> counter{0};
         std::string name = prefix + "_" + std::to_string(::getpid()) + "_" + std::to_string(counter++);
         if (const auto* info = ::testing::UnitTest::GetInstance()->current_test_info()) {
@@ -27,8 +26,7 @@ public:
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
     }
-    ~ScratchDir()
-    {
+    ~ScratchDir() {
         std::error_code ec;
         std::filesystem::remove_all(path_, ec);
     }

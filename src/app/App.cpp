@@ -29,22 +29,20 @@ using Clock = std::chrono::steady_clock;
 
 constexpr const char* kFirstScene = "Boot";
 constexpr float kHeadlessDt = 1.0f / 60.0f;
-constexpr double kHeadlessSeconds = 10.0;          // a headless run without autoplay
+constexpr double kHeadlessSeconds = 10.0;           // a headless run without autoplay
 constexpr double kAutoplaySecondsPerLevel = 180.0;  // far more than a level takes
 constexpr double kScreenshotEverySeconds = 2.0;
 constexpr double kResultSettleSeconds = 1.5;  // the win screen opens 1 s after the win
 constexpr int kHeadlessWidth = 540;
 constexpr int kHeadlessHeight = 960;
 
-void LoadFirstScene()
-{
+void LoadFirstScene() {
     if (!Engine::Runtime::LoadSceneNow(kFirstScene)) {
         Engine::Log::Warning(fmt::format("No scene named \"{}\" is registered; the screen stays empty", kFirstScene));
     }
 }
 
-void RestartScene()
-{
+void RestartScene() {
     // A level restarts the way its restart button does; other scenes are simply rebuilt.
     if (auto* levels = Engine::Runtime::FindObjectOfType<Orvane::Maplewick::LevelManager>()) {
         levels->RestartLevel();
@@ -59,14 +57,12 @@ void RestartScene()
 /// Smoothed frames per second for the --fps overlay.
 class FpsMeter {
 public:
-    void Frame(float dt)
-    {
+    void Frame(float dt) {
         if (dt > 0.0f) {
             fps_ = fps_ <= 0.0f ? 1.0f / dt : fps_ * 0.95f + (1.0f / dt) * 0.05f;
         }
     }
-    void Draw(Engine::DrawList& list) const
-    {
+    void Draw(Engine::DrawList& list) const {
         Engine::UiTextItem text;
         text.text = fmt::format("{:.0f} fps", fps_);
         text.pixelSize = 16.0f;
@@ -88,8 +84,7 @@ public:
 
     bool Enabled() const { return !dir_.empty(); }
     /// Whether the frame just drawn should be kept; call once per drawn frame.
-    bool Due()
-    {
+    bool Due() {
         if (!Enabled()) {
             return false;
         }
@@ -104,8 +99,7 @@ public:
         keptLast_ = false;
         return changed || Engine::GameTime::UnscaledTime() >= next_;
     }
-    void Save(Engine::Renderer2D& renderer)
-    {
+    void Save(Engine::Renderer2D& renderer) {
         const auto path = std::filesystem::path(dir_) / fmt::format("shot_{:04}.png", ++count_);
         if (renderer.SavePng(path.string())) {
             Engine::Log::Info(fmt::format("Screenshot {}", path.string()));
@@ -125,15 +119,14 @@ private:
     bool keptLast_ = false;
 };
 
-std::shared_ptr<Orvane::Maplewick::Levels::AutoPlayer> MakeAutoPlayer()
-{
+std::shared_ptr<Orvane::Maplewick::Levels::AutoPlayer> MakeAutoPlayer() {
     return std::make_shared<Orvane::Maplewick::Levels::AutoPlayer>(
-        Orvane::Maplewick::Levels::AutoPlayer::FromLevelFolder(std::filesystem::path(MAPLEWICK_CONTENT_DIR) / "levels"));
+        Orvane::Maplewick::Levels::AutoPlayer::FromLevelFolder(std::filesystem::path(MAPLEWICK_CONTENT_DIR) /
+                                                               "levels"));
 }
 
 /// The autoplay's closing line; false when it stopped short of the levels asked for.
-bool ReportAutoplay(const Orvane::Maplewick::Levels::AutoPlayer& player, int levels)
-{
+bool ReportAutoplay(const Orvane::Maplewick::Levels::AutoPlayer& player, int levels) {
     Engine::Log::Info(
         fmt::format("Autoplay: {} of {} levels won, {} lost", player.LevelsWon(), levels, player.LevelsLost()));
     if (player.LevelsWon() >= levels) {
@@ -147,8 +140,7 @@ bool ReportAutoplay(const Orvane::Maplewick::Levels::AutoPlayer& player, int lev
 
 }  // namespace
 
-void App::SetUp()
-{
+void App::SetUp() {
     std::string dir = options_.dataDir;
     if (dir.empty()) {
         dir = Engine::SdlRuntime::UserDataDir("Orvane", "Maplewick");
@@ -174,16 +166,14 @@ void App::SetUp()
     }
 }
 
-int App::Run()
-{
+int App::Run() {
     SetUp();
     const int code = options_.headless ? RunHeadless() : RunWindowed();
     Engine::Runtime::Reset();
     return code;
 }
 
-int App::RunWindowed()
-{
+int App::RunWindowed() {
     std::unique_ptr<Engine::Window> window;
     try {
         window = std::make_unique<Engine::Window>();
@@ -198,15 +188,15 @@ int App::RunWindowed()
     input->onFocus = [&](bool gained) { focused = gained; };
     input->onKey = [&](Engine::Key key) {
         switch (key) {
-        case Engine::Key::Escape:
-            running = false;
-            break;
-        case Engine::Key::Restart:
-            RestartScene();
-            break;
-        case Engine::Key::Fullscreen:
-            window->ToggleFullscreen();
-            break;
+            case Engine::Key::Escape:
+                running = false;
+                break;
+            case Engine::Key::Restart:
+                RestartScene();
+                break;
+            case Engine::Key::Fullscreen:
+                window->ToggleFullscreen();
+                break;
         }
     };
     // With autoplay the solver drives the pointer; the window still delivers keys and quitting.
@@ -269,7 +259,8 @@ int App::RunWindowed()
         // Without vsync, keep to the target frame rate instead of spinning.
         const int target = Engine::GameTime::TargetFrameRate();
         if (target > 0) {
-            const auto frameEnd = now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / target));
+            const auto frameEnd =
+                now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / target));
             std::this_thread::sleep_until(frameEnd);
         }
     }
@@ -284,8 +275,7 @@ int App::RunWindowed()
     return 0;
 }
 
-int App::RunHeadless()
-{
+int App::RunHeadless() {
     // Autoplay drives the pointer itself; otherwise nothing touches the screen.
     std::shared_ptr<Orvane::Maplewick::Levels::AutoPlayer> player;
     if (options_.autoplay) {
@@ -317,8 +307,8 @@ int App::RunHeadless()
     };
     // Autoplay ends when enough levels are won, or when they took far longer than a player
     // would need.
-    const double duration = (options_.autoplay ? kAutoplaySecondsPerLevel : kHeadlessSeconds) *
-                            static_cast<double>(options_.levels);
+    const double duration =
+        (options_.autoplay ? kAutoplaySecondsPerLevel : kHeadlessSeconds) * static_cast<double>(options_.levels);
     auto done = [&] { return player && player->LevelsWon() >= options_.levels; };
     auto step = [&] {
         Engine::Runtime::Step(kHeadlessDt);

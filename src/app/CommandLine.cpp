@@ -8,8 +8,7 @@ namespace Maplewick::App {
 namespace {
 
 template <typename T>
-bool ParseNumber(const std::string& text, T min, T& out)
-{
+bool ParseNumber(const std::string& text, T min, T& out) {
     T value{};
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, value);
@@ -22,8 +21,7 @@ bool ParseNumber(const std::string& text, T min, T& out)
 
 }  // namespace
 
-ParseResult ParseCommandLine(const std::vector<std::string>& args)
-{
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     Options o;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -74,9 +72,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args)
     return {o, {}};
 }
 
-std::string HelpText(const std::string& program)
-{
-    return "Usage: " + program + " [options]\n"
+std::string HelpText(const std::string& program) {
+    return "Usage: " + program +
+           " [options]\n"
            "  --data-dir DIR        keep preferences and the log in DIR\n"
            "  --headless            run without a window, with fixed time steps\n"
            "  --autoplay            let the game play itself\n"

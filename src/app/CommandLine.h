@@ -18,8 +18,8 @@ struct Options {
     bool showFps = false;
     bool resetProgress = false;
     bool help = false;
-    bool checkLevels = false;   ///< validate the level files and quit
-    std::string checkLevelsDir; ///< the folder to check; empty: the game's own levels
+    bool checkLevels = false;    ///< validate the level files and quit
+    std::string checkLevelsDir;  ///< the folder to check; empty: the game's own levels
 };
 
 /// The result of parsing: options, or a one-line error for the user.

@@ -18,21 +18,18 @@ namespace Maplewick::App {
 namespace Levels = Orvane::Maplewick::Levels;
 
 namespace {
-std::map<std::string, Levels::LevelDefinition>& Definitions()
-{
+std::map<std::string, Levels::LevelDefinition>& Definitions() {
     static std::map<std::string, Levels::LevelDefinition> definitions;
     return definitions;
 }
 }  // namespace
 
-const Levels::LevelDefinition* LevelDefinitionFor(const std::string& sceneName)
-{
+const Levels::LevelDefinition* LevelDefinitionFor(const std::string& sceneName) {
     const auto it = Definitions().find(sceneName);
     return it == Definitions().end() ? nullptr : &it->second;
 }
 
-bool RegisterGameScenes(const std::filesystem::path& contentDir)
-{
+bool RegisterGameScenes(const std::filesystem::path& contentDir) {
     auto levelsInfo = std::make_shared<Orvane::Maplewick::LevelsInfo>();
     Engine::Runtime::RegisterScene(Levels::LevelSceneBuilder::kBootScene, [levelsInfo](Engine::Scene& scene) {
         Levels::LevelSceneBuilder::BuildBoot(scene, levelsInfo);
@@ -54,22 +51,24 @@ bool RegisterGameScenes(const std::filesystem::path& contentDir)
         }
         const std::string fileName = Levels::LevelList::SceneFileName(sceneNum);
         const std::filesystem::path file = levelDir / fileName;
-        Engine::Runtime::RegisterScene(Levels::LevelList::SceneName(sceneNum), [levelsInfo, file, fileName](Engine::Scene& scene) {
-            // The file is read when the scene loads, so a damaged file costs only its own level.
-            const auto level = Levels::LevelLoader::FromFile(file, fileName);
-            if (level.Ok()) {
-                Definitions()[scene.Name()] = *level.level;
-                Levels::LevelSceneBuilder::BuildLevel(scene, *level.level, levelsInfo);
-                return;
-            }
-            std::vector<std::string> lines;
-            for (const auto& problem : level.problems) {
-                Engine::Log::Error(problem.ToString());
-                lines.push_back(problem.ToString());
-            }
-            Definitions().erase(scene.Name());
-            Levels::LevelSceneBuilder::BuildRefusedLevel(scene, levelsInfo, lines);
-        });
+        Engine::Runtime::RegisterScene(Levels::LevelList::SceneName(sceneNum),
+                                       [levelsInfo, file, fileName](Engine::Scene& scene) {
+                                           // The file is read when the scene loads, so a damaged file costs only its
+                                           // own level.
+                                           const auto level = Levels::LevelLoader::FromFile(file, fileName);
+                                           if (level.Ok()) {
+                                               Definitions()[scene.Name()] = *level.level;
+                                               Levels::LevelSceneBuilder::BuildLevel(scene, *level.level, levelsInfo);
+                                               return;
+                                           }
+                                           std::vector<std::string> lines;
+                                           for (const auto& problem : level.problems) {
+                                               Engine::Log::Error(problem.ToString());
+                                               lines.push_back(problem.ToString());
+                                           }
+                                           Definitions().erase(scene.Name());
+                                           Levels::LevelSceneBuilder::BuildRefusedLevel(scene, levelsInfo, lines);
+                                       });
     }
     return true;
 }

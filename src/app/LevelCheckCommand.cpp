@@ -4,10 +4,10 @@
 
 namespace Maplewick::App {
 
-int RunLevelCheck(const std::string& dir, std::ostream& out)
-{
+int RunLevelCheck(const std::string& dir, std::ostream& out) {
     namespace Levels = Orvane::Maplewick::Levels;
-    const auto lines = Levels::LevelChecker::CheckLines(dir.empty() ? Levels::LevelChecker::DefaultLevelDir() : std::filesystem::path(dir));
+    const auto lines = Levels::LevelChecker::CheckLines(dir.empty() ? Levels::LevelChecker::DefaultLevelDir()
+                                                                    : std::filesystem::path(dir));
     for (const auto& line : lines) {
         out << line << '\n';
     }

@@ -7,8 +7,7 @@
 #include "app/LevelCheckCommand.h"
 #include <iostream>
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     auto parsed = Maplewick::App::ParseCommandLine(args);
     if (!parsed.options) {

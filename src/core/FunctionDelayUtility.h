@@ -17,24 +17,26 @@ public:
     /// Calls action(args...) after `delay` seconds. Arguments are copied now.
     template <class F, class... Args>
     static void CallDelayed(F action, float delay, Args... args) {
-        Schedule([action = std::move(action), tup = std::make_tuple(std::move(args)...)]() mutable {
-            std::apply(action, tup);
-        }, delay);
+        Schedule([action = std::move(action),
+                  tup = std::make_tuple(std::move(args)...)]() mutable { std::apply(action, tup); },
+                 delay);
     }
 
     /// As above, then calls callBack with the call's result.
     template <class F, class Callback, class... Args>
     static void CallDelayedWithCallback(F action, float delay, Callback callBack, Args... args) {
-        Schedule([action = std::move(action), callBack = std::move(callBack),
-                  tup = std::make_tuple(std::move(args)...)]() mutable {
-            using R = decltype(std::apply(action, tup));
-            if constexpr (std::is_void_v<R>) {
-                std::apply(action, tup);
-                callBack(std::any());
-            } else {
-                callBack(std::any(std::apply(action, tup)));
-            }
-        }, delay);
+        Schedule(
+            [action = std::move(action), callBack = std::move(callBack),
+             tup = std::make_tuple(std::move(args)...)]() mutable {
+                using R = decltype(std::apply(action, tup));
+                if constexpr (std::is_void_v<R>) {
+                    std::apply(action, tup);
+                    callBack(std::any());
+                } else {
+                    callBack(std::any(std::apply(action, tup)));
+                }
+            },
+            delay);
     }
 
     /// The owner is ignored: the call lives on the persistent host, not on the owner.

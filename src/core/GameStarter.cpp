@@ -12,9 +12,11 @@ namespace Orvane::Maplewick {
 void GameStarter::Awake() {
     // The call runs on the persistent host; skip it if this starter is gone by then.
     std::weak_ptr<const char> life = LifeToken();
-    Orvane::Core::Utility::FunctionDelayUtility::CallDelayed([this, life] {
-        if (!life.expired()) LoadingScreen();
-    }, _delay);
+    Orvane::Core::Utility::FunctionDelayUtility::CallDelayed(
+        [this, life] {
+            if (!life.expired()) LoadingScreen();
+        },
+        _delay);
 }
 
 void GameStarter::LoadingScreen() {
@@ -26,8 +28,10 @@ void GameStarter::LoadingScreen() {
         return;
     }
     std::string name = "Scene" + std::to_string(entry->sceneNum);
-    if (Engine::Runtime::CanBeLoaded(name)) Engine::Runtime::LoadScene(name);
-    else Engine::Log::Error(fmt::format("Level {} plays scene {}, which cannot be loaded", level, name));
+    if (Engine::Runtime::CanBeLoaded(name))
+        Engine::Runtime::LoadScene(name);
+    else
+        Engine::Log::Error(fmt::format("Level {} plays scene {}, which cannot be loaded", level, name));
 }
 
 }  // namespace Orvane::Maplewick

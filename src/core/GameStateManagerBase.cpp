@@ -7,7 +7,9 @@
 
 namespace Orvane::Core::StateModule::Core {
 
-GameStateBase::GameStateBase() { gameManager = Engine::Runtime::FindObjectOfType<GameStateManagerBase>(); }
+GameStateBase::GameStateBase() {
+    gameManager = Engine::Runtime::FindObjectOfType<GameStateManagerBase>();
+}
 
 Engine::RoutineHandle GameStateBase::StartRoutine(Engine::Routine routine) {
     if (!gameManager) throw Engine::NullReferenceError("No state manager to run the routine on");
@@ -16,7 +18,9 @@ Engine::RoutineHandle GameStateBase::StartRoutine(Engine::Routine routine) {
 void GameStateBase::StopRoutine(Engine::RoutineHandle handle) {
     if (gameManager) gameManager->StopRoutine(handle);
 }
-void GameStateBase::print(std::string_view message) { Engine::Log::Info(message); }
+void GameStateBase::print(std::string_view message) {
+    Engine::Log::Info(message);
+}
 
 void GameStateManagerBase::SetState(GameStateBase* newState) {
     if (!newState || !_currentState) {
@@ -24,8 +28,10 @@ void GameStateManagerBase::SetState(GameStateBase* newState) {
         throw Engine::NullReferenceError("SetState needs a current state and a new state");
     }
     std::shared_ptr<GameStateBase> next;
-    if (newState == _currentState.get()) next = _currentState;
-    else next.reset(newState);
+    if (newState == _currentState.get())
+        next = _currentState;
+    else
+        next.reset(newState);
     EndState(_currentState.get());
     if (_currentState != next) {
         _retired.push_back(_currentState);
@@ -60,6 +66,8 @@ void GameStateManagerBase::Awake() {
     _currentState.reset(GetStartState());
 }
 
-void GameStateManagerBase::Start() { StartState(_currentState.get()); }
+void GameStateManagerBase::Start() {
+    StartState(_currentState.get());
+}
 
 }  // namespace Orvane::Core::StateModule::Core

@@ -30,7 +30,9 @@ void LevelManager::RestartLevel() {
     OpenLevel(CurrentLevel());
 }
 
-void LevelManager::OnLevelSuccess() { Engine::PreferenceStore::SetInt("currentLevel", CurrentLevel() + 1); }
+void LevelManager::OnLevelSuccess() {
+    Engine::PreferenceStore::SetInt("currentLevel", CurrentLevel() + 1);
+}
 
 std::string LevelManager::SceneNameFor(int levelNum) const {
     const LevelData* entry = levelsInfo ? levelsInfo->EntryFor(levelNum) : nullptr;

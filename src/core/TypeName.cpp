@@ -19,9 +19,12 @@ std::string SimpleTypeName(const std::type_info& type) {
     size_t cut = 0;
     for (size_t i = 0; i + 1 < full.size(); ++i) {
         char c = full[i];
-        if (c == '<') ++depth;
-        else if (c == '>') --depth;
-        else if (depth == 0 && c == ':' && full[i + 1] == ':') cut = i + 2;
+        if (c == '<')
+            ++depth;
+        else if (c == '>')
+            --depth;
+        else if (depth == 0 && c == ':' && full[i + 1] == ':')
+            cut = i + 2;
     }
     return full.substr(cut);
 }

@@ -39,24 +39,30 @@ void CoinManager::ReduceCoin(int amount) {
     WriteCoins(_totalCoins);
 }
 
-void CoinManager::TempSaveCoins() { FoldCache(); }
+void CoinManager::TempSaveCoins() {
+    FoldCache();
+}
 
 void CoinManager::SaveCoins() {
     FoldCache();
     WriteCoins(_totalCoins);
 }
 
-void CoinManager::WriteCoins(int coins) { Engine::PreferenceStore::SetInt("coins", coins); }
+void CoinManager::WriteCoins(int coins) {
+    Engine::PreferenceStore::SetInt("coins", coins);
+}
 
-int CoinManager::ReadCoins() { return Engine::PreferenceStore::GetInt("coins", 0); }
+int CoinManager::ReadCoins() {
+    return Engine::PreferenceStore::GetInt("coins", 0);
+}
 
 void CoinManager::UpdateUI(float time) {
     if (coinUI) coinUI->UpdateCoins(_totalCoins, time);
 }
 
 void CoinManager::MoveCoinToUI(Engine::Collider& col) {
-    Engine::GameObject* coin = Engine::Runtime::Instantiate(_coinTemplate, col.GetTransform().Position(),
-                                                            Engine::Quat{1, 0, 0, 0});
+    Engine::GameObject* coin =
+        Engine::Runtime::Instantiate(_coinTemplate, col.GetTransform().Position(), Engine::Quat{1, 0, 0, 0});
     _instantiatedCoin = coin;
     _sequence = Engine::Tweens::NewSequence();
 

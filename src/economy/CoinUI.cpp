@@ -22,11 +22,15 @@ void CoinUI::Awake() {
     if (!text) text = GetGameObject().GetComponent<Engine::Text>();
 }
 
-const std::string& CoinUI::Text() const { return text ? text->text : _shown; }
+const std::string& CoinUI::Text() const {
+    return text ? text->text : _shown;
+}
 
 void CoinUI::SetText(std::string value) {
-    if (text) text->SetText(std::move(value));
-    else _shown = std::move(value);
+    if (text)
+        text->SetText(std::move(value));
+    else
+        _shown = std::move(value);
 }
 
 void CoinUI::UpdateCoins(int newCoinsAmount, float time) {

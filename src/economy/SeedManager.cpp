@@ -49,9 +49,12 @@ void SeedManager::ClearSeedData() {
 }
 
 void SeedManager::CheckSeedData() {
-    if (isFirstUnlocked && Engine::PreferenceStore::GetInt("FirstSeedUnlock", 0) == 0) SetFirstSeedUnlocked(true);
-    else if (isSecondUnlocked && Engine::PreferenceStore::GetInt("SecondSeedUnlock", 0) == 0) SetSecondSeedUnlocked(true);
-    else if (isThirdUnlocked && Engine::PreferenceStore::GetInt("ThirdSeedUnlock", 0) == 0) SetThirdSeedUnlocked(true);
+    if (isFirstUnlocked && Engine::PreferenceStore::GetInt("FirstSeedUnlock", 0) == 0)
+        SetFirstSeedUnlocked(true);
+    else if (isSecondUnlocked && Engine::PreferenceStore::GetInt("SecondSeedUnlock", 0) == 0)
+        SetSecondSeedUnlocked(true);
+    else if (isThirdUnlocked && Engine::PreferenceStore::GetInt("ThirdSeedUnlock", 0) == 0)
+        SetThirdSeedUnlocked(true);
 }
 
 void SeedManager::HideSeedForRandomLevels() {
@@ -92,7 +95,9 @@ void SeedManager::MoveSeedToUI(Engine::Image* seedImage) {
                         auto* rect = bar.GetComponent<Engine::RectTransform>();
                         if (!rect) return;
                         Engine::Tweens::Float([rect] { return rect->AnchoredPosition().y; },
-                                              [rect](float y) { rect->SetAnchoredPosition({rect->AnchoredPosition().x, y}); },
+                                              [rect](float y) {
+                                                  rect->SetAnchoredPosition({rect->AnchoredPosition().x, y});
+                                              },
                                               -120, 1, rect->LifeToken());
                     });
             });

@@ -4,6 +4,8 @@
 
 namespace Orvane::Maplewick::GameManagement {
 
-void DiggingState::OnEnter() { GameManager::isMovementFree = true; }
+void DiggingState::OnEnter() {
+    GameManager::isMovementFree = true;
+}
 
 }  // namespace Orvane::Maplewick::GameManagement

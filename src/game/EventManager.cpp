@@ -8,10 +8,14 @@
 namespace Orvane::Maplewick::GameManagement {
 
 namespace {
-std::string LevelName(int level) { return "Level " + std::to_string(level); }
+std::string LevelName(int level) {
+    return "Level " + std::to_string(level);
+}
 }  // namespace
 
-void EventManager::InstanceInit() { Engine::GameTime::SetTargetFrameRate(-1); }
+void EventManager::InstanceInit() {
+    Engine::GameTime::SetTargetFrameRate(-1);
+}
 
 void EventManager::SendLevelStartEvent(int level) {
     Engine::Analytics::ProgressionEvent(Engine::ProgressionStatus::Start, LevelName(level), 0);

@@ -5,10 +5,18 @@
 
 namespace Orvane::Maplewick::GameManagement {
 
-bool GameManager::IsHapticOpen() { return Engine::PreferenceStore::GetInt("HapticOpen", 1) != 0; }
-void GameManager::SetIsHapticOpen(bool open) { Engine::PreferenceStore::SetInt("HapticOpen", open ? 1 : 0); }
-int GameManager::WithoutBonusLevelIndex() { return Engine::PreferenceStore::GetInt("WithoutBonusLevelIndex", 0); }
-void GameManager::SetWithoutBonusLevelIndex(int value) { Engine::PreferenceStore::SetInt("WithoutBonusLevelIndex", value); }
+bool GameManager::IsHapticOpen() {
+    return Engine::PreferenceStore::GetInt("HapticOpen", 1) != 0;
+}
+void GameManager::SetIsHapticOpen(bool open) {
+    Engine::PreferenceStore::SetInt("HapticOpen", open ? 1 : 0);
+}
+int GameManager::WithoutBonusLevelIndex() {
+    return Engine::PreferenceStore::GetInt("WithoutBonusLevelIndex", 0);
+}
+void GameManager::SetWithoutBonusLevelIndex(int value) {
+    Engine::PreferenceStore::SetInt("WithoutBonusLevelIndex", value);
+}
 
 void GameManager::ResetFlags() {
     isMovementFree = false;
@@ -19,6 +27,8 @@ void GameManager::ResetFlags() {
     _willCollapse = true;
 }
 
-Orvane::Core::StateModule::Core::GameStateBase* GameManager::GetStartState() { return new GameStartState(); }
+Orvane::Core::StateModule::Core::GameStateBase* GameManager::GetStartState() {
+    return new GameStartState();
+}
 
 }  // namespace Orvane::Maplewick::GameManagement

@@ -25,20 +25,24 @@ void GameStartState::OnEnter() {
     Engine::TweenManager::Instance().SetCapacity(1250, 50);
     EventManager::Instance()->SendLevelStartEvent(_levelManager->CurrentLevel());
     if (Engine::PreferenceStore::GetInt("currentLevel", 0) == 0) return;
-    Orvane::Core::Utility::FunctionDelayUtility::CallDelayed([] {
-        GameManager::SetState(new DiggingState());
-    }, 0.5f);
+    Orvane::Core::Utility::FunctionDelayUtility::CallDelayed([] { GameManager::SetState(new DiggingState()); }, 0.5f);
 }
 
-void GameStartState::ConnectSignals() { _inputManager->OnTap.Add(this, &GameStartState::OnTap); }
+void GameStartState::ConnectSignals() {
+    _inputManager->OnTap.Add(this, &GameStartState::OnTap);
+}
 
 void GameStartState::DeConnectSignals() {
     if (_inputManager) _inputManager->OnTap.Remove(this, &GameStartState::OnTap);
 }
 
-void GameStartState::OnTap(Engine::Vec3 /*position*/) { SetDiggingState(); }
+void GameStartState::OnTap(Engine::Vec3 /*position*/) {
+    SetDiggingState();
+}
 
-void GameStartState::SetDiggingState() { GameManager::SetState(new DiggingState()); }
+void GameStartState::SetDiggingState() {
+    GameManager::SetState(new DiggingState());
+}
 
 void GameStartState::OnExit() {
     ServiceProvider::GetService<UIManager>().SetScreen(ScreenCode::GamePlay);

@@ -30,8 +30,12 @@ void LevelLoseState::OnEnter() {
     LevelReport::Lost(_levelManager->CurrentLevel(), _reason);
 }
 
-void LevelLoseState::HandleCamera() { FlowerPotAnimationHandler::Instance()->FadeIn(); }
+void LevelLoseState::HandleCamera() {
+    FlowerPotAnimationHandler::Instance()->FadeIn();
+}
 
-void LevelLoseState::OnExit() { GameManager::SetWillCollapse(true); }
+void LevelLoseState::OnExit() {
+    GameManager::SetWillCollapse(true);
+}
 
 }  // namespace Orvane::Maplewick

@@ -4,7 +4,6 @@
 
 #include <cstdio>
 
-
 namespace Orvane::Maplewick {
 namespace {
 // Standard output only: the log already tells the story of the level line by line.
@@ -22,7 +21,11 @@ std::string LevelReport::LostLine(int level, const std::string& reason) {
     return reason.empty() ? fmt::format("level {} lost", level) : fmt::format("level {} lost ({})", level, reason);
 }
 
-void LevelReport::Won(int level, float seconds, int coins) { Emit(WonLine(level, seconds, coins)); }
-void LevelReport::Lost(int level, const std::string& reason) { Emit(LostLine(level, reason)); }
+void LevelReport::Won(int level, float seconds, int coins) {
+    Emit(WonLine(level, seconds, coins));
+}
+void LevelReport::Lost(int level, const std::string& reason) {
+    Emit(LostLine(level, reason));
+}
 
 }  // namespace Orvane::Maplewick

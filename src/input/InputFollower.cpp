@@ -10,7 +10,9 @@
 namespace Orvane::Maplewick::Input {
 
 namespace {
-bool Finite(Engine::Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(Engine::Vec3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 }  // namespace
 
 Engine::Vec3 InputFollower::Position() const {

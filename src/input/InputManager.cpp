@@ -15,7 +15,9 @@ namespace {
 // The engine does not know the panel's density; Android's baseline density stands in.
 constexpr float kScreenDpi = 160.0f;
 
-bool Finite(Engine::Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(Engine::Vec3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 }  // namespace
 
 void InputManager::Start() {
@@ -42,21 +44,25 @@ void InputManager::HandleTouch(int fingerId, Engine::Vec2 screen, Engine::TouchP
         // Off the window: no new gesture and no movement, but a release still ends the gesture
         // (at the nearest edge) so that nothing stays held.
         if (phase != Engine::TouchPhase::Ended) return;
-        screen = glm::clamp(screen, Engine::Vec2(0),
-                            Engine::Vec2(Engine::Screen::Width(), Engine::Screen::Height()));
+        screen = glm::clamp(screen, Engine::Vec2(0), Engine::Vec2(Engine::Screen::Width(), Engine::Screen::Height()));
     }
     const Engine::Vec3 world = _mainCam->ScreenToWorldPoint({screen.x, screen.y, 1.0f});
     if (!Finite(world)) return;
     LastTouchWorldPoint = world;
     const Engine::Vec3 local = _mainCam->GetTransform().InverseTransformPoint(world);
     switch (phase) {
-        case Engine::TouchPhase::Began: TouchDown(local, fingerId); break;
-        case Engine::TouchPhase::Moved: Hold(local); break;
+        case Engine::TouchPhase::Began:
+            TouchDown(local, fingerId);
+            break;
+        case Engine::TouchPhase::Moved:
+            Hold(local);
+            break;
         case Engine::TouchPhase::Ended:
             if (!_isClickedUI) OnUp.Invoke(local);
             break;
         case Engine::TouchPhase::Stationary:
-        case Engine::TouchPhase::Canceled: break;
+        case Engine::TouchPhase::Canceled:
+            break;
     }
 }
 

@@ -5,6 +5,8 @@
 
 namespace Orvane::Maplewick::Input {
 
-void MaxDistanceSetter::OnEnable() { _inputManager = &CoreFramework::ServiceProvider::GetService<InputManager>(); }
+void MaxDistanceSetter::OnEnable() {
+    _inputManager = &CoreFramework::ServiceProvider::GetService<InputManager>();
+}
 
 }  // namespace Orvane::Maplewick::Input

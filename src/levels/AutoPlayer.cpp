@@ -44,7 +44,8 @@ namespace {
 
 bool NameHas(const std::string& name, const char* word) {
     std::string lower(name.size(), ' ');
-    std::transform(name.begin(), name.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(name.begin(), name.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return lower.find(word) != std::string::npos;
 }
 
@@ -280,7 +281,9 @@ void AutoPlayer::Pump(double gameTime) {
             // the screen if taps there keep missing).
             Vec2 screen;
             const bool centre = ++_startTaps > kMaxButtonTaps;
-            if (centre) screen = {static_cast<float>(Engine::Screen::Width()) * 0.5f, static_cast<float>(Engine::Screen::Height()) * 0.5f};
+            if (centre)
+                screen = {static_cast<float>(Engine::Screen::Width()) * 0.5f,
+                          static_cast<float>(Engine::Screen::Height()) * 0.5f};
             if (centre || ToScreen(TipPosition(), screen)) {
                 PointerDown(screen);
                 _releasePending = true;
@@ -448,9 +451,12 @@ void AutoPlayer::HandleEndScreen(bool won) {
     if ((!button && _phaseTime < uiDelay + _settings.buttonFallbackDelay) || _sceneToken.expired()) return;
     _endHandled = true;
     ++_managerFallbacks;
-    Engine::Log::Info(std::string("Autoplay: no ") + (won ? "next-level" : "restart") + " button, going on through the level manager");
-    if (won) _levelManager->OpenNextLevel();
-    else _levelManager->RestartLevel();
+    Engine::Log::Info(std::string("Autoplay: no ") + (won ? "next-level" : "restart") +
+                      " button, going on through the level manager");
+    if (won)
+        _levelManager->OpenNextLevel();
+    else
+        _levelManager->RestartLevel();
 }
 
 }  // namespace Orvane::Maplewick::Levels

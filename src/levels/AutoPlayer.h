@@ -36,16 +36,16 @@ public:
     enum class Phase { NoLevel, Starting, Pressing, Dragging, Released, Waiting, MiniGame, Won, Lost };
 
     struct Settings {
-        float dragSpeed = 3.5f;        // world units per second along the route
-        float maxLead = 1.0f;          // the finger waits when it is this far ahead of the tip
-        float reachTolerance = 0.35f;  // a pool waypoint counts as reached this close to the tip
-        float overshoot = 0.6f;        // the finger aims this far past a pool waypoint the tip has not reached
-        float regrabAfter = 1.2f;      // seconds without progress before the finger lets go and presses again
+        float dragSpeed = 3.5f;            // world units per second along the route
+        float maxLead = 1.0f;              // the finger waits when it is this far ahead of the tip
+        float reachTolerance = 0.35f;      // a pool waypoint counts as reached this close to the tip
+        float overshoot = 0.6f;            // the finger aims this far past a pool waypoint the tip has not reached
+        float regrabAfter = 1.2f;          // seconds without progress before the finger lets go and presses again
         float giveUpWaypointAfter = 3.0f;  // seconds at one pool waypoint before moving on
-        int maxRegrabs = 12;           // per attempt
-        float tapInterval = 0.2f;      // between mini-game taps and between start taps
+        int maxRegrabs = 12;               // per attempt
+        float tapInterval = 0.2f;          // between mini-game taps and between start taps
         float buttonFallbackDelay = 1.5f;  // after the screen should have opened: use the level manager
-        float digPlaneZ = 0.0f;        // world z of the dig area that presses land on
+        float digPlaneZ = 0.0f;            // world z of the dig area that presses land on
     };
 
     // The route for a level scene, by scene name ("Scene3") and attempt (0 the first time the
@@ -129,7 +129,7 @@ private:
     size_t _stop = 0;    // next waypoint the tip must reach before the finger goes past it
     float _atStop = 0;   // seconds spent waiting at that waypoint
     float _bestTipS = 0;
-    float _stuck = 0;    // seconds without progress of the tip
+    float _stuck = 0;  // seconds without progress of the tip
     int _regrabs = 0;
     Engine::Vec2 _finger{0, 0};
     std::vector<Engine::Vec2> _trail;

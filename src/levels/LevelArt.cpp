@@ -21,7 +21,8 @@ Color Lerp(Color a, Color b, float t) {
 }
 }  // namespace
 
-void LevelArt::AddPolygonGradient(Engine::Mesh& mesh, const std::vector<Vec2>& outline, Color top, Color bottom, float z) {
+void LevelArt::AddPolygonGradient(Engine::Mesh& mesh, const std::vector<Vec2>& outline, Color top, Color bottom,
+                                  float z) {
     if (outline.size() < 3) return;
     std::vector<Vec2> cw = outline;
     if (SignedArea(cw) > 0) std::reverse(cw.begin(), cw.end());  // the triangulator wants clockwise

@@ -30,17 +30,20 @@ public:
     static Engine::Color TrapInside() { return Engine::Color::FromHex(0xE94F37); }
 
     /// Appends a filled simple polygon (either winding) with one colour, at depth z.
-    static void AddPolygon(Engine::Mesh& mesh, const std::vector<Engine::Vec2>& outline, Engine::Color color, float z = 0);
+    static void AddPolygon(Engine::Mesh& mesh, const std::vector<Engine::Vec2>& outline, Engine::Color color,
+                           float z = 0);
     /// Appends a filled polygon whose colour runs from `top` to `bottom` by height.
     static void AddPolygonGradient(Engine::Mesh& mesh, const std::vector<Engine::Vec2>& outline, Engine::Color top,
                                    Engine::Color bottom, float z = 0);
     /// Appends a quad stroke from a to b of the given width.
-    static void AddStroke(Engine::Mesh& mesh, Engine::Vec2 a, Engine::Vec2 b, float width, Engine::Color color, float z = 0);
+    static void AddStroke(Engine::Mesh& mesh, Engine::Vec2 a, Engine::Vec2 b, float width, Engine::Color color,
+                          float z = 0);
     /// Appends a filled circle.
     static void AddDisc(Engine::Mesh& mesh, Engine::Vec2 centre, float radius, Engine::Color color, float z = 0,
                         int segments = 20);
     /// Circle outline points, counter-clockwise.
-    static std::vector<Engine::Vec2> Circle(Engine::Vec2 centre, Engine::Vec2 radii, int segments = 32, float rotation = 0);
+    static std::vector<Engine::Vec2> Circle(Engine::Vec2 centre, Engine::Vec2 radii, int segments = 32,
+                                            float rotation = 0);
     /// Whether a point lies inside a simple polygon.
     static bool Inside(const std::vector<Engine::Vec2>& outline, Engine::Vec2 p);
 };

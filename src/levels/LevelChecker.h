@@ -14,20 +14,20 @@ namespace Orvane::Maplewick::Levels {
 
 class LevelChecker {
 public:
-  // Every problem found, ordered by file (the list first, then scenes by number). Problems
-  // name each file as `levelDir / fileName`. Introduction images are looked up relative to
-  // the content folder, the parent of `levelDir`.
-  static std::vector<LevelProblem> Check(const std::filesystem::path& levelDir);
-  // The same, one "file: field.path: what is wrong (expected ...)" line per problem.
-  static std::vector<std::string> CheckLines(const std::filesystem::path& levelDir);
-  // Problems of one loaded level that need more than the file itself: images and route.
-  static std::vector<LevelProblem> CheckLoadedLevel(const LevelDefinition& level, const std::string& file,
-                                                    const std::filesystem::path& contentDir);
+    // Every problem found, ordered by file (the list first, then scenes by number). Problems
+    // name each file as `levelDir / fileName`. Introduction images are looked up relative to
+    // the content folder, the parent of `levelDir`.
+    static std::vector<LevelProblem> Check(const std::filesystem::path& levelDir);
+    // The same, one "file: field.path: what is wrong (expected ...)" line per problem.
+    static std::vector<std::string> CheckLines(const std::filesystem::path& levelDir);
+    // Problems of one loaded level that need more than the file itself: images and route.
+    static std::vector<LevelProblem> CheckLoadedLevel(const LevelDefinition& level, const std::string& file,
+                                                      const std::filesystem::path& contentDir);
 
-  // The level folder of the content this build was made with.
-  static std::filesystem::path DefaultLevelDir();
+    // The level folder of the content this build was made with.
+    static std::filesystem::path DefaultLevelDir();
 
-  static constexpr int MaxFiles = 2000;
+    static constexpr int MaxFiles = 2000;
 };
 
-} // namespace Orvane::Maplewick::Levels
+}  // namespace Orvane::Maplewick::Levels

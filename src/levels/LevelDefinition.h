@@ -33,157 +33,157 @@ using CameraCode = Orvane::Maplewick::CameraCode;
 enum class CurveWrap { Clamp, Loop, PingPong };
 
 struct CurveKey {
-  float time = 0.0f;
-  float value = 0.0f;
+    float time = 0.0f;
+    float value = 0.0f;
 };
 
 // Keys sorted by strictly increasing time; at least one key.
 struct KeyedCurve {
-  std::vector<CurveKey> keys;
-  CurveWrap wrap = CurveWrap::Clamp;
+    std::vector<CurveKey> keys;
+    CurveWrap wrap = CurveWrap::Clamp;
 };
 
 // An area in the soil: either an ellipse or a simple polygon (world coordinates).
 struct Shape {
-  enum class Kind { Ellipse, Polygon };
-  Kind kind = Kind::Ellipse;
-  glm::vec2 center{0.0f, 0.0f};  // ellipse centre
-  glm::vec2 radii{0.5f, 0.5f};   // ellipse half axes before rotation
-  float rotationDegrees = 0.0f;  // ellipse rotation, counter-clockwise
-  std::vector<glm::vec2> points; // polygon outline, either winding, no self-crossing
+    enum class Kind { Ellipse, Polygon };
+    Kind kind = Kind::Ellipse;
+    glm::vec2 center{0.0f, 0.0f};   // ellipse centre
+    glm::vec2 radii{0.5f, 0.5f};    // ellipse half axes before rotation
+    float rotationDegrees = 0.0f;   // ellipse rotation, counter-clockwise
+    std::vector<glm::vec2> points;  // polygon outline, either winding, no self-crossing
 };
 
 // The destructible ground: columns x rows square blocks, block (0, 0) at the lower left.
 struct SoilGrid {
-  glm::vec2 origin{-4.5f, -11.0f}; // world position of the lower-left corner of the grid
-  float blockSize = 0.5f;
-  int columns = 18;
-  int rows = 22;
-  float simplifyEpsilonPercent = 2.0f; // of blockSize; below one scaled unit means off
-  float depth = 1.0f;                  // side wall depth along +z
+    glm::vec2 origin{-4.5f, -11.0f};  // world position of the lower-left corner of the grid
+    float blockSize = 0.5f;
+    int columns = 18;
+    int rows = 22;
+    float simplifyEpsilonPercent = 2.0f;  // of blockSize; below one scaled unit means off
+    float depth = 1.0f;                   // side wall depth along +z
 
-  float Width() const { return static_cast<float>(columns) * blockSize; }
-  float Height() const { return static_cast<float>(rows) * blockSize; }
-  float Top() const { return origin.y + Height(); }
-  float Right() const { return origin.x + Width(); }
+    float Width() const { return static_cast<float>(columns) * blockSize; }
+    float Height() const { return static_cast<float>(rows) * blockSize; }
+    float Top() const { return origin.y + Height(); }
+    float Right() const { return origin.x + Width(); }
 };
 
 struct RootDefinition {
-  std::string name;                          // for messages and the scene object's name
-  glm::vec3 startPoint{0.0f, -0.5f, 0.0f};   // first dig point; z is the drawing plane of the root
-  std::vector<std::string> segmentTemplates; // one drawn at random for every new segment
-  KeyedCurve thickness;                      // evaluated from 0 (tip) through 1 to 2 (oldest)
-  float segmentGap = 0.22f;                  // gap above which a new dig point is filled
-  float segmentSpacing = 0.11f;              // spacing of the segments that fill a gap
-  float digPointMinDistance = 0.3f;          // closer dig points are ignored
-  float simplificationDistance = 0.1f;       // spacing of the simplified dig point list
-  int vibrationSegments = 20;                // segments between two growth haptic pulses
-  float reachDistance = 0.2f;                // segments farther from the tip count as out of reach
-  float waterSpeed = 8.0f;                   // speed of the absorbing wave along the root
-  float crushStrength = 0.3f;                // shake of each segment in the crush wave
-  float growStrength = 1.0f;                 // strength of each absorbing wave
-  float totalIncreaseRatio = 1.4f;           // total rise of the pot's water over all counted pools
-  int waterCountThreshold = 1;               // pools that need not be drunk, besides one more
-  bool highlight = false;                    // blinking highlight offered for a root choice
+    std::string name;                           // for messages and the scene object's name
+    glm::vec3 startPoint{0.0f, -0.5f, 0.0f};    // first dig point; z is the drawing plane of the root
+    std::vector<std::string> segmentTemplates;  // one drawn at random for every new segment
+    KeyedCurve thickness;                       // evaluated from 0 (tip) through 1 to 2 (oldest)
+    float segmentGap = 0.22f;                   // gap above which a new dig point is filled
+    float segmentSpacing = 0.11f;               // spacing of the segments that fill a gap
+    float digPointMinDistance = 0.3f;           // closer dig points are ignored
+    float simplificationDistance = 0.1f;        // spacing of the simplified dig point list
+    int vibrationSegments = 20;                 // segments between two growth haptic pulses
+    float reachDistance = 0.2f;                 // segments farther from the tip count as out of reach
+    float waterSpeed = 8.0f;                    // speed of the absorbing wave along the root
+    float crushStrength = 0.3f;                 // shake of each segment in the crush wave
+    float growStrength = 1.0f;                  // strength of each absorbing wave
+    float totalIncreaseRatio = 1.4f;            // total rise of the pot's water over all counted pools
+    int waterCountThreshold = 1;                // pools that need not be drunk, besides one more
+    bool highlight = false;                     // blinking highlight offered for a root choice
 };
 
 struct PoolDefinition {
-  LiquidKind kind = LiquidKind::Water;
-  Shape shape;
-  glm::vec2 centerPoint{0.0f, 0.0f}; // where finishing water draws the root; defaults to the shape's centre
+    LiquidKind kind = LiquidKind::Water;
+    Shape shape;
+    glm::vec2 centerPoint{0.0f, 0.0f};  // where finishing water draws the root; defaults to the shape's centre
 };
 
 struct RockDefinition {
-  Shape shape;
+    Shape shape;
 };
 
 struct WormDefinition {
-  glm::vec2 position{0.0f, 0.0f};
-  float rotationDegrees = 0.0f;
-  float length = 0.8f;
+    glm::vec2 position{0.0f, 0.0f};
+    float rotationDegrees = 0.0f;
+    float length = 0.8f;
 };
 
 struct CoinDefinition {
-  glm::vec2 position{0.0f, 0.0f};
+    glm::vec2 position{0.0f, 0.0f};
 };
 
 struct SeedDefinition {
-  glm::vec2 position{0.0f, 0.0f};
+    glm::vec2 position{0.0f, 0.0f};
 };
 
 struct PlantTrapDefinition {
-  glm::vec2 position{0.0f, 0.0f};
-  float radius = 0.5f;          // trigger radius
-  float rotationDegrees = 0.0f; // 0: jaws open upwards
+    glm::vec2 position{0.0f, 0.0f};
+    float radius = 0.5f;           // trigger radius
+    float rotationDegrees = 0.0f;  // 0: jaws open upwards
 };
 
 struct FruitDefinition {
-  glm::vec2 offset{0.0f, 2.0f}; // from the pot's position
-  float scaleSize = 4.0f;       // uniform scale the fruit grows to
+    glm::vec2 offset{0.0f, 2.0f};  // from the pot's position
+    float scaleSize = 4.0f;        // uniform scale the fruit grows to
 };
 
 struct TreeDefinition {
-  TreeKind kind = TreeKind::Apple;
-  float targetScale = 1.0f; // uniform local scale of the grown tree
-  std::vector<FruitDefinition> fruit;
+    TreeKind kind = TreeKind::Apple;
+    float targetScale = 1.0f;  // uniform local scale of the grown tree
+    std::vector<FruitDefinition> fruit;
 };
 
 struct PotDefinition {
-  glm::vec2 position{0.0f, 0.0f}; // bottom centre of the pot, on or above the soil's top
-  float startWaterLevel = 0.65f;  // the pot water's starting "_Height"
+    glm::vec2 position{0.0f, 0.0f};  // bottom centre of the pot, on or above the soil's top
+    float startWaterLevel = 0.65f;   // the pot water's starting "_Height"
 };
 
 struct VirtualCameraDefinition {
-  CameraCode code = CameraCode::Main;
-  int priority = 10;
-  glm::vec3 position{0.0f, 0.0f, -10.0f};
-  float viewHeight = 16.0f; // world units shown from bottom to top
-  bool followsRoot = false; // rides on the camera follower
+    CameraCode code = CameraCode::Main;
+    int priority = 10;
+    glm::vec3 position{0.0f, 0.0f, -10.0f};
+    float viewHeight = 16.0f;  // world units shown from bottom to top
+    bool followsRoot = false;  // rides on the camera follower
 };
 
 struct CameraFollowerDefinition {
-  float smoothSpeed = 0.125f;  // interpolation rate per second
-  float maxHeight = 15.0f;     // ceiling of the followed height
-  float minMarkerY = -1000.0f; // world y of the minimum-height marker
-  float minOffset = 0.0f;      // added to the marker's y
-  float MinimumHeight() const { return minMarkerY + minOffset; }
+    float smoothSpeed = 0.125f;   // interpolation rate per second
+    float maxHeight = 15.0f;      // ceiling of the followed height
+    float minMarkerY = -1000.0f;  // world y of the minimum-height marker
+    float minOffset = 0.0f;       // added to the marker's y
+    float MinimumHeight() const { return minMarkerY + minOffset; }
 };
 
 struct CameraSettings {
-  std::vector<VirtualCameraDefinition> cameras;
-  float defaultBlendTime = 1.0f;
-  float blendDelayTime = 0.5f; // extra blend time when turning to the mini-game camera
-  float shakeRestGain = 0.0f;  // noise amplitude outside shakes
-  CameraFollowerDefinition follower;
+    std::vector<VirtualCameraDefinition> cameras;
+    float defaultBlendTime = 1.0f;
+    float blendDelayTime = 0.5f;  // extra blend time when turning to the mini-game camera
+    float shakeRestGain = 0.0f;   // noise amplitude outside shakes
+    CameraFollowerDefinition follower;
 };
 
 struct LevelFlags {
-  bool tutorial = false;
-  bool bonusLevel = false;
-  bool blinkRootChoice = false; // the other root's highlight goes off at the first touch
+    bool tutorial = false;
+    bool bonusLevel = false;
+    bool blinkRootChoice = false;  // the other root's highlight goes off at the first touch
 };
 
 struct IntroImageDefinition {
-  IntroImageKind kind = IntroImageKind::Seed;
-  std::string image; // path relative to content/
+    IntroImageKind kind = IntroImageKind::Seed;
+    std::string image;  // path relative to content/
 };
 
 struct LevelDefinition {
-  int version = 1;
-  std::string name;
-  SoilGrid soil;
-  std::vector<RootDefinition> roots;
-  std::vector<PoolDefinition> pools;
-  std::vector<RockDefinition> rocks;
-  std::vector<WormDefinition> worms;
-  std::vector<CoinDefinition> coins;
-  std::optional<SeedDefinition> seed;
-  std::vector<PlantTrapDefinition> plantTraps;
-  TreeDefinition tree;
-  PotDefinition pot;
-  CameraSettings camera;
-  LevelFlags flags;
-  std::vector<IntroImageDefinition> introImages;
+    int version = 1;
+    std::string name;
+    SoilGrid soil;
+    std::vector<RootDefinition> roots;
+    std::vector<PoolDefinition> pools;
+    std::vector<RockDefinition> rocks;
+    std::vector<WormDefinition> worms;
+    std::vector<CoinDefinition> coins;
+    std::optional<SeedDefinition> seed;
+    std::vector<PlantTrapDefinition> plantTraps;
+    TreeDefinition tree;
+    PotDefinition pot;
+    CameraSettings camera;
+    LevelFlags flags;
+    std::vector<IntroImageDefinition> introImages;
 };
 
-} // namespace Orvane::Maplewick::Levels
+}  // namespace Orvane::Maplewick::Levels

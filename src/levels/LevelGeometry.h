@@ -13,27 +13,27 @@
 namespace Orvane::Maplewick::Levels {
 
 struct Bounds2 {
-  glm::vec2 lower{0.0f, 0.0f};
-  glm::vec2 upper{0.0f, 0.0f};
+    glm::vec2 lower{0.0f, 0.0f};
+    glm::vec2 upper{0.0f, 0.0f};
 };
 
 class LevelGeometry {
 public:
-  // The outline as a polygon; an ellipse becomes `ellipseSegments` points, counter-clockwise.
-  static std::vector<glm::vec2> Outline(const Shape& shape, int ellipseSegments = 48);
-  // Ellipse centre, or the area centroid of a polygon (vertex mean when the area is zero).
-  static glm::vec2 Centre(const Shape& shape);
-  static Bounds2 BoundsOf(const Shape& shape);
-  // Inside or on the border.
-  static bool Contains(const Shape& shape, glm::vec2 point);
-  // 0 inside the shape, otherwise the distance to its outline.
-  static float Distance(const Shape& shape, glm::vec2 point);
+    // The outline as a polygon; an ellipse becomes `ellipseSegments` points, counter-clockwise.
+    static std::vector<glm::vec2> Outline(const Shape& shape, int ellipseSegments = 48);
+    // Ellipse centre, or the area centroid of a polygon (vertex mean when the area is zero).
+    static glm::vec2 Centre(const Shape& shape);
+    static Bounds2 BoundsOf(const Shape& shape);
+    // Inside or on the border.
+    static bool Contains(const Shape& shape, glm::vec2 point);
+    // 0 inside the shape, otherwise the distance to its outline.
+    static float Distance(const Shape& shape, glm::vec2 point);
 
-  // Signed area: positive for counter-clockwise outlines.
-  static float SignedArea(const std::vector<glm::vec2>& polygon);
-  // Whether two edges that are not neighbours touch or cross.
-  static bool SelfIntersects(const std::vector<glm::vec2>& polygon);
-  static float DistanceToSegment(glm::vec2 point, glm::vec2 a, glm::vec2 b);
+    // Signed area: positive for counter-clockwise outlines.
+    static float SignedArea(const std::vector<glm::vec2>& polygon);
+    // Whether two edges that are not neighbours touch or cross.
+    static bool SelfIntersects(const std::vector<glm::vec2>& polygon);
+    static float DistanceToSegment(glm::vec2 point, glm::vec2 a, glm::vec2 b);
 };
 
-} // namespace Orvane::Maplewick::Levels
+}  // namespace Orvane::Maplewick::Levels

@@ -15,32 +15,32 @@
 namespace Orvane::Maplewick::Levels {
 
 struct RootRoute {
-  bool startFree = false;    // the start point keeps the clearance
-  bool reachesFinish = false;
-  int reachableWater = 0;    // water pools reachable before the finishing water
-  int requiredWater = 0;     // pools that turn the pot's marker green
-  bool Winnable() const { return startFree && reachesFinish && reachableWater >= requiredWater; }
+    bool startFree = false;  // the start point keeps the clearance
+    bool reachesFinish = false;
+    int reachableWater = 0;  // water pools reachable before the finishing water
+    int requiredWater = 0;   // pools that turn the pot's marker green
+    bool Winnable() const { return startFree && reachesFinish && reachableWater >= requiredWater; }
 };
 
 struct RouteReport {
-  std::vector<RootRoute> roots; // one per root, in file order
-  // Worms, coins and the seed that no root reaches on a safe path (as bait next to poison).
-  std::vector<glm::vec2> unreachableCollectables;
-  bool Winnable() const;
+    std::vector<RootRoute> roots;  // one per root, in file order
+    // Worms, coins and the seed that no root reaches on a safe path (as bait next to poison).
+    std::vector<glm::vec2> unreachableCollectables;
+    bool Winnable() const;
 };
 
 class LevelRouteCheck {
 public:
-  static constexpr float DefaultClearance = 0.8f; // from the path's centre line to a hazard
-  static constexpr float DefaultCellSize = 0.1f;
-  static constexpr int MaxCells = 120000;
-  static constexpr float EdgeMargin = 0.25f; // the path keeps this far inside the soil's border
+    static constexpr float DefaultClearance = 0.8f;  // from the path's centre line to a hazard
+    static constexpr float DefaultCellSize = 0.1f;
+    static constexpr int MaxCells = 120000;
+    static constexpr float EdgeMargin = 0.25f;  // the path keeps this far inside the soil's border
 
-  static RouteReport Analyse(const LevelDefinition& level, float clearance = DefaultClearance,
-                             float cellSize = DefaultCellSize);
+    static RouteReport Analyse(const LevelDefinition& level, float clearance = DefaultClearance,
+                               float cellSize = DefaultCellSize);
 
-  // Water pools that must be drunk before the marker turns green, for one root.
-  static int RequiredWater(const LevelDefinition& level, const RootDefinition& root);
+    // Water pools that must be drunk before the marker turns green, for one root.
+    static int RequiredWater(const LevelDefinition& level, const RootDefinition& root);
 };
 
-} // namespace Orvane::Maplewick::Levels
+}  // namespace Orvane::Maplewick::Levels

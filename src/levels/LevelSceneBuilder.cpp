@@ -199,8 +199,8 @@ void LevelSceneBuilder::BuildInterface(Engine::Scene& scene) {
     pill->color = kPanel;
     pill->cornerRadius = 35;
     pill->raycastTarget = false;
-    Label(UiNode(scene, "StartHintText", hint, {0.5f, 0.5f}, {404, 60}, {0, 0}), "Tap, then drag the root to the water", 26,
-          kTextColor);
+    Label(UiNode(scene, "StartHintText", hint, {0.5f, 0.5f}, {404, 60}, {0, 0}), "Tap, then drag the root to the water",
+          26, kTextColor);
 
     // Shown by the mini game once the fruit can be tapped, hidden again by the win.
     Engine::GameObject* fruitHint = UiNode(scene, "MiniGameHint", canvasObj, {0.5f, 1}, {360, 70}, {0, -100});
@@ -323,7 +323,8 @@ constexpr float kRockReach = 0.2f;
 // The outline pushed outward by `d` (mitred corners, capped), for either winding.
 std::vector<Vec2> Grown(const std::vector<Vec2>& poly, float d) {
     double area = 0;
-    for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) area += double(poly[j].x) * poly[i].y - double(poly[i].x) * poly[j].y;
+    for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++)
+        area += double(poly[j].x) * poly[i].y - double(poly[i].x) * poly[j].y;
     const float outward = area > 0 ? 1.0f : -1.0f;  // counter-clockwise: outward is to the right of each edge
     std::vector<Vec2> out;
     const size_t n = poly.size();
@@ -364,7 +365,7 @@ std::shared_ptr<Engine::Mesh> PoolMesh(const PoolDefinition& pool, const std::ve
         b.upper = glm::max(b.upper, p);
     }
     Vec2 size = b.upper - b.lower;
-    Color body = pool.kind == LiquidKind::Water ? LevelArt::Water()
+    Color body = pool.kind == LiquidKind::Water    ? LevelArt::Water()
                  : pool.kind == LiquidKind::Poison ? LevelArt::Poison()
                                                    : LevelArt::Finish();
     Color deep{body.r * 0.8f, body.g * 0.8f, body.b * 0.85f, 1};
@@ -422,21 +423,21 @@ constexpr float kRootZ = -0.2f;
 
 Engine::Template SegmentTemplate(const std::string& name, Color body) {
     return Engine::Template{name, [body](GameObject& obj) {
-        // A flat strip in the drawing plane, picked once the creator has turned the segment.
-        obj.AddComponent<Engine::MeshFilter>()->SetMesh(SegmentStrip::StripY());
-        obj.AddComponent<SegmentStrip>();
-        auto* renderer = obj.AddComponent<Engine::MeshRenderer>();
-        auto material = std::make_shared<Engine::Material>("Root", body);
-        material->SetColor(RootPart::kColorProperty, body);
-        renderer->SetSharedMaterial(material);
-        auto* part = obj.AddComponent<RootPart>();
-        part->meshRenderer = renderer;
-        part->graphicsObject = &obj.GetTransform();
-        part->absorbEffectColor = Color::FromHex(0x9AD8FF);
-        part->poisonEffectColor = Color::FromHex(0x7A8F3A);
-        part->maxScale = {1, 1, 1.6f};
-        obj.GetTransform().SetLocalScale(Vec3(0.2f));
-    }};
+                                // A flat strip in the drawing plane, picked once the creator has turned the segment.
+                                obj.AddComponent<Engine::MeshFilter>()->SetMesh(SegmentStrip::StripY());
+                                obj.AddComponent<SegmentStrip>();
+                                auto* renderer = obj.AddComponent<Engine::MeshRenderer>();
+                                auto material = std::make_shared<Engine::Material>("Root", body);
+                                material->SetColor(RootPart::kColorProperty, body);
+                                renderer->SetSharedMaterial(material);
+                                auto* part = obj.AddComponent<RootPart>();
+                                part->meshRenderer = renderer;
+                                part->graphicsObject = &obj.GetTransform();
+                                part->absorbEffectColor = Color::FromHex(0x9AD8FF);
+                                part->poisonEffectColor = Color::FromHex(0x7A8F3A);
+                                part->maxScale = {1, 1, 1.6f};
+                                obj.GetTransform().SetLocalScale(Vec3(0.2f));
+                            }};
 }
 
 Engine::KeyedCurve ToCurve(const KeyedCurve& def) {
@@ -467,8 +468,10 @@ void LevelSceneBuilder::BuildPlayManagers(Engine::Scene& scene, const LevelDefin
     auto* input = scene.CreateObject("InputController")->AddComponent<Input::InputController>();
     input->inputFollowerZPos = 0;
     for (auto& obj : scene.Objects())
-        if (obj->Name() == "RestartButton") input->restartButton = obj->GetComponent<Engine::Button>();
-        else if (obj->Name() == "MiniGameHint") input->miniGameTutorial = obj.get();
+        if (obj->Name() == "RestartButton")
+            input->restartButton = obj->GetComponent<Engine::Button>();
+        else if (obj->Name() == "MiniGameHint")
+            input->miniGameTutorial = obj.get();
     scene.CreateObject("MaxDistanceSetter")->AddComponent<Input::MaxDistanceSetter>();
 
     GameObject* marker = scene.CreateObject("CameraMinimumHeight");
@@ -519,9 +522,10 @@ void LevelSceneBuilder::BuildTraps(Engine::Scene& scene, const LevelDefinition& 
             }
             LevelArt::AddPolygon(*mesh, jaw, LevelArt::TrapJaw(), -0.001f);
             for (int t = -2; t <= 2; ++t)
-                LevelArt::AddPolygon(*mesh, {{t * r * 0.25f - 0.05f, r * 0.3f}, {t * r * 0.25f + 0.05f, r * 0.3f},
-                                             {t * r * 0.25f, r * 0.1f}},
-                                     Color{1, 1, 1, 1}, -0.002f);
+                LevelArt::AddPolygon(
+                    *mesh,
+                    {{t * r * 0.25f - 0.05f, r * 0.3f}, {t * r * 0.25f + 0.05f, r * 0.3f}, {t * r * 0.25f, r * 0.1f}},
+                    Color{1, 1, 1, 1}, -0.002f);
         }
         LevelArt::AddStroke(*mesh, {0, -r * 0.5f}, {0, -r * 1.2f}, 0.08f, LevelArt::TrapJaw(), 0.001f);
         AddMesh(obj, mesh, Color{1, 1, 1, 1}, "PlantTrap");
@@ -699,7 +703,9 @@ void LevelSceneBuilder::BuildSoil(Engine::Scene& scene, const LevelDefinition& l
 void LevelSceneBuilder::BuildPools(Engine::Scene& scene, const LevelDefinition& level) {
     int index = 0;
     for (const auto& pool : level.pools) {
-        const char* kind = pool.kind == LiquidKind::Water ? "Water" : pool.kind == LiquidKind::Poison ? "Poison" : "FinishWater";
+        const char* kind = pool.kind == LiquidKind::Water    ? "Water"
+                           : pool.kind == LiquidKind::Poison ? "Poison"
+                                                             : "FinishWater";
         GameObject* obj = scene.CreateObject(std::string(kind) + " Pool " + std::to_string(++index));
         Vec2 centre = LevelGeometry::Centre(pool.shape);
         obj->GetTransform().SetPosition({centre.x, centre.y, kPoolZ});
@@ -776,7 +782,8 @@ void LevelSceneBuilder::BuildPickups(Engine::Scene& scene, const LevelDefinition
     };
     int i = 0;
     for (const auto& worm : level.worms) {
-        GameObject* obj = pickup("Worm " + std::to_string(++i), "Worm", worm.position, worm.length * 0.5f, worm.rotationDegrees);
+        GameObject* obj =
+            pickup("Worm " + std::to_string(++i), "Worm", worm.position, worm.length * 0.5f, worm.rotationDegrees);
         auto mesh = std::make_shared<Engine::Mesh>();
         const int segments = 5;
         for (int s = 0; s < segments; ++s) {

@@ -14,7 +14,8 @@ glm::vec4 Hex(uint32_t rgb, float a) {
     return {((rgb >> 16) & 0xFF) / 255.0f, ((rgb >> 8) & 0xFF) / 255.0f, (rgb & 0xFF) / 255.0f, a};
 }
 
-Engine::MeshItem Quad(glm::vec3 bl, glm::vec3 br, glm::vec3 tr, glm::vec3 tl, glm::vec4 bottom, glm::vec4 top, float depth) {
+Engine::MeshItem Quad(glm::vec3 bl, glm::vec3 br, glm::vec3 tr, glm::vec3 tl, glm::vec4 bottom, glm::vec4 top,
+                      float depth) {
     Engine::MeshItem m;
     m.positions = {bl, br, tr, tl};
     m.colors = {bottom, bottom, top, top};

@@ -21,336 +21,340 @@ using CellIndex = size_t;
 
 class Search {
 public:
-  Search(const LevelDefinition& level, const RoutePlannerOptions& options)
-      : _level(level),
-        _grid(level, options.clearance, options.cellSize, LevelRouteCheck::MaxCells, LevelRouteCheck::EdgeMargin) {
-    MarkDeepCells(options.targetDepth);
-  }
-
-  const RouteGrid& Grid() const { return _grid; }
-  bool Deep(CellIndex c) const { return _deep[c] != 0; }
-
-  // Cheapest 8-connected path from `from` to the first cell that `isGoal` accepts, `from` and
-  // the goal included; empty when no goal is reachable. Finishing water ends the digging, so
-  // it is only entered when `allowFinish` is set.
-  // `goalPools` are the pools whose cells `isGoal` may accept: the distance to the nearest of
-  // their deep cells' boxes steers the search towards them (it never overestimates, so the
-  // path found is still the cheapest).
-  template <class Goal>
-  std::vector<CellIndex> Path(CellIndex from, const Goal& isGoal, bool allowFinish, const std::vector<int>& goalPools) const {
-    const int nx = _grid.Columns();
-    const float inf = std::numeric_limits<float>::infinity();
-    // The buffers are kept between searches; only the cells a search touched are reset.
-    if (_dist.size() != _grid.CellCount()) {
-      _dist.assign(_grid.CellCount(), inf);
-      _prev.assign(_grid.CellCount(), SIZE_MAX);
+    Search(const LevelDefinition& level, const RoutePlannerOptions& options)
+        : _level(level),
+          _grid(level, options.clearance, options.cellSize, LevelRouteCheck::MaxCells, LevelRouteCheck::EdgeMargin) {
+        MarkDeepCells(options.targetDepth);
     }
-    for (CellIndex c : _touched) {
-      _dist[c] = inf;
-      _prev[c] = SIZE_MAX;
-    }
-    _touched.clear();
-    auto estimate = [&](CellIndex c) {
-      const int i = static_cast<int>(c % static_cast<size_t>(nx));
-      const int j = static_cast<int>(c / static_cast<size_t>(nx));
-      float best = inf;
-      for (int pool : goalPools) {
-        const CellBox& b = _deepBox[static_cast<size_t>(pool)];
-        if (b.imin > b.imax) continue;
-        const float dx = static_cast<float>(std::max({b.imin - i, 0, i - b.imax}));
-        const float dy = static_cast<float>(std::max({b.jmin - j, 0, j - b.jmax}));
-        best = std::min(best, std::sqrt(dx * dx + dy * dy));
-      }
-      return best;
-    };
-    using Item = std::tuple<float, float, CellIndex>; // estimated total, cost so far, cell
-    std::priority_queue<Item, std::vector<Item>, std::greater<>> open;
-    _dist[from] = 0.0f;
-    _touched.push_back(from);
-    const float h0 = estimate(from);
-    if (h0 == inf) return {};
-    open.emplace(h0, 0.0f, from);
-    auto passable = [&](int i, int j) {
-      if (!_grid.InGrid(i, j)) return false;
-      const int cell = _grid.At(i, j);
-      return cell != RouteGrid::Blocked && (allowFinish || !RouteGrid::IsFinish(cell));
-    };
-    while (!open.empty()) {
-      const auto [f, d, c] = open.top();
-      open.pop();
-      if (d > _dist[c]) continue;
-      if (isGoal(c)) {
-        std::vector<CellIndex> path;
-        for (CellIndex at = c; at != SIZE_MAX; at = _prev[at]) path.push_back(at);
-        std::reverse(path.begin(), path.end());
-        return path;
-      }
-      const int i = static_cast<int>(c % static_cast<size_t>(nx));
-      const int j = static_cast<int>(c / static_cast<size_t>(nx));
-      bool open4[3][3] = {};
-      for (int dj = -1; dj <= 1; ++dj)
-        for (int di = -1; di <= 1; ++di) open4[dj + 1][di + 1] = (di != 0 || dj != 0) && passable(i + di, j + dj);
-      for (int dj = -1; dj <= 1; ++dj) {
-        for (int di = -1; di <= 1; ++di) {
-          if (!open4[dj + 1][di + 1]) continue;
-          // No squeezing diagonally between two blocked cells.
-          if (di != 0 && dj != 0 && (!open4[1][di + 1] || !open4[dj + 1][1])) continue;
-          const float nd = d + ((di != 0 && dj != 0) ? 1.41421356f : 1.0f);
-          const CellIndex n = _grid.Index(i + di, j + dj);
-          if (nd < _dist[n]) {
-            if (_prev[n] == SIZE_MAX && _dist[n] == inf) _touched.push_back(n);
-            _dist[n] = nd;
-            _prev[n] = c;
-            open.emplace(nd + estimate(n), nd, n);
-          }
+
+    const RouteGrid& Grid() const { return _grid; }
+    bool Deep(CellIndex c) const { return _deep[c] != 0; }
+
+    // Cheapest 8-connected path from `from` to the first cell that `isGoal` accepts, `from` and
+    // the goal included; empty when no goal is reachable. Finishing water ends the digging, so
+    // it is only entered when `allowFinish` is set.
+    // `goalPools` are the pools whose cells `isGoal` may accept: the distance to the nearest of
+    // their deep cells' boxes steers the search towards them (it never overestimates, so the
+    // path found is still the cheapest).
+    template <class Goal>
+    std::vector<CellIndex> Path(CellIndex from, const Goal& isGoal, bool allowFinish,
+                                const std::vector<int>& goalPools) const {
+        const int nx = _grid.Columns();
+        const float inf = std::numeric_limits<float>::infinity();
+        // The buffers are kept between searches; only the cells a search touched are reset.
+        if (_dist.size() != _grid.CellCount()) {
+            _dist.assign(_grid.CellCount(), inf);
+            _prev.assign(_grid.CellCount(), SIZE_MAX);
         }
-      }
+        for (CellIndex c : _touched) {
+            _dist[c] = inf;
+            _prev[c] = SIZE_MAX;
+        }
+        _touched.clear();
+        auto estimate = [&](CellIndex c) {
+            const int i = static_cast<int>(c % static_cast<size_t>(nx));
+            const int j = static_cast<int>(c / static_cast<size_t>(nx));
+            float best = inf;
+            for (int pool : goalPools) {
+                const CellBox& b = _deepBox[static_cast<size_t>(pool)];
+                if (b.imin > b.imax) continue;
+                const float dx = static_cast<float>(std::max({b.imin - i, 0, i - b.imax}));
+                const float dy = static_cast<float>(std::max({b.jmin - j, 0, j - b.jmax}));
+                best = std::min(best, std::sqrt(dx * dx + dy * dy));
+            }
+            return best;
+        };
+        using Item = std::tuple<float, float, CellIndex>;  // estimated total, cost so far, cell
+        std::priority_queue<Item, std::vector<Item>, std::greater<>> open;
+        _dist[from] = 0.0f;
+        _touched.push_back(from);
+        const float h0 = estimate(from);
+        if (h0 == inf) return {};
+        open.emplace(h0, 0.0f, from);
+        auto passable = [&](int i, int j) {
+            if (!_grid.InGrid(i, j)) return false;
+            const int cell = _grid.At(i, j);
+            return cell != RouteGrid::Blocked && (allowFinish || !RouteGrid::IsFinish(cell));
+        };
+        while (!open.empty()) {
+            const auto [f, d, c] = open.top();
+            open.pop();
+            if (d > _dist[c]) continue;
+            if (isGoal(c)) {
+                std::vector<CellIndex> path;
+                for (CellIndex at = c; at != SIZE_MAX; at = _prev[at]) path.push_back(at);
+                std::reverse(path.begin(), path.end());
+                return path;
+            }
+            const int i = static_cast<int>(c % static_cast<size_t>(nx));
+            const int j = static_cast<int>(c / static_cast<size_t>(nx));
+            bool open4[3][3] = {};
+            for (int dj = -1; dj <= 1; ++dj)
+                for (int di = -1; di <= 1; ++di)
+                    open4[dj + 1][di + 1] = (di != 0 || dj != 0) && passable(i + di, j + dj);
+            for (int dj = -1; dj <= 1; ++dj) {
+                for (int di = -1; di <= 1; ++di) {
+                    if (!open4[dj + 1][di + 1]) continue;
+                    // No squeezing diagonally between two blocked cells.
+                    if (di != 0 && dj != 0 && (!open4[1][di + 1] || !open4[dj + 1][1])) continue;
+                    const float nd = d + ((di != 0 && dj != 0) ? 1.41421356f : 1.0f);
+                    const CellIndex n = _grid.Index(i + di, j + dj);
+                    if (nd < _dist[n]) {
+                        if (_prev[n] == SIZE_MAX && _dist[n] == inf) _touched.push_back(n);
+                        _dist[n] = nd;
+                        _prev[n] = c;
+                        open.emplace(nd + estimate(n), nd, n);
+                    }
+                }
+            }
+        }
+        return {};
     }
-    return {};
-  }
 
-  // Whether the straight segment keeps the clearance everywhere (and stays out of the
-  // finishing water unless allowed).
-  bool Clear(glm::vec2 a, glm::vec2 b, bool allowFinish) const {
-    const float step = _grid.CellSize() * 0.5f;
-    const int n = std::max(1, static_cast<int>(std::ceil(glm::length(b - a) / step)));
-    for (int k = 0; k <= n; ++k) {
-      const glm::vec2 p = a + (b - a) * (static_cast<float>(k) / static_cast<float>(n));
-      int i = 0;
-      int j = 0;
-      if (!_grid.CellOf(p, i, j)) return false;
-      const int cell = _grid.At(i, j);
-      if (cell == RouteGrid::Blocked) return false;
-      if (!allowFinish && RouteGrid::IsFinish(cell)) return false;
+    // Whether the straight segment keeps the clearance everywhere (and stays out of the
+    // finishing water unless allowed).
+    bool Clear(glm::vec2 a, glm::vec2 b, bool allowFinish) const {
+        const float step = _grid.CellSize() * 0.5f;
+        const int n = std::max(1, static_cast<int>(std::ceil(glm::length(b - a) / step)));
+        for (int k = 0; k <= n; ++k) {
+            const glm::vec2 p = a + (b - a) * (static_cast<float>(k) / static_cast<float>(n));
+            int i = 0;
+            int j = 0;
+            if (!_grid.CellOf(p, i, j)) return false;
+            const int cell = _grid.At(i, j);
+            if (cell == RouteGrid::Blocked) return false;
+            if (!allowFinish && RouteGrid::IsFinish(cell)) return false;
+        }
+        return true;
     }
-    return true;
-  }
 
-  // The leg's cells as world points, straightened wherever a straight line keeps clear.
-  std::vector<glm::vec2> Straighten(glm::vec2 first, const std::vector<CellIndex>& cells, bool allowFinish) const {
-    std::vector<glm::vec2> pts{first};
-    const int nx = _grid.Columns();
-    for (size_t k = 1; k < cells.size(); ++k) {
-      const int i = static_cast<int>(cells[k] % static_cast<size_t>(nx));
-      const int j = static_cast<int>(cells[k] / static_cast<size_t>(nx));
-      pts.push_back(_grid.CellCentre(i, j));
+    // The leg's cells as world points, straightened wherever a straight line keeps clear.
+    std::vector<glm::vec2> Straighten(glm::vec2 first, const std::vector<CellIndex>& cells, bool allowFinish) const {
+        std::vector<glm::vec2> pts{first};
+        const int nx = _grid.Columns();
+        for (size_t k = 1; k < cells.size(); ++k) {
+            const int i = static_cast<int>(cells[k] % static_cast<size_t>(nx));
+            const int j = static_cast<int>(cells[k] / static_cast<size_t>(nx));
+            pts.push_back(_grid.CellCentre(i, j));
+        }
+        std::vector<glm::vec2> out{pts.front()};
+        size_t at = 0;
+        while (at + 1 < pts.size()) {
+            size_t next = at + 1;
+            while (next + 1 < pts.size() && Clear(pts[at], pts[next + 1], allowFinish)) ++next;
+            out.push_back(pts[next]);
+            at = next;
+        }
+        return out;
     }
-    std::vector<glm::vec2> out{pts.front()};
-    size_t at = 0;
-    while (at + 1 < pts.size()) {
-      size_t next = at + 1;
-      while (next + 1 < pts.size() && Clear(pts[at], pts[next + 1], allowFinish)) ++next;
-      out.push_back(pts[next]);
-      at = next;
-    }
-    return out;
-  }
 
 private:
-  void MarkDeepCells(float targetDepth) {
-    _deep.assign(_grid.CellCount(), 0);
-    _deepBox.assign(_level.pools.size(), CellBox{});
-    std::vector<std::vector<glm::vec2>> outlines;
-    for (const auto& pool : _level.pools) outlines.push_back(LevelGeometry::Outline(pool.shape, 64));
-    std::vector<float> depth(_grid.CellCount(), 0.0f);
-    std::vector<float> deepest(_level.pools.size(), 0.0f);
-    for (int j = 0; j < _grid.Rows(); ++j) {
-      for (int i = 0; i < _grid.Columns(); ++i) {
-        const int cell = _grid.At(i, j);
-        if (!RouteGrid::IsWater(cell) && !RouteGrid::IsFinish(cell)) continue;
-        const auto k = static_cast<size_t>(RouteGrid::PoolOf(cell));
-        const glm::vec2 c = _grid.CellCentre(i, j);
-        float d = std::numeric_limits<float>::infinity();
-        const auto& o = outlines[k];
-        for (size_t e = 0; e < o.size(); ++e) d = std::min(d, LevelGeometry::DistanceToSegment(c, o[e], o[(e + 1) % o.size()]));
-        depth[_grid.Index(i, j)] = d;
-        deepest[k] = std::max(deepest[k], d);
-      }
+    void MarkDeepCells(float targetDepth) {
+        _deep.assign(_grid.CellCount(), 0);
+        _deepBox.assign(_level.pools.size(), CellBox{});
+        std::vector<std::vector<glm::vec2>> outlines;
+        for (const auto& pool : _level.pools) outlines.push_back(LevelGeometry::Outline(pool.shape, 64));
+        std::vector<float> depth(_grid.CellCount(), 0.0f);
+        std::vector<float> deepest(_level.pools.size(), 0.0f);
+        for (int j = 0; j < _grid.Rows(); ++j) {
+            for (int i = 0; i < _grid.Columns(); ++i) {
+                const int cell = _grid.At(i, j);
+                if (!RouteGrid::IsWater(cell) && !RouteGrid::IsFinish(cell)) continue;
+                const auto k = static_cast<size_t>(RouteGrid::PoolOf(cell));
+                const glm::vec2 c = _grid.CellCentre(i, j);
+                float d = std::numeric_limits<float>::infinity();
+                const auto& o = outlines[k];
+                for (size_t e = 0; e < o.size(); ++e)
+                    d = std::min(d, LevelGeometry::DistanceToSegment(c, o[e], o[(e + 1) % o.size()]));
+                depth[_grid.Index(i, j)] = d;
+                deepest[k] = std::max(deepest[k], d);
+            }
+        }
+        for (size_t c = 0; c < _grid.CellCount(); ++c) {
+            const int cell = _grid.At(c);
+            if (!RouteGrid::IsWater(cell) && !RouteGrid::IsFinish(cell)) continue;
+            const auto k = static_cast<size_t>(RouteGrid::PoolOf(cell));
+            // In a pool too shallow for the target depth (or half cut off by the clearance) aim at
+            // its deeper half.
+            if (depth[c] < std::min(targetDepth, deepest[k] * 0.5f)) continue;
+            _deep[c] = 1;
+            const int i = static_cast<int>(c % static_cast<size_t>(_grid.Columns()));
+            const int j = static_cast<int>(c / static_cast<size_t>(_grid.Columns()));
+            CellBox& b = _deepBox[k];
+            b.imin = std::min(b.imin, i);
+            b.imax = std::max(b.imax, i);
+            b.jmin = std::min(b.jmin, j);
+            b.jmax = std::max(b.jmax, j);
+        }
     }
-    for (size_t c = 0; c < _grid.CellCount(); ++c) {
-      const int cell = _grid.At(c);
-      if (!RouteGrid::IsWater(cell) && !RouteGrid::IsFinish(cell)) continue;
-      const auto k = static_cast<size_t>(RouteGrid::PoolOf(cell));
-      // In a pool too shallow for the target depth (or half cut off by the clearance) aim at
-      // its deeper half.
-      if (depth[c] < std::min(targetDepth, deepest[k] * 0.5f)) continue;
-      _deep[c] = 1;
-      const int i = static_cast<int>(c % static_cast<size_t>(_grid.Columns()));
-      const int j = static_cast<int>(c / static_cast<size_t>(_grid.Columns()));
-      CellBox& b = _deepBox[k];
-      b.imin = std::min(b.imin, i);
-      b.imax = std::max(b.imax, i);
-      b.jmin = std::min(b.jmin, j);
-      b.jmax = std::max(b.jmax, j);
-    }
-  }
 
-  // Cell bounds of a pool's deep cells; empty while imin > imax.
-  struct CellBox {
-    int imin = std::numeric_limits<int>::max();
-    int imax = std::numeric_limits<int>::min();
-    int jmin = std::numeric_limits<int>::max();
-    int jmax = std::numeric_limits<int>::min();
-  };
+    // Cell bounds of a pool's deep cells; empty while imin > imax.
+    struct CellBox {
+        int imin = std::numeric_limits<int>::max();
+        int imax = std::numeric_limits<int>::min();
+        int jmin = std::numeric_limits<int>::max();
+        int jmax = std::numeric_limits<int>::min();
+    };
 
-  const LevelDefinition& _level;
-  RouteGrid _grid;
-  std::vector<char> _deep;
-  std::vector<CellBox> _deepBox;
-  mutable std::vector<float> _dist;
-  mutable std::vector<CellIndex> _prev;
-  mutable std::vector<CellIndex> _touched;
+    const LevelDefinition& _level;
+    RouteGrid _grid;
+    std::vector<char> _deep;
+    std::vector<CellBox> _deepBox;
+    mutable std::vector<float> _dist;
+    mutable std::vector<CellIndex> _prev;
+    mutable std::vector<CellIndex> _touched;
 };
 
-} // namespace
+}  // namespace
 
 float RoutePlanner::PolylineLength(const std::vector<glm::vec2>& points) {
-  float length = 0.0f;
-  for (size_t k = 1; k < points.size(); ++k) length += glm::length(points[k] - points[k - 1]);
-  return length;
+    float length = 0.0f;
+    for (size_t k = 1; k < points.size(); ++k) length += glm::length(points[k] - points[k - 1]);
+    return length;
 }
 
 namespace {
 
 RoutePlan PlanRoot(const Search& search, const LevelDefinition& level, int rootIndex) {
-  RoutePlan plan;
-  plan.rootIndex = rootIndex;
-  const RootDefinition& root = level.roots[static_cast<size_t>(rootIndex)];
-  const RouteGrid& grid = search.Grid();
-  const glm::vec2 start{root.startPoint.x, root.startPoint.y};
-  int si = 0;
-  int sj = 0;
-  if (!grid.CellOf(start, si, sj)) {
-    plan.failure = "the start point lies outside the soil";
-    return plan;
-  }
-  if (grid.At(si, sj) == RouteGrid::Blocked) {
-    plan.failure = "the start point is too close to a hazard or the soil's edge";
-    return plan;
-  }
-
-  const int required = LevelRouteCheck::RequiredWater(level, root);
-  std::vector<char> drunk(level.pools.size(), 0);
-  CellIndex at = grid.Index(si, sj);
-  glm::vec2 legStart = start;
-  plan.waypoints.push_back(start);
-  plan.waypointPools.push_back(-1);
-  auto appendLeg = [&](const std::vector<CellIndex>& cells, bool allowFinish, int pool) {
-    const auto pts = search.Straighten(legStart, cells, allowFinish);
-    for (size_t k = 1; k < pts.size(); ++k) {
-      plan.waypoints.push_back(pts[k]);
-      plan.waypointPools.push_back(k + 1 == pts.size() ? pool : -1);
-    }
-    legStart = pts.back();
-    at = cells.back();
-  };
-
-  auto poolsOf = [&](LiquidKind kind) {
-    std::vector<int> pools;
-    for (size_t k = 0; k < level.pools.size(); ++k)
-      if (level.pools[k].kind == kind && !drunk[k]) pools.push_back(static_cast<int>(k));
-    return pools;
-  };
-  for (int n = 0; n < required; ++n) {
-    const auto leg = search.Path(
-        at,
-        [&](CellIndex c) {
-          const int cell = grid.At(c);
-          return RouteGrid::IsWater(cell) && !drunk[static_cast<size_t>(RouteGrid::PoolOf(cell))] && search.Deep(c);
-        },
-        false, poolsOf(LiquidKind::Water));
-    if (leg.empty()) {
-      plan.failure = "only " + std::to_string(n) + " of the " + std::to_string(required) +
-                     " water pools needed can be reached safely";
-      plan.waypoints.clear();
-      plan.waypointPools.clear();
-      plan.poolOrder.clear();
-      return plan;
-    }
-    const int pool = RouteGrid::PoolOf(grid.At(leg.back()));
-    drunk[static_cast<size_t>(pool)] = 1;
-    plan.poolOrder.push_back(pool);
-    appendLeg(leg, false, pool);
-  }
-
-  const auto finish = search.Path(
-      at, [&](CellIndex c) { return RouteGrid::IsFinish(grid.At(c)) && search.Deep(c); }, true,
-      poolsOf(LiquidKind::FinishWater));
-  if (finish.empty()) {
-    plan.failure = "no safe path reaches the finishing water";
-    plan.waypoints.clear();
-    plan.waypointPools.clear();
-    plan.poolOrder.clear();
-    return plan;
-  }
-  const int finishPool = RouteGrid::PoolOf(grid.At(finish.back()));
-  plan.poolOrder.push_back(finishPool);
-  appendLeg(finish, true, finishPool);
-  plan.length = RoutePlanner::PolylineLength(plan.waypoints);
-  plan.found = true;
-  return plan;
-}
-
-} // namespace
-
-RoutePlan RoutePlanner::Plan(const LevelDefinition& level, int rootIndex, const RoutePlannerOptions& options) {
-  if (rootIndex < 0 || static_cast<size_t>(rootIndex) >= level.roots.size()) {
     RoutePlan plan;
     plan.rootIndex = rootIndex;
-    plan.failure = "the level has no root " + std::to_string(rootIndex);
+    const RootDefinition& root = level.roots[static_cast<size_t>(rootIndex)];
+    const RouteGrid& grid = search.Grid();
+    const glm::vec2 start{root.startPoint.x, root.startPoint.y};
+    int si = 0;
+    int sj = 0;
+    if (!grid.CellOf(start, si, sj)) {
+        plan.failure = "the start point lies outside the soil";
+        return plan;
+    }
+    if (grid.At(si, sj) == RouteGrid::Blocked) {
+        plan.failure = "the start point is too close to a hazard or the soil's edge";
+        return plan;
+    }
+
+    const int required = LevelRouteCheck::RequiredWater(level, root);
+    std::vector<char> drunk(level.pools.size(), 0);
+    CellIndex at = grid.Index(si, sj);
+    glm::vec2 legStart = start;
+    plan.waypoints.push_back(start);
+    plan.waypointPools.push_back(-1);
+    auto appendLeg = [&](const std::vector<CellIndex>& cells, bool allowFinish, int pool) {
+        const auto pts = search.Straighten(legStart, cells, allowFinish);
+        for (size_t k = 1; k < pts.size(); ++k) {
+            plan.waypoints.push_back(pts[k]);
+            plan.waypointPools.push_back(k + 1 == pts.size() ? pool : -1);
+        }
+        legStart = pts.back();
+        at = cells.back();
+    };
+
+    auto poolsOf = [&](LiquidKind kind) {
+        std::vector<int> pools;
+        for (size_t k = 0; k < level.pools.size(); ++k)
+            if (level.pools[k].kind == kind && !drunk[k]) pools.push_back(static_cast<int>(k));
+        return pools;
+    };
+    for (int n = 0; n < required; ++n) {
+        const auto leg = search.Path(
+            at,
+            [&](CellIndex c) {
+                const int cell = grid.At(c);
+                return RouteGrid::IsWater(cell) && !drunk[static_cast<size_t>(RouteGrid::PoolOf(cell))] &&
+                       search.Deep(c);
+            },
+            false, poolsOf(LiquidKind::Water));
+        if (leg.empty()) {
+            plan.failure = "only " + std::to_string(n) + " of the " + std::to_string(required) +
+                           " water pools needed can be reached safely";
+            plan.waypoints.clear();
+            plan.waypointPools.clear();
+            plan.poolOrder.clear();
+            return plan;
+        }
+        const int pool = RouteGrid::PoolOf(grid.At(leg.back()));
+        drunk[static_cast<size_t>(pool)] = 1;
+        plan.poolOrder.push_back(pool);
+        appendLeg(leg, false, pool);
+    }
+
+    const auto finish = search.Path(
+        at, [&](CellIndex c) { return RouteGrid::IsFinish(grid.At(c)) && search.Deep(c); }, true,
+        poolsOf(LiquidKind::FinishWater));
+    if (finish.empty()) {
+        plan.failure = "no safe path reaches the finishing water";
+        plan.waypoints.clear();
+        plan.waypointPools.clear();
+        plan.poolOrder.clear();
+        return plan;
+    }
+    const int finishPool = RouteGrid::PoolOf(grid.At(finish.back()));
+    plan.poolOrder.push_back(finishPool);
+    appendLeg(finish, true, finishPool);
+    plan.length = RoutePlanner::PolylineLength(plan.waypoints);
+    plan.found = true;
     return plan;
-  }
-  const Search search(level, options);
-  return PlanRoot(search, level, rootIndex);
+}
+
+}  // namespace
+
+RoutePlan RoutePlanner::Plan(const LevelDefinition& level, int rootIndex, const RoutePlannerOptions& options) {
+    if (rootIndex < 0 || static_cast<size_t>(rootIndex) >= level.roots.size()) {
+        RoutePlan plan;
+        plan.rootIndex = rootIndex;
+        plan.failure = "the level has no root " + std::to_string(rootIndex);
+        return plan;
+    }
+    const Search search(level, options);
+    return PlanRoot(search, level, rootIndex);
 }
 
 RoutePlan RoutePlanner::PlanBest(const LevelDefinition& level, const RoutePlannerOptions& options) {
-  if (level.roots.empty()) {
-    RoutePlan none;
-    none.failure = "the level has no root";
-    return none;
-  }
-  // One grid serves every root.
-  const Search search(level, options);
-  RoutePlan best;
-  RoutePlan first;
-  for (size_t r = 0; r < level.roots.size(); ++r) {
-    RoutePlan plan = PlanRoot(search, level, static_cast<int>(r));
-    if (r == 0) first = plan;
-    if (plan.found && (!best.found || plan.length < best.length)) best = std::move(plan);
-  }
-  return best.found ? best : first;
+    if (level.roots.empty()) {
+        RoutePlan none;
+        none.failure = "the level has no root";
+        return none;
+    }
+    // One grid serves every root.
+    const Search search(level, options);
+    RoutePlan best;
+    RoutePlan first;
+    for (size_t r = 0; r < level.roots.size(); ++r) {
+        RoutePlan plan = PlanRoot(search, level, static_cast<int>(r));
+        if (r == 0) first = plan;
+        if (plan.found && (!best.found || plan.length < best.length)) best = std::move(plan);
+    }
+    return best.found ? best : first;
 }
 
 RoutePlan RoutePlanner::PlanIntoPoison(const LevelDefinition& level, int rootIndex) {
-  RoutePlan plan;
-  plan.rootIndex = rootIndex;
-  if (rootIndex < 0 || static_cast<size_t>(rootIndex) >= level.roots.size()) {
-    plan.failure = "the level has no root " + std::to_string(rootIndex);
-    return plan;
-  }
-  const glm::vec3 s = level.roots[static_cast<size_t>(rootIndex)].startPoint;
-  const glm::vec2 start{s.x, s.y};
-  int nearest = -1;
-  float best = std::numeric_limits<float>::infinity();
-  for (size_t k = 0; k < level.pools.size(); ++k) {
-    if (level.pools[k].kind != LiquidKind::Poison) continue;
-    const float d = glm::length(LevelGeometry::Centre(level.pools[k].shape) - start);
-    if (d < best) {
-      best = d;
-      nearest = static_cast<int>(k);
+    RoutePlan plan;
+    plan.rootIndex = rootIndex;
+    if (rootIndex < 0 || static_cast<size_t>(rootIndex) >= level.roots.size()) {
+        plan.failure = "the level has no root " + std::to_string(rootIndex);
+        return plan;
     }
-  }
-  if (nearest < 0) {
-    plan.failure = "the level has no poison";
+    const glm::vec3 s = level.roots[static_cast<size_t>(rootIndex)].startPoint;
+    const glm::vec2 start{s.x, s.y};
+    int nearest = -1;
+    float best = std::numeric_limits<float>::infinity();
+    for (size_t k = 0; k < level.pools.size(); ++k) {
+        if (level.pools[k].kind != LiquidKind::Poison) continue;
+        const float d = glm::length(LevelGeometry::Centre(level.pools[k].shape) - start);
+        if (d < best) {
+            best = d;
+            nearest = static_cast<int>(k);
+        }
+    }
+    if (nearest < 0) {
+        plan.failure = "the level has no poison";
+        return plan;
+    }
+    plan.waypoints = {start, LevelGeometry::Centre(level.pools[static_cast<size_t>(nearest)].shape)};
+    plan.waypointPools = {-1, nearest};
+    plan.poolOrder = {nearest};
+    plan.length = PolylineLength(plan.waypoints);
+    plan.found = true;
     return plan;
-  }
-  plan.waypoints = {start, LevelGeometry::Centre(level.pools[static_cast<size_t>(nearest)].shape)};
-  plan.waypointPools = {-1, nearest};
-  plan.poolOrder = {nearest};
-  plan.length = PolylineLength(plan.waypoints);
-  plan.found = true;
-  return plan;
 }
 
-} // namespace Orvane::Maplewick::Levels
+}  // namespace Orvane::Maplewick::Levels

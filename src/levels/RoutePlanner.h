@@ -17,37 +17,37 @@
 namespace Orvane::Maplewick::Levels {
 
 struct RoutePlan {
-  bool found = false;
-  int rootIndex = -1;               // index into level.roots of the root to steer
-  std::vector<glm::vec2> waypoints; // the start point first, the last one inside the finishing water
-  // For each waypoint, the pool (index into level.pools) it is meant to reach, or -1 for a
-  // turning point. The tip must actually arrive at these before the drag goes on.
-  std::vector<int> waypointPools;
-  std::vector<int> poolOrder; // the pools drunk on purpose, finishing water last
-  float length = 0.0f;        // of the polyline
-  std::string failure;        // why no route exists (empty when found)
+    bool found = false;
+    int rootIndex = -1;                // index into level.roots of the root to steer
+    std::vector<glm::vec2> waypoints;  // the start point first, the last one inside the finishing water
+    // For each waypoint, the pool (index into level.pools) it is meant to reach, or -1 for a
+    // turning point. The tip must actually arrive at these before the drag goes on.
+    std::vector<int> waypointPools;
+    std::vector<int> poolOrder;  // the pools drunk on purpose, finishing water last
+    float length = 0.0f;         // of the polyline
+    std::string failure;         // why no route exists (empty when found)
 };
 
 struct RoutePlannerOptions {
-  float clearance = LevelRouteCheck::DefaultClearance;
-  float cellSize = LevelRouteCheck::DefaultCellSize;
-  // How far inside a pool the route aims (less in pools too small for it), so that a tip that
-  // lags a little behind the finger still enters the pool.
-  float targetDepth = 0.35f;
+    float clearance = LevelRouteCheck::DefaultClearance;
+    float cellSize = LevelRouteCheck::DefaultCellSize;
+    // How far inside a pool the route aims (less in pools too small for it), so that a tip that
+    // lags a little behind the finger still enters the pool.
+    float targetDepth = 0.35f;
 };
 
 class RoutePlanner {
 public:
-  // The route of one root; a failed plan names the reason.
-  static RoutePlan Plan(const LevelDefinition& level, int rootIndex, const RoutePlannerOptions& options = {});
-  // The shortest winning route over all roots (the first root wins ties); when none wins, the
-  // failure of the first root.
-  static RoutePlan PlanBest(const LevelDefinition& level, const RoutePlannerOptions& options = {});
-  // A route that loses on purpose: from the root's start straight to the nearest poison pool
-  // and into it. Not found when the level has no poison.
-  static RoutePlan PlanIntoPoison(const LevelDefinition& level, int rootIndex);
+    // The route of one root; a failed plan names the reason.
+    static RoutePlan Plan(const LevelDefinition& level, int rootIndex, const RoutePlannerOptions& options = {});
+    // The shortest winning route over all roots (the first root wins ties); when none wins, the
+    // failure of the first root.
+    static RoutePlan PlanBest(const LevelDefinition& level, const RoutePlannerOptions& options = {});
+    // A route that loses on purpose: from the root's start straight to the nearest poison pool
+    // and into it. Not found when the level has no poison.
+    static RoutePlan PlanIntoPoison(const LevelDefinition& level, int rootIndex);
 
-  static float PolylineLength(const std::vector<glm::vec2>& points);
+    static float PolylineLength(const std::vector<glm::vec2>& points);
 };
 
-} // namespace Orvane::Maplewick::Levels
+}  // namespace Orvane::Maplewick::Levels

@@ -19,9 +19,12 @@ std::shared_ptr<AnalyticsBackend>& Current() {
 
 std::string_view ProgressionStatusName(ProgressionStatus status) {
     switch (status) {
-        case ProgressionStatus::Start: return "Start";
-        case ProgressionStatus::Complete: return "Complete";
-        case ProgressionStatus::Fail: return "Fail";
+        case ProgressionStatus::Start:
+            return "Start";
+        case ProgressionStatus::Complete:
+            return "Complete";
+        case ProgressionStatus::Fail:
+            return "Fail";
     }
     return "Unknown";
 }
@@ -71,7 +74,9 @@ void Analytics::DesignEvent(std::string_view name, float value) {
     Backend().Send(AnalyticsEvent::Design(std::string(name), value));
 }
 
-void Analytics::SetBackend(std::shared_ptr<AnalyticsBackend> backend) { Current() = std::move(backend); }
+void Analytics::SetBackend(std::shared_ptr<AnalyticsBackend> backend) {
+    Current() = std::move(backend);
+}
 
 AnalyticsBackend& Analytics::Backend() {
     auto& b = Current();

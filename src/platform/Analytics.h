@@ -19,8 +19,8 @@ struct AnalyticsEvent {
     Kind kind = Kind::Design;
     ProgressionStatus status = ProgressionStatus::Start;  // progression events only
     std::string name;
-    int score = 0;      // progression events only
-    float value = 0;    // design events only
+    int score = 0;    // progression events only
+    float value = 0;  // design events only
     friend bool operator==(const AnalyticsEvent&, const AnalyticsEvent&) = default;
 
     static AnalyticsEvent Progression(ProgressionStatus s, std::string n, int score = 0) {

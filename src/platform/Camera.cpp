@@ -19,11 +19,17 @@ Camera* Camera::Main() {
     return first;
 }
 
-void Camera::OnEnable() { ComponentRegistry<Camera>::Add(this); }
+void Camera::OnEnable() {
+    ComponentRegistry<Camera>::Add(this);
+}
 
-void Camera::OnDisable() { ComponentRegistry<Camera>::Remove(this); }
+void Camera::OnDisable() {
+    ComponentRegistry<Camera>::Remove(this);
+}
 
-float Camera::Aspect() { return static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height()); }
+float Camera::Aspect() {
+    return static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
+}
 
 Mat4 Camera::ViewMatrix() const {
     const Transform& t = GetTransform();
@@ -65,9 +71,13 @@ Vec3 Camera::ViewportToScreenPoint(Vec3 viewport) {
             viewport.z};
 }
 
-Vec3 Camera::WorldToScreenPoint(Vec3 world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
+Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
+    return ViewportToScreenPoint(WorldToViewportPoint(world));
+}
 
-Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
+Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
+    return ViewportToWorldPoint(ScreenToViewportPoint(screen));
+}
 
 Ray Camera::ScreenPointToRay(Vec2 screen) const {
     Vec3 origin = GetTransform().Position();

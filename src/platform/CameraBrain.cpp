@@ -15,9 +15,13 @@ void CameraBrain::OnEnable() {
     Runtime::System<CameraRigSystem>();
 }
 
-void CameraBrain::OnDisable() { ComponentRegistry<CameraBrain>::Remove(this); }
+void CameraBrain::OnDisable() {
+    ComponentRegistry<CameraBrain>::Remove(this);
+}
 
-VirtualCamera* CameraBrain::ActiveVirtualCamera() const { return _activeLife.expired() ? nullptr : _active; }
+VirtualCamera* CameraBrain::ActiveVirtualCamera() const {
+    return _activeLife.expired() ? nullptr : _active;
+}
 
 float CameraBrain::BlendProgress() const {
     if (!_blending || _blendDuration <= 0) return 1.0f;

@@ -11,7 +11,9 @@ void CameraNoise::Awake() {
     _seed = static_cast<unsigned>(Random::Range(0, 1 << 30));
 }
 
-void CameraNoise::Update() { _noiseTime += static_cast<double>(GameTime::DeltaTime()) * _frequencyGain; }
+void CameraNoise::Update() {
+    _noiseTime += static_cast<double>(GameTime::DeltaTime()) * _frequencyGain;
+}
 
 Vec3 CameraNoise::PositionOffset() const {
     if (!_profile || _amplitudeGain == 0) return {0, 0, 0};

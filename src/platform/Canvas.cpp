@@ -22,7 +22,9 @@ Vec2 Canvas::CanvasSize() const {
     return {static_cast<float>(Screen::Width()) / k, static_cast<float>(Screen::Height()) / k};
 }
 
-Canvas* Canvas::Of(const GameObject& go) { return go.GetComponentInParent<Canvas>(); }
+Canvas* Canvas::Of(const GameObject& go) {
+    return go.GetComponentInParent<Canvas>();
+}
 
 std::vector<Canvas*> Canvas::ActiveCanvases() {
     std::vector<Canvas*> out;
@@ -52,6 +54,8 @@ void Canvas::OnEnable() {
     Runtime::System<UIEventSystem>();
 }
 
-void Canvas::OnDisable() { ComponentRegistry<Canvas>::Remove(this); }
+void Canvas::OnDisable() {
+    ComponentRegistry<Canvas>::Remove(this);
+}
 
 }  // namespace Engine

@@ -22,11 +22,17 @@ void Collider::SetDensity(float density) {
     ShapeChanged();
 }
 
-bool Collider::CompareTag(const std::string& tag) const { return GetGameObject().CompareTag(tag); }
+bool Collider::CompareTag(const std::string& tag) const {
+    return GetGameObject().CompareTag(tag);
+}
 
-Rigidbody* Collider::AttachedRigidbody() const { return _world ? _world->AttachedBody(this) : nullptr; }
+Rigidbody* Collider::AttachedRigidbody() const {
+    return _world ? _world->AttachedBody(this) : nullptr;
+}
 
-void Collider::OnEnable() { PhysicsWorld::Instance().Register(this); }
+void Collider::OnEnable() {
+    PhysicsWorld::Instance().Register(this);
+}
 
 void Collider::OnDisable() {
     if (_world) _world->Unregister(this);

@@ -5,7 +5,9 @@
 
 namespace Engine {
 
-Transform& Component::GetTransform() const { return _gameObject->GetTransform(); }
+Transform& Component::GetTransform() const {
+    return _gameObject->GetTransform();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
@@ -17,8 +19,14 @@ bool Component::IsActiveAndEnabled() const {
     return !_dead && _enabled && _gameObject && _gameObject->ActiveInHierarchy();
 }
 
-RoutineHandle Component::StartRoutine(Routine routine) { return Runtime::StartRoutine(this, std::move(routine)); }
-void Component::StopRoutine(RoutineHandle handle) { Runtime::StopRoutine(this, handle); }
-void Component::StopAllRoutines() { Runtime::StopAllRoutines(this); }
+RoutineHandle Component::StartRoutine(Routine routine) {
+    return Runtime::StartRoutine(this, std::move(routine));
+}
+void Component::StopRoutine(RoutineHandle handle) {
+    Runtime::StopRoutine(this, handle);
+}
+void Component::StopAllRoutines() {
+    Runtime::StopAllRoutines(this);
+}
 
 }  // namespace Engine

@@ -5,7 +5,9 @@
 
 namespace Engine {
 
-void ConstantForce::OnEnable() { PhysicsWorld::Instance().Register(this); }
+void ConstantForce::OnEnable() {
+    PhysicsWorld::Instance().Register(this);
+}
 
 void ConstantForce::OnDisable() {
     if (auto* world = Runtime::GetSystem<PhysicsWorld>()) world->Unregister(this);

@@ -130,8 +130,7 @@ struct DrawList {
     std::vector<WorldItem> world;
     std::vector<UiItem> ui;
 
-    void Clear()
-    {
+    void Clear() {
         backdrop.clear();
         world.clear();
         ui.clear();

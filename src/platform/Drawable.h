@@ -9,7 +9,7 @@ namespace Engine {
 /// What a drawable needs to know while adding its items for one frame.
 struct DrawContext {
     DrawList& list;
-    glm::mat4 viewProjection{1.0f};  ///< world to clip space of the main camera
+    glm::mat4 viewProjection{1.0f};        ///< world to clip space of the main camera
     glm::vec2 screenSize{540.0f, 960.0f};  ///< game-screen pixels, the space of UI items
 };
 

@@ -6,9 +6,13 @@
 
 namespace Engine {
 
-Canvas* Graphic::GetCanvas() const { return Canvas::Of(GetGameObject()); }
+Canvas* Graphic::GetCanvas() const {
+    return Canvas::Of(GetGameObject());
+}
 
-Rect Graphic::ScreenRect() const { return RectTransform::ScreenRectOf(GetGameObject()); }
+Rect Graphic::ScreenRect() const {
+    return RectTransform::ScreenRectOf(GetGameObject());
+}
 
 Color Graphic::DrawColor() const {
     Color c = color;

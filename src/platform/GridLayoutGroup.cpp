@@ -9,9 +9,12 @@ int GridLayoutGroup::ColumnCount(int childCount) const {
     int n = std::max(1, childCount);
     int k = std::max(1, constraintCount);
     switch (constraint) {
-        case Constraint::FixedColumnCount: return k;
-        case Constraint::FixedRowCount: return (n + k - 1) / k;
-        case Constraint::Flexible: break;
+        case Constraint::FixedColumnCount:
+            return k;
+        case Constraint::FixedRowCount:
+            return (n + k - 1) / k;
+        case Constraint::Flexible:
+            break;
     }
     Rect own = RectTransform::FrameOf(GetGameObject()).rect;
     float avail = own.Width() - padding.left - padding.right;

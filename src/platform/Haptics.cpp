@@ -12,17 +12,25 @@ std::shared_ptr<HapticsBackend>& Current() {
 
 std::string_view HapticTypeName(HapticType type) {
     switch (type) {
-        case HapticType::Success: return "Success";
-        case HapticType::Failure: return "Failure";
-        case HapticType::LightImpact: return "LightImpact";
-        case HapticType::SoftImpact: return "SoftImpact";
+        case HapticType::Success:
+            return "Success";
+        case HapticType::Failure:
+            return "Failure";
+        case HapticType::LightImpact:
+            return "LightImpact";
+        case HapticType::SoftImpact:
+            return "SoftImpact";
     }
     return "Unknown";
 }
 
-void Haptics::Pulse(HapticType type) { Backend().Pulse(type); }
+void Haptics::Pulse(HapticType type) {
+    Backend().Pulse(type);
+}
 
-void Haptics::SetBackend(std::shared_ptr<HapticsBackend> backend) { Current() = std::move(backend); }
+void Haptics::SetBackend(std::shared_ptr<HapticsBackend> backend) {
+    Current() = std::move(backend);
+}
 
 HapticsBackend& Haptics::Backend() {
     auto& b = Current();

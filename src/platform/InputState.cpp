@@ -5,20 +5,29 @@
 
 namespace Engine {
 namespace {
-bool Finite(Vec2 p) { return std::isfinite(p.x) && std::isfinite(p.y); }
-bool ValidButton(int b) { return b >= 0 && b < 3; }
+bool Finite(Vec2 p) {
+    return std::isfinite(p.x) && std::isfinite(p.y);
+}
+bool ValidButton(int b) {
+    return b >= 0 && b < 3;
+}
 }  // namespace
 
-bool InputState::GetMouseButtonDown(int b) { return ValidButton(b) && _down[b]; }
-bool InputState::GetMouseButton(int b) { return ValidButton(b) && _held[b]; }
-bool InputState::GetMouseButtonUp(int b) { return ValidButton(b) && _up[b]; }
+bool InputState::GetMouseButtonDown(int b) {
+    return ValidButton(b) && _down[b];
+}
+bool InputState::GetMouseButton(int b) {
+    return ValidButton(b) && _held[b];
+}
+bool InputState::GetMouseButtonUp(int b) {
+    return ValidButton(b) && _up[b];
+}
 
 void InputState::BeginFrame() {
-    _touches.erase(std::remove_if(_touches.begin(), _touches.end(),
-                                  [](const Touch& t) {
-                                      return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
-                                  }),
-                   _touches.end());
+    _touches.erase(
+        std::remove_if(_touches.begin(), _touches.end(),
+                       [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; }),
+        _touches.end());
     for (Touch& t : _touches) {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = {0, 0};
@@ -27,8 +36,10 @@ void InputState::BeginFrame() {
     auto deferred = std::move(_deferredUps);
     _deferredUps.clear();
     for (const Pending& p : deferred) {
-        if (p.isTouch) PushTouch(p.id, TouchPhase::Ended, p.position);
-        else PushMouseButton(p.id, false, p.position);
+        if (p.isTouch)
+            PushTouch(p.id, TouchPhase::Ended, p.position);
+        else
+            PushMouseButton(p.id, false, p.position);
     }
 }
 

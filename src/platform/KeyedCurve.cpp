@@ -15,8 +15,8 @@ KeyedCurve KeyedCurve::Linear(float t0, float v0, float t1, float v1) {
 }
 
 int KeyedCurve::AddKey(CurveKey key) {
-    auto it = std::lower_bound(_keys.begin(), _keys.end(), key.time,
-                               [](const CurveKey& k, float t) { return k.time < t; });
+    auto it =
+        std::lower_bound(_keys.begin(), _keys.end(), key.time, [](const CurveKey& k, float t) { return k.time < t; });
     if (it != _keys.end() && it->time == key.time) return -1;
     it = _keys.insert(it, key);
     return static_cast<int>(it - _keys.begin());
@@ -46,8 +46,8 @@ float KeyedCurve::Evaluate(float time) const {
     if (_keys.size() == 1) return _keys.front().value;
     time = Wrap(time);
     // First key strictly after `time`; the segment is [hi - 1, hi].
-    auto hiIt = std::upper_bound(_keys.begin(), _keys.end(), time,
-                                 [](float t, const CurveKey& k) { return t < k.time; });
+    auto hiIt =
+        std::upper_bound(_keys.begin(), _keys.end(), time, [](float t, const CurveKey& k) { return t < k.time; });
     if (hiIt == _keys.end()) return _keys.back().value;
     if (hiIt == _keys.begin()) return _keys.front().value;
     const CurveKey& a = *(hiIt - 1);

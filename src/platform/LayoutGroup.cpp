@@ -18,16 +18,20 @@ void LayoutGroup::PlaceTopLeft(RectTransform& child, Vec2 fromTopLeft, Vec2 size
     child.SetAnchors({0, 1}, {0, 1});
     child.sizeDelta = size;
     // Anchored at the parent's top-left; y grows upwards, so down is negative.
-    child.SetAnchoredPosition({fromTopLeft.x + child.pivot.x * size.x, -(fromTopLeft.y + (1 - child.pivot.y) * size.y)});
+    child.SetAnchoredPosition(
+        {fromTopLeft.x + child.pivot.x * size.x, -(fromTopLeft.y + (1 - child.pivot.y) * size.y)});
 }
 
 void LayoutGroup::RebuildBelow(GameObject& root) {
     if (!root.ActiveInHierarchy()) return;
     for (LayoutGroup* g : root.GetComponents<LayoutGroup>())
         if (g->Enabled()) g->Rebuild();
-    for (Transform* child : std::vector<Transform*>(root.GetTransform().Children())) RebuildBelow(child->GetGameObject());
+    for (Transform* child : std::vector<Transform*>(root.GetTransform().Children()))
+        RebuildBelow(child->GetGameObject());
 }
 
-void LayoutGroup::ForceRebuildLayoutImmediate(RectTransform& root) { RebuildBelow(root.GetGameObject()); }
+void LayoutGroup::ForceRebuildLayoutImmediate(RectTransform& root) {
+    RebuildBelow(root.GetGameObject());
+}
 
 }  // namespace Engine

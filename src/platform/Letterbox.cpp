@@ -5,8 +5,7 @@
 
 namespace Engine {
 
-ScreenRect Letterbox::Viewport(int outputW, int outputH) const
-{
+ScreenRect Letterbox::Viewport(int outputW, int outputH) const {
     const float w = static_cast<float>(std::max(outputW, 0));
     const float h = static_cast<float>(std::max(outputH, 0));
     if (aspect_ <= 0.0f || w <= 0.0f || h <= 0.0f) {
@@ -22,8 +21,7 @@ ScreenRect Letterbox::Viewport(int outputW, int outputH) const
 }
 
 namespace {
-glm::vec2 ToOutput(glm::vec2 windowPoint, glm::ivec2 windowSize, glm::ivec2 outputSize)
-{
+glm::vec2 ToOutput(glm::vec2 windowPoint, glm::ivec2 windowSize, glm::ivec2 outputSize) {
     // High-DPI windows report events in points while the renderer draws in pixels.
     const float sx = windowSize.x > 0 ? static_cast<float>(outputSize.x) / static_cast<float>(windowSize.x) : 1.0f;
     const float sy = windowSize.y > 0 ? static_cast<float>(outputSize.y) / static_cast<float>(windowSize.y) : 1.0f;
@@ -32,8 +30,7 @@ glm::vec2 ToOutput(glm::vec2 windowPoint, glm::ivec2 windowSize, glm::ivec2 outp
 }  // namespace
 
 std::optional<glm::vec2> Letterbox::WindowToGame(glm::vec2 windowPoint, glm::ivec2 windowSize,
-                                                 glm::ivec2 outputSize) const
-{
+                                                 glm::ivec2 outputSize) const {
     const ScreenRect vp = Viewport(outputSize.x, outputSize.y);
     const glm::vec2 p = ToOutput(windowPoint, windowSize, outputSize);
     if (p.x < vp.x || p.y < vp.y || p.x >= vp.x + vp.w || p.y >= vp.y + vp.h) {
@@ -42,8 +39,7 @@ std::optional<glm::vec2> Letterbox::WindowToGame(glm::vec2 windowPoint, glm::ive
     return glm::vec2{p.x - vp.x, p.y - vp.y};
 }
 
-glm::vec2 Letterbox::WindowToGameClamped(glm::vec2 windowPoint, glm::ivec2 windowSize, glm::ivec2 outputSize) const
-{
+glm::vec2 Letterbox::WindowToGameClamped(glm::vec2 windowPoint, glm::ivec2 windowSize, glm::ivec2 outputSize) const {
     const ScreenRect vp = Viewport(outputSize.x, outputSize.y);
     const glm::vec2 p = ToOutput(windowPoint, windowSize, outputSize);
     return {std::clamp(p.x - vp.x, 0.0f, std::max(vp.w - 1.0f, 0.0f)),

@@ -19,17 +19,26 @@ LogSinks& Sinks() {
 }
 const char* Prefix(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "";
-        case LogLevel::Warning: return "warning: ";
-        case LogLevel::Error: return "error: ";
+        case LogLevel::Info:
+            return "";
+        case LogLevel::Warning:
+            return "warning: ";
+        case LogLevel::Error:
+            return "error: ";
     }
     return "";
 }
 }  // namespace
 
-void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
-void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
-void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
+void Log::Info(std::string_view text) {
+    Write(LogLevel::Info, text);
+}
+void Log::Warning(std::string_view text) {
+    Write(LogLevel::Warning, text);
+}
+void Log::Error(std::string_view text) {
+    Write(LogLevel::Error, text);
+}
 
 void Log::Write(LogLevel level, std::string_view text) {
     auto& sinks = Sinks();
@@ -47,9 +56,13 @@ void Log::SetFile(const std::string& path) {
     if (!path.empty()) sinks.file = std::make_unique<std::ofstream>(path, std::ios::app);
 }
 
-void Log::SetStderr(bool enabled) { Sinks().toStderr = enabled; }
+void Log::SetStderr(bool enabled) {
+    Sinks().toStderr = enabled;
+}
 
-LogCapture::LogCapture() { Sinks().captures.push_back(this); }
+LogCapture::LogCapture() {
+    Sinks().captures.push_back(this);
+}
 LogCapture::~LogCapture() {
     auto& c = Sinks().captures;
     c.erase(std::remove(c.begin(), c.end(), this), c.end());

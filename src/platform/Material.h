@@ -18,7 +18,9 @@ public:
     void SetColor(Color c) { _color = c; }
 
     // Looked up by view: the renderer asks for properties of every mesh every frame.
-    bool HasProperty(std::string_view name) const { return _colors.find(name) != _colors.end() || _floats.find(name) != _floats.end(); }
+    bool HasProperty(std::string_view name) const {
+        return _colors.find(name) != _colors.end() || _floats.find(name) != _floats.end();
+    }
     Color GetColor(std::string_view name) const;
     void SetColor(const std::string& name, Color c) { _colors[name] = c; }
     float GetFloat(std::string_view name) const;

@@ -4,8 +4,7 @@
 
 namespace Engine {
 
-MeshItem MeshClip::Below(const MeshItem& mesh, float y)
-{
+MeshItem MeshClip::Below(const MeshItem& mesh, float y) {
     MeshItem out;
     out.transform = mesh.transform;
     out.depth = mesh.depth;

@@ -23,9 +23,9 @@ void ReadAxes(const nlohmann::json& j, const char* group, std::array<std::vector
         for (const auto& layer : list) {
             if (!layer.is_object() || !layer.value("frequency", nlohmann::json()).is_number() ||
                 !layer.value("amplitude", nlohmann::json()).is_number())
-                throw EngineError(fmt::format(
-                    "Noise profile: each layer of \"{}.{}\" needs numeric \"frequency\" and \"amplitude\"", group,
-                    axes[a]));
+                throw EngineError(
+                    fmt::format("Noise profile: each layer of \"{}.{}\" needs numeric \"frequency\" and \"amplitude\"",
+                                group, axes[a]));
             out[a].push_back({layer["frequency"].get<float>(), layer["amplitude"].get<float>()});
         }
     }
@@ -41,7 +41,9 @@ unsigned Hash(int i, unsigned seed) {
     return h;
 }
 
-float Gradient(int i, unsigned seed) { return static_cast<float>(Hash(i, seed) & 0xFFFF) / 32767.5f - 1.0f; }
+float Gradient(int i, unsigned seed) {
+    return static_cast<float>(Hash(i, seed) & 0xFFFF) / 32767.5f - 1.0f;
+}
 
 }  // namespace
 

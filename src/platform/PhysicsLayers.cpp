@@ -21,7 +21,9 @@ LayerTable& Table() {
     return table;
 }
 
-bool Valid(int layer) { return layer >= 0 && layer < PhysicsLayers::kMaxLayers; }
+bool Valid(int layer) {
+    return layer >= 0 && layer < PhysicsLayers::kMaxLayers;
+}
 
 }  // namespace
 
@@ -33,7 +35,9 @@ int PhysicsLayers::NameToLayer(std::string_view name) {
     return -1;
 }
 
-std::string PhysicsLayers::LayerToName(int layer) { return Valid(layer) ? Table().names[layer] : std::string(); }
+std::string PhysicsLayers::LayerToName(int layer) {
+    return Valid(layer) ? Table().names[layer] : std::string();
+}
 
 int PhysicsLayers::Define(std::string_view name) {
     if (name.empty()) return -1;
@@ -48,7 +52,9 @@ int PhysicsLayers::Define(std::string_view name) {
     return -1;
 }
 
-uint16_t PhysicsLayers::Bit(int layer) { return Valid(layer) ? static_cast<uint16_t>(1u << layer) : 0; }
+uint16_t PhysicsLayers::Bit(int layer) {
+    return Valid(layer) ? static_cast<uint16_t>(1u << layer) : 0;
+}
 
 uint16_t PhysicsLayers::GetMask(std::initializer_list<std::string_view> names) {
     uint16_t mask = 0;
@@ -73,8 +79,12 @@ void PhysicsLayers::IgnoreLayerCollision(int a, int b, bool ignore) {
     }
 }
 
-uint16_t PhysicsLayers::CollisionMask(int layer) { return Valid(layer) ? Table().masks[layer] : 0; }
+uint16_t PhysicsLayers::CollisionMask(int layer) {
+    return Valid(layer) ? Table().masks[layer] : 0;
+}
 
-void PhysicsLayers::Reset() { Table().Restore(); }
+void PhysicsLayers::Reset() {
+    Table().Restore();
+}
 
 }  // namespace Engine

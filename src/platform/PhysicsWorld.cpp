@@ -20,8 +20,12 @@ namespace {
 constexpr float kPoseEpsilon = 1e-6f;
 constexpr float kMinEdgeLength = 2.0f * b2_linearSlop;
 
-b2Vec2 ToB2(Vec2 v) { return b2Vec2(v.x, v.y); }
-Vec2 FromB2(const b2Vec2& v) { return Vec2(v.x, v.y); }
+b2Vec2 ToB2(Vec2 v) {
+    return b2Vec2(v.x, v.y);
+}
+Vec2 FromB2(const b2Vec2& v) {
+    return Vec2(v.x, v.y);
+}
 
 // Angle of a rotation about z: the direction the object's x axis points to in the plane.
 float PlaneAngle(const Quat& q) {
@@ -40,7 +44,9 @@ bool PoseDiffers(Vec2 a, float angleA, Vec2 b, float angleB) {
            std::fabs(angleA - angleB) > kPoseEpsilon;
 }
 
-bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+bool Finite(Vec2 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
 
 double Area2(const std::vector<Vec2>& p) {
     double s = 0;
@@ -100,7 +106,9 @@ std::vector<std::vector<Vec2>> Triangles(std::vector<Vec2> p) {
 
 // ---- Impl -----------------------------------------------------------------------------------
 
-PhysicsWorld::Impl::Impl() : world(b2Vec2(0.0f, -9.81f)), listener(*this) { world.SetContactListener(&listener); }
+PhysicsWorld::Impl::Impl() : world(b2Vec2(0.0f, -9.81f)), listener(*this) {
+    world.SetContactListener(&listener);
+}
 
 void PhysicsWorld::Impl::Record(b2Contact* contact, bool begin) {
     Collider* a = ColliderOf(contact->GetFixtureA());
@@ -147,9 +155,15 @@ void PhysicsWorld::Impl::ApplySettings(Rigidbody* rb) {
     b2Body* body = bodies.at(rb).body;
     if (!body) return;
     switch (rb->_type) {
-        case BodyType::Dynamic: body->SetType(b2_dynamicBody); break;
-        case BodyType::Kinematic: body->SetType(b2_kinematicBody); break;
-        case BodyType::Static: body->SetType(b2_staticBody); break;
+        case BodyType::Dynamic:
+            body->SetType(b2_dynamicBody);
+            break;
+        case BodyType::Kinematic:
+            body->SetType(b2_kinematicBody);
+            break;
+        case BodyType::Static:
+            body->SetType(b2_staticBody);
+            break;
     }
     body->SetGravityScale(rb->_useGravity ? rb->_gravityScale : 0.0f);
     body->SetLinearDamping(rb->_drag);
@@ -419,8 +433,10 @@ void PhysicsWorld::Impl::Dispatch() {
                     if (targetLife.expired() || otherLife.expired()) return;
                     if (!comp->IsAlive() || !comp->IsActiveAndEnabled()) continue;
                     Runtime::Guard(e.begin ? "OnTriggerEnter" : "OnTriggerExit", [&] {
-                        if (e.begin) comp->OnTriggerEnter(*other);
-                        else comp->OnTriggerExit(*other);
+                        if (e.begin)
+                            comp->OnTriggerEnter(*other);
+                        else
+                            comp->OnTriggerExit(*other);
                     });
                 }
             }
@@ -439,10 +455,16 @@ PhysicsWorld::~PhysicsWorld() {
     for (auto& [rb, rec] : _impl->bodies) rb->_world = nullptr;
 }
 
-PhysicsWorld& PhysicsWorld::Instance() { return Runtime::System<PhysicsWorld>(); }
+PhysicsWorld& PhysicsWorld::Instance() {
+    return Runtime::System<PhysicsWorld>();
+}
 
-Vec2 PhysicsWorld::Gravity() const { return FromB2(_impl->world.GetGravity()); }
-void PhysicsWorld::SetGravity(Vec2 gravity) { _impl->world.SetGravity(ToB2(gravity)); }
+Vec2 PhysicsWorld::Gravity() const {
+    return FromB2(_impl->world.GetGravity());
+}
+void PhysicsWorld::SetGravity(Vec2 gravity) {
+    _impl->world.SetGravity(ToB2(gravity));
+}
 
 void PhysicsWorld::FixedStep(float dt) {
     Impl& d = *_impl;
@@ -460,7 +482,9 @@ void PhysicsWorld::FixedStep(float dt) {
     d.Dispatch();
 }
 
-void PhysicsWorld::SyncTransforms() { _impl->Sync(); }
+void PhysicsWorld::SyncTransforms() {
+    _impl->Sync();
+}
 
 bool PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float maxDistance, uint16_t layerMask, RaycastHit* hit,
                            bool hitTriggers) {
@@ -504,7 +528,8 @@ bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, uint16_t layerMask
     const Vec3 dir = ray.direction / len;
     if (std::fabs(dir.z) < 1e-6f) {
         const Vec2 flat(dir.x, dir.y);
-        if (!Raycast(Vec2(ray.origin), flat, maxDistance / glm::length(flat), layerMask, hit, hitTriggers)) return false;
+        if (!Raycast(Vec2(ray.origin), flat, maxDistance / glm::length(flat), layerMask, hit, hitTriggers))
+            return false;
         return true;
     }
     _impl->Sync();
@@ -634,7 +659,9 @@ std::vector<Collider*> PhysicsWorld::OverlapCircle(Vec2 center, float radius, ui
     return out;
 }
 
-size_t PhysicsWorld::BodyCount() const { return static_cast<size_t>(_impl->world.GetBodyCount()); }
+size_t PhysicsWorld::BodyCount() const {
+    return static_cast<size_t>(_impl->world.GetBodyCount());
+}
 
 size_t PhysicsWorld::ShapeCount() const {
     size_t n = 0;

@@ -10,8 +10,7 @@
 
 namespace Engine {
 
-std::shared_ptr<ProceduralImage> PngReader::Read(const std::string& path)
-{
+std::shared_ptr<ProceduralImage> PngReader::Read(const std::string& path) {
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (loaded == nullptr) {
         Log::Warning(fmt::format("Picture {} could not be read: {}", path, IMG_GetError()));

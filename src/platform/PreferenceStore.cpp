@@ -42,8 +42,7 @@ void PreferenceStore::Load() {
         problem = "expected an object of integer values";
     } else {
         for (auto& [key, v] : j.items()) {
-            bool isInt = v.is_number_integer() &&
-                         v.get<long long>() >= std::numeric_limits<int>::min() &&
+            bool isInt = v.is_number_integer() && v.get<long long>() >= std::numeric_limits<int>::min() &&
                          v.get<long long>() <= std::numeric_limits<int>::max();
             if (!isInt) {
                 problem = fmt::format("value of \"{}\" is not an integer", key);
@@ -59,8 +58,8 @@ void PreferenceStore::Load() {
     std::string aside = _path + ".bad";
     std::error_code ec;
     fs::rename(_path, aside, ec);
-    Log::Warning(fmt::format("Preference file {} is damaged ({}); kept it as {} and started from defaults",
-                             _path, problem, aside));
+    Log::Warning(fmt::format("Preference file {} is damaged ({}); kept it as {} and started from defaults", _path,
+                             problem, aside));
     _values.clear();
 }
 
@@ -101,7 +100,9 @@ void PreferenceStore::SetInt(const std::string& key, int value) {
     Save();
 }
 
-bool PreferenceStore::HasKey(const std::string& key) { return _values.count(key) > 0; }
+bool PreferenceStore::HasKey(const std::string& key) {
+    return _values.count(key) > 0;
+}
 
 void PreferenceStore::DeleteKey(const std::string& key) {
     if (_values.erase(key)) Save();

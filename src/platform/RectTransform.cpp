@@ -33,8 +33,8 @@ void RectTransform::StretchToParent() {
 void RectTransform::SetSize(Vec2 size) {
     const GameObject& go = GetGameObject();
     Transform* parent = go.GetTransform().Parent();
-    Vec2 parentSize = parent && !go.GetComponent<Canvas>() ? FrameOf(parent->GetGameObject()).rect.Size()
-                                                           : FrameOf(go).rect.Size();
+    Vec2 parentSize =
+        parent && !go.GetComponent<Canvas>() ? FrameOf(parent->GetGameObject()).rect.Size() : FrameOf(go).rect.Size();
     sizeDelta = size - (anchorMax - anchorMin) * parentSize;
 }
 
@@ -67,13 +67,21 @@ RectTransform::Frame RectTransform::FrameOf(const GameObject& go) {
     return f;
 }
 
-Rect RectTransform::LocalRect() const { return FrameOf(GetGameObject()).rect; }
+Rect RectTransform::LocalRect() const {
+    return FrameOf(GetGameObject()).rect;
+}
 
-Rect RectTransform::CanvasRect() const { return FrameOf(GetGameObject()).ToCanvas(); }
+Rect RectTransform::CanvasRect() const {
+    return FrameOf(GetGameObject()).ToCanvas();
+}
 
-Rect RectTransform::ScreenRect() const { return ScreenRectOf(GetGameObject()); }
+Rect RectTransform::ScreenRect() const {
+    return ScreenRectOf(GetGameObject());
+}
 
-Rect RectTransform::CanvasRectOf(const GameObject& go) { return FrameOf(go).ToCanvas(); }
+Rect RectTransform::CanvasRectOf(const GameObject& go) {
+    return FrameOf(go).ToCanvas();
+}
 
 Rect RectTransform::ScreenRectOf(const GameObject& go) {
     Rect r = CanvasRectOf(go);

@@ -25,7 +25,17 @@ struct Rect {
 };
 
 /// Nine reference points of a box, for text alignment and layout child alignment.
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 /// (0..1 from left, 0..1 from top) of an anchor.
 Vec2 AnchorFractions(TextAnchor a);
 

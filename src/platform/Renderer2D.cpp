@@ -17,14 +17,12 @@ namespace {
 
 constexpr float kPi = 3.14159265358979f;
 
-SDL_Color ToSdl(glm::vec4 c)
-{
+SDL_Color ToSdl(glm::vec4 c) {
     auto b = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
     return SDL_Color{b(c.r), b(c.g), b(c.b), b(c.a)};
 }
 
-SDL_Vertex MakeVertex(glm::vec2 p, SDL_Color c)
-{
+SDL_Vertex MakeVertex(glm::vec2 p, SDL_Color c) {
     return SDL_Vertex{SDL_FPoint{p.x, p.y}, c, SDL_FPoint{0.0f, 0.0f}};
 }
 
@@ -35,8 +33,7 @@ struct Projector {
     float width;
     float height;
 
-    bool Project(const glm::vec4& clip, glm::vec2& out) const
-    {
+    bool Project(const glm::vec4& clip, glm::vec2& out) const {
         if (clip.w <= 1e-6f) {
             return false;  // behind a perspective camera
         }
@@ -54,13 +51,11 @@ struct Batch {
     std::vector<int>& indices;
     std::size_t& triangles;
 
-    int Add(glm::vec2 p, SDL_Color c)
-    {
+    int Add(glm::vec2 p, SDL_Color c) {
         vertices.push_back(MakeVertex(p, c));
         return static_cast<int>(vertices.size() - 1);
     }
-    void Triangle(int a, int b, int c)
-    {
+    void Triangle(int a, int b, int c) {
         // SDL's software renderer turns two consecutive triangles that share an edge and make an
         // axis-aligned rectangle into a filled rect, which rounds differently from triangles and
         // leaves hairline gaps beside its neighbours. A degenerate triangle in between keeps
@@ -83,8 +78,7 @@ struct Batch {
     /// A convex polygon as a fan around `center`, with a one-pixel transparent fringe outside
     /// the rim that smooths the edge (SDL's triangles have no antialiasing).
     void ConvexFan(glm::vec2 center, SDL_Color centerColor, const std::vector<glm::vec2>& rim,
-                   const std::vector<SDL_Color>& rimColors, bool fringe)
-    {
+                   const std::vector<SDL_Color>& rimColors, bool fringe) {
         const int n = static_cast<int>(rim.size());
         if (n < 3) {
             return;
@@ -137,8 +131,7 @@ struct Batch {
         }
     }
 
-    void Disc(glm::vec2 center, float radius, SDL_Color color)
-    {
+    void Disc(glm::vec2 center, float radius, SDL_Color color) {
         const int segments = std::clamp(static_cast<int>(radius * 0.8f), 6, 24);
         std::vector<glm::vec2> rim(static_cast<std::size_t>(segments));
         for (int i = 0; i < segments; ++i) {
@@ -150,8 +143,7 @@ struct Batch {
 };
 
 /// Outline of a rounded rectangle centred on the origin, counter-clockwise in a y-up frame.
-std::vector<glm::vec2> RoundedRectOutline(glm::vec2 half, float radius, int cornerSegments)
-{
+std::vector<glm::vec2> RoundedRectOutline(glm::vec2 half, float radius, int cornerSegments) {
     radius = std::clamp(radius, 0.0f, std::min(half.x, half.y));
     std::vector<glm::vec2> out;
     const glm::vec2 corners[4] = {{half.x, half.y}, {-half.x, half.y}, {-half.x, -half.y}, {half.x, -half.y}};
@@ -163,25 +155,23 @@ std::vector<glm::vec2> RoundedRectOutline(glm::vec2 half, float radius, int corn
         const glm::vec2 sign = glm::sign(corners[k]);
         const glm::vec2 arcCenter = corners[k] - sign * radius;
         for (int s = 0; s <= cornerSegments; ++s) {
-            const float a = (static_cast<float>(k) + static_cast<float>(s) / static_cast<float>(cornerSegments)) * 0.5f * kPi;
+            const float a =
+                (static_cast<float>(k) + static_cast<float>(s) / static_cast<float>(cornerSegments)) * 0.5f * kPi;
             out.push_back(arcCenter + radius * glm::vec2(std::cos(a), std::sin(a)));
         }
     }
     return out;
 }
 
-int CornerSegments(float radiusPx)
-{
+int CornerSegments(float radiusPx) {
     return radiusPx <= 0.5f ? 0 : std::clamp(static_cast<int>(std::ceil(radiusPx / 3.0f)), 2, 12);
 }
 
-glm::vec4 Mix(glm::vec4 a, glm::vec4 b, float t)
-{
+glm::vec4 Mix(glm::vec4 a, glm::vec4 b, float t) {
     return a + (b - a) * t;
 }
 
-void AddMesh(Batch& batch, const Projector& proj, const MeshItem& mesh)
-{
+void AddMesh(Batch& batch, const Projector& proj, const MeshItem& mesh) {
     const std::size_t n = mesh.positions.size();
     if (n == 0) {
         return;
@@ -193,8 +183,8 @@ void AddMesh(Batch& batch, const Projector& proj, const MeshItem& mesh)
         glm::vec2 s{0.0f};
         ok[i] = proj.Project(m * glm::vec4(mesh.positions[i], 1.0f), s) ? 1 : 0;
         const glm::vec4 color = mesh.colors.size() == n ? mesh.colors[i]
-                                : mesh.colors.empty() ? glm::vec4(1.0f)
-                                                      : mesh.colors.front();
+                                : mesh.colors.empty()   ? glm::vec4(1.0f)
+                                                        : mesh.colors.front();
         batch.Add(s, ToSdl(color));
     }
     auto tri = [&](std::size_t a, std::size_t b, std::size_t c) {
@@ -213,8 +203,7 @@ void AddMesh(Batch& batch, const Projector& proj, const MeshItem& mesh)
     }
 }
 
-void AddPolyline(Batch& batch, const Projector& proj, const PolylineItem& line)
-{
+void AddPolyline(Batch& batch, const Projector& proj, const PolylineItem& line) {
     const std::size_t n = line.points.size();
     const bool perPointWidth = line.widths.size() == n;
     const bool perPointColor = line.colors.size() == n;
@@ -320,8 +309,7 @@ void AddPolyline(Batch& batch, const Projector& proj, const PolylineItem& line)
     }
 }
 
-void AddCircle(Batch& batch, const Projector& proj, const CircleItem& circle)
-{
+void AddCircle(Batch& batch, const Projector& proj, const CircleItem& circle) {
     glm::vec2 center;
     if (!proj.Project(circle.center, center) || circle.radii.x <= 0.0f || circle.radii.y <= 0.0f) {
         return;
@@ -355,8 +343,7 @@ void AddCircle(Batch& batch, const Projector& proj, const CircleItem& circle)
                     circle.edgeColor.a > 0.0f);
 }
 
-void AddWorldRect(Batch& batch, const Projector& proj, const WorldRectItem& rect)
-{
+void AddWorldRect(Batch& batch, const Projector& proj, const WorldRectItem& rect) {
     const glm::vec2 half = rect.size * 0.5f;
     if (half.x <= 0.0f || half.y <= 0.0f) {
         return;
@@ -383,8 +370,7 @@ void AddWorldRect(Batch& batch, const Projector& proj, const WorldRectItem& rect
     batch.ConvexFan(c, ToSdl(Mix(rect.bottomColor, rect.topColor, 0.5f)), rim, colors, true);
 }
 
-void AddUiRect(Batch& batch, const UiRectItem& item)
-{
+void AddUiRect(Batch& batch, const UiRectItem& item) {
     const glm::vec2 half{item.rect.w * 0.5f, item.rect.h * 0.5f};
     if (half.x <= 0.0f || half.y <= 0.0f) {
         return;
@@ -404,8 +390,7 @@ void AddUiRect(Batch& batch, const UiRectItem& item)
 
 }  // namespace
 
-std::unique_ptr<Renderer2D> Renderer2D::CreateOffscreen(int width, int height)
-{
+std::unique_ptr<Renderer2D> Renderer2D::CreateOffscreen(int width, int height) {
     if (width <= 0 || height <= 0) {
         throw std::invalid_argument("offscreen size must be positive");
     }
@@ -422,8 +407,7 @@ std::unique_ptr<Renderer2D> Renderer2D::CreateOffscreen(int width, int height)
     return std::unique_ptr<Renderer2D>(new Renderer2D(std::move(runtime), renderer, surface));
 }
 
-std::unique_ptr<Renderer2D> Renderer2D::CreateForWindow(SDL_Window* window, bool vsync)
-{
+std::unique_ptr<Renderer2D> Renderer2D::CreateForWindow(SDL_Window* window, bool vsync) {
     auto runtime = std::make_unique<SdlRuntime>(true);
     const Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? static_cast<Uint32>(SDL_RENDERER_PRESENTVSYNC) : 0u);
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
@@ -437,13 +421,14 @@ std::unique_ptr<Renderer2D> Renderer2D::CreateForWindow(SDL_Window* window, bool
 }
 
 Renderer2D::Renderer2D(std::unique_ptr<SdlRuntime> runtime, SDL_Renderer* renderer, SDL_Surface* surface)
-    : runtime_(std::move(runtime)), renderer_(renderer), surface_(surface), text_(std::make_unique<TextCache>(renderer))
-{
+    : runtime_(std::move(runtime)),
+      renderer_(renderer),
+      surface_(surface),
+      text_(std::make_unique<TextCache>(renderer)) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-Renderer2D::~Renderer2D()
-{
+Renderer2D::~Renderer2D() {
     for (auto& [id, entry] : images_) {
         SDL_DestroyTexture(entry.texture);
     }
@@ -455,22 +440,19 @@ Renderer2D::~Renderer2D()
     }
 }
 
-glm::ivec2 Renderer2D::OutputSize() const
-{
+glm::ivec2 Renderer2D::OutputSize() const {
     int w = 0;
     int h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     return {w, h};
 }
 
-ScreenRect Renderer2D::Viewport() const
-{
+ScreenRect Renderer2D::Viewport() const {
     const glm::ivec2 size = OutputSize();
     return letterbox_.Viewport(size.x, size.y);
 }
 
-void Renderer2D::Draw(const DrawList& list, const glm::mat4& viewProjection)
-{
+void Renderer2D::Draw(const DrawList& list, const glm::mat4& viewProjection) {
     stats_ = {};
     SDL_RenderSetViewport(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -522,8 +504,7 @@ void Renderer2D::Draw(const DrawList& list, const glm::mat4& viewProjection)
     EndFrameCaches();
 }
 
-void Renderer2D::DrawUi(const std::vector<UiItem>& items)
-{
+void Renderer2D::DrawUi(const std::vector<UiItem>& items) {
     Batch batch{vertices_, indices_, stats_.triangles};
     for (const UiItem& item : items) {
         if (const auto* rect = std::get_if<UiRectItem>(&item)) {
@@ -562,8 +543,8 @@ void Renderer2D::DrawUi(const std::vector<UiItem>& items)
             }
             float size = text->pixelSize;
             for (int attempt = 0; limited && attempt < 4; ++attempt) {
-                const float fit = std::min(box.w / static_cast<float>(glyphs.size.x),
-                                           box.h / static_cast<float>(glyphs.size.y));
+                const float fit =
+                    std::min(box.w / static_cast<float>(glyphs.size.x), box.h / static_cast<float>(glyphs.size.y));
                 if (fit >= 1.0f) {
                     break;
                 }
@@ -597,8 +578,7 @@ void Renderer2D::DrawUi(const std::vector<UiItem>& items)
     FlushGeometry();
 }
 
-void Renderer2D::FillBands(const UiRectItem& item)
-{
+void Renderer2D::FillBands(const UiRectItem& item) {
     // A square-cornered rectangle is filled as horizontal bands of one colour each: far cheaper
     // than triangles on the software renderer, and exact on every renderer.
     const float top = item.rect.y;
@@ -635,8 +615,7 @@ void Renderer2D::FillBands(const UiRectItem& item)
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-void Renderer2D::FlushGeometry()
-{
+void Renderer2D::FlushGeometry() {
     // The software renderer blends a triangle through a scratch surface the size of its bounding
     // box, allocated per triangle; opaque triangles can be written straight. So the batch goes
     // out as runs of opaque and of translucent triangles, in their painter's order.
@@ -658,8 +637,8 @@ void Renderer2D::FlushGeometry()
             end += 3;
         }
         SDL_SetRenderDrawBlendMode(renderer_, runOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data() + start,
-                           static_cast<int>(end - start));
+        SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
+                           indices_.data() + start, static_cast<int>(end - start));
         ++stats_.drawCalls;
         start = end;
     }
@@ -668,8 +647,7 @@ void Renderer2D::FlushGeometry()
     indices_.clear();
 }
 
-void Renderer2D::DrawTexture(SDL_Texture* texture, const ScreenRect& rect, glm::vec4 tint)
-{
+void Renderer2D::DrawTexture(SDL_Texture* texture, const ScreenRect& rect, glm::vec4 tint) {
     const SDL_Color c = ToSdl(tint);
     if (c.a == 0 || rect.w <= 0.0f || rect.h <= 0.0f) {
         return;
@@ -681,8 +659,7 @@ void Renderer2D::DrawTexture(SDL_Texture* texture, const ScreenRect& rect, glm::
     ++stats_.drawCalls;
 }
 
-SDL_Texture* Renderer2D::ImageTexture(const std::shared_ptr<const ProceduralImage>& image)
-{
+SDL_Texture* Renderer2D::ImageTexture(const std::shared_ptr<const ProceduralImage>& image) {
     if (!image) {
         return nullptr;
     }
@@ -702,8 +679,7 @@ SDL_Texture* Renderer2D::ImageTexture(const std::shared_ptr<const ProceduralImag
     return texture;
 }
 
-void Renderer2D::EndFrameCaches()
-{
+void Renderer2D::EndFrameCaches() {
     constexpr std::uint64_t kKeepFrames = 120;
     for (auto it = images_.begin(); it != images_.end();) {
         if (it->second.owner.expired() || frame_ - it->second.lastUsed >= kKeepFrames) {
@@ -717,15 +693,13 @@ void Renderer2D::EndFrameCaches()
     ++frame_;
 }
 
-void Renderer2D::Present()
-{
+void Renderer2D::Present() {
     if (surface_ == nullptr) {
         SDL_RenderPresent(renderer_);
     }
 }
 
-SDL_Surface* Renderer2D::CaptureSurface()
-{
+SDL_Surface* Renderer2D::CaptureSurface() {
     const glm::ivec2 size = OutputSize();
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888);
     if (shot == nullptr) {
@@ -739,8 +713,7 @@ SDL_Surface* Renderer2D::CaptureSurface()
     return shot;
 }
 
-glm::u8vec4 Renderer2D::ReadPixel(int x, int y)
-{
+glm::u8vec4 Renderer2D::ReadPixel(int x, int y) {
     SDL_RenderFlush(renderer_);
     SDL_Surface* source = surface_;
     SDL_Surface* shot = nullptr;
@@ -762,8 +735,7 @@ glm::u8vec4 Renderer2D::ReadPixel(int x, int y)
     return out;
 }
 
-bool Renderer2D::SavePng(const std::string& path)
-{
+bool Renderer2D::SavePng(const std::string& path) {
     SDL_RenderFlush(renderer_);
     SDL_Surface* shot = surface_ != nullptr ? surface_ : CaptureSurface();
     bool ok = shot != nullptr && IMG_SavePNG(shot, path.c_str()) == 0;

@@ -20,11 +20,17 @@ fs::path& Root() {
 }
 }  // namespace
 
-const fs::path& Resources::ContentRoot() { return Root(); }
+const fs::path& Resources::ContentRoot() {
+    return Root();
+}
 
-void Resources::SetContentRoot(const fs::path& root) { Root() = root.empty() ? fs::path(MAPLEWICK_CONTENT_DIR) : root; }
+void Resources::SetContentRoot(const fs::path& root) {
+    Root() = root.empty() ? fs::path(MAPLEWICK_CONTENT_DIR) : root;
+}
 
-fs::path Resources::ResourcesRoot() { return ContentRoot() / "resources"; }
+fs::path Resources::ResourcesRoot() {
+    return ContentRoot() / "resources";
+}
 
 fs::path Resources::CheckedRelative(std::string_view path) {
     if (path.empty()) throw ResourcePathError("Resource path is empty");

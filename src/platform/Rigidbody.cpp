@@ -17,9 +17,13 @@ b2Body* BodyOf(PhysicsWorld* world, const Rigidbody* rb) {
 
 }  // namespace
 
-PhysicsWorld& Rigidbody::World() { return _world ? *_world : PhysicsWorld::Instance(); }
+PhysicsWorld& Rigidbody::World() {
+    return _world ? *_world : PhysicsWorld::Instance();
+}
 
-void Rigidbody::OnEnable() { PhysicsWorld::Instance().Register(this); }
+void Rigidbody::OnEnable() {
+    PhysicsWorld::Instance().Register(this);
+}
 
 void Rigidbody::OnDisable() {
     if (_world) _world->Unregister(this);
@@ -98,10 +102,18 @@ void Rigidbody::AddForceAtPosition(Vec3 force, Vec3 worldPosition, ForceMode mod
     const b2Vec2 f(force.x, force.y);
     const b2Vec2 at(worldPosition.x, worldPosition.y);
     switch (mode) {
-        case ForceMode::Force: body->ApplyForce(f, at, true); break;
-        case ForceMode::Acceleration: body->ApplyForce(body->GetMass() * f, at, true); break;
-        case ForceMode::Impulse: body->ApplyLinearImpulse(f, at, true); break;
-        case ForceMode::VelocityChange: body->ApplyLinearImpulse(body->GetMass() * f, at, true); break;
+        case ForceMode::Force:
+            body->ApplyForce(f, at, true);
+            break;
+        case ForceMode::Acceleration:
+            body->ApplyForce(body->GetMass() * f, at, true);
+            break;
+        case ForceMode::Impulse:
+            body->ApplyLinearImpulse(f, at, true);
+            break;
+        case ForceMode::VelocityChange:
+            body->ApplyLinearImpulse(body->GetMass() * f, at, true);
+            break;
     }
 }
 
@@ -109,10 +121,18 @@ void Rigidbody::AddTorque(float torque, ForceMode mode) {
     b2Body* body = BodyOf(_world, this);
     if (!body || body->GetType() != b2_dynamicBody) return;
     switch (mode) {
-        case ForceMode::Force: body->ApplyTorque(torque, true); break;
-        case ForceMode::Acceleration: body->ApplyTorque(body->GetInertia() * torque, true); break;
-        case ForceMode::Impulse: body->ApplyAngularImpulse(torque, true); break;
-        case ForceMode::VelocityChange: body->ApplyAngularImpulse(body->GetInertia() * torque, true); break;
+        case ForceMode::Force:
+            body->ApplyTorque(torque, true);
+            break;
+        case ForceMode::Acceleration:
+            body->ApplyTorque(body->GetInertia() * torque, true);
+            break;
+        case ForceMode::Impulse:
+            body->ApplyAngularImpulse(torque, true);
+            break;
+        case ForceMode::VelocityChange:
+            body->ApplyAngularImpulse(body->GetInertia() * torque, true);
+            break;
     }
 }
 

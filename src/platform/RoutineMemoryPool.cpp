@@ -26,20 +26,22 @@ struct FreeLists {
 
 // Never destroyed: routines still alive when the process ends are destroyed by static
 // destructors, after any thread-local one would have run, and must still find the lists.
-FreeLists& Lists()
-{
+FreeLists& Lists() {
     thread_local FreeLists* lists = new FreeLists();
     return *lists;
 }
 
-bool Pooled(std::size_t size) { return MAPLEWICK_POOL_ROUTINES && size > 0 && size <= RoutineMemoryPool::kMaxPooled; }
+bool Pooled(std::size_t size) {
+    return MAPLEWICK_POOL_ROUTINES && size > 0 && size <= RoutineMemoryPool::kMaxPooled;
+}
 
-std::size_t ClassOf(std::size_t size) { return (size + RoutineMemoryPool::kGranule - 1) / RoutineMemoryPool::kGranule - 1; }
+std::size_t ClassOf(std::size_t size) {
+    return (size + RoutineMemoryPool::kGranule - 1) / RoutineMemoryPool::kGranule - 1;
+}
 
 }  // namespace
 
-void* RoutineMemoryPool::Allocate(std::size_t size)
-{
+void* RoutineMemoryPool::Allocate(std::size_t size) {
     if (!Pooled(size)) return ::operator new(size);
     auto& list = Lists().lists[ClassOf(size)];
     if (list.empty()) return ::operator new((ClassOf(size) + 1) * kGranule);
@@ -48,8 +50,7 @@ void* RoutineMemoryPool::Allocate(std::size_t size)
     return block;
 }
 
-void RoutineMemoryPool::Release(void* block, std::size_t size) noexcept
-{
+void RoutineMemoryPool::Release(void* block, std::size_t size) noexcept {
     if (block == nullptr) return;
     if (!Pooled(size)) {
         ::operator delete(block);

@@ -27,7 +27,9 @@ public:
         T* allocate(std::size_t n) { return static_cast<T*>(Allocate(n * sizeof(T))); }
         void deallocate(T* p, std::size_t n) noexcept { Release(p, n * sizeof(T)); }
         template <class U>
-        bool operator==(const Allocator<U>&) const noexcept { return true; }
+        bool operator==(const Allocator<U>&) const noexcept {
+            return true;
+        }
     };
 };
 

@@ -52,7 +52,6 @@ struct RuntimeData {
     bool inFrame = false;
 };
 
-
 RuntimeData& D() {
     static RuntimeData* data = new RuntimeData();  // never destroyed: statics may outlive it
     return *data;
@@ -88,8 +87,9 @@ void RuntimeInternals::CallOnEnable(Component* c) {
 
 // ---- lifecycle ----------------------------------------------------------------------------
 
-
-bool Runtime::InsideFrame() { return D().inFrame; }
+bool Runtime::InsideFrame() {
+    return D().inFrame;
+}
 
 void Runtime::ComponentAttached(Component* c) {
     auto& d = D();
@@ -104,7 +104,9 @@ void Runtime::ComponentAttached(Component* c) {
     RI::Wake(c);
 }
 
-void Runtime::BeginBatch() { D().batchDepth++; }
+void Runtime::BeginBatch() {
+    D().batchDepth++;
+}
 
 void Runtime::EndBatch() {
     auto& d = D();
@@ -299,8 +301,12 @@ void RuntimeInternals::BuildScene(const std::string& name) {
 
 // ---- scenes and objects ---------------------------------------------------------------------
 
-void Runtime::RegisterScene(const std::string& name, SceneBuilder builder) { D().builders[name] = std::move(builder); }
-bool Runtime::CanBeLoaded(const std::string& name) { return D().builders.count(name) > 0; }
+void Runtime::RegisterScene(const std::string& name, SceneBuilder builder) {
+    D().builders[name] = std::move(builder);
+}
+bool Runtime::CanBeLoaded(const std::string& name) {
+    return D().builders.count(name) > 0;
+}
 
 bool Runtime::LoadScene(const std::string& name) {
     if (!CanBeLoaded(name)) return false;
@@ -320,9 +326,13 @@ Scene& Runtime::ActiveScene() {
     if (!d.active) d.active = std::make_unique<Scene>("Untitled", false);
     return *d.active;
 }
-Scene& Runtime::PersistentScene() { return *D().persistent; }
+Scene& Runtime::PersistentScene() {
+    return *D().persistent;
+}
 
-GameObject* Runtime::CreateObject(std::string name) { return ActiveScene().CreateObject(std::move(name)); }
+GameObject* Runtime::CreateObject(std::string name) {
+    return ActiveScene().CreateObject(std::move(name));
+}
 
 GameObject* Runtime::Instantiate(const Template& t, Transform* parent) {
     BeginBatch();
@@ -421,10 +431,18 @@ size_t Runtime::ComponentCount() {
 
 // ---- systems and input ----------------------------------------------------------------------
 
-std::vector<std::shared_ptr<System>>& Runtime::Systems() { return D().systems; }
-void Runtime::AddSystem(std::shared_ptr<Engine::System> system) { D().systems.push_back(std::move(system)); }
-void Runtime::SetInputSource(std::shared_ptr<InputSource> source) { D().input = std::move(source); }
-InputSource* Runtime::GetInputSource() { return D().input.get(); }
+std::vector<std::shared_ptr<System>>& Runtime::Systems() {
+    return D().systems;
+}
+void Runtime::AddSystem(std::shared_ptr<Engine::System> system) {
+    D().systems.push_back(std::move(system));
+}
+void Runtime::SetInputSource(std::shared_ptr<InputSource> source) {
+    D().input = std::move(source);
+}
+InputSource* Runtime::GetInputSource() {
+    return D().input.get();
+}
 
 // ---- routines -------------------------------------------------------------------------------
 
@@ -464,13 +482,18 @@ bool RuntimeInternals::ReadyToResume(RoutineState& rs, bool endOfFramePhase) {
     auto& p = rs.h.promise();
     long long frame = GameTime::FrameCount();
     switch (p.wait) {
-        case WaitKind::EndOfFrame: return endOfFramePhase;
-        case WaitKind::None: return !endOfFramePhase;
-        case WaitKind::NextFrame: return !endOfFramePhase && frame > p.waitFrame;
+        case WaitKind::EndOfFrame:
+            return endOfFramePhase;
+        case WaitKind::None:
+            return !endOfFramePhase;
+        case WaitKind::NextFrame:
+            return !endOfFramePhase && frame > p.waitFrame;
         case WaitKind::Seconds:
             return !endOfFramePhase && frame > p.waitFrame && GameTime::Time() + 1e-7 >= p.resumeAt;
-        case WaitKind::Until: return !endOfFramePhase && frame > p.waitFrame && p.until && p.until();
-        case WaitKind::Child: return !endOfFramePhase && (!p.child || p.child->done || p.child->stopped);
+        case WaitKind::Until:
+            return !endOfFramePhase && frame > p.waitFrame && p.until && p.until();
+        case WaitKind::Child:
+            return !endOfFramePhase && (!p.child || p.child->done || p.child->stopped);
     }
     return false;
 }
@@ -551,7 +574,9 @@ void NextFrame::await_suspend(Routine::Handle h) const {
     h.promise().wait = WaitKind::NextFrame;
     h.promise().waitFrame = GameTime::FrameCount();
 }
-void EndOfFrame::await_suspend(Routine::Handle h) const { h.promise().wait = WaitKind::EndOfFrame; }
+void EndOfFrame::await_suspend(Routine::Handle h) const {
+    h.promise().wait = WaitKind::EndOfFrame;
+}
 void WaitUntil::await_suspend(Routine::Handle h) const {
     h.promise().wait = WaitKind::Until;
     h.promise().until = condition;
@@ -560,7 +585,9 @@ void WaitUntil::await_suspend(Routine::Handle h) const {
 
 // ---- frame driver ---------------------------------------------------------------------------
 
-void Runtime::Guard(const char* what, const std::function<void()>& fn) { GuardCall(what, fn); }
+void Runtime::Guard(const char* what, const std::function<void()>& fn) {
+    GuardCall(what, fn);
+}
 
 void Runtime::Step(float dt) {
     auto& d = D();

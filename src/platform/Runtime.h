@@ -58,17 +58,21 @@ public:
     template <class T>
     static std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
         std::vector<T*> out;
-        ForEachComponent([&](Component* c) {
-            if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
-        }, includeInactive);
+        ForEachComponent(
+            [&](Component* c) {
+                if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+            },
+            includeInactive);
         return out;
     }
     template <class T>
     static T* FindObjectOfType(bool includeInactive = false) {
         T* found = nullptr;
-        ForEachComponent([&](Component* c) {
-            if (!found) found = dynamic_cast<T*>(c);
-        }, includeInactive);
+        ForEachComponent(
+            [&](Component* c) {
+                if (!found) found = dynamic_cast<T*>(c);
+            },
+            includeInactive);
         return found;
     }
     static GameObject* FindWithTag(const std::string& tag);

@@ -28,6 +28,8 @@ std::unique_ptr<GameObject> Scene::Take(GameObject* obj) {
     return owned;
 }
 
-void Scene::Put(std::unique_ptr<GameObject> obj) { _objects.push_back(std::move(obj)); }
+void Scene::Put(std::unique_ptr<GameObject> obj) {
+    _objects.push_back(std::move(obj));
+}
 
 }  // namespace Engine

@@ -29,13 +29,11 @@ namespace {
 const glm::vec4 kSkyTop = ColorFromHex(0xBFE6F5);
 const glm::vec4 kSkyHorizon = ColorFromHex(0xE8F6FB);
 
-glm::vec4 ToVec4(const Color& c)
-{
+glm::vec4 ToVec4(const Color& c) {
     return {c.r, c.g, c.b, c.a};
 }
 
-glm::mat4 FallbackCamera(glm::vec2 screenSize)
-{
+glm::mat4 FallbackCamera(glm::vec2 screenSize) {
     const float aspect = screenSize.y > 0.0f ? screenSize.x / screenSize.y : 9.0f / 16.0f;
     const float halfH = SceneDrawCollector::kFallbackViewHeight * 0.5f;
     const float halfW = halfH * aspect;
@@ -44,8 +42,7 @@ glm::mat4 FallbackCamera(glm::vec2 screenSize)
 }
 
 /// A canvas rectangle (pixels, origin bottom left, y up) as a game-screen rectangle (y down).
-ScreenRect ToScreen(const Rect& r, float screenHeight)
-{
+ScreenRect ToScreen(const Rect& r, float screenHeight) {
     const float minX = std::min(r.min.x, r.max.x);
     const float maxX = std::max(r.min.x, r.max.x);
     const float minY = std::min(r.min.y, r.max.y);
@@ -53,8 +50,7 @@ ScreenRect ToScreen(const Rect& r, float screenHeight)
     return {minX, screenHeight - maxY, maxX - minX, maxY - minY};
 }
 
-void Alignment(TextAnchor anchor, HAlign& h, VAlign& v)
-{
+void Alignment(TextAnchor anchor, HAlign& h, VAlign& v) {
     const Vec2 f = AnchorFractions(anchor);  // 0..1 from the left, 0..1 from the top
     h = f.x < 0.25f ? HAlign::Left : f.x > 0.75f ? HAlign::Right : HAlign::Center;
     v = f.y < 0.25f ? VAlign::Top : f.y > 0.75f ? VAlign::Bottom : VAlign::Middle;
@@ -62,8 +58,7 @@ void Alignment(TextAnchor anchor, HAlign& h, VAlign& v)
 
 }  // namespace
 
-glm::vec4 SceneDrawCollector::MaterialColor(const Material& material)
-{
+glm::vec4 SceneDrawCollector::MaterialColor(const Material& material) {
     if (material.HasProperty("_BaseColor")) {
         return ToVec4(material.GetColor("_BaseColor"));
     }
@@ -73,20 +68,18 @@ glm::vec4 SceneDrawCollector::MaterialColor(const Material& material)
     return ToVec4(material.GetColor());
 }
 
-glm::vec4 SceneDrawCollector::GradientAt(const Material& material, float worldY)
-{
+glm::vec4 SceneDrawCollector::GradientAt(const Material& material, float worldY) {
     const float top = material.GetFloat(kGradientTopY);
     const float bottom = material.HasProperty(kGradientBottomY) ? material.GetFloat(kGradientBottomY) : top;
     const float t = std::abs(top - bottom) > 1e-6f ? std::clamp((top - worldY) / (top - bottom), 0.0f, 1.0f) : 0.0f;
-    const glm::vec4 upper =
-        material.HasProperty(kGradientTopColor) ? ToVec4(material.GetColor(kGradientTopColor)) : MaterialColor(material);
+    const glm::vec4 upper = material.HasProperty(kGradientTopColor) ? ToVec4(material.GetColor(kGradientTopColor))
+                                                                    : MaterialColor(material);
     const glm::vec4 lower =
         material.HasProperty(kGradientBottomColor) ? ToVec4(material.GetColor(kGradientBottomColor)) : upper;
     return glm::mix(upper, lower, t);
 }
 
-bool SceneDrawCollector::OutsideView(const Mesh& mesh, const glm::mat4& toWorld) const
-{
+bool SceneDrawCollector::OutsideView(const Mesh& mesh, const glm::mat4& toWorld) const {
     // The mesh's local bounding box in clip space: outside when every corner lies beyond the
     // same side of the view.
     glm::vec3 lo(std::numeric_limits<float>::max());
@@ -114,8 +107,7 @@ bool SceneDrawCollector::OutsideView(const Mesh& mesh, const glm::mat4& toWorld)
     return left == 8 || right == 8 || below == 8 || above == 8;
 }
 
-void SceneDrawCollector::AddMesh(DrawList& list, const MeshRenderer& renderer)
-{
+void SceneDrawCollector::AddMesh(DrawList& list, const MeshRenderer& renderer) {
     const auto* filter = renderer.GetGameObject().GetComponent<MeshFilter>();
     if (filter == nullptr || !filter->IsActiveAndEnabled() || !filter->GetMesh()) {
         return;
@@ -191,14 +183,15 @@ void SceneDrawCollector::AddMesh(DrawList& list, const MeshRenderer& renderer)
         // something (the dark plate behind dug ground) is seen in front of it, as its near part
         // would be with a depth buffer.
         const long key = std::lround((nearZ + 0.25f * (farZ - nearZ)) * 100.0f);
-        auto it = flat && !layers.empty() ? layers.begin()
-                                          : std::find_if(layers.begin(), layers.end(), [&](const auto& l) { return l.first == key; });
+        auto it = flat && !layers.empty()
+                      ? layers.begin()
+                      : std::find_if(layers.begin(), layers.end(), [&](const auto& l) { return l.first == key; });
         if (it == layers.end()) {
             layers.emplace_back(key, std::vector<std::uint32_t>{});
             it = layers.end() - 1;
         }
-        it->second.insert(it->second.end(),
-                          {static_cast<std::uint32_t>(a), static_cast<std::uint32_t>(b), static_cast<std::uint32_t>(c)});
+        it->second.insert(it->second.end(), {static_cast<std::uint32_t>(a), static_cast<std::uint32_t>(b),
+                                             static_cast<std::uint32_t>(c)});
     }
     const bool liquid = material && material->HasProperty("_Height");
     // A liquid's level: the fraction of the mesh's own height that is filled.
@@ -221,8 +214,7 @@ void SceneDrawCollector::AddMesh(DrawList& list, const MeshRenderer& renderer)
     }
 }
 
-void SceneDrawCollector::AddLine(DrawList& list, const LineRenderer& line)
-{
+void SceneDrawCollector::AddLine(DrawList& list, const LineRenderer& line) {
     const std::vector<Vec3>& positions = line.Positions();
     if (positions.empty()) {
         return;
@@ -252,8 +244,7 @@ void SceneDrawCollector::AddLine(DrawList& list, const LineRenderer& line)
     list.world.emplace_back(std::move(item));
 }
 
-void SceneDrawCollector::AddParticles(DrawList& list, const ParticleEffect& effect)
-{
+void SceneDrawCollector::AddParticles(DrawList& list, const ParticleEffect& effect) {
     const glm::vec4 color = ToVec4(effect.color);
     for (const Particle& p : effect.Particles()) {
         const float life = p.lifetime > 0.0f ? std::clamp(p.age / p.lifetime, 0.0f, 1.0f) : 1.0f;
@@ -271,8 +262,7 @@ void SceneDrawCollector::AddParticles(DrawList& list, const ParticleEffect& effe
     }
 }
 
-void SceneDrawCollector::AddCanvas(DrawList& list, const Canvas& canvas, glm::vec2 screenSize)
-{
+void SceneDrawCollector::AddCanvas(DrawList& list, const Canvas& canvas, glm::vec2 screenSize) {
     for (const Graphic* graphic : canvas.GraphicsInDrawOrder()) {
         const glm::vec4 color = ToVec4(graphic->DrawColor());
         if (color.a <= 0.0f) {
@@ -305,8 +295,7 @@ void SceneDrawCollector::AddCanvas(DrawList& list, const Canvas& canvas, glm::ve
     }
 }
 
-glm::mat4 SceneDrawCollector::Collect(DrawList& list, glm::vec2 screenSize)
-{
+glm::mat4 SceneDrawCollector::Collect(DrawList& list, glm::vec2 screenSize) {
     list.Clear();
     list.clearColor = kSkyHorizon;
     UiRectItem sky;
@@ -319,8 +308,8 @@ glm::mat4 SceneDrawCollector::Collect(DrawList& list, glm::vec2 screenSize)
     const Backdrop* backdrop = Runtime::FindObjectOfType<Backdrop>();
     if (backdrop && backdrop->IsActiveAndEnabled()) {
         // The horizon's screen row (game-screen pixels, y down): sky above it, ground below.
-        const glm::vec4 clip =
-            context.viewProjection * glm::vec4(backdrop->GetTransform().Position().x, backdrop->horizonY, backdrop->horizonZ, 1);
+        const glm::vec4 clip = context.viewProjection * glm::vec4(backdrop->GetTransform().Position().x,
+                                                                  backdrop->horizonY, backdrop->horizonZ, 1);
         float row = 0.0f;
         if (clip.w > 0.0f) {
             row = std::clamp((0.5f - 0.5f * clip.y / clip.w) * screenSize.y, 0.0f, screenSize.y);

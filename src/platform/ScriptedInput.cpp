@@ -9,13 +9,20 @@ namespace Engine {
 
 void ScriptedInput::Add(Ev e) {
     // Keep time order; equal times keep insertion order.
-    auto it = std::upper_bound(_events.begin(), _events.end(), e.time, [](double t, const Ev& x) { return t < x.time; });
+    auto it =
+        std::upper_bound(_events.begin(), _events.end(), e.time, [](double t, const Ev& x) { return t < x.time; });
     _events.insert(it, e);
 }
 
-void ScriptedInput::Press(double t, Vec2 pos) { Add({t, Kind::Press, pos}); }
-void ScriptedInput::Move(double t, Vec2 pos) { Add({t, Kind::Move, pos}); }
-void ScriptedInput::Release(double t, Vec2 pos) { Add({t, Kind::Release, pos}); }
+void ScriptedInput::Press(double t, Vec2 pos) {
+    Add({t, Kind::Press, pos});
+}
+void ScriptedInput::Move(double t, Vec2 pos) {
+    Add({t, Kind::Move, pos});
+}
+void ScriptedInput::Release(double t, Vec2 pos) {
+    Add({t, Kind::Release, pos});
+}
 
 double ScriptedInput::Drag(double t, const std::vector<Vec2>& path, float speed, double step) {
     if (path.empty()) return t;
@@ -43,11 +50,14 @@ void ScriptedInput::Pump(double gameTime) {
         Ev e = _events.front();
         _events.pop_front();
         if (_device == Device::Mouse) {
-            if (e.kind == Kind::Press) InputState::PushMouseButton(0, true, e.pos);
-            else if (e.kind == Kind::Release) InputState::PushMouseButton(0, false, e.pos);
-            else InputState::PushMouseMove(e.pos);
+            if (e.kind == Kind::Press)
+                InputState::PushMouseButton(0, true, e.pos);
+            else if (e.kind == Kind::Release)
+                InputState::PushMouseButton(0, false, e.pos);
+            else
+                InputState::PushMouseMove(e.pos);
         } else {
-            TouchPhase ph = e.kind == Kind::Press ? TouchPhase::Began
+            TouchPhase ph = e.kind == Kind::Press     ? TouchPhase::Began
                             : e.kind == Kind::Release ? TouchPhase::Ended
                                                       : TouchPhase::Moved;
             InputState::PushTouch(0, ph, e.pos);

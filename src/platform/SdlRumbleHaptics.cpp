@@ -14,17 +14,23 @@ SdlRumbleHaptics::~SdlRumbleHaptics() {
 
 SdlRumbleHaptics::Strength SdlRumbleHaptics::StrengthOf(HapticType type) {
     switch (type) {
-        case HapticType::Success: return {0x6000, 0xC000, 120};
-        case HapticType::Failure: return {0xFFFF, 0x8000, 300};
-        case HapticType::LightImpact: return {0x2000, 0x5000, 30};
-        case HapticType::SoftImpact: return {0x4000, 0x2000, 50};
+        case HapticType::Success:
+            return {0x6000, 0xC000, 120};
+        case HapticType::Failure:
+            return {0xFFFF, 0x8000, 300};
+        case HapticType::LightImpact:
+            return {0x2000, 0x5000, 30};
+        case HapticType::SoftImpact:
+            return {0x4000, 0x2000, 50};
     }
     return {0, 0, 0};
 }
 
 void SdlRumbleHaptics::CloseDevice() {
-    if (_controller) SDL_GameControllerClose(_controller);
-    else if (_joystick) SDL_JoystickClose(_joystick);
+    if (_controller)
+        SDL_GameControllerClose(_controller);
+    else if (_joystick)
+        SDL_JoystickClose(_joystick);
     _controller = nullptr;
     _joystick = nullptr;
 }

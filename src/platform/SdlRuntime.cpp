@@ -13,8 +13,7 @@ namespace {
 int g_users = 0;
 }
 
-SdlRuntime::SdlRuntime(bool video) : video_(video)
-{
+SdlRuntime::SdlRuntime(bool video) : video_(video) {
     if (g_users == 0) {
         SDL_SetMainReady();
         if (SDL_Init(0) != 0) {
@@ -42,8 +41,7 @@ SdlRuntime::SdlRuntime(bool video) : video_(video)
     ++g_users;
 }
 
-std::string SdlRuntime::UserDataDir(const std::string& organisation, const std::string& application)
-{
+std::string SdlRuntime::UserDataDir(const std::string& organisation, const std::string& application) {
     char* path = SDL_GetPrefPath(organisation.c_str(), application.c_str());
     if (path == nullptr) {
         return {};
@@ -53,8 +51,7 @@ std::string SdlRuntime::UserDataDir(const std::string& organisation, const std::
     return out;
 }
 
-SdlRuntime::~SdlRuntime()
-{
+SdlRuntime::~SdlRuntime() {
     if (video_) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     }

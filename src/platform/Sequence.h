@@ -24,12 +24,30 @@ public:
     Sequence& AppendCallback(std::function<void()> fn);
     Sequence& InsertCallback(float position, std::function<void()> fn);
 
-    Sequence& SetEase(Ease ease) { Tween::SetEase(ease); return *this; }
-    Sequence& SetEase(const KeyedCurve& curve) { Tween::SetEase(curve); return *this; }
-    Sequence& SetDelay(float seconds) { Tween::SetDelay(seconds); return *this; }
-    Sequence& OnComplete(std::function<void()> fn) { Tween::OnComplete(std::move(fn)); return *this; }
-    Sequence& OnUpdate(std::function<void()> fn) { Tween::OnUpdate(std::move(fn)); return *this; }
-    Sequence& SetLink(std::weak_ptr<const char> life) { Tween::SetLink(std::move(life)); return *this; }
+    Sequence& SetEase(Ease ease) {
+        Tween::SetEase(ease);
+        return *this;
+    }
+    Sequence& SetEase(const KeyedCurve& curve) {
+        Tween::SetEase(curve);
+        return *this;
+    }
+    Sequence& SetDelay(float seconds) {
+        Tween::SetDelay(seconds);
+        return *this;
+    }
+    Sequence& OnComplete(std::function<void()> fn) {
+        Tween::OnComplete(std::move(fn));
+        return *this;
+    }
+    Sequence& OnUpdate(std::function<void()> fn) {
+        Tween::OnUpdate(std::move(fn));
+        return *this;
+    }
+    Sequence& SetLink(std::weak_ptr<const char> life) {
+        Tween::SetLink(std::move(life));
+        return *this;
+    }
 
 private:
     friend class TweenManager;

@@ -16,8 +16,7 @@ namespace {
 constexpr int kMaxSide = 4096;
 }  // namespace
 
-std::shared_ptr<const ProceduralImage> SpriteCache::LoadFile(const std::string& file, std::string& error)
-{
+std::shared_ptr<const ProceduralImage> SpriteCache::LoadFile(const std::string& file, std::string& error) {
     SDL_Surface* loaded = IMG_Load(file.c_str());
     if (loaded == nullptr) {
         error = IMG_GetError();
@@ -47,8 +46,7 @@ std::shared_ptr<const ProceduralImage> SpriteCache::LoadFile(const std::string& 
     return image;
 }
 
-std::shared_ptr<const ProceduralImage> SpriteCache::Get(const std::string& path)
-{
+std::shared_ptr<const ProceduralImage> SpriteCache::Get(const std::string& path) {
     auto it = sprites_.find(path);
     if (it != sprites_.end()) {
         return it->second;

@@ -12,19 +12,15 @@
 namespace Engine {
 
 namespace {
-int PixelSize(float size)
-{
+int PixelSize(float size) {
     return std::max(1, static_cast<int>(std::lround(size)));
 }
 }  // namespace
 
 TextCache::TextCache(SDL_Renderer* renderer, std::string fontPath)
-    : renderer_(renderer), fontPath_(std::move(fontPath))
-{
-}
+    : renderer_(renderer), fontPath_(std::move(fontPath)) {}
 
-TextCache::~TextCache()
-{
+TextCache::~TextCache() {
     for (auto& [key, entry] : entries_) {
         SDL_DestroyTexture(entry.glyphs.texture);
     }
@@ -33,8 +29,7 @@ TextCache::~TextCache()
     }
 }
 
-TTF_Font* TextCache::Font(int pixelSize)
-{
+TTF_Font* TextCache::Font(int pixelSize) {
     if (!fontOk_) {
         return nullptr;
     }
@@ -45,8 +40,8 @@ TTF_Font* TextCache::Font(int pixelSize)
     TTF_Font* font = TTF_OpenFont(fontPath_.c_str(), pixelSize);
     if (font == nullptr) {
         // Without the font the game still runs; texts are just not drawn. Say so once.
-        Log::Warning(fmt::format("Text font {} could not be opened ({}); texts will not be drawn", fontPath_,
-                                 TTF_GetError()));
+        Log::Warning(
+            fmt::format("Text font {} could not be opened ({}); texts will not be drawn", fontPath_, TTF_GetError()));
         fontOk_ = false;
         return nullptr;
     }
@@ -54,8 +49,7 @@ TTF_Font* TextCache::Font(int pixelSize)
     return font;
 }
 
-TextCache::Glyphs TextCache::Get(const std::string& text, float pixelSize, int lineAlign, int wrapWidth)
-{
+TextCache::Glyphs TextCache::Get(const std::string& text, float pixelSize, int lineAlign, int wrapWidth) {
     if (text.empty()) {
         return {};
     }
@@ -97,8 +91,7 @@ TextCache::Glyphs TextCache::Get(const std::string& text, float pixelSize, int l
     return glyphs;
 }
 
-glm::ivec2 TextCache::Measure(const std::string& text, float pixelSize)
-{
+glm::ivec2 TextCache::Measure(const std::string& text, float pixelSize) {
     TTF_Font* font = text.empty() ? nullptr : Font(PixelSize(pixelSize));
     int w = 0;
     int h = 0;
@@ -108,8 +101,7 @@ glm::ivec2 TextCache::Measure(const std::string& text, float pixelSize)
     return {w, h};
 }
 
-void TextCache::EndFrame(int keepFrames)
-{
+void TextCache::EndFrame(int keepFrames) {
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (frame_ - it->second.lastUsed >= static_cast<std::uint64_t>(std::max(keepFrames, 1))) {
             SDL_DestroyTexture(it->second.glyphs.texture);

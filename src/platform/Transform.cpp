@@ -7,8 +7,12 @@
 
 namespace Engine {
 
-Vec3 Transform::LocalEulerAngles() const { return glm::degrees(glm::eulerAngles(_localRotation)); }
-void Transform::SetLocalEulerAngles(Vec3 d) { _localRotation = Quat(glm::radians(d)); }
+Vec3 Transform::LocalEulerAngles() const {
+    return glm::degrees(glm::eulerAngles(_localRotation));
+}
+void Transform::SetLocalEulerAngles(Vec3 d) {
+    _localRotation = Quat(glm::radians(d));
+}
 
 Mat4 Transform::LocalMatrix() const {
     // Translation * rotation * scale, built directly rather than by multiplying three matrices.
@@ -26,13 +30,16 @@ Mat4 Transform::LocalToWorldMatrix() const {
     for (const Transform* p = _parent; p; p = p->_parent) m = p->LocalMatrix() * m;
     return m;
 }
-Mat4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+Mat4 Transform::WorldToLocalMatrix() const {
+    return glm::inverse(LocalToWorldMatrix());
+}
 
 // World poses compose position, rotation and scale up the chain (no skew), which is cheaper
 // than building and multiplying matrices for every query.
 Vec3 Transform::Position() const {
     Vec3 p = _localPosition;
-    for (const Transform* t = _parent; t; t = t->_parent) p = t->_localPosition + t->_localRotation * (t->_localScale * p);
+    for (const Transform* t = _parent; t; t = t->_parent)
+        p = t->_localPosition + t->_localRotation * (t->_localScale * p);
     return p;
 }
 
@@ -58,8 +65,12 @@ void Transform::SetRotation(Quat world) {
     world = glm::normalize(world);
     _localRotation = _parent ? glm::normalize(glm::inverse(_parent->Rotation()) * world) : world;
 }
-Vec3 Transform::EulerAngles() const { return glm::degrees(glm::eulerAngles(Rotation())); }
-void Transform::SetEulerAngles(Vec3 d) { SetRotation(Quat(glm::radians(d))); }
+Vec3 Transform::EulerAngles() const {
+    return glm::degrees(glm::eulerAngles(Rotation()));
+}
+void Transform::SetEulerAngles(Vec3 d) {
+    SetRotation(Quat(glm::radians(d)));
+}
 
 Vec3 Transform::LossyScale() const {
     Vec3 s = _localScale;
@@ -72,8 +83,12 @@ Vec3 Transform::TransformPoint(Vec3 local) const {
     for (const Transform* t = this; t; t = t->_parent) p = t->_localPosition + t->_localRotation * (t->_localScale * p);
     return p;
 }
-Vec3 Transform::InverseTransformPoint(Vec3 world) const { return Vec3(WorldToLocalMatrix() * Vec4(world, 1.0f)); }
-Vec3 Transform::TransformDirection(Vec3 local) const { return Rotation() * local; }
+Vec3 Transform::InverseTransformPoint(Vec3 world) const {
+    return Vec3(WorldToLocalMatrix() * Vec4(world, 1.0f));
+}
+Vec3 Transform::TransformDirection(Vec3 local) const {
+    return Rotation() * local;
+}
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == _parent || parent == this) return;
@@ -89,7 +104,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetPosition(wp);
         SetRotation(wr);
         Vec3 ps = parent ? parent->LossyScale() : Vec3(1);
-        _localScale = Vec3(ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y, ps.z != 0 ? ws.z / ps.z : ws.z);
+        _localScale =
+            Vec3(ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y, ps.z != 0 ? ws.z / ps.z : ws.z);
     }
 }
 

@@ -61,8 +61,7 @@ Tween& Tween::SetEase(Ease ease) {
 }
 
 Tween& Tween::SetEase(const KeyedCurve& curve) {
-    Edit(
-             [&](TweenManager&, auto& s) { s.curve = std::make_shared<const KeyedCurve>(curve); });
+    Edit([&](TweenManager&, auto& s) { s.curve = std::make_shared<const KeyedCurve>(curve); });
     return *this;
 }
 
@@ -76,7 +75,6 @@ Tween& Tween::SetDelay(float seconds) {
     });
     return *this;
 }
-
 
 Tween& Tween::From() {
     Edit([](TweenManager&, auto& s) { ApplyFrom(s.action.get(), [](TweenAction& a) { return a.FromEnd(); }); });

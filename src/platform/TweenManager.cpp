@@ -14,12 +14,18 @@ namespace {
 uint32_t g_nextManagerId = 1;
 }
 
-TweenManager::TweenManager() : _id(g_nextManagerId++) { SetCapacity(_tweenerCapacity, _sequenceCapacity); }
+TweenManager::TweenManager() : _id(g_nextManagerId++) {
+    SetCapacity(_tweenerCapacity, _sequenceCapacity);
+}
 
 TweenManager::~TweenManager() = default;
 
-TweenManager& TweenManager::Instance() { return Runtime::System<TweenManager>(); }
-TweenManager* TweenManager::Current() { return Runtime::GetSystem<TweenManager>(); }
+TweenManager& TweenManager::Instance() {
+    return Runtime::System<TweenManager>();
+}
+TweenManager* TweenManager::Current() {
+    return Runtime::GetSystem<TweenManager>();
+}
 
 void TweenManager::SetCapacity(int tweeners, int sequences) {
     _tweenerCapacity = std::max(_tweenerCapacity, tweeners);
@@ -40,8 +46,8 @@ void TweenManager::GrowIfNeeded(bool sequence) {
     int tweeners = sequence ? _tweenerCapacity : _tweenerCapacity * 2;
     int sequences = sequence ? _sequenceCapacity * 2 : _sequenceCapacity;
     SetCapacity(tweeners, sequences);
-    Log::Warning(fmt::format("Tween capacity raised to {} tweeners and {} sequences", _tweenerCapacity,
-                             _sequenceCapacity));
+    Log::Warning(
+        fmt::format("Tween capacity raised to {} tweeners and {} sequences", _tweenerCapacity, _sequenceCapacity));
 }
 
 uint32_t TweenManager::Allocate(bool sequence) {

@@ -14,12 +14,18 @@ namespace Engine {
 
 namespace {
 
-float Lerp(float a, float b, float e) { return a + (b - a) * e; }
-Vec3 Lerp(Vec3 a, Vec3 b, float e) { return a + (b - a) * e; }
+float Lerp(float a, float b, float e) {
+    return a + (b - a) * e;
+}
+Vec3 Lerp(Vec3 a, Vec3 b, float e) {
+    return a + (b - a) * e;
+}
 Engine::Color Lerp(Engine::Color a, Engine::Color b, float e) {
     return {Lerp(a.r, b.r, e), Lerp(a.g, b.g, e), Lerp(a.b, b.b, e), Lerp(a.a, b.a, e)};
 }
-Quat Lerp(Quat a, Quat b, float e) { return glm::slerp(a, b, e); }
+Quat Lerp(Quat a, Quat b, float e) {
+    return glm::slerp(a, b, e);
+}
 
 bool Convert(const TweenValue& v, float& out) {
     if (v.kind != TweenValue::Kind::Float) return false;
@@ -240,7 +246,8 @@ Tween EulerRotation(Transform& t, bool local, Vec3 to, float duration) {
 
 Tween Tweens::Move(Transform& t, Vec3 to, float duration) {
     Transform* p = &t;
-    return TransformLerp<Vec3>(t, [p] { return p->Position(); }, [p](Vec3 v) { p->SetPosition(v); }, to, duration);
+    return TransformLerp<Vec3>(
+        t, [p] { return p->Position(); }, [p](Vec3 v) { p->SetPosition(v); }, to, duration);
 }
 
 Tween Tweens::MoveLocal(Transform& t, Vec3 to, float duration) {
@@ -249,19 +256,34 @@ Tween Tweens::MoveLocal(Transform& t, Vec3 to, float duration) {
         t, [p] { return p->LocalPosition(); }, [p](Vec3 v) { p->SetLocalPosition(v); }, to, duration);
 }
 
-Tween Tweens::MoveX(Transform& t, float to, float duration) { return Axis(t, 0, false, to, duration); }
-Tween Tweens::MoveY(Transform& t, float to, float duration) { return Axis(t, 1, false, to, duration); }
-Tween Tweens::MoveZ(Transform& t, float to, float duration) { return Axis(t, 2, false, to, duration); }
-Tween Tweens::MoveLocalX(Transform& t, float to, float duration) { return Axis(t, 0, true, to, duration); }
-Tween Tweens::MoveLocalY(Transform& t, float to, float duration) { return Axis(t, 1, true, to, duration); }
-Tween Tweens::MoveLocalZ(Transform& t, float to, float duration) { return Axis(t, 2, true, to, duration); }
+Tween Tweens::MoveX(Transform& t, float to, float duration) {
+    return Axis(t, 0, false, to, duration);
+}
+Tween Tweens::MoveY(Transform& t, float to, float duration) {
+    return Axis(t, 1, false, to, duration);
+}
+Tween Tweens::MoveZ(Transform& t, float to, float duration) {
+    return Axis(t, 2, false, to, duration);
+}
+Tween Tweens::MoveLocalX(Transform& t, float to, float duration) {
+    return Axis(t, 0, true, to, duration);
+}
+Tween Tweens::MoveLocalY(Transform& t, float to, float duration) {
+    return Axis(t, 1, true, to, duration);
+}
+Tween Tweens::MoveLocalZ(Transform& t, float to, float duration) {
+    return Axis(t, 2, true, to, duration);
+}
 
 Tween Tweens::Scale(Transform& t, Vec3 to, float duration) {
     Transform* p = &t;
-    return TransformLerp<Vec3>(t, [p] { return p->LocalScale(); }, [p](Vec3 v) { p->SetLocalScale(v); }, to, duration);
+    return TransformLerp<Vec3>(
+        t, [p] { return p->LocalScale(); }, [p](Vec3 v) { p->SetLocalScale(v); }, to, duration);
 }
 
-Tween Tweens::Scale(Transform& t, float uniform, float duration) { return Scale(t, Vec3(uniform), duration); }
+Tween Tweens::Scale(Transform& t, float uniform, float duration) {
+    return Scale(t, Vec3(uniform), duration);
+}
 
 Tween Tweens::PunchScale(Transform& t, Vec3 punch, float duration, int vibrato, float elasticity) {
     return OnTransform(t, std::make_unique<PunchAction>(t, punch, duration, vibrato, elasticity), duration);
@@ -286,8 +308,7 @@ Tween Tweens::RotateLocal(Transform& t, Vec3 eulerDegrees, float duration, Rotat
 Tween Tweens::RotateLocal(Transform& t, Quat to, float duration) {
     Transform* p = &t;
     return TransformLerp<Quat>(
-        t, [p] { return p->LocalRotation(); }, [p](Quat q) { p->SetLocalRotation(q); }, glm::normalize(to),
-        duration);
+        t, [p] { return p->LocalRotation(); }, [p](Quat q) { p->SetLocalRotation(q); }, glm::normalize(to), duration);
 }
 
 Tween Tweens::ShakePosition(Transform& t, float duration, Vec3 strength, int vibrato, float randomness, bool fadeOut) {
@@ -296,8 +317,7 @@ Tween Tweens::ShakePosition(Transform& t, float duration, Vec3 strength, int vib
         duration);
 }
 
-Tween Tweens::ShakePosition(Transform& t, float duration, float strength, int vibrato, float randomness,
-                            bool fadeOut) {
+Tween Tweens::ShakePosition(Transform& t, float duration, float strength, int vibrato, float randomness, bool fadeOut) {
     return ShakePosition(t, duration, Vec3(strength), vibrato, randomness, fadeOut);
 }
 
@@ -307,8 +327,7 @@ Tween Tweens::ShakeRotation(Transform& t, float duration, Vec3 strength, int vib
         duration);
 }
 
-Tween Tweens::ShakeRotation(Transform& t, float duration, float strength, int vibrato, float randomness,
-                            bool fadeOut) {
+Tween Tweens::ShakeRotation(Transform& t, float duration, float strength, int vibrato, float randomness, bool fadeOut) {
     return ShakeRotation(t, duration, Vec3(strength), vibrato, randomness, fadeOut);
 }
 
@@ -351,10 +370,14 @@ Tween Tweens::ColorAlpha(std::function<Engine::Color()> get, std::function<void(
     return Make<float>(readAlpha, writeAlpha, to, duration, std::move(life));
 }
 
-Sequence Tweens::NewSequence() { return TweenManager::Instance().CreateSequence(); }
+Sequence Tweens::NewSequence() {
+    return TweenManager::Instance().CreateSequence();
+}
 void Tweens::KillAll(bool complete) {
     if (TweenManager* m = TweenManager::Current()) m->KillAll(complete);
 }
-void Tweens::SetCapacity(int tweeners, int sequences) { TweenManager::Instance().SetCapacity(tweeners, sequences); }
+void Tweens::SetCapacity(int tweeners, int sequences) {
+    TweenManager::Instance().SetCapacity(tweeners, sequences);
+}
 
 }  // namespace Engine

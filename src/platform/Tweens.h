@@ -39,8 +39,7 @@ public:
     // Rotations (Euler angles in degrees).
     static Tween Rotate(Transform& t, Vec3 eulerDegrees, float duration, RotateMode mode = RotateMode::Shortest);
     static Tween Rotate(Transform& t, Quat to, float duration);
-    static Tween RotateLocal(Transform& t, Vec3 eulerDegrees, float duration,
-                             RotateMode mode = RotateMode::Shortest);
+    static Tween RotateLocal(Transform& t, Vec3 eulerDegrees, float duration, RotateMode mode = RotateMode::Shortest);
     static Tween RotateLocal(Transform& t, Quat to, float duration);
 
     /// Shakes the local position around its start and comes back to rest. `vibrato`: shakes
@@ -65,8 +64,8 @@ public:
     static Tween Float(std::function<float()> get, std::function<void(float)> set, float to, float duration);
     static Tween Vector(std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 to, float duration,
                         std::weak_ptr<const char> life);
-    static Tween Color(std::function<Engine::Color()> get, std::function<void(Engine::Color)> set,
-                       Engine::Color to, float duration, std::weak_ptr<const char> life);
+    static Tween Color(std::function<Engine::Color()> get, std::function<void(Engine::Color)> set, Engine::Color to,
+                       float duration, std::weak_ptr<const char> life);
     /// A plain alpha value (a UI group's alpha, a shader's alpha property).
     static Tween Alpha(std::function<float()> get, std::function<void(float)> set, float to, float duration,
                        std::weak_ptr<const char> life);

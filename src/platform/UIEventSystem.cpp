@@ -58,18 +58,24 @@ void UIEventSystem::Up(int pointerId, Vec2 pos, bool canceled) {
     _presses.erase(it);
     if (p.life.expired()) return;
     p.button->_pressCount = std::max(0, p.button->_pressCount - 1);
-    if (!canceled && ButtonAt(pos) == p.button)
-        Runtime::Guard("Button click", [&] { p.button->onClick.Invoke(); });
+    if (!canceled && ButtonAt(pos) == p.button) Runtime::Guard("Button click", [&] { p.button->onClick.Invoke(); });
 }
 
 void UIEventSystem::Update(float) {
     const auto& touches = InputState::Touches();
     for (const Touch& t : std::vector<Touch>(touches)) {
         switch (t.phase) {
-            case TouchPhase::Began: Down(t.fingerId, t.position); break;
-            case TouchPhase::Ended: Up(t.fingerId, t.position, false); break;
-            case TouchPhase::Canceled: Up(t.fingerId, t.position, true); break;
-            default: break;
+            case TouchPhase::Began:
+                Down(t.fingerId, t.position);
+                break;
+            case TouchPhase::Ended:
+                Up(t.fingerId, t.position, false);
+                break;
+            case TouchPhase::Canceled:
+                Up(t.fingerId, t.position, true);
+                break;
+            default:
+                break;
         }
     }
     if (!touches.empty()) return;  // a touch screen's emulated mouse must not click twice

@@ -6,9 +6,13 @@
 
 namespace Engine {
 
-void VirtualCamera::OnEnable() { ComponentRegistry<VirtualCamera>::Add(this); }
+void VirtualCamera::OnEnable() {
+    ComponentRegistry<VirtualCamera>::Add(this);
+}
 
-void VirtualCamera::OnDisable() { ComponentRegistry<VirtualCamera>::Remove(this); }
+void VirtualCamera::OnDisable() {
+    ComponentRegistry<VirtualCamera>::Remove(this);
+}
 
 void VirtualCamera::SetFollow(Transform* target, Vec3 offset) {
     _follow = target;
@@ -16,7 +20,9 @@ void VirtualCamera::SetFollow(Transform* target, Vec3 offset) {
     _followOffset = offset;
 }
 
-Transform* VirtualCamera::Follow() const { return _follow && !_followLife.expired() ? _follow : nullptr; }
+Transform* VirtualCamera::Follow() const {
+    return _follow && !_followLife.expired() ? _follow : nullptr;
+}
 
 CameraState VirtualCamera::State() const {
     const Transform& t = GetTransform();

@@ -6,8 +6,7 @@
 
 namespace Engine {
 
-Window::Window(const WindowSettings& settings) : runtime_(std::make_unique<SdlRuntime>(true))
-{
+Window::Window(const WindowSettings& settings) : runtime_(std::make_unique<SdlRuntime>(true)) {
     SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
@@ -27,35 +26,30 @@ Window::Window(const WindowSettings& settings) : runtime_(std::make_unique<SdlRu
     }
 }
 
-Window::~Window()
-{
+Window::~Window() {
     renderer_.reset();
     SDL_DestroyWindow(window_);
 }
 
-void Window::SetFullscreen(bool on)
-{
+void Window::SetFullscreen(bool on) {
     if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) {
         fullscreen_ = on;
     }
 }
 
-glm::ivec2 Window::Size() const
-{
+glm::ivec2 Window::Size() const {
     int w = 0;
     int h = 0;
     SDL_GetWindowSize(window_, &w, &h);
     return {w, h};
 }
 
-glm::vec2 Window::GameScreenSize() const
-{
+glm::vec2 Window::GameScreenSize() const {
     const ScreenRect vp = renderer_->Viewport();
     return {vp.w, vp.h};
 }
 
-bool Window::PumpEvents(WindowEventSink& sink)
-{
+bool Window::PumpEvents(WindowEventSink& sink) {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         HandleEvent(event, sink);
@@ -64,8 +58,7 @@ bool Window::PumpEvents(WindowEventSink& sink)
 }
 
 void Window::Pointer(WindowEventSink& sink, PointerSource source, PointerPhase phase, std::int64_t id,
-                     glm::vec2 windowPoint)
-{
+                     glm::vec2 windowPoint) {
     const Letterbox& box = renderer_->GetLetterbox();
     const glm::ivec2 windowSize = Size();
     const glm::ivec2 outputSize = renderer_->OutputSize();
@@ -87,74 +80,74 @@ void Window::Pointer(WindowEventSink& sink, PointerSource source, PointerPhase p
     sink.OnPointer({source, phase, id, *game});
 }
 
-void Window::HandleEvent(const SDL_Event& event, WindowEventSink& sink)
-{
+void Window::HandleEvent(const SDL_Event& event, WindowEventSink& sink) {
     switch (event.type) {
-    case SDL_QUIT:
-        quit_ = true;
-        sink.OnQuit();
-        break;
-    case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-            sink.OnFocus(false);
-        } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
-            sink.OnFocus(true);
-        }
-        break;
-    case SDL_KEYDOWN:
-        if (event.key.repeat != 0) {
+        case SDL_QUIT:
+            quit_ = true;
+            sink.OnQuit();
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                sink.OnFocus(false);
+            } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                sink.OnFocus(true);
+            }
+            break;
+        case SDL_KEYDOWN:
+            if (event.key.repeat != 0) {
+                break;
+            }
+            switch (event.key.keysym.sym) {
+                case SDLK_ESCAPE:
+                    sink.OnKey(Key::Escape);
+                    break;
+                case SDLK_r:
+                    sink.OnKey(Key::Restart);
+                    break;
+                case SDLK_F11:
+                    sink.OnKey(Key::Fullscreen);
+                    break;
+                default:
+                    break;
+            }
+            break;
+        // Mouse events that SDL synthesises from touches come through as touches already.
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.which != SDL_TOUCH_MOUSEID) {
+                Pointer(sink, PointerSource::Mouse,
+                        event.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up, event.button.button,
+                        {static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which != SDL_TOUCH_MOUSEID) {
+                const glm::vec2 p{static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)};
+                // A move belongs to the lowest held button, or to no button.
+                std::int64_t button = 0;
+                for (int b = 1; b <= 5; ++b) {
+                    if ((event.motion.state & SDL_BUTTON(b)) != 0) {
+                        button = b;
+                        break;
+                    }
+                }
+                Pointer(sink, PointerSource::Mouse, PointerPhase::Move, button, p);
+            }
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            const glm::ivec2 size = Size();
+            const glm::vec2 p{event.tfinger.x * static_cast<float>(size.x),
+                              event.tfinger.y * static_cast<float>(size.y)};
+            const PointerPhase phase = event.type == SDL_FINGERDOWN ? PointerPhase::Down
+                                       : event.type == SDL_FINGERUP ? PointerPhase::Up
+                                                                    : PointerPhase::Move;
+            Pointer(sink, PointerSource::Touch, phase, static_cast<std::int64_t>(event.tfinger.fingerId), p);
             break;
         }
-        switch (event.key.keysym.sym) {
-        case SDLK_ESCAPE:
-            sink.OnKey(Key::Escape);
-            break;
-        case SDLK_r:
-            sink.OnKey(Key::Restart);
-            break;
-        case SDLK_F11:
-            sink.OnKey(Key::Fullscreen);
-            break;
         default:
             break;
-        }
-        break;
-    // Mouse events that SDL synthesises from touches come through as touches already.
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-        if (event.button.which != SDL_TOUCH_MOUSEID) {
-            Pointer(sink, PointerSource::Mouse,
-                    event.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up, event.button.button,
-                    {static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
-        }
-        break;
-    case SDL_MOUSEMOTION:
-        if (event.motion.which != SDL_TOUCH_MOUSEID) {
-            const glm::vec2 p{static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)};
-            // A move belongs to the lowest held button, or to no button.
-            std::int64_t button = 0;
-            for (int b = 1; b <= 5; ++b) {
-                if ((event.motion.state & SDL_BUTTON(b)) != 0) {
-                    button = b;
-                    break;
-                }
-            }
-            Pointer(sink, PointerSource::Mouse, PointerPhase::Move, button, p);
-        }
-        break;
-    case SDL_FINGERDOWN:
-    case SDL_FINGERMOTION:
-    case SDL_FINGERUP: {
-        const glm::ivec2 size = Size();
-        const glm::vec2 p{event.tfinger.x * static_cast<float>(size.x), event.tfinger.y * static_cast<float>(size.y)};
-        const PointerPhase phase = event.type == SDL_FINGERDOWN   ? PointerPhase::Down
-                                   : event.type == SDL_FINGERUP ? PointerPhase::Up
-                                                                : PointerPhase::Move;
-        Pointer(sink, PointerSource::Touch, phase, static_cast<std::int64_t>(event.tfinger.fingerId), p);
-        break;
-    }
-    default:
-        break;
     }
 }
 

@@ -62,8 +62,8 @@ void RootCreator::Update() {
 
 void RootCreator::FillToPoint(Engine::Vec3 point, float delay) {
     if (!diggingManager) return;
-    const float startZ = diggingManager->rootStartPoint ? diggingManager->rootStartPoint->Position().z
-                                                        : diggingManager->ZOffset().z;
+    const float startZ =
+        diggingManager->rootStartPoint ? diggingManager->rootStartPoint->Position().z : diggingManager->ZOffset().z;
     const Engine::Vec3 target(point.x, point.y, startZ);
     const Engine::Vec3 from = diggingManager->SecondLastDigPointZOffsetted();
     const float distance = glm::distance(target, from);
@@ -88,8 +88,8 @@ void RootCreator::AddRootPart(Engine::Vec3 position, Engine::Vec3 direction, flo
                                            &GetTransform());
     } else {
         const int index = Engine::Random::Range(0, static_cast<int>(rootTemplates.size()));
-        obj = Engine::Runtime::Instantiate(rootTemplates[static_cast<size_t>(index)], position,
-                                           LookRotation(direction), &GetTransform());
+        obj = Engine::Runtime::Instantiate(rootTemplates[static_cast<size_t>(index)], position, LookRotation(direction),
+                                           &GetTransform());
     }
     RootPart* part = obj->GetComponent<RootPart>();
     if (!part) part = obj->AddComponent<RootPart>();

@@ -18,9 +18,11 @@ namespace {
 // A segment may be destroyed before its turn in the wave comes.
 template <class F>
 void AtSegment(RootPart* part, float delay, F step) {
-    FunctionDelayUtility::CallDelayed([part, life = part->LifeToken(), step] {
-        if (!life.expired()) step(*part);
-    }, delay);
+    FunctionDelayUtility::CallDelayed(
+        [part, life = part->LifeToken(), step] {
+            if (!life.expired()) step(*part);
+        },
+        delay);
 }
 }  // namespace
 
@@ -28,7 +30,9 @@ void RootEffectHandler::Start() {
     if (rootCreator) _rootParts = &rootCreator->rootParts;
 }
 
-int RootEffectHandler::RealCount() const { return _rootParts ? static_cast<int>(_rootParts->size()) : 0; }
+int RootEffectHandler::RealCount() const {
+    return _rootParts ? static_cast<int>(_rootParts->size()) : 0;
+}
 
 void RootEffectHandler::AbsorbWater(float growStrength) {
     MakeAbsorbingEffect(growStrength, waterAbsorbColor, Enums::LiquidType::Water);

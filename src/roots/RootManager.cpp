@@ -9,7 +9,9 @@
 
 using Orvane::Maplewick::RootCreator;
 
-RootManager* RootManager::Instance() { return _life.expired() ? nullptr : _instance; }
+RootManager* RootManager::Instance() {
+    return _life.expired() ? nullptr : _instance;
+}
 
 void RootManager::Awake() {
     if (Instance() && Instance() != this) {

@@ -24,7 +24,9 @@ void RootPart::Awake() {
     if (meshRenderer) _material = &meshRenderer->GetMaterial();
 }
 
-void RootPart::Start() { _defaultColor = CurrentColor(); }
+void RootPart::Start() {
+    _defaultColor = CurrentColor();
+}
 
 Engine::Color RootPart::CurrentColor() const {
     return _material ? _material->GetColor(kColorProperty) : Engine::Color{};
@@ -73,9 +75,11 @@ void RootPart::MakeAbsorbEffect(float growStrength, Engine::Color color, Enums::
     if (liquidType == Enums::LiquidType::Poison && poisonAbsorbingParticle) poisonAbsorbingParticle->Play();
     if (liquidType == Enums::LiquidType::Water && waterAbsorbingParticle) waterAbsorbingParticle->Play();
     const Engine::Color back = _defaultColor;
-    FunctionDelayUtility::CallDelayed([this, back, life = LifeToken()] {
-        if (!life.expired()) DoColor(back, 0.1f);
-    }, 0.1f);
+    FunctionDelayUtility::CallDelayed(
+        [this, back, life = LifeToken()] {
+            if (!life.expired()) DoColor(back, 0.1f);
+        },
+        0.1f);
 }
 
 void RootPart::MakePoison(float scaleStrength, float duration) {
@@ -92,9 +96,11 @@ void RootPart::MakeCrash(float strength) {
 }
 
 void RootPart::CreateRandomBranch(float delay) {
-    FunctionDelayUtility::CallDelayed([this, life = LifeToken()] {
-        if (!life.expired() && rootPartBranchHandler) rootPartBranchHandler->CreateRandomBranch();
-    }, delay);
+    FunctionDelayUtility::CallDelayed(
+        [this, life = LifeToken()] {
+            if (!life.expired() && rootPartBranchHandler) rootPartBranchHandler->CreateRandomBranch();
+        },
+        delay);
 }
 
 void RootPart::OnGotOutOfDistance() {
@@ -118,18 +124,19 @@ Engine::Routine RootPart::DistanceWatch() {
 
 void RootPart::OnRootDisabled() {
     if (!_creatorLife.expired()) _rootCreator->Disabled.Remove(this, &RootPart::OnRootDisabled);
-    FunctionDelayUtility::CallDelayed([this, life = LifeToken()] {
-        if (life.expired()) return;
-        SetEnabled(false);
-        if (waterAbsorbingParticle) waterAbsorbingParticle->GetGameObject().SetActive(false);
-        if (poisonAbsorbingParticle) poisonAbsorbingParticle->GetGameObject().SetActive(false);
-    }, 3.0f);
+    FunctionDelayUtility::CallDelayed(
+        [this, life = LifeToken()] {
+            if (life.expired()) return;
+            SetEnabled(false);
+            if (waterAbsorbingParticle) waterAbsorbingParticle->GetGameObject().SetActive(false);
+            if (poisonAbsorbingParticle) poisonAbsorbingParticle->GetGameObject().SetActive(false);
+        },
+        3.0f);
 }
 
 void RootPart::OnDestroy() {
-    RootCreator* creator = (_rootCreator && !_creatorLife.expired())
-                               ? _rootCreator
-                               : GetGameObject().GetComponentInParent<RootCreator>();
+    RootCreator* creator =
+        (_rootCreator && !_creatorLife.expired()) ? _rootCreator : GetGameObject().GetComponentInParent<RootCreator>();
     // A root torn down as a whole needs no bookkeeping per segment.
     if (!creator || creator->GetGameObject().IsDestroyRequested()) return;
     creator->Disabled.Remove(this, &RootPart::OnRootDisabled);

@@ -24,9 +24,11 @@ using Orvane::Core::Utility::FunctionDelayUtility;
 void RootWaterHandler::Start() {
     _rootCreator = GetGameObject().GetComponent<RootCreator>();
     // Every pool registers when first active; counting a moment later sees them all.
-    FunctionDelayUtility::CallDelayed([this, life = LifeToken()] {
-        if (!life.expired()) CalculateWaterCount();
-    }, 0.25f);
+    FunctionDelayUtility::CallDelayed(
+        [this, life = LifeToken()] {
+            if (!life.expired()) CalculateWaterCount();
+        },
+        0.25f);
 }
 
 void RootWaterHandler::CalculateWaterCount() {
@@ -42,9 +44,15 @@ void RootWaterHandler::CalculateWaterCount() {
 
 float RootWaterHandler::HandleAbsorbing(WaterArea* waterArea) {
     switch (waterArea->liquidType) {
-        case LiquidType::FinishWater: AbsorbFinishWater(*waterArea); break;
-        case LiquidType::Water: AbsorbWater(*waterArea); break;
-        case LiquidType::Poison: AbsorbPoison(*waterArea); break;
+        case LiquidType::FinishWater:
+            AbsorbFinishWater(*waterArea);
+            break;
+        case LiquidType::Water:
+            AbsorbWater(*waterArea);
+            break;
+        case LiquidType::Poison:
+            AbsorbPoison(*waterArea);
+            break;
     }
     return kAbsorbDuration;
 }
@@ -69,9 +77,11 @@ void RootWaterHandler::AbsorbPoison(WaterArea& waterArea) {
     rootEffectHandler->MakePoisonEffect(0.4f);
     RootEffectHandler* effects = rootEffectHandler;
     for (int k = 0; k < 6; ++k)
-        FunctionDelayUtility::CallDelayed([effects, strength = growStrength, life = effects->LifeToken()] {
-            if (!life.expired()) effects->AbsorbPoison(strength);
-        }, static_cast<float>(k) * 0.4f);
+        FunctionDelayUtility::CallDelayed(
+            [effects, strength = growStrength, life = effects->LifeToken()] {
+                if (!life.expired()) effects->AbsorbPoison(strength);
+            },
+            static_cast<float>(k) * 0.4f);
 }
 
 void RootWaterHandler::AbsorbFinishWater(WaterArea& waterArea) {
@@ -90,9 +100,11 @@ void RootWaterHandler::AbsorbFinishWater(WaterArea& waterArea) {
     rootEffectHandler->MakeBranchAnimations();
     RootEffectHandler* effects = rootEffectHandler;
     for (int k = 0; k < 6; ++k)
-        FunctionDelayUtility::CallDelayed([effects, strength = growStrength, life = effects->LifeToken()] {
-            if (!life.expired()) effects->AbsorbWater(strength);
-        }, static_cast<float>(k) * 0.4f);
+        FunctionDelayUtility::CallDelayed(
+            [effects, strength = growStrength, life = effects->LifeToken()] {
+                if (!life.expired()) effects->AbsorbWater(strength);
+            },
+            static_cast<float>(k) * 0.4f);
 }
 
 }  // namespace Orvane::Maplewick

@@ -14,11 +14,13 @@ void WaterArea::OnDestroy() {
     if (auto* manager = WaterAreaManager::Current()) manager->Unsubscribe(this, 0);
 }
 
-float WaterArea::Height() const { return _waterMat ? _waterMat->GetFloat("_Height") : 0.0f; }
+float WaterArea::Height() const {
+    return _waterMat ? _waterMat->GetFloat("_Height") : 0.0f;
+}
 
 void WaterArea::DecreaseHeight(float endValue, float ratio) {
     if (!_waterMat) return;
     Engine::Material* m = _waterMat;
-    Engine::Tweens::Float([m] { return m->GetFloat("_Height"); }, [m](float v) { m->SetFloat("_Height", v); },
-                          endValue, ratio, meshRenderer->LifeToken());
+    Engine::Tweens::Float([m] { return m->GetFloat("_Height"); }, [m](float v) { m->SetFloat("_Height", v); }, endValue,
+                          ratio, meshRenderer->LifeToken());
 }

@@ -12,7 +12,9 @@
 using Engine::Vec2;
 
 namespace {
-bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+bool Finite(Vec2 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
 }  // namespace
 
 void CircleClipper::Awake() {
@@ -21,7 +23,9 @@ void CircleClipper::Awake() {
     terrain = Engine::Runtime::FindObjectOfType<DestructibleTerrain>();
 }
 
-float CircleClipper::CameraZPosition() const { return mainCamera ? mainCamera->GetTransform().Position().z : 0.0f; }
+float CircleClipper::CameraZPosition() const {
+    return mainCamera ? mainCamera->GetTransform().Position().z : 0.0f;
+}
 
 DestructibleTerrain& CircleClipper::Ground() {
     if (!terrain) throw Engine::NullReferenceError("CircleClipper has no DestructibleTerrain");
@@ -61,7 +65,9 @@ void CircleClipper::ContinueClip(Vec2 position) {
     _previousClipPos = clipPosition;
 }
 
-void CircleClipper::BuildVertices(Vec2 center) { vertices = CirclePolygon::Circle(center, radius, segmentCount); }
+void CircleClipper::BuildVertices(Vec2 center) {
+    vertices = CirclePolygon::Circle(center, radius, segmentCount);
+}
 
 void CircleClipper::BuildVertices(Vec2 begin, Vec2 end) {
     vertices.clear();
@@ -71,10 +77,13 @@ void CircleClipper::BuildVertices(Vec2 begin, Vec2 end) {
 
 ClipBounds CircleClipper::GetBounds() {
     switch (touchPhase) {
-        case Engine::TouchPhase::Began: return {clipPosition - radius, clipPosition + radius};
+        case Engine::TouchPhase::Began:
+            return {clipPosition - radius, clipPosition + radius};
         case Engine::TouchPhase::Moved:
-            return {glm::min(clipPosition, _previousClipPos) - radius, glm::max(clipPosition, _previousClipPos) + radius};
-        default: return {};
+            return {glm::min(clipPosition, _previousClipPos) - radius,
+                    glm::max(clipPosition, _previousClipPos) + radius};
+        default:
+            return {};
     }
 }
 
@@ -84,6 +93,7 @@ bool CircleClipper::CheckBlockOverlapping(Vec2 p, float size) {
             return CirclePolygon::OverlapsBlock(clipPosition, radius, p, size);
         case Engine::TouchPhase::Moved:
             return touchLine.GetDistance(p) - radius - size / touchLine.dividend < 0.0f;
-        default: return false;
+        default:
+            return false;
     }
 }

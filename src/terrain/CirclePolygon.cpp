@@ -18,7 +18,8 @@ std::vector<Engine::Vec2L> CirclePolygon::Circle(Engine::Vec2 center, float radi
     if (segmentCount <= 0) return out;
     out.reserve(static_cast<size_t>(segmentCount));
     for (int i = 0; i < segmentCount; ++i) {
-        out.push_back(OnCircle(center, radius, -360.0f / static_cast<float>(segmentCount) * static_cast<float>(i) - 90.0f));
+        out.push_back(
+            OnCircle(center, radius, -360.0f / static_cast<float>(segmentCount) * static_cast<float>(i) - 90.0f));
     }
     return out;
 }
@@ -29,8 +30,10 @@ std::vector<Engine::Vec2L> CirclePolygon::Capsule(Engine::Vec2 begin, Engine::Ve
     if (segmentCount <= 0) return out;
     const int half = segmentCount / 2;
     const float step = 360.0f / static_cast<float>(segmentCount);
-    for (int j = 0; j <= half; ++j) out.push_back(OnCircle(begin, radius, line.angle + 270.0f - step * static_cast<float>(j)));
-    for (int i = half; i <= segmentCount; ++i) out.push_back(OnCircle(end, radius, line.angle + 270.0f - step * static_cast<float>(i)));
+    for (int j = 0; j <= half; ++j)
+        out.push_back(OnCircle(begin, radius, line.angle + 270.0f - step * static_cast<float>(j)));
+    for (int i = half; i <= segmentCount; ++i)
+        out.push_back(OnCircle(end, radius, line.angle + 270.0f - step * static_cast<float>(i)));
     return out;
 }
 

@@ -10,7 +10,9 @@
 using Engine::Vec2;
 using Engine::Vec3;
 
-void DestructibleBlock::Awake() { EnsureParts(); }
+void DestructibleBlock::Awake() {
+    EnsureParts();
+}
 
 void DestructibleBlock::EnsureParts() {
     if (mesh) return;

@@ -18,7 +18,9 @@ namespace {
 // Points that saturated on conversion (non-finite or out-of-range coordinates).
 constexpr long long kScaledLimit = 0x3FFFFFFFFFFFFFFFLL;
 
-bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+bool Finite(Vec2 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
 
 // trunc(v) as a block index clamped to [lo, hi] before conversion, so huge values stay defined.
 int ClampedIndex(float v, int lo, int hi) {
@@ -30,7 +32,9 @@ int ClampedIndex(float v, int lo, int hi) {
 
 }  // namespace
 
-void DestructibleTerrain::Awake() { Initialize(); }
+void DestructibleTerrain::Awake() {
+    Initialize();
+}
 
 long long DestructibleTerrain::EpsilonScaled() const {
     const float e = simplifyEpsilonPercent / 100.0f * blockSize * VectorEx::float2int64;

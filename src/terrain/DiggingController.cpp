@@ -42,7 +42,9 @@ void DiggingController::OnDestroy() {
     }
 }
 
-Engine::Vec3 DiggingController::LastDigPoint() const { return simplifiedClipPoints.back(); }
+Engine::Vec3 DiggingController::LastDigPoint() const {
+    return simplifiedClipPoints.back();
+}
 
 Engine::Vec3 DiggingController::SecondLastDigPoint() const {
     const size_t n = simplifiedClipPoints.size();
@@ -87,7 +89,7 @@ bool DiggingController::HasObstacleAhead(Engine::Vec3 point) const {
     const float distance = glm::length(delta);
     if (!(distance > 0) || !std::isfinite(distance)) return false;
     return Engine::PhysicsWorld::Instance().SphereCast(from, 0.03f, delta / distance, distance,
-                                                        Engine::PhysicsLayers::GetMask({"Rock"}));
+                                                       Engine::PhysicsLayers::GetMask({"Rock"}));
 }
 
 bool DiggingController::IsDistanceValid(Engine::Vec3 point) const {

@@ -7,9 +7,11 @@
 namespace Orvane::Maplewick::Digging {
 
 void HideGround::Start() {
-    Orvane::Core::Utility::FunctionDelayUtility::CallDelayed([this, life = LifeToken()] {
-        if (!life.expired()) HideGrounds();
-    }, 1.05f);
+    Orvane::Core::Utility::FunctionDelayUtility::CallDelayed(
+        [this, life = LifeToken()] {
+            if (!life.expired()) HideGrounds();
+        },
+        1.05f);
 }
 
 void HideGround::HideGrounds() {

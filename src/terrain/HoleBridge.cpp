@@ -62,8 +62,8 @@ size_t FindBridgeVertex(const HoleBridge::Outline& outline, Vec2L m) {
             ix = static_cast<double>(aNear ? a.x : b.x);
             end = aNear ? i : (i + 1) % n;
         } else {
-            ix = static_cast<double>(a.x) + static_cast<double>(m.y - a.y) * static_cast<double>(b.x - a.x) /
-                                                static_cast<double>(b.y - a.y);
+            ix = static_cast<double>(a.x) +
+                 static_cast<double>(m.y - a.y) * static_cast<double>(b.x - a.x) / static_cast<double>(b.y - a.y);
             if (ix < static_cast<double>(m.x)) continue;
             if (a.y == m.y && static_cast<double>(a.x) == ix) {
                 end = i;

@@ -29,7 +29,8 @@ namespace Orvane::Maplewick::Digging {
 
 namespace {
 void StopFollower() {
-    if (auto* input = Input::InputController::Current(); input && input->inputFollower) input->inputFollower->StopFollower();
+    if (auto* input = Input::InputController::Current(); input && input->inputFollower)
+        input->inputFollower->StopFollower();
 }
 }  // namespace
 
@@ -93,7 +94,9 @@ void RootHead::TouchLiquid(Engine::Collider& col) {
     obj.SetActive(false);
     float x = rootCreator->rootWaterHandler->HandleAbsorbing(pool);
     switch (pool->liquidType) {
-        case LiquidType::Poison: MakeLose(x, 2, "poison"); break;
+        case LiquidType::Poison:
+            MakeLose(x, 2, "poison");
+            break;
         case LiquidType::Water:
             if (GameManager::IsHapticOpen()) Engine::Haptics::Success();
             WaterAreaManager::Instance()->Unsubscribe(pool, x / 3);
@@ -105,9 +108,11 @@ void RootHead::TouchLiquid(Engine::Collider& col) {
             if (auto* input = Input::InputController::Current()) input->ClearInputs();
             StopFollower();
             RootCreator* root = rootCreator;
-            FunctionDelayUtility::CallDelayed([root, life = root->LifeToken()] {
-                if (!life.expired()) root->Disable();
-            }, x);
+            FunctionDelayUtility::CallDelayed(
+                [root, life = root->LifeToken()] {
+                    if (!life.expired()) root->Disable();
+                },
+                x);
             break;
         }
     }

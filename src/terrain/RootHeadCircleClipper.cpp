@@ -23,7 +23,9 @@ void RootHeadCircleClipper::Clip() {
     terrain->ExecuteClip(*this);
 }
 
-ClipBounds RootHeadCircleClipper::GetBounds() { return CirclePolygon::Bounds(clipPosition, radius); }
+ClipBounds RootHeadCircleClipper::GetBounds() {
+    return CirclePolygon::Bounds(clipPosition, radius);
+}
 
 std::vector<Engine::Vec2L> RootHeadCircleClipper::GetVertices() {
     return CirclePolygon::Circle(clipPosition, radius, segmentCount);

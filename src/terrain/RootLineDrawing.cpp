@@ -7,7 +7,8 @@ namespace Orvane::Maplewick::Digging {
 
 void RootLineDrawing::FixedUpdate() {
     if (!lineDrawing || !diggingManager) return;
-    std::vector<Engine::Vec3> points = simplified ? diggingManager->simplifiedClipPoints : diggingManager->totalClipPoints;
+    std::vector<Engine::Vec3> points =
+        simplified ? diggingManager->simplifiedClipPoints : diggingManager->totalClipPoints;
     for (Engine::Vec3& p : points) p.z -= 0.2f;
     lineDrawing->SetPositionCount(static_cast<int>(points.size()));
     lineDrawing->SetPositions(std::move(points));

@@ -43,16 +43,22 @@ void RuntimeCircleClipper::UpdateTouch() {
     touchPhase = touch.phase;
 
     switch (touchPhase) {
-        case Engine::TouchPhase::Began: StartClipping(); break;
+        case Engine::TouchPhase::Began:
+            StartClipping();
+            break;
         case Engine::TouchPhase::Moved: {
             const Vec2 d = currentTouchPoint - previousTouchPoint;
             if (d.x * d.x + d.y * d.y > touchMoveDistance * touchMoveDistance) {
-                if (_isBegan) ContinueClipping();
-                else StartClipping();
+                if (_isBegan)
+                    ContinueClipping();
+                else
+                    StartClipping();
             }
             break;
         }
-        default: _isBegan = false; break;
+        default:
+            _isBegan = false;
+            break;
     }
 }
 
@@ -74,7 +80,9 @@ void RuntimeCircleClipper::ContinueClipping() {
     previousTouchPoint = currentTouchPoint;
 }
 
-void RuntimeCircleClipper::BuildVertices(Vec2 center) { vertices = CirclePolygon::Circle(center, radius, segmentCount); }
+void RuntimeCircleClipper::BuildVertices(Vec2 center) {
+    vertices = CirclePolygon::Circle(center, radius, segmentCount);
+}
 
 void RuntimeCircleClipper::BuildVertices(Vec2 begin, Vec2 end) {
     vertices.clear();
@@ -84,11 +92,13 @@ void RuntimeCircleClipper::BuildVertices(Vec2 begin, Vec2 end) {
 
 ClipBounds RuntimeCircleClipper::GetBounds() {
     switch (touchPhase) {
-        case Engine::TouchPhase::Began: return {currentTouchPoint - radius, currentTouchPoint + radius};
+        case Engine::TouchPhase::Began:
+            return {currentTouchPoint - radius, currentTouchPoint + radius};
         case Engine::TouchPhase::Moved:
             return {glm::min(currentTouchPoint, previousTouchPoint) - radius,
                     glm::max(currentTouchPoint, previousTouchPoint) + radius};
-        default: return {};
+        default:
+            return {};
     }
 }
 
@@ -103,6 +113,7 @@ bool RuntimeCircleClipper::CheckBlockOverlapping(Vec2 p, float size) {
             if (!(touchLine.dividend > 0.0f)) return true;
             return touchLine.GetDistance(p) - radius - size / touchLine.dividend < 0.0f;
         }
-        default: return false;
+        default:
+            return false;
     }
 }

@@ -21,7 +21,9 @@ void StartupCircleClipper::Start() {
     terrain->ExecuteClip(*this);
 }
 
-ClipBounds StartupCircleClipper::GetBounds() { return CirclePolygon::Bounds(clipPosition, radius); }
+ClipBounds StartupCircleClipper::GetBounds() {
+    return CirclePolygon::Bounds(clipPosition, radius);
+}
 
 std::vector<Engine::Vec2L> StartupCircleClipper::GetVertices() {
     return CirclePolygon::Circle(clipPosition, radius, segmentCount);

@@ -17,6 +17,8 @@ TouchLineOverlapCheck::TouchLineOverlapCheck(Engine::Vec2 p1, Engine::Vec2 p2) {
     dividend = std::fabs(std::cos((s + 45.0f) / 57.29578f) * 0.71428573f);
 }
 
-float TouchLineOverlapCheck::GetDistance(Engine::Vec2 p) const { return std::fabs(a * p.x + b * p.y + c); }
+float TouchLineOverlapCheck::GetDistance(Engine::Vec2 p) const {
+    return std::fabs(a * p.x + b * p.y + c);
+}
 
 }  // namespace Terrain

@@ -6,7 +6,9 @@
 
 namespace Orvane::Maplewick::TreeComponent {
 
-void Branch::Awake() { _body = GetGameObject().GetComponent<Engine::Rigidbody>(); }
+void Branch::Awake() {
+    _body = GetGameObject().GetComponent<Engine::Rigidbody>();
+}
 
 void Branch::Start() {
     TreeComponentBase::Start();

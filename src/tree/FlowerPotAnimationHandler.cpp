@@ -18,7 +18,9 @@ void FlowerPotAnimationHandler::InstanceInit() {
     _material->SetColor(c);
 }
 
-float FlowerPotAnimationHandler::Alpha() const { return _material ? _material->GetColor().a : 1.0f; }
+float FlowerPotAnimationHandler::Alpha() const {
+    return _material ? _material->GetColor().a : 1.0f;
+}
 
 void FlowerPotAnimationHandler::Fade(float to, float time, float delay) {
     Engine::Material* m = _material;

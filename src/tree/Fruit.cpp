@@ -41,7 +41,8 @@ void Fruit::SplashEffect() {
         _coinShineEffect->Play();
     }
     Tweens::ShakeRotation(GetTransform(), 2.0f, 20.0f, 15, 0.0f, true);
-    _instantiatedCoin = Engine::Runtime::Instantiate(_coinTemplate, GetTransform().Position(), Engine::Quat(1, 0, 0, 0));
+    _instantiatedCoin =
+        Engine::Runtime::Instantiate(_coinTemplate, GetTransform().Position(), Engine::Quat(1, 0, 0, 0));
     MoveCoinToUI();
 }
 

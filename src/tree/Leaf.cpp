@@ -9,7 +9,9 @@ void Leaf::Release() {
     if (_body && _body->IsAlive()) _body->SetIsKinematic(false);
 }
 
-void Leaf::Scale(Engine::Transform& node) { Engine::Tweens::Scale(node, scaleSize, 2.0f); }
+void Leaf::Scale(Engine::Transform& node) {
+    Engine::Tweens::Scale(node, scaleSize, 2.0f);
+}
 
 void Leaf::Poison(Engine::Transform& node) {
     Release();

@@ -13,7 +13,9 @@
 
 using Orvane::Maplewick::GameManagement::GameManager;
 
-void PlatAnimTrigger::Awake() { _collider = GetGameObject().GetComponent<Engine::Collider>(); }
+void PlatAnimTrigger::Awake() {
+    _collider = GetGameObject().GetComponent<Engine::Collider>();
+}
 
 void PlatAnimTrigger::OnTriggerEnter(Engine::Collider& other) {
     if (isEaten || !other.GetGameObject().CompareTag("Player")) return;

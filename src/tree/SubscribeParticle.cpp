@@ -2,4 +2,6 @@
 
 #include "tree/TreeManager.h"
 
-void SubscribeParticle::Awake() { Orvane::Maplewick::GameManagement::TreeManager::Instance()->_treeGrowEffect = flowerParticle; }
+void SubscribeParticle::Awake() {
+    Orvane::Maplewick::GameManagement::TreeManager::Instance()->_treeGrowEffect = flowerParticle;
+}

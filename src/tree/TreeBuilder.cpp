@@ -101,8 +101,8 @@ void TreeBuilder::Build(Engine::Scene& scene, const Setup& setup) {
                           }};
     auto fruitMesh = Disc(0.06f);
     for (const FruitSetup& f : setup.fruit) {
-        Engine::GameObject* fruitObj = Part(scene, "Fruit", root->GetTransform(), f.offset / grown, fruitMesh,
-                                            "_BaseColor", setup.fruitColor);
+        Engine::GameObject* fruitObj =
+            Part(scene, "Fruit", root->GetTransform(), f.offset / grown, fruitMesh, "_BaseColor", setup.fruitColor);
         auto* fruit = fruitObj->AddComponent<TreeComponent::Fruit>();
         fruit->scaleSize = f.scaleSize;
         fruit->_coinTemplate = coin;

@@ -43,8 +43,10 @@ Engine::Tween TreeComponentBase::ColorTo(Engine::Transform& node, const std::str
     };
     auto set = [renderer, property](Engine::Color c) {
         Engine::Material& m = renderer->GetMaterial();
-        if (property.empty()) m.SetColor(c);
-        else m.SetColor(property, c);
+        if (property.empty())
+            m.SetColor(c);
+        else
+            m.SetColor(property, c);
     };
     return Tweens::Color(get, set, to, duration, renderer->LifeToken());
 }

@@ -24,15 +24,19 @@ void TreeManager::Scale(float time) {
             .SetDelay(time)
             .From(Engine::Vec3(0.0f));
     }
-    FunctionDelayUtility::CallDelayed([this, life = LifeToken()] {
-        if (!life.expired()) PlayTreeGrowEffect();
-    }, time);
+    FunctionDelayUtility::CallDelayed(
+        [this, life = LifeToken()] {
+            if (!life.expired()) PlayTreeGrowEffect();
+        },
+        time);
 }
 
 void TreeManager::PlayTreeGrowEffect() {
     if (_isParticlePlayed) return;
-    if (_treeGrowEffect) _treeGrowEffect->Play();
-    else Engine::Log::Info("The tree has no grow effect to play");
+    if (_treeGrowEffect)
+        _treeGrowEffect->Play();
+    else
+        Engine::Log::Info("The tree has no grow effect to play");
     _isParticlePlayed = true;
 }
 
@@ -50,9 +54,11 @@ void TreeManager::React(LeafFn leafFn, BranchFn branchFn) {
     for (TreeComponent::Branch* branch : branchList) {
         if (!branch->GetGameObject().ActiveInHierarchy()) continue;
         float delay = Engine::Random::Range(0.0f, 0.25f);
-        FunctionDelayUtility::CallDelayed([branch, branchFn, life = branch->LifeToken()] {
-            if (!life.expired()) branchFn(*branch);
-        }, delay);
+        FunctionDelayUtility::CallDelayed(
+            [branch, branchFn, life = branch->LifeToken()] {
+                if (!life.expired()) branchFn(*branch);
+            },
+            delay);
     }
 }
 

@@ -4,6 +4,8 @@
 
 namespace Orvane::Maplewick {
 
-void VFXTransformSetter::Awake() { GetTransform().SetPosition(_offset); }
+void VFXTransformSetter::Awake() {
+    GetTransform().SetPosition(_offset);
+}
 
 }  // namespace Orvane::Maplewick

@@ -5,7 +5,9 @@
 
 namespace CoreFramework {
 
-void WinConfetti::Start() { _particleSystem = GetGameObject().GetComponent<Engine::ParticleEffect>(); }
+void WinConfetti::Start() {
+    _particleSystem = GetGameObject().GetComponent<Engine::ParticleEffect>();
+}
 
 void WinConfetti::Play() {
     if (_particleSystem) _particleSystem->Play();

@@ -17,16 +17,14 @@ namespace fs = std::filesystem;
 
 class AppTest : public Testing::EngineTest {
 protected:
-    void TearDown() override
-    {
+    void TearDown() override {
         Engine::Log::SetFile("");
         EngineTest::TearDown();
     }
     Testing::ScratchDir dir{"maplewick_app_test"};
 };
 
-TEST_F(AppTest, HeadlessRunWritesScreenshotsAndKeepsPreferences)
-{
+TEST_F(AppTest, HeadlessRunWritesScreenshotsAndKeepsPreferences) {
     Options o;
     o.headless = true;
     o.dataDir = (dir / "data").string();
@@ -44,8 +42,7 @@ TEST_F(AppTest, HeadlessRunWritesScreenshotsAndKeepsPreferences)
 
 // What a player sees of level 1 played through the pointer: every picture shows something
 // (not one flat colour), one shows the root in its tunnel in the soil, and one the win screen.
-TEST_F(AppTest, AnAutoplayedFirstLevelIsPhotographedFromTheRootInTheSoilToTheWinScreen)
-{
+TEST_F(AppTest, AnAutoplayedFirstLevelIsPhotographedFromTheRootInTheSoilToTheWinScreen) {
     Options o;
     o.headless = true;
     o.autoplay = true;
@@ -63,7 +60,8 @@ TEST_F(AppTest, AnAutoplayedFirstLevelIsPhotographedFromTheRootInTheSoilToTheWin
     auto near = [](glm::u8vec4 p, std::uint32_t rgb, int tolerance) {
         const int c[3] = {static_cast<int>((rgb >> 16) & 0xFF), static_cast<int>((rgb >> 8) & 0xFF),
                           static_cast<int>(rgb & 0xFF)};
-        return std::abs(p.r - c[0]) <= tolerance && std::abs(p.g - c[1]) <= tolerance && std::abs(p.b - c[2]) <= tolerance;
+        return std::abs(p.r - c[0]) <= tolerance && std::abs(p.g - c[1]) <= tolerance &&
+               std::abs(p.b - c[2]) <= tolerance;
     };
     // Soil is drawn in shades between its top and its deepest colour.
     auto soil = [](glm::u8vec4 p) {
@@ -97,8 +95,7 @@ TEST_F(AppTest, AnAutoplayedFirstLevelIsPhotographedFromTheRootInTheSoilToTheWin
     EXPECT_TRUE(winScreen);
 }
 
-TEST_F(AppTest, ResetProgressClearsTheSave)
-{
+TEST_F(AppTest, ResetProgressClearsTheSave) {
     Engine::PreferenceStore::Open((dir / "data").string());
     Engine::PreferenceStore::SetInt("coins", 250);
     Options o;

@@ -5,8 +5,7 @@
 namespace Maplewick::App {
 namespace {
 
-TEST(CommandLineTest, ParsesEveryOption)
-{
+TEST(CommandLineTest, ParsesEveryOption) {
     const auto r = ParseCommandLine({"--data-dir", "/tmp/d", "--headless", "--autoplay", "--levels", "3", "--seed",
                                      "42", "--screenshot-dir", "shots", "--fps", "--reset-progress"});
     ASSERT_TRUE(r.options) << r.error;
@@ -22,8 +21,7 @@ TEST(CommandLineTest, ParsesEveryOption)
     EXPECT_FALSE(o.help);
 }
 
-TEST(CommandLineTest, DefaultsWithNoArguments)
-{
+TEST(CommandLineTest, DefaultsWithNoArguments) {
     const auto r = ParseCommandLine({});
     ASSERT_TRUE(r.options);
     EXPECT_FALSE(r.options->headless);
@@ -31,21 +29,12 @@ TEST(CommandLineTest, DefaultsWithNoArguments)
     EXPECT_TRUE(r.options->screenshotDir.empty());
 }
 
-TEST(CommandLineTest, RejectsBadInputWithOneLine)
-{
+TEST(CommandLineTest, RejectsBadInputWithOneLine) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--bogus"},
-        {"--levels"},
-        {"--levels", "0"},
-        {"--levels", "-2"},
-        {"--levels", "3x"},
-        {"--levels", "99999999999999999999"},
-        {"--seed", "abc"},
-        {"--seed", "-1"},
-        {"--seed", "4294967296"},
-        {"--data-dir"},
-        {"--data-dir", ""},
-        {"--screenshot-dir"},
+        {"--bogus"},        {"--levels"},       {"--levels", "0"},
+        {"--levels", "-2"}, {"--levels", "3x"}, {"--levels", "99999999999999999999"},
+        {"--seed", "abc"},  {"--seed", "-1"},   {"--seed", "4294967296"},
+        {"--data-dir"},     {"--data-dir", ""}, {"--screenshot-dir"},
         {"headless"},
     };
     for (const auto& args : bad) {
@@ -56,8 +45,7 @@ TEST(CommandLineTest, RejectsBadInputWithOneLine)
     }
 }
 
-TEST(CommandLineTest, CheckLevelsTakesAnOptionalFolder)
-{
+TEST(CommandLineTest, CheckLevelsTakesAnOptionalFolder) {
     auto bare = ParseCommandLine({"--check-levels"});
     ASSERT_TRUE(bare.options);
     EXPECT_TRUE(bare.options->checkLevels);
@@ -71,8 +59,7 @@ TEST(CommandLineTest, CheckLevelsTakesAnOptionalFolder)
     EXPECT_EQ(flagNext.options->checkLevelsDir, "");
 }
 
-TEST(CommandLineTest, HelpListsEveryFlag)
-{
+TEST(CommandLineTest, HelpListsEveryFlag) {
     const std::string help = HelpText("maplewick");
     for (const char* flag : {"--data-dir", "--headless", "--autoplay", "--levels", "--seed", "--screenshot-dir",
                              "--fps", "--reset-progress", "--check-levels", "--help"}) {

@@ -16,8 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace Engine;
 
-Engine::GameObject* Named(const std::string& name)
-{
+Engine::GameObject* Named(const std::string& name) {
     for (auto& obj : Runtime::ActiveScene().Objects())
         if (obj->Name() == name) return obj.get();
     return nullptr;
@@ -27,11 +26,11 @@ class GameScenesTest : public Testing::GameTest {};
 
 // A damaged level file costs only its own level: the scene says what is wrong, the digging hint
 // is gone, and the player can skip to the next level, which plays.
-TEST_F(GameScenesTest, ADamagedLevelIsShownAsRefusedAndCanBeSkipped)
-{
+TEST_F(GameScenesTest, ADamagedLevelIsShownAsRefusedAndCanBeSkipped) {
     const Testing::ScratchDir content{"maplewick_scenes"};
     fs::create_directories(content / "levels");
-    std::ofstream(content / "levels" / "levels.json") << R"({"version": 1, "levels": [{"sceneNum": 1}, {"sceneNum": 2}]})";
+    std::ofstream(content / "levels" / "levels.json")
+        << R"({"version": 1, "levels": [{"sceneNum": 1}, {"sceneNum": 2}]})";
     std::ifstream shipped(fs::path(MAPLEWICK_CONTENT_DIR) / "levels" / "Scene1.json");
     const std::string good((std::istreambuf_iterator<char>(shipped)), std::istreambuf_iterator<char>());
     auto broken = nlohmann::json::parse(good);

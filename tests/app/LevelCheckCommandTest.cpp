@@ -10,8 +10,7 @@
 namespace fs = std::filesystem;
 
 namespace {
-std::vector<std::string> Lines(const std::string& text)
-{
+std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> out;
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);) out.push_back(line);
@@ -19,15 +18,13 @@ std::vector<std::string> Lines(const std::string& text)
 }
 }  // namespace
 
-TEST(LevelCheckCommandTest, TheShippedLevelsPass)
-{
+TEST(LevelCheckCommandTest, TheShippedLevelsPass) {
     std::ostringstream out;
     EXPECT_EQ(Maplewick::App::RunLevelCheck("", out), 0);
     EXPECT_EQ(out.str(), "All level files are fine.\n");
 }
 
-TEST(LevelCheckCommandTest, ABrokenFolderGetsOnePreciseLinePerProblem)
-{
+TEST(LevelCheckCommandTest, ABrokenFolderGetsOnePreciseLinePerProblem) {
     const Testing::ScratchDir scratch{"mw_check_levels_cmd"};
     const fs::path& dir = scratch.Path();
     std::ofstream(dir / "levels.json") << R"({"version": 1, "levels": [{"sceneNum": 1}, {"sceneNum": 2}]})";

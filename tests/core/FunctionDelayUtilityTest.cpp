@@ -10,7 +10,7 @@ using Orvane::Core::Utility::FunctionDelayUtility;
 
 namespace {
 class FunctionDelayUtilityTest : public Testing::EngineTest {};
-}
+}  // namespace
 
 TEST_F(FunctionDelayUtilityTest, AZeroDelayRunsOnTheNextFrameWithItsArguments) {
     int got = -1;
@@ -45,7 +45,8 @@ TEST_F(FunctionDelayUtilityTest, ACallOutlivesTheObjectThatScheduledIt) {
         explicit Scheduler(int* o) : out(o) {}
         void Start() override {
             int* o = out;
-            FunctionDelayUtility::CallDelayedFor(this, [o] { *o = 1; }, 0.2f);
+            FunctionDelayUtility::CallDelayedFor(
+                this, [o] { *o = 1; }, 0.2f);
         }
     };
     int ran = 0;

@@ -46,7 +46,6 @@ TEST_F(SeedManagerTest, AWinStoresOnlyTheFirstCollectedSeedNotYetStored) {
     }
 }
 
-
 namespace {
 class SeedFlightTest : public Testing::EngineTest {
 protected:
@@ -113,7 +112,7 @@ TEST_F(SeedFlightTest, AFirstSeedFliesUnderItsSlotAndLightsItWhenItShrinks) {
     EXPECT_NEAR(onScreen.x, slot.x, 1.0f);
     EXPECT_NEAR(onScreen.y, slot.y, 1.0f);
     EXPECT_FLOAT_EQ(seeds->_firstSeed->GetTransform().LocalScale().x, 1.0f);  // popped and back
-    EXPECT_EQ(PreferenceStore::GetInt("FirstSeedUnlock", 0), 0);  // stored only by a win
+    EXPECT_EQ(PreferenceStore::GetInt("FirstSeedUnlock", 0), 0);              // stored only by a win
 }
 
 TEST_F(SeedFlightTest, TheThirdSeedSlidesTheBarDownAndLightsTheLastSlot) {

@@ -36,7 +36,7 @@ TEST_F(EndLevelMiniGameTest, ThreeFruitNeedExactlyThreeTapsAndTheThirdWins) {
     auto* win = GameManager::GetCurrentState<LevelWinState>();
     EXPECT_FLOAT_EQ(win->CameraDelay(), 0.0f);
     EXPECT_FLOAT_EQ(win->UIDelay(), 1.0f);
-    TapMiniGame();  // the gate is shut again
+    TapMiniGame();                           // the gate is shut again
     EndLevelMiniGame::Instance()->OnDown();  // and an empty tree ignores taps anyway
     EXPECT_TRUE(In<LevelWinState>());
     EXPECT_EQ(log.Count("Destroying Object"), 0);

@@ -37,10 +37,10 @@ TEST_F(EventManagerTest, StartAndCompleteSendProgressionAndTimingInOrder) {
     StepSeconds(34.5, 0.5f);
     ASSERT_DOUBLE_EQ(Now(), 130.0);
     EventManager::Instance()->SendLevelCompleteEvent(7);
-    EXPECT_EQ(rec->events, (std::vector<E>{E::Progression(ProgressionStatus::Start, "Level 7", 0),
-                                           E::Design("Levels:Reached:7", 95.5f),
-                                           E::Progression(ProgressionStatus::Complete, "Level 7", 0),
-                                           E::Design("Levels:Duration:7", 34.5f)}));
+    EXPECT_EQ(rec->events,
+              (std::vector<E>{
+                  E::Progression(ProgressionStatus::Start, "Level 7", 0), E::Design("Levels:Reached:7", 95.5f),
+                  E::Progression(ProgressionStatus::Complete, "Level 7", 0), E::Design("Levels:Duration:7", 34.5f)}));
     EXPECT_FLOAT_EQ(EventManager::Instance()->LevelDuration, 34.5f);
 }
 
@@ -52,7 +52,7 @@ TEST_F(EventManagerTest, AFailureSendsOnlyTheFailEventAndARestartRestartsTheCloc
     ASSERT_EQ(rec->events.size(), 3u);
     EXPECT_EQ(rec->events[2], E::Progression(ProgressionStatus::Fail, "Level 3", 0));
     EXPECT_FLOAT_EQ(EventManager::Instance()->GameplayTime, 5.0f);  // unchanged by the failure
-    EventManager::Instance()->SendLevelStartEvent(3);  // the restart
+    EventManager::Instance()->SendLevelStartEvent(3);               // the restart
     Step(2, 0.5f);
     EventManager::Instance()->SendLevelCompleteEvent(3);
     EXPECT_EQ(rec->events.back(), E::Design("Levels:Duration:3", 1.0f));

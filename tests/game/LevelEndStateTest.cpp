@@ -29,8 +29,7 @@ protected:
         GameTest::SetUp();
         info = std::make_shared<LevelsInfo>();
         info->levels = {{1}, {2}};
-        for (int n : {1, 2})
-            Runtime::RegisterScene("Scene" + std::to_string(n), [this](Scene& s) { Build(s); });
+        for (int n : {1, 2}) Runtime::RegisterScene("Scene" + std::to_string(n), [this](Scene& s) { Build(s); });
         analytics = std::make_shared<RecordingAnalytics>();
         Analytics::SetBackend(analytics);
     }
@@ -73,7 +72,9 @@ protected:
         Step(2);
         ASSERT_NE(dynamic_cast<DiggingState*>(GameManager::CurrentState()), nullptr);
     }
-    Text* Label() { return ServiceProvider::GetService<UIManager>().GetUIElement("coinUI")->GetGameObject().GetComponent<Text>(); }
+    Text* Label() {
+        return ServiceProvider::GetService<UIManager>().GetUIElement("coinUI")->GetGameObject().GetComponent<Text>();
+    }
     ScreenCode Screen() { return ServiceProvider::GetService<UIManager>().CurrentScreen(); }
     CoinManager& Wallet() { return ServiceProvider::GetService<CoinManager>(); }
     LevelManager& Levels() { return ServiceProvider::GetService<LevelManager>(); }
@@ -105,7 +106,7 @@ TEST_F(LevelEndStateTest, AWinRecordsProgressAtOnceShowsTheScreenAfterASecondAnd
     StepSeconds(0.1);
     EXPECT_EQ(Screen(), ScreenCode::LevelEndWin);
     EXPECT_EQ(Label()->GetText(), "+30");
-    EXPECT_EQ(Wallet().TotalCoins(), 55);  // the label adds nothing
+    EXPECT_EQ(Wallet().TotalCoins(), 55);                // the label adds nothing
     EXPECT_EQ(PreferenceStore::GetInt("coins", 0), 40);  // still only in memory
 
     Levels().OpenNextLevel();

@@ -32,7 +32,9 @@ protected:
         ASSERT_TRUE(In<DiggingState>());
     }
     LevelLoseState* Lose() { return dynamic_cast<LevelLoseState*>(GameManager::CurrentState()); }
-    CoreFramework::CoinManager& Wallet() { return CoreFramework::ServiceProvider::GetService<CoreFramework::CoinManager>(); }
+    CoreFramework::CoinManager& Wallet() {
+        return CoreFramework::ServiceProvider::GetService<CoreFramework::CoinManager>();
+    }
     /// The fail screen opens a second after the loss and its restart plays the level again.
     void ExpectFailScreenAndRestart() {
         StepSeconds(1.05);
@@ -82,7 +84,8 @@ TEST_F(LevelOutcomeTest, DiggingIntoARockCrushesTheRootAndLoses) {
     float n = static_cast<float>(root.creator->rootParts.size());
     EXPECT_NEAR(lose->CameraDelay(), (n * 0.003f + 2) / 3, 1e-4f);
     EXPECT_NEAR(FlowerPotAnimationHandler::Instance()->totalTime, n * 0.003f + 2, 1e-4f);
-    for (RootPart* p : root.creator->rootParts) EXPECT_GT(p->GetTransform().Position().y, -3.0f);  // stopped at the rock
+    for (RootPart* p : root.creator->rootParts)
+        EXPECT_GT(p->GetTransform().Position().y, -3.0f);  // stopped at the rock
     EXPECT_EQ(haptics->pulses.back(), HapticType::Failure);
     ExpectFailScreenAndRestart();
 }

@@ -58,7 +58,9 @@ protected:
     }
     CameraManager& Cameras() { return CoreFramework::ServiceProvider::GetService<CameraManager>(); }
     size_t FruitLeft() { return TreeManager::Instance()->fruitList.size(); }
-    CoreFramework::CoinManager& Wallet() { return CoreFramework::ServiceProvider::GetService<CoreFramework::CoinManager>(); }
+    CoreFramework::CoinManager& Wallet() {
+        return CoreFramework::ServiceProvider::GetService<CoreFramework::CoinManager>();
+    }
 
     Root root{};
 };
@@ -103,7 +105,7 @@ TEST_F(MiniGameFlowTest, FinishingWaterLeadsThroughTheGrownTreeAndThreeTapsToThe
     EXPECT_EQ(CurrentScreen(), ScreenCode::LevelEndWin);
     auto* label = CoreFramework::ServiceProvider::GetService<UIManager>().GetUIElement("coinUI");
     EXPECT_EQ(label->GetGameObject().GetComponent<Text>()->GetText(), "+30");
-    EXPECT_EQ(Wallet().TotalCoins(), 35);  // three coins of 5 have landed
+    EXPECT_EQ(Wallet().TotalCoins(), 35);                // three coins of 5 have landed
     EXPECT_EQ(PreferenceStore::GetInt("coins", 0), 20);  // not written until the win is left
 
     CoreFramework::ServiceProvider::GetService<LevelManager>().OpenNextLevel();

@@ -45,7 +45,7 @@ TEST_F(MiniGameStateTest, TheCameraTurnsAfterItsDelayTheTreeGrowsAtBPlus2_8AndTa
     EXPECT_FALSE(Hint()->ActiveSelf());
     TapMiniGame();
     EXPECT_EQ(Tree().fruitList.size(), 3u);  // too early: the tap is not let through
-    StepSeconds(0.1);  // B + 3.25
+    StepSeconds(0.1);                        // B + 3.25
     EXPECT_TRUE(GameManager::isMiniGamePlayable);
     EXPECT_TRUE(Hint()->ActiveSelf());
     EXPECT_TRUE(In<MiniGameState>());

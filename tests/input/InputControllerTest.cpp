@@ -51,8 +51,9 @@ TEST_F(InputControllerTest, AScriptedDragDigsATunnelThatStopsAtTheRock) {
     partsAfterIndex[creator->LastIndex()] = creator->rootParts.size();
 
     // The follower stopped on the rock's top face (radius 0.2), though the finger went below it.
-    const float lowest = std::min_element(followerPositions.begin(), followerPositions.end(),
-                                          [](Vec3 a, Vec3 b) { return a.y < b.y; })->y;
+    const float lowest = std::min_element(followerPositions.begin(), followerPositions.end(), [](Vec3 a, Vec3 b) {
+                             return a.y < b.y;
+                         })->y;
     EXPECT_GT(lowest, kRockTop + 0.15f);
     EXPECT_LT(lowest, kRockTop + 0.3f);
 
@@ -174,7 +175,7 @@ TEST_F(InputControllerTest, SelectionPrefersTheNearerLastSegmentAndSkipsRootsTha
 
     EXPECT_EQ(controller->GetSelectedRootHead({0.5f, -0.5f, 0}), tip2);
     EXPECT_EQ(controller->GetSelectedRootHead({0.3f, -0.5f, 0}), tip);
-    EXPECT_EQ(controller->GetSelectedRootHead({0.4f, -0.5f, 0}), tip);  // a tie keeps the earlier tip
+    EXPECT_EQ(controller->GetSelectedRootHead({0.4f, -0.5f, 0}), tip);      // a tie keeps the earlier tip
     EXPECT_EQ(controller->GetSelectedRootHead({0.4f, -1.6f, 0}), nullptr);  // beyond the radius
     digging2->isMovementFree = false;
     EXPECT_EQ(controller->GetSelectedRootHead({0.7f, -0.5f, 0}), tip);

@@ -204,7 +204,7 @@ struct TapCounter : Orvane::Maplewick::Input::InputHandler {
 TEST_F(InputManagerTest, AnInputHandlerConnectsOnFirstUseAndDisconnectsWhenDestroyed) {
     CoreFramework::ServiceProvider::Initialize();
     auto* handler = Runtime::CreateObject("Handler")->AddComponent<TapCounter>();
-    EXPECT_EQ(manager->OnTap.Count(), 1u);  // only the test's own recorder so far
+    EXPECT_EQ(manager->OnTap.Count(), 1u);                            // only the test's own recorder so far
     Frame([] { InputState::PushMouseButton(0, true, {100, 500}); });  // started before the input is read
     EXPECT_EQ(handler->started, 1);
     EXPECT_EQ(manager->OnTap.Count(), 2u);

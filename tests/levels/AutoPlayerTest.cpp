@@ -124,11 +124,13 @@ TEST_F(LevelAutoPlayTest, EveryShippedLevelIsWonThroughThePointer) {
         const auto& trail = player->FingerTrail();
         ASSERT_GT(trail.size(), 10u);
         float fastest = 0;
-        for (size_t k = 1; k < trail.size(); ++k) fastest = std::max(fastest, glm::length(trail[k] - trail[k - 1]) / kFrame);
+        for (size_t k = 1; k < trail.size(); ++k)
+            fastest = std::max(fastest, glm::length(trail[k] - trail[k - 1]) / kFrame);
         EXPECT_LE(fastest, player->GetSettings().dragSpeed * 2.0f + 1e-3f);
         // The win screen's button loads the next level.
         const std::string next = "Scene" + std::to_string(nums[(i + 1) % nums.size()]);
-        EXPECT_TRUE(RunUntil([&] { return Runtime::ActiveScene().Name() == next && player->SceneName() == next; }, 10.0));
+        EXPECT_TRUE(
+            RunUntil([&] { return Runtime::ActiveScene().Name() == next && player->SceneName() == next; }, 10.0));
         EXPECT_EQ(player->ManagerFallbacks(), 0);
     }
     for (const auto& line : log.Lines()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
@@ -211,7 +213,8 @@ TEST_F(LevelAutoPlayTest, AWinScreenWithoutItsButtonGoesOnThroughTheLevelManager
 // A level that cannot be won is left alone, with the reason at hand.
 TEST_F(LevelAutoPlayTest, AnUnwinnableLevelIsNotDragged) {
     nlohmann::json j = LevelFixtures::MinimalLevel();
-    j["pools"].push_back(nlohmann::json::parse(R"({"kind": "Poison", "outline": [[-4.5, -7], [4.5, -7], [4.5, -6.8], [-4.5, -6.8]]})"));
+    j["pools"].push_back(
+        nlohmann::json::parse(R"({"kind": "Poison", "outline": [[-4.5, -7], [4.5, -7], [4.5, -6.8], [-4.5, -6.8]]})"));
     auto loaded = LevelLoader::FromJson(j, "walled.json");
     ASSERT_TRUE(loaded.Ok());
     info = std::make_shared<LevelsInfo>();

@@ -19,108 +19,108 @@ namespace {
 // A scratch content folder with a levels/ folder inside, removed at the end of the test.
 class ScratchContent {
 public:
-  ScratchContent() { fs::create_directories(root_ / "levels"); }
-  fs::path Levels() const { return root_ / "levels"; }
-  fs::path Root() const { return root_; }
-  void Write(const fs::path& relative, const std::string& text) const {
-    fs::create_directories((root_ / relative).parent_path());
-    std::ofstream(root_ / relative) << text;
-  }
-  std::string Label(const std::string& name) const { return (Levels() / name).generic_string(); }
+    ScratchContent() { fs::create_directories(root_ / "levels"); }
+    fs::path Levels() const { return root_ / "levels"; }
+    fs::path Root() const { return root_; }
+    void Write(const fs::path& relative, const std::string& text) const {
+        fs::create_directories((root_ / relative).parent_path());
+        std::ofstream(root_ / relative) << text;
+    }
+    std::string Label(const std::string& name) const { return (Levels() / name).generic_string(); }
 
 private:
-  Testing::ScratchDir scratch_{"maplewick-levels"};
-  const fs::path& root_ = scratch_.Path();
+    Testing::ScratchDir scratch_{"maplewick-levels"};
+    const fs::path& root_ = scratch_.Path();
 };
 
 bool Has(const std::vector<LevelProblem>& problems, const std::string& file, const std::string& path,
          const std::string& fragment) {
-  for (const auto& p : problems)
-    if (p.file == file && p.path == path && p.message.find(fragment) != std::string::npos) return true;
-  return false;
+    for (const auto& p : problems)
+        if (p.file == file && p.path == path && p.message.find(fragment) != std::string::npos) return true;
+    return false;
 }
 
 std::string Dump(const std::vector<LevelProblem>& problems) {
-  std::string out;
-  for (const auto& p : problems) out += p.ToString() + "\n";
-  return out;
+    std::string out;
+    for (const auto& p : problems) out += p.ToString() + "\n";
+    return out;
 }
 
 const char* kTwoLevelList = R"({"version": 1, "levels": [{"sceneNum": 1}, {"sceneNum": 2}]})";
 
-} // namespace
+}  // namespace
 
 TEST(LevelCheckerTest, ShippedLevelsHaveNoProblems) {
-  const auto lines = LevelChecker::CheckLines(LevelFixtures::LevelDir());
-  std::string all;
-  for (const auto& l : lines) all += l + "\n";
-  EXPECT_TRUE(lines.empty()) << all;
+    const auto lines = LevelChecker::CheckLines(LevelFixtures::LevelDir());
+    std::string all;
+    for (const auto& l : lines) all += l + "\n";
+    EXPECT_TRUE(lines.empty()) << all;
 }
 
 TEST(LevelCheckerTest, GoodFolderHasNoProblems) {
-  ScratchContent c;
-  c.Write("levels/levels.json", kTwoLevelList);
-  c.Write("levels/Scene1.json", LevelFixtures::MinimalLevel().dump());
-  c.Write("levels/Scene2.json", LevelFixtures::MinimalLevel().dump(2));
-  c.Write("levels/README.md", "notes are not level files");
-  EXPECT_TRUE(LevelChecker::Check(c.Levels()).empty()) << Dump(LevelChecker::Check(c.Levels()));
+    ScratchContent c;
+    c.Write("levels/levels.json", kTwoLevelList);
+    c.Write("levels/Scene1.json", LevelFixtures::MinimalLevel().dump());
+    c.Write("levels/Scene2.json", LevelFixtures::MinimalLevel().dump(2));
+    c.Write("levels/README.md", "notes are not level files");
+    EXPECT_TRUE(LevelChecker::Check(c.Levels()).empty()) << Dump(LevelChecker::Check(c.Levels()));
 }
 
 TEST(LevelCheckerTest, ListEntryWithoutFileIsReportedAtTheEntry) {
-  ScratchContent c;
-  c.Write("levels/levels.json", kTwoLevelList);
-  c.Write("levels/Scene1.json", LevelFixtures::MinimalLevel().dump());
-  const auto problems = LevelChecker::Check(c.Levels());
-  EXPECT_TRUE(Has(problems, c.Label("levels.json"), "levels[1].sceneNum", "no file Scene2.json")) << Dump(problems);
+    ScratchContent c;
+    c.Write("levels/levels.json", kTwoLevelList);
+    c.Write("levels/Scene1.json", LevelFixtures::MinimalLevel().dump());
+    const auto problems = LevelChecker::Check(c.Levels());
+    EXPECT_TRUE(Has(problems, c.Label("levels.json"), "levels[1].sceneNum", "no file Scene2.json")) << Dump(problems);
 }
 
 TEST(LevelCheckerTest, MissingListAndMisnamedFiles) {
-  ScratchContent c;
-  c.Write("levels/Scene1.json", LevelFixtures::MinimalLevel().dump());
-  c.Write("levels/scene2.json", LevelFixtures::MinimalLevel().dump());
-  const auto problems = LevelChecker::Check(c.Levels());
-  EXPECT_TRUE(Has(problems, c.Label("levels.json"), "(document)", "is missing")) << Dump(problems);
-  EXPECT_TRUE(Has(problems, c.Label("scene2.json"), "(document)", "not named like a level file")) << Dump(problems);
+    ScratchContent c;
+    c.Write("levels/Scene1.json", LevelFixtures::MinimalLevel().dump());
+    c.Write("levels/scene2.json", LevelFixtures::MinimalLevel().dump());
+    const auto problems = LevelChecker::Check(c.Levels());
+    EXPECT_TRUE(Has(problems, c.Label("levels.json"), "(document)", "is missing")) << Dump(problems);
+    EXPECT_TRUE(Has(problems, c.Label("scene2.json"), "(document)", "not named like a level file")) << Dump(problems);
 }
 
 TEST(LevelCheckerTest, FaultsInsideLevelFilesCarryTheFileName) {
-  ScratchContent c;
-  c.Write("levels/levels.json", kTwoLevelList);
-  json bad = LevelFixtures::MinimalLevel();
-  bad["tree"]["fruit"] = json::array();
-  c.Write("levels/Scene1.json", LevelFixtures::MinimalLevel().dump());
-  c.Write("levels/Scene2.json", bad.dump());
-  const auto lines = LevelChecker::CheckLines(c.Levels());
-  ASSERT_EQ(lines.size(), 1u);
-  EXPECT_EQ(lines[0].rfind(c.Label("Scene2.json") + ": tree.fruit: has 0 entries (expected ", 0), 0u) << lines[0];
+    ScratchContent c;
+    c.Write("levels/levels.json", kTwoLevelList);
+    json bad = LevelFixtures::MinimalLevel();
+    bad["tree"]["fruit"] = json::array();
+    c.Write("levels/Scene1.json", LevelFixtures::MinimalLevel().dump());
+    c.Write("levels/Scene2.json", bad.dump());
+    const auto lines = LevelChecker::CheckLines(c.Levels());
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].rfind(c.Label("Scene2.json") + ": tree.fruit: has 0 entries (expected ", 0), 0u) << lines[0];
 }
 
 TEST(LevelCheckerTest, IntroImagesMustExistBelowContent) {
-  ScratchContent c;
-  c.Write("levels/levels.json", R"({"version": 1, "levels": [{"sceneNum": 1}]})");
-  c.Write("images/intro/seed.png", "png");
-  json j = LevelFixtures::MinimalLevel();
-  j["introImages"] = json::parse(R"([{"kind": "Seed", "image": "images/intro/seed.png"},
+    ScratchContent c;
+    c.Write("levels/levels.json", R"({"version": 1, "levels": [{"sceneNum": 1}]})");
+    c.Write("images/intro/seed.png", "png");
+    json j = LevelFixtures::MinimalLevel();
+    j["introImages"] = json::parse(R"([{"kind": "Seed", "image": "images/intro/seed.png"},
                                       {"kind": "Poison", "image": "images/intro/poison.png"}])");
-  c.Write("levels/Scene1.json", j.dump());
-  const auto problems = LevelChecker::Check(c.Levels() / ""); // a trailing slash changes nothing
-  ASSERT_EQ(problems.size(), 1u) << Dump(problems);
-  EXPECT_EQ(problems[0].path, "introImages[1].image");
-  EXPECT_NE(problems[0].message.find("does not exist"), std::string::npos);
+    c.Write("levels/Scene1.json", j.dump());
+    const auto problems = LevelChecker::Check(c.Levels() / "");  // a trailing slash changes nothing
+    ASSERT_EQ(problems.size(), 1u) << Dump(problems);
+    EXPECT_EQ(problems[0].path, "introImages[1].image");
+    EXPECT_NE(problems[0].message.find("does not exist"), std::string::npos);
 }
 
 TEST(LevelCheckerTest, UnwinnableLevelIsReported) {
-  ScratchContent c;
-  c.Write("levels/levels.json", R"({"version": 1, "levels": [{"sceneNum": 1}]})");
-  json j = LevelFixtures::MinimalLevel();
-  j["rocks"] = json::parse(R"([{"outline": [[-4.5, -7], [4.5, -7], [4.5, -6.5], [-4.5, -6.5]]}])");
-  c.Write("levels/Scene1.json", j.dump());
-  const auto problems = LevelChecker::Check(c.Levels());
-  EXPECT_TRUE(Has(problems, c.Label("Scene1.json"), "roots[0]", "no path to the finishing water")) << Dump(problems);
+    ScratchContent c;
+    c.Write("levels/levels.json", R"({"version": 1, "levels": [{"sceneNum": 1}]})");
+    json j = LevelFixtures::MinimalLevel();
+    j["rocks"] = json::parse(R"([{"outline": [[-4.5, -7], [4.5, -7], [4.5, -6.5], [-4.5, -6.5]]}])");
+    c.Write("levels/Scene1.json", j.dump());
+    const auto problems = LevelChecker::Check(c.Levels());
+    EXPECT_TRUE(Has(problems, c.Label("Scene1.json"), "roots[0]", "no path to the finishing water")) << Dump(problems);
 }
 
 TEST(LevelCheckerTest, NotAFolder) {
-  const auto problems = LevelChecker::Check("/nonexistent/levels");
-  ASSERT_EQ(problems.size(), 1u);
-  EXPECT_EQ(problems[0].path, "(directory)");
+    const auto problems = LevelChecker::Check("/nonexistent/levels");
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].path, "(directory)");
 }

@@ -9,7 +9,7 @@
 namespace LevelFixtures {
 
 inline nlohmann::json MinimalLevel() {
-  return nlohmann::json::parse(R"({
+    return nlohmann::json::parse(R"({
     "version": 1,
     "soil": { "origin": [-4.5, -11], "blockSize": 0.5, "columns": 18, "rows": 22 },
     "pot": { "position": [0, 0] },
@@ -29,7 +29,11 @@ inline nlohmann::json MinimalLevel() {
   })");
 }
 
-inline std::string ContentDir() { return MAPLEWICK_CONTENT_DIR; }
-inline std::string LevelDir() { return std::string(MAPLEWICK_CONTENT_DIR) + "/levels"; }
+inline std::string ContentDir() {
+    return MAPLEWICK_CONTENT_DIR;
+}
+inline std::string LevelDir() {
+    return std::string(MAPLEWICK_CONTENT_DIR) + "/levels";
+}
 
-} // namespace LevelFixtures
+}  // namespace LevelFixtures

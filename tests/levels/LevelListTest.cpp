@@ -5,58 +5,60 @@
 using namespace Orvane::Maplewick::Levels;
 
 TEST(LevelListTest, MapsLevelNumbersToScenes) {
-  const auto r = LevelList::FromText(R"({"version": 1, "levels": [{"sceneNum": 1}, {"sceneNum": 12}, {"sceneNum": 12}]})",
-                                     "levels.json");
-  ASSERT_TRUE(r.list.has_value());
-  const LevelList& list = *r.list;
-  EXPECT_EQ(list.Count(), 3);
-  EXPECT_EQ(list.SceneNumForLevel(1), 1);
-  // Two level numbers may share one scene.
-  EXPECT_EQ(list.SceneNumForLevel(2), 12);
-  EXPECT_EQ(list.SceneNumForLevel(3), 12);
-  EXPECT_EQ(list.SceneNumForLevel(0), std::nullopt);
-  EXPECT_EQ(list.SceneNumForLevel(4), std::nullopt);
-  EXPECT_EQ(LevelList::SceneName(12), "Scene12");
-  EXPECT_EQ(LevelList::SceneFileName(12), "Scene12.json");
+    const auto r = LevelList::FromText(
+        R"({"version": 1, "levels": [{"sceneNum": 1}, {"sceneNum": 12}, {"sceneNum": 12}]})", "levels.json");
+    ASSERT_TRUE(r.list.has_value());
+    const LevelList& list = *r.list;
+    EXPECT_EQ(list.Count(), 3);
+    EXPECT_EQ(list.SceneNumForLevel(1), 1);
+    // Two level numbers may share one scene.
+    EXPECT_EQ(list.SceneNumForLevel(2), 12);
+    EXPECT_EQ(list.SceneNumForLevel(3), 12);
+    EXPECT_EQ(list.SceneNumForLevel(0), std::nullopt);
+    EXPECT_EQ(list.SceneNumForLevel(4), std::nullopt);
+    EXPECT_EQ(LevelList::SceneName(12), "Scene12");
+    EXPECT_EQ(LevelList::SceneFileName(12), "Scene12.json");
 }
 
 TEST(LevelListTest, BadListsAreReportedAtTheirField) {
-  struct Case {
-    const char* text;
-    const char* path;
-    const char* fragment;
-  };
-  const Case cases[] = {
-      {R"({"version": 1, "levels": []})", "levels", "has 0 entries"},
-      {R"({"version": 1})", "levels", "is missing"},
-      {R"({"version": 1, "levels": [{"sceneNum": -3}]})", "levels[0].sceneNum", "-3 is out of range"},
-      {R"({"version": 1, "levels": [{"sceneNum": "4"}]})", "levels[0].sceneNum", "is a string"},
-      {R"({"version": 1, "levels": [4]})", "levels[0]", "is a number"},
-      {R"({"version": 1, "levels": [{"scene": 4}]})", "levels[0].scene", "not a known field"},
-      {R"({"levels": [{"sceneNum": 1}]})", "version", "is missing"},
-      {R"({"version": 1, "levels": [{"sceneNum": 1}])", "(document)", "not valid JSON"},
-  };
-  for (const auto& c : cases) {
-    const auto r = LevelList::FromText(c.text, "levels.json");
-    EXPECT_FALSE(r.list.has_value()) << c.text;
-    bool found = false;
-    for (const auto& p : r.problems) {
-      found |= p.path == c.path && p.message.find(c.fragment) != std::string::npos;
-      EXPECT_NE(p.message.find("(expected "), std::string::npos) << p.ToString();
+    struct Case {
+        const char* text;
+        const char* path;
+        const char* fragment;
+    };
+    const Case cases[] = {
+        {R"({"version": 1, "levels": []})", "levels", "has 0 entries"},
+        {R"({"version": 1})", "levels", "is missing"},
+        {R"({"version": 1, "levels": [{"sceneNum": -3}]})", "levels[0].sceneNum", "-3 is out of range"},
+        {R"({"version": 1, "levels": [{"sceneNum": "4"}]})", "levels[0].sceneNum", "is a string"},
+        {R"({"version": 1, "levels": [4]})", "levels[0]", "is a number"},
+        {R"({"version": 1, "levels": [{"scene": 4}]})", "levels[0].scene", "not a known field"},
+        {R"({"levels": [{"sceneNum": 1}]})", "version", "is missing"},
+        {R"({"version": 1, "levels": [{"sceneNum": 1}])", "(document)", "not valid JSON"},
+    };
+    for (const auto& c : cases) {
+        const auto r = LevelList::FromText(c.text, "levels.json");
+        EXPECT_FALSE(r.list.has_value()) << c.text;
+        bool found = false;
+        for (const auto& p : r.problems) {
+            found |= p.path == c.path && p.message.find(c.fragment) != std::string::npos;
+            EXPECT_NE(p.message.find("(expected "), std::string::npos) << p.ToString();
+        }
+        EXPECT_TRUE(found) << c.text << " -> " << (r.problems.empty() ? "no problem" : r.problems[0].ToString());
     }
-    EXPECT_TRUE(found) << c.text << " -> " << (r.problems.empty() ? "no problem" : r.problems[0].ToString());
-  }
 }
 
 TEST(LevelListTest, SceneNumbersFromFileNames) {
-  struct Case {
-    const char* name;
-    std::optional<int> num;
-  };
-  const Case cases[] = {
-      {"Scene12.json", 12},       {"Scene0.json", 0},          {"Scene.json", std::nullopt},
-      {"Scene012.json", std::nullopt}, {"scene1.json", std::nullopt}, {"Scene1.json.bak", std::nullopt},
-      {"Scene-1.json", std::nullopt},  {"Scene999999.json", std::nullopt}, {"Scene1a.json", std::nullopt},
-  };
-  for (const auto& c : cases) EXPECT_EQ(LevelList::SceneNumFromFileName(c.name), c.num) << c.name;
+    struct Case {
+        const char* name;
+        std::optional<int> num;
+    };
+    const Case cases[] = {
+        {"Scene12.json", 12},           {"Scene0.json", 0},
+        {"Scene.json", std::nullopt},   {"Scene012.json", std::nullopt},
+        {"scene1.json", std::nullopt},  {"Scene1.json.bak", std::nullopt},
+        {"Scene-1.json", std::nullopt}, {"Scene999999.json", std::nullopt},
+        {"Scene1a.json", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(LevelList::SceneNumFromFileName(c.name), c.num) << c.name;
 }

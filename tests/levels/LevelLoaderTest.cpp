@@ -13,112 +13,113 @@ using nlohmann::json;
 namespace {
 
 std::string Dump(const std::vector<LevelProblem>& problems) {
-  std::string out;
-  for (const auto& p : problems) out += p.ToString() + "\n";
-  return out;
+    std::string out;
+    for (const auto& p : problems) out += p.ToString() + "\n";
+    return out;
 }
 
 bool HasProblem(const LevelLoadResult& r, const std::string& path, const std::string& fragment) {
-  for (const auto& p : r.problems)
-    if (p.path == path && p.message.find(fragment) != std::string::npos) return true;
-  return false;
+    for (const auto& p : r.problems)
+        if (p.path == path && p.message.find(fragment) != std::string::npos) return true;
+    return false;
 }
 
-} // namespace
+}  // namespace
 
 TEST(LevelLoaderTest, MinimalLevelLoadsWithDocumentedDefaults) {
-  const auto r = LevelLoader::FromJson(LevelFixtures::MinimalLevel(), "min.json");
-  ASSERT_TRUE(r.Ok()) << Dump(r.problems);
-  const LevelDefinition& L = *r.level;
-  EXPECT_FLOAT_EQ(L.soil.Width(), 9.0f);
-  EXPECT_FLOAT_EQ(L.soil.Top(), 0.0f);
-  EXPECT_FLOAT_EQ(L.soil.depth, 1.0f);
-  ASSERT_EQ(L.roots.size(), 1u);
-  const RootDefinition& root = L.roots[0];
-  EXPECT_EQ(root.name, "Root1");
-  EXPECT_EQ(root.startPoint, glm::vec3(0.0f, -0.5f, 0.0f)); // two numbers: z = 0
-  EXPECT_FLOAT_EQ(root.segmentGap, 0.22f);
-  EXPECT_FLOAT_EQ(root.segmentSpacing, 0.11f);
-  EXPECT_FLOAT_EQ(root.digPointMinDistance, 0.3f);
-  EXPECT_FLOAT_EQ(root.simplificationDistance, 0.1f);
-  EXPECT_EQ(root.waterCountThreshold, 1);
-  EXPECT_FLOAT_EQ(root.totalIncreaseRatio, 1.4f);
-  ASSERT_EQ(root.thickness.keys.size(), 2u);
-  EXPECT_EQ(root.thickness.wrap, CurveWrap::Clamp);
-  ASSERT_EQ(L.pools.size(), 3u);
-  EXPECT_EQ(L.pools[2].kind, LiquidKind::FinishWater);
-  EXPECT_EQ(L.pools[2].centerPoint, glm::vec2(0.0f, -9.0f)); // defaults to the ellipse's centre
-  EXPECT_EQ(L.tree.kind, TreeKind::Apple);
-  ASSERT_EQ(L.tree.fruit.size(), 1u);
-  EXPECT_FLOAT_EQ(L.tree.fruit[0].scaleSize, 4.0f);
-  EXPECT_FLOAT_EQ(L.pot.startWaterLevel, 0.65f);
-  EXPECT_FLOAT_EQ(L.camera.follower.smoothSpeed, 0.125f);
-  EXPECT_FLOAT_EQ(L.camera.follower.maxHeight, 15.0f);
-  EXPECT_FALSE(L.flags.tutorial);
-  EXPECT_FALSE(L.flags.bonusLevel);
-  EXPECT_FALSE(L.seed.has_value());
-  EXPECT_TRUE(L.rocks.empty() && L.worms.empty() && L.coins.empty() && L.plantTraps.empty());
+    const auto r = LevelLoader::FromJson(LevelFixtures::MinimalLevel(), "min.json");
+    ASSERT_TRUE(r.Ok()) << Dump(r.problems);
+    const LevelDefinition& L = *r.level;
+    EXPECT_FLOAT_EQ(L.soil.Width(), 9.0f);
+    EXPECT_FLOAT_EQ(L.soil.Top(), 0.0f);
+    EXPECT_FLOAT_EQ(L.soil.depth, 1.0f);
+    ASSERT_EQ(L.roots.size(), 1u);
+    const RootDefinition& root = L.roots[0];
+    EXPECT_EQ(root.name, "Root1");
+    EXPECT_EQ(root.startPoint, glm::vec3(0.0f, -0.5f, 0.0f));  // two numbers: z = 0
+    EXPECT_FLOAT_EQ(root.segmentGap, 0.22f);
+    EXPECT_FLOAT_EQ(root.segmentSpacing, 0.11f);
+    EXPECT_FLOAT_EQ(root.digPointMinDistance, 0.3f);
+    EXPECT_FLOAT_EQ(root.simplificationDistance, 0.1f);
+    EXPECT_EQ(root.waterCountThreshold, 1);
+    EXPECT_FLOAT_EQ(root.totalIncreaseRatio, 1.4f);
+    ASSERT_EQ(root.thickness.keys.size(), 2u);
+    EXPECT_EQ(root.thickness.wrap, CurveWrap::Clamp);
+    ASSERT_EQ(L.pools.size(), 3u);
+    EXPECT_EQ(L.pools[2].kind, LiquidKind::FinishWater);
+    EXPECT_EQ(L.pools[2].centerPoint, glm::vec2(0.0f, -9.0f));  // defaults to the ellipse's centre
+    EXPECT_EQ(L.tree.kind, TreeKind::Apple);
+    ASSERT_EQ(L.tree.fruit.size(), 1u);
+    EXPECT_FLOAT_EQ(L.tree.fruit[0].scaleSize, 4.0f);
+    EXPECT_FLOAT_EQ(L.pot.startWaterLevel, 0.65f);
+    EXPECT_FLOAT_EQ(L.camera.follower.smoothSpeed, 0.125f);
+    EXPECT_FLOAT_EQ(L.camera.follower.maxHeight, 15.0f);
+    EXPECT_FALSE(L.flags.tutorial);
+    EXPECT_FALSE(L.flags.bonusLevel);
+    EXPECT_FALSE(L.seed.has_value());
+    EXPECT_TRUE(L.rocks.empty() && L.worms.empty() && L.coins.empty() && L.plantTraps.empty());
 }
 
 TEST(LevelLoaderTest, ReadsOptionalSectionsAndPolygonShapes) {
-  json j = LevelFixtures::MinimalLevel();
-  j["pools"][0] = json::parse(R"({"kind": "Poison", "outline": [[-1, -3], [1, -3], [1, -2], [-1, -2]]})");
-  j["pools"][2]["centerPoint"] = {0.5, -9};
-  j["rocks"] = json::parse(R"([{"ellipse": {"center": [3, -8], "radii": [0.6, 0.4], "rotation": 30}}])");
-  j["worms"] = json::parse(R"([{"position": [-2, -5], "rotation": 45, "length": 1.2}])");
-  j["seed"] = json::parse(R"({"position": [-3, -7]})");
-  j["plantTraps"] = json::parse(R"([{"position": [2, -2], "radius": 0.7}])");
-  j["flags"] = json::parse(R"({"tutorial": true, "blinkRootChoice": true})");
-  j["introImages"] = json::parse(R"([{"kind": "Poison", "image": "images/intro/poison.png"}, {"kind": "Worms"}])");
-  j["roots"][0]["startPoint"] = {0, -0.5, -0.25};
-  j["roots"][0]["waterCountThreshold"] = 0; // one water pool is left besides the finish
-  const auto r = LevelLoader::FromJson(j, "full.json");
-  ASSERT_TRUE(r.Ok()) << Dump(r.problems);
-  const LevelDefinition& L = *r.level;
-  EXPECT_EQ(L.pools[0].shape.kind, Shape::Kind::Polygon);
-  EXPECT_EQ(L.pools[0].centerPoint, glm::vec2(0.0f, -2.5f)); // polygon centroid
-  EXPECT_EQ(L.pools[2].centerPoint, glm::vec2(0.5f, -9.0f));
-  EXPECT_FLOAT_EQ(L.rocks[0].shape.rotationDegrees, 30.0f);
-  EXPECT_FLOAT_EQ(L.worms[0].length, 1.2f);
-  ASSERT_TRUE(L.seed.has_value());
-  EXPECT_FLOAT_EQ(L.plantTraps[0].radius, 0.7f);
-  EXPECT_TRUE(L.flags.tutorial);
-  EXPECT_TRUE(L.flags.blinkRootChoice);
-  ASSERT_EQ(L.introImages.size(), 2u);
-  EXPECT_EQ(L.introImages[0].kind, IntroImageKind::Poison);
-  EXPECT_EQ(L.introImages[0].image, "images/intro/poison.png");
-  EXPECT_FLOAT_EQ(L.roots[0].startPoint.z, -0.25f);
+    json j = LevelFixtures::MinimalLevel();
+    j["pools"][0] = json::parse(R"({"kind": "Poison", "outline": [[-1, -3], [1, -3], [1, -2], [-1, -2]]})");
+    j["pools"][2]["centerPoint"] = {0.5, -9};
+    j["rocks"] = json::parse(R"([{"ellipse": {"center": [3, -8], "radii": [0.6, 0.4], "rotation": 30}}])");
+    j["worms"] = json::parse(R"([{"position": [-2, -5], "rotation": 45, "length": 1.2}])");
+    j["seed"] = json::parse(R"({"position": [-3, -7]})");
+    j["plantTraps"] = json::parse(R"([{"position": [2, -2], "radius": 0.7}])");
+    j["flags"] = json::parse(R"({"tutorial": true, "blinkRootChoice": true})");
+    j["introImages"] = json::parse(R"([{"kind": "Poison", "image": "images/intro/poison.png"}, {"kind": "Worms"}])");
+    j["roots"][0]["startPoint"] = {0, -0.5, -0.25};
+    j["roots"][0]["waterCountThreshold"] = 0;  // one water pool is left besides the finish
+    const auto r = LevelLoader::FromJson(j, "full.json");
+    ASSERT_TRUE(r.Ok()) << Dump(r.problems);
+    const LevelDefinition& L = *r.level;
+    EXPECT_EQ(L.pools[0].shape.kind, Shape::Kind::Polygon);
+    EXPECT_EQ(L.pools[0].centerPoint, glm::vec2(0.0f, -2.5f));  // polygon centroid
+    EXPECT_EQ(L.pools[2].centerPoint, glm::vec2(0.5f, -9.0f));
+    EXPECT_FLOAT_EQ(L.rocks[0].shape.rotationDegrees, 30.0f);
+    EXPECT_FLOAT_EQ(L.worms[0].length, 1.2f);
+    ASSERT_TRUE(L.seed.has_value());
+    EXPECT_FLOAT_EQ(L.plantTraps[0].radius, 0.7f);
+    EXPECT_TRUE(L.flags.tutorial);
+    EXPECT_TRUE(L.flags.blinkRootChoice);
+    ASSERT_EQ(L.introImages.size(), 2u);
+    EXPECT_EQ(L.introImages[0].kind, IntroImageKind::Poison);
+    EXPECT_EQ(L.introImages[0].image, "images/intro/poison.png");
+    EXPECT_FLOAT_EQ(L.roots[0].startPoint.z, -0.25f);
 }
 
 TEST(LevelLoaderTest, ProblemReadsFileFieldAndExpectation) {
-  json j = LevelFixtures::MinimalLevel();
-  j["soil"]["blockSize"] = -1;
-  const auto r = LevelLoader::FromJson(j, "Scene3.json");
-  ASSERT_FALSE(r.Ok());
-  ASSERT_EQ(r.problems.size(), 1u) << Dump(r.problems);
-  EXPECT_EQ(r.problems[0].ToString(), "Scene3.json: soil.blockSize: -1 is out of range (expected a number in (0.1, 4])");
+    json j = LevelFixtures::MinimalLevel();
+    j["soil"]["blockSize"] = -1;
+    const auto r = LevelLoader::FromJson(j, "Scene3.json");
+    ASSERT_FALSE(r.Ok());
+    ASSERT_EQ(r.problems.size(), 1u) << Dump(r.problems);
+    EXPECT_EQ(r.problems[0].ToString(),
+              "Scene3.json: soil.blockSize: -1 is out of range (expected a number in (0.1, 4])");
 }
 
 struct FieldFault {
-  const char* name;
-  std::function<void(json&)> change;
-  const char* path;
-  const char* fragment;
+    const char* name;
+    std::function<void(json&)> change;
+    const char* path;
+    const char* fragment;
 };
 
 class LevelLoaderFaultTest : public ::testing::TestWithParam<FieldFault> {};
 
 TEST_P(LevelLoaderFaultTest, IsReportedAtItsField) {
-  json j = LevelFixtures::MinimalLevel();
-  GetParam().change(j);
-  LevelLoadResult r;
-  ASSERT_NO_THROW(r = LevelLoader::FromJson(j, "bad.json"));
-  EXPECT_FALSE(r.Ok());
-  EXPECT_TRUE(HasProblem(r, GetParam().path, GetParam().fragment)) << Dump(r.problems);
-  for (const auto& p : r.problems) {
-    EXPECT_EQ(p.file, "bad.json");
-    EXPECT_NE(p.message.find("(expected "), std::string::npos) << p.ToString();
-  }
+    json j = LevelFixtures::MinimalLevel();
+    GetParam().change(j);
+    LevelLoadResult r;
+    ASSERT_NO_THROW(r = LevelLoader::FromJson(j, "bad.json"));
+    EXPECT_FALSE(r.Ok());
+    EXPECT_TRUE(HasProblem(r, GetParam().path, GetParam().fragment)) << Dump(r.problems);
+    for (const auto& p : r.problems) {
+        EXPECT_EQ(p.file, "bad.json");
+        EXPECT_NE(p.message.find("(expected "), std::string::npos) << p.ToString();
+    }
 }
 
 const FieldFault kFieldFaults[] = {
@@ -130,26 +131,38 @@ const FieldFault kFieldFaults[] = {
     {"FractionalRows", [](json& j) { j["soil"]["rows"] = 22.5; }, "soil.rows", "not a whole number"},
     {"MillionBlocks",
      [](json& j) {
-       j["soil"]["blockSize"] = 0.15;
-       j["soil"]["columns"] = 64;
-       j["soil"]["rows"] = 1024;
+         j["soil"]["blockSize"] = 0.15;
+         j["soil"]["columns"] = 64;
+         j["soil"]["rows"] = 1024;
      },
      "soil", "65536 blocks"},
     {"HugeRowCount", [](json& j) { j["soil"]["rows"] = 1000000; }, "soil.rows", "out of range"},
     {"TooDeep",
      [](json& j) {
-       j["soil"]["blockSize"] = 4;
-       j["soil"]["columns"] = 2;
-       j["soil"]["rows"] = 60;
+         j["soil"]["blockSize"] = 4;
+         j["soil"]["columns"] = 2;
+         j["soil"]["rows"] = 60;
      },
      "soil.rows", "240 units deep"},
     {"TooWideForScreen", [](json& j) { j["soil"]["blockSize"] = 1.0; }, "soil.columns", "18 units wide"},
     {"OriginWithOneNumber", [](json& j) { j["soil"]["origin"] = {1}; }, "soil.origin", "has 1 numbers"},
     {"NoRoots", [](json& j) { j["roots"] = json::array(); }, "roots", "has 0 entries"},
     {"RootsNotAnArray", [](json& j) { j["roots"] = json::object(); }, "roots", "is an object"},
-    {"StartAboveSoil", [](json& j) { j["roots"][0]["startPoint"] = {0, 1}; }, "roots[0].startPoint", "outside the soil"},
-    {"StartDeepDown", [](json& j) { j["roots"][0]["startPoint"] = {0, -5}; }, "roots[0].startPoint", "below the soil's top"},
-    {"StartAwayFromPot", [](json& j) { j["roots"][0]["startPoint"] = {4, -0.5}; }, "roots[0].startPoint", "beside the pot"},
+    {"StartAboveSoil",
+     [](json& j) {
+         j["roots"][0]["startPoint"] = {0, 1};
+     },
+     "roots[0].startPoint", "outside the soil"},
+    {"StartDeepDown",
+     [](json& j) {
+         j["roots"][0]["startPoint"] = {0, -5};
+     },
+     "roots[0].startPoint", "below the soil's top"},
+    {"StartAwayFromPot",
+     [](json& j) {
+         j["roots"][0]["startPoint"] = {4, -0.5};
+     },
+     "roots[0].startPoint", "beside the pot"},
     {"TemplateNameWithPath", [](json& j) { j["roots"][0]["segmentTemplates"] = {"../Root"}; },
      "roots[0].segmentTemplates[0]", "not a valid name"},
     {"CurveTimesBackwards", [](json& j) { j["roots"][0]["thickness"]["keys"] = json::parse("[[1, 0.3], [0.5, 1]]"); },
@@ -163,40 +176,54 @@ const FieldFault kFieldFaults[] = {
      "roots[0].waterCountThreshold", "leaves 0 pools"},
     {"DuplicateRootNames",
      [](json& j) {
-       j["roots"][0]["name"] = "Left";
-       j["roots"].push_back(j["roots"][0]);
+         j["roots"][0]["name"] = "Left";
+         j["roots"].push_back(j["roots"][0]);
      },
      "roots[1].name", "used by an earlier root"},
-    {"UnknownPoolKind", [](json& j) { j["pools"][0]["kind"] = "Lava"; }, "pools[0].kind", "\"Lava\" is not a known kind"},
-    {"PoolOutsideSoil", [](json& j) { j["pools"][1]["ellipse"]["center"] = {6, -6}; }, "pools[1]", "outside the soil"},
-    {"PoolPokingBelowSoil", [](json& j) { j["pools"][2]["ellipse"]["center"] = {0, -10.5}; }, "pools[2]", "outside the soil"},
+    {"UnknownPoolKind", [](json& j) { j["pools"][0]["kind"] = "Lava"; }, "pools[0].kind",
+     "\"Lava\" is not a known kind"},
+    {"PoolOutsideSoil",
+     [](json& j) {
+         j["pools"][1]["ellipse"]["center"] = {6, -6};
+     },
+     "pools[1]", "outside the soil"},
+    {"PoolPokingBelowSoil",
+     [](json& j) {
+         j["pools"][2]["ellipse"]["center"] = {0, -10.5};
+     },
+     "pools[2]", "outside the soil"},
     {"NoFinishingWater", [](json& j) { j["pools"][2]["kind"] = "Water"; }, "pools", "no finishing water"},
     {"PoolWithoutShape", [](json& j) { j["pools"][0].erase("ellipse"); }, "pools[0]", "has no shape"},
-    {"PoolWithTwoShapes",
-     [](json& j) { j["pools"][0]["outline"] = json::parse("[[-1, -3], [1, -3], [0, -2]]"); }, "pools[0]",
-     "both \"ellipse\" and \"outline\""},
-    {"NegativeRadius", [](json& j) { j["pools"][0]["ellipse"]["radii"] = {-1, 0.5}; }, "pools[0].ellipse.radii[0]",
-     "out of range"},
+    {"PoolWithTwoShapes", [](json& j) { j["pools"][0]["outline"] = json::parse("[[-1, -3], [1, -3], [0, -2]]"); },
+     "pools[0]", "both \"ellipse\" and \"outline\""},
+    {"NegativeRadius",
+     [](json& j) {
+         j["pools"][0]["ellipse"]["radii"] = {-1, 0.5};
+     },
+     "pools[0].ellipse.radii[0]", "out of range"},
     {"SelfCrossingOutline",
      [](json& j) {
-       j["pools"][0].erase("ellipse");
-       j["pools"][0]["outline"] = json::parse("[[-1, -3], [1, -2], [1, -3], [-1, -2]]");
+         j["pools"][0].erase("ellipse");
+         j["pools"][0]["outline"] = json::parse("[[-1, -3], [1, -2], [1, -3], [-1, -2]]");
      },
      "pools[0].outline", "crosses itself"},
     {"OutlineRepeatsPoint",
      [](json& j) {
-       j["pools"][0].erase("ellipse");
-       j["pools"][0]["outline"] = json::parse("[[-1, -3], [1, -3], [1, -3], [0, -2]]");
+         j["pools"][0].erase("ellipse");
+         j["pools"][0]["outline"] = json::parse("[[-1, -3], [1, -3], [1, -3], [0, -2]]");
      },
      "pools[0].outline[1]", "repeats"},
     {"FlatOutline",
      [](json& j) {
-       j["pools"][0].erase("ellipse");
-       j["pools"][0]["outline"] = json::parse("[[-1, -3], [0, -3], [1, -3]]");
+         j["pools"][0].erase("ellipse");
+         j["pools"][0]["outline"] = json::parse("[[-1, -3], [0, -3], [1, -3]]");
      },
      "pools[0].outline", "encloses an area of 0"},
-    {"CentreOutsidePool", [](json& j) { j["pools"][2]["centerPoint"] = {3, -9}; }, "pools[2].centerPoint",
-     "outside the pool"},
+    {"CentreOutsidePool",
+     [](json& j) {
+         j["pools"][2]["centerPoint"] = {3, -9};
+     },
+     "pools[2].centerPoint", "outside the pool"},
     {"RockOutsideSoil", [](json& j) { j["rocks"] = json::parse(R"([{"outline": [[4, -1], [6, -1], [5, -2]]}])"); },
      "rocks[0]", "outside the soil"},
     {"WormOutsideSoil", [](json& j) { j["worms"] = json::parse(R"([{"position": [0, -12]}])"); }, "worms[0].position",
@@ -208,18 +235,26 @@ const FieldFault kFieldFaults[] = {
     {"TreeWithoutFruit", [](json& j) { j["tree"]["fruit"] = json::array(); }, "tree.fruit", "has 0 entries"},
     {"UnknownTreeKind", [](json& j) { j["tree"]["kind"] = "Banana"; }, "tree.kind", "not a known kind"},
     {"TreeMissing", [](json& j) { j.erase("tree"); }, "tree", "is missing"},
-    {"PotBelowSurface", [](json& j) { j["pot"]["position"] = {0, -1}; }, "pot.position", "not on the soil's surface"},
+    {"PotBelowSurface",
+     [](json& j) {
+         j["pot"]["position"] = {0, -1};
+     },
+     "pot.position", "not on the soil's surface"},
     {"UnknownCameraCode", [](json& j) { j["camera"]["cameras"][0]["code"] = "Drone"; }, "camera.cameras[0].code",
      "not a known kind"},
     {"DuplicateCameraCode", [](json& j) { j["camera"]["cameras"][1]["code"] = "Main"; }, "camera.cameras[1].code",
      "used by an earlier camera"},
     {"NoMinigameCamera", [](json& j) { j["camera"]["cameras"].erase(2); }, "camera.cameras", "no \"Minigame\" camera"},
-    {"CameraPositionTwoNumbers", [](json& j) { j["camera"]["cameras"][0]["position"] = {0, 1}; },
+    {"CameraPositionTwoNumbers",
+     [](json& j) {
+         j["camera"]["cameras"][0]["position"] = {0, 1};
+     },
      "camera.cameras[0].position", "has 2 numbers"},
     {"FollowerFloorAboveCeiling",
      [](json& j) { j["camera"]["follower"] = json::parse(R"({"maxHeight": -3, "minMarkerY": -11, "minOffset": 9})"); },
      "camera.follower", "floor -2 lies above the ceiling -3"},
-    {"FlagNotBoolean", [](json& j) { j["flags"] = json::parse(R"({"tutorial": 1})"); }, "flags.tutorial", "is a number"},
+    {"FlagNotBoolean", [](json& j) { j["flags"] = json::parse(R"({"tutorial": 1})"); }, "flags.tutorial",
+     "is a number"},
     {"UnknownTopLevelField", [](json& j) { j["pols"] = json::array(); }, "pols", "not a known field"},
     {"MisspelledPoolField", [](json& j) { j["pools"][0]["knid"] = "Water"; }, "pools[0].knid", "not a known field"},
     {"WrongVersion", [](json& j) { j["version"] = 2; }, "version", "the whole number 1"},
@@ -227,7 +262,8 @@ const FieldFault kFieldFaults[] = {
      "introImages[0].kind", "not a known kind"},
     {"IntroImageTwice", [](json& j) { j["introImages"] = json::parse(R"([{"kind": "Seed"}, {"kind": "Seed"}])"); },
      "introImages[1].kind", "shown by an earlier entry"},
-    {"ImageLeavesContent", [](json& j) { j["introImages"] = json::parse(R"([{"kind": "Seed", "image": "../../etc/passwd"}])"); },
+    {"ImageLeavesContent",
+     [](json& j) { j["introImages"] = json::parse(R"([{"kind": "Seed", "image": "../../etc/passwd"}])"); },
      "introImages[0].image", "leaves the content folder"},
     {"ImageAbsolute", [](json& j) { j["introImages"] = json::parse(R"([{"kind": "Seed", "image": "/etc/passwd"}])"); },
      "introImages[0].image", "leaves the content folder"},
@@ -237,46 +273,46 @@ INSTANTIATE_TEST_SUITE_P(Faults, LevelLoaderFaultTest, ::testing::ValuesIn(kFiel
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LevelLoaderTest, ReportsEveryFaultNotJustTheFirst) {
-  json j = LevelFixtures::MinimalLevel();
-  j["pools"][0]["kind"] = "Lava";
-  j["tree"]["kind"] = "Banana";
-  j["camera"]["cameras"][0]["priority"] = "high";
-  const auto r = LevelLoader::FromJson(j, "bad.json");
-  EXPECT_TRUE(HasProblem(r, "pools[0].kind", "Lava"));
-  EXPECT_TRUE(HasProblem(r, "tree.kind", "Banana"));
-  EXPECT_TRUE(HasProblem(r, "camera.cameras[0].priority", "is a string"));
+    json j = LevelFixtures::MinimalLevel();
+    j["pools"][0]["kind"] = "Lava";
+    j["tree"]["kind"] = "Banana";
+    j["camera"]["cameras"][0]["priority"] = "high";
+    const auto r = LevelLoader::FromJson(j, "bad.json");
+    EXPECT_TRUE(HasProblem(r, "pools[0].kind", "Lava"));
+    EXPECT_TRUE(HasProblem(r, "tree.kind", "Banana"));
+    EXPECT_TRUE(HasProblem(r, "camera.cameras[0].priority", "is a string"));
 }
 
 TEST(LevelLoaderTest, FaultyPoolDoesNotAlsoClaimMissingFinish) {
-  // The finishing pool is itself at fault; saying "no finishing water" on top would mislead.
-  json j = LevelFixtures::MinimalLevel();
-  j["pools"][2]["ellipse"]["radii"] = {0, 0};
-  const auto r = LevelLoader::FromJson(j, "bad.json");
-  EXPECT_TRUE(HasProblem(r, "pools[2].ellipse.radii[0]", "out of range"));
-  EXPECT_FALSE(HasProblem(r, "pools", "no finishing water")) << Dump(r.problems);
+    // The finishing pool is itself at fault; saying "no finishing water" on top would mislead.
+    json j = LevelFixtures::MinimalLevel();
+    j["pools"][2]["ellipse"]["radii"] = {0, 0};
+    const auto r = LevelLoader::FromJson(j, "bad.json");
+    EXPECT_TRUE(HasProblem(r, "pools[2].ellipse.radii[0]", "out of range"));
+    EXPECT_FALSE(HasProblem(r, "pools", "no finishing water")) << Dump(r.problems);
 }
 
 struct TextFault {
-  const char* name;
-  std::string text;
-  const char* path;
-  const char* fragment;
+    const char* name;
+    std::string text;
+    const char* path;
+    const char* fragment;
 };
 
 class LevelLoaderTextTest : public ::testing::TestWithParam<TextFault> {};
 
 TEST_P(LevelLoaderTextTest, IsReportedWithoutThrowing) {
-  LevelLoadResult r;
-  ASSERT_NO_THROW(r = LevelLoader::FromText(GetParam().text, "bad.json"));
-  EXPECT_FALSE(r.Ok());
-  EXPECT_TRUE(HasProblem(r, GetParam().path, GetParam().fragment)) << Dump(r.problems);
+    LevelLoadResult r;
+    ASSERT_NO_THROW(r = LevelLoader::FromText(GetParam().text, "bad.json"));
+    EXPECT_FALSE(r.Ok());
+    EXPECT_TRUE(HasProblem(r, GetParam().path, GetParam().fragment)) << Dump(r.problems);
 }
 
 std::string WithBlockSize(const std::string& literal) {
-  std::string text = LevelFixtures::MinimalLevel().dump();
-  const std::string key = "\"blockSize\":0.5";
-  text.replace(text.find(key), key.size(), "\"blockSize\":" + literal);
-  return text;
+    std::string text = LevelFixtures::MinimalLevel().dump();
+    const std::string key = "\"blockSize\":0.5";
+    text.replace(text.find(key), key.size(), "\"blockSize\":" + literal);
+    return text;
 }
 
 const TextFault kTextFaults[] = {
@@ -290,9 +326,9 @@ const TextFault kTextFaults[] = {
     {"NaNLiteral", WithBlockSize("NaN"), "(document)", "not valid JSON"},
     {"HugeIntegerRows",
      [] {
-       std::string t = LevelFixtures::MinimalLevel().dump();
-       t.replace(t.find("\"rows\":22"), 9, "\"rows\":184467440737095516150");
-       return t;
+         std::string t = LevelFixtures::MinimalLevel().dump();
+         t.replace(t.find("\"rows\":22"), 9, "\"rows\":184467440737095516150");
+         return t;
      }(),
      "soil.rows", "out of range"},
 };
@@ -301,52 +337,60 @@ INSTANTIATE_TEST_SUITE_P(Texts, LevelLoaderTextTest, ::testing::ValuesIn(kTextFa
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LevelLoaderTest, NestingDepthIgnoresBracketsInStrings) {
-  EXPECT_EQ(LevelLoader::NestingDepth(R"({"a": [1, {"b": "[[[[{{"}]})"), 3);
-  EXPECT_EQ(LevelLoader::NestingDepth(R"(["\"[[["])"), 1);
+    EXPECT_EQ(LevelLoader::NestingDepth(R"({"a": [1, {"b": "[[[[{{"}]})"), 3);
+    EXPECT_EQ(LevelLoader::NestingDepth(R"(["\"[[["])"), 1);
 }
 
 TEST(LevelLoaderTest, ContentRelativePaths) {
-  struct Case {
-    const char* path;
-    bool ok;
-  };
-  const Case cases[] = {
-      {"images/intro/poison.png", true}, {"poison.png", true},      {"", false},
-      {"../secret.png", false},          {"images/../../x", false}, {"/etc/passwd", false},
-      {"images\\poison.png", false},     {"C:/x.png", false},       {"images//x.png", false},
-      {"./x.png", false},                {"images/", false},        {"im\nages.png", false},
-  };
-  for (const auto& c : cases) EXPECT_EQ(LevelLoader::IsContentRelativePath(c.path), c.ok) << c.path;
+    struct Case {
+        const char* path;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"images/intro/poison.png", true},
+        {"poison.png", true},
+        {"", false},
+        {"../secret.png", false},
+        {"images/../../x", false},
+        {"/etc/passwd", false},
+        {"images\\poison.png", false},
+        {"C:/x.png", false},
+        {"images//x.png", false},
+        {"./x.png", false},
+        {"images/", false},
+        {"im\nages.png", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(LevelLoader::IsContentRelativePath(c.path), c.ok) << c.path;
 }
 
 TEST(LevelLoaderTest, MissingFileIsAProblem) {
-  const auto r = LevelLoader::FromFile("/nonexistent/Scene1.json", "Scene1.json");
-  ASSERT_EQ(r.problems.size(), 1u);
-  EXPECT_EQ(r.problems[0].path, "(document)");
-  EXPECT_NE(r.problems[0].message.find("not a readable file"), std::string::npos);
+    const auto r = LevelLoader::FromFile("/nonexistent/Scene1.json", "Scene1.json");
+    ASSERT_EQ(r.problems.size(), 1u);
+    EXPECT_EQ(r.problems[0].path, "(document)");
+    EXPECT_NE(r.problems[0].message.find("not a readable file"), std::string::npos);
 }
 
 TEST(LevelLoaderTest, DocumentedExampleLoads) {
-  std::string error;
-  const auto readme = LevelLoader::ReadFileText(LevelFixtures::LevelDir() + "/README.md", error);
-  ASSERT_TRUE(readme.has_value()) << error;
-  const size_t section = readme->find("## Example");
-  ASSERT_NE(section, std::string::npos);
-  const size_t start = readme->find("```json\n", section);
-  ASSERT_NE(start, std::string::npos);
-  const size_t end = readme->find("```", start + 8);
-  const auto r = LevelLoader::FromText(readme->substr(start + 8, end - start - 8), "README example");
-  ASSERT_TRUE(r.Ok()) << Dump(r.problems);
-  EXPECT_EQ(r.level->pools.size(), 3u);
-  EXPECT_TRUE(r.level->flags.tutorial);
+    std::string error;
+    const auto readme = LevelLoader::ReadFileText(LevelFixtures::LevelDir() + "/README.md", error);
+    ASSERT_TRUE(readme.has_value()) << error;
+    const size_t section = readme->find("## Example");
+    ASSERT_NE(section, std::string::npos);
+    const size_t start = readme->find("```json\n", section);
+    ASSERT_NE(start, std::string::npos);
+    const size_t end = readme->find("```", start + 8);
+    const auto r = LevelLoader::FromText(readme->substr(start + 8, end - start - 8), "README example");
+    ASSERT_TRUE(r.Ok()) << Dump(r.problems);
+    EXPECT_EQ(r.level->pools.size(), 3u);
+    EXPECT_TRUE(r.level->flags.tutorial);
 }
 
 TEST(LevelLoaderTest, MissingSoilIsOneProblemNotOnePerPlacedThing) {
-  // Without a soil nothing can be placed in it; only the soil itself is reported.
-  json j = LevelFixtures::MinimalLevel();
-  j.erase("soil");
-  j["worms"] = json::parse(R"([{"position": [0, -2]}, {"position": [1, -3]}])");
-  const auto r = LevelLoader::FromJson(j, "bad.json");
-  ASSERT_EQ(r.problems.size(), 1u) << Dump(r.problems);
-  EXPECT_EQ(r.problems[0].path, "soil");
+    // Without a soil nothing can be placed in it; only the soil itself is reported.
+    json j = LevelFixtures::MinimalLevel();
+    j.erase("soil");
+    j["worms"] = json::parse(R"([{"position": [0, -2]}, {"position": [1, -3]}])");
+    const auto r = LevelLoader::FromJson(j, "bad.json");
+    ASSERT_EQ(r.problems.size(), 1u) << Dump(r.problems);
+    EXPECT_EQ(r.problems[0].path, "soil");
 }

@@ -19,7 +19,7 @@ using namespace Orvane::Maplewick::Levels;
 
 namespace {
 class LevelSceneBuilderTest : public Testing::GameTest {};
-}
+}  // namespace
 
 // Every shipped level builds into a scene that runs without errors.
 TEST_F(LevelSceneBuilderTest, EveryShippedLevelBuildsAndRunsCleanly) {

@@ -11,7 +11,7 @@ using Orvane::Maplewick::Levels::SegmentStrip;
 
 namespace {
 class SegmentStripTest : public Testing::EngineTest {};
-}
+}  // namespace
 
 // Whatever way the root runs, the strip chosen for a segment lies in the drawing plane: both of
 // its cross corners keep z = 0 in the world.

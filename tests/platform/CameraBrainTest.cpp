@@ -158,7 +158,8 @@ TEST(NoiseProfileTest, BadLayersAreRefused) {
     EXPECT_THROW(NoiseProfile::FromJson(nlohmann::json::parse(R"({"position": {"x": [{"frequency": "fast"}]}})")),
                  EngineError);
     EXPECT_THROW(NoiseProfile::FromJson(nlohmann::json::parse(R"([1, 2])")), EngineError);
-    auto p = NoiseProfile::FromJson(nlohmann::json::parse(R"({"rotation": {"z": [{"frequency": 2, "amplitude": 1}]}})"));
+    auto p =
+        NoiseProfile::FromJson(nlohmann::json::parse(R"({"rotation": {"z": [{"frequency": 2, "amplitude": 1}]}})"));
     EXPECT_TRUE(p.position[0].empty());
     ASSERT_EQ(p.rotation[2].size(), 1u);
     EXPECT_EQ(p.rotation[2][0].frequency, 2.0f);

@@ -75,7 +75,7 @@ TEST_F(CanvasTest, ChildrenAreLaidOutInTheParentAndScaledAboutItsPivot) {
     ExpectRect(panel->ScreenRect(), {70, 380}, {470, 580});
     ExpectRect(child->ScreenRect(), {90, 400}, {190, 560});
     EXPECT_EQ(child->LocalRect().Size(), Vec2(50, 80));  // the layout size is unscaled
-    child->SetSize({30, 40});  // whatever the anchors
+    child->SetSize({30, 40});                            // whatever the anchors
     EXPECT_EQ(child->LocalRect().Size(), Vec2(30, 40));
 }
 

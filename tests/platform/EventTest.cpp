@@ -11,7 +11,9 @@ struct Listener {
     void OnB(int v) { b += v; }
 };
 int g_free = 0;
-void FreeHandler(int v) { g_free += v; }
+void FreeHandler(int v) {
+    g_free += v;
+}
 }  // namespace
 
 TEST(EventTest, HandlersAreRemovedByIdentity) {
@@ -47,7 +49,7 @@ TEST(EventTest, ARaiseCallsEveryoneSubscribedWhenItBegan) {
     int key1 = 0, key2 = 0;
     e.Add(&key1, [&] {
         ++calls;
-        e.Remove(&key2);  // removed mid-raise: still called this time
+        e.Remove(&key2);                      // removed mid-raise: still called this time
         e.Add(&key1, [&] { calls += 100; });  // added mid-raise: not called this time
     });
     e.Add(&key2, [&] { ++calls; });

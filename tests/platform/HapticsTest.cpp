@@ -15,8 +15,8 @@ TEST(HapticsTest, PulsesReachTheBackendInOrder) {
     Haptics::LightImpact();
     Haptics::SoftImpact();
     Haptics::SetBackend(nullptr);
-    EXPECT_EQ(rec->pulses, (std::vector<HapticType>{HapticType::Success, HapticType::Failure,
-                                                    HapticType::LightImpact, HapticType::SoftImpact}));
+    EXPECT_EQ(rec->pulses, (std::vector<HapticType>{HapticType::Success, HapticType::Failure, HapticType::LightImpact,
+                                                    HapticType::SoftImpact}));
 }
 
 TEST(HapticsTest, RumbleWithoutADeviceLogsTheKind) {

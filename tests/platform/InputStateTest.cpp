@@ -8,7 +8,7 @@ using namespace Engine;
 
 namespace {
 class InputStateTest : public Testing::EngineTest {};
-}
+}  // namespace
 
 TEST_F(InputStateTest, PressAndReleaseInOneFrameAreSeenOnTwoFrames) {
     input->Tap(0, {10, 20});

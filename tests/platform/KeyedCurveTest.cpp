@@ -47,9 +47,9 @@ TEST(KeyedCurveTest, WrapModesBeforeAndAfterTheKeys) {
     };
     // Line from (1, 0) to (3, 2): value = time - 1 inside the keys.
     const Case cases[] = {
-        {CurveWrap::Clamp, 0, 0},        {CurveWrap::Clamp, 4, 2},        {CurveWrap::Clamp, -100, 0},
-        {CurveWrap::Loop, 3.5f, 0.5f},   {CurveWrap::Loop, 4, 1},         {CurveWrap::Loop, 0.5f, 1.5f},
-        {CurveWrap::Loop, -2.5f, 0.5f},  {CurveWrap::PingPong, 3.5f, 1.5f}, {CurveWrap::PingPong, 4.5f, 0.5f},
+        {CurveWrap::Clamp, 0, 0},          {CurveWrap::Clamp, 4, 2},          {CurveWrap::Clamp, -100, 0},
+        {CurveWrap::Loop, 3.5f, 0.5f},     {CurveWrap::Loop, 4, 1},           {CurveWrap::Loop, 0.5f, 1.5f},
+        {CurveWrap::Loop, -2.5f, 0.5f},    {CurveWrap::PingPong, 3.5f, 1.5f}, {CurveWrap::PingPong, 4.5f, 0.5f},
         {CurveWrap::PingPong, 5.5f, 0.5f}, {CurveWrap::PingPong, 0.5f, 0.5f}, {CurveWrap::PingPong, -1.5f, 1.5f},
     };
     for (const Case& k : cases) {

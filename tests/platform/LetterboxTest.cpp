@@ -5,8 +5,7 @@
 namespace Engine {
 namespace {
 
-TEST(LetterboxTest, ViewportKeepsNineBySixteenCentred)
-{
+TEST(LetterboxTest, ViewportKeepsNineBySixteenCentred) {
     struct Case {
         int w, h;
         ScreenRect expected;
@@ -27,8 +26,7 @@ TEST(LetterboxTest, ViewportKeepsNineBySixteenCentred)
     }
 }
 
-TEST(LetterboxTest, WindowPointsMapIntoGameScreenPixels)
-{
+TEST(LetterboxTest, WindowPointsMapIntoGameScreenPixels) {
     const Letterbox box;
     struct Case {
         const char* name;
@@ -58,8 +56,7 @@ TEST(LetterboxTest, WindowPointsMapIntoGameScreenPixels)
     }
 }
 
-TEST(LetterboxTest, ClampedMappingPullsOutsidePointsToTheEdge)
-{
+TEST(LetterboxTest, ClampedMappingPullsOutsidePointsToTheEdge) {
     const Letterbox box;
     const glm::vec2 left = box.WindowToGameClamped({0, 300}, {1280, 720}, {1280, 720});
     EXPECT_FLOAT_EQ(left.x, 0.0f);
@@ -69,8 +66,7 @@ TEST(LetterboxTest, ClampedMappingPullsOutsidePointsToTheEdge)
     EXPECT_FLOAT_EQ(right.y, 719.0f);
 }
 
-TEST(LetterboxTest, NoAspectFillsTheOutput)
-{
+TEST(LetterboxTest, NoAspectFillsTheOutput) {
     const Letterbox box(0.0f);
     const ScreenRect vp = box.Viewport(1280, 720);
     EXPECT_FLOAT_EQ(vp.w, 1280.0f);

@@ -5,8 +5,7 @@
 namespace Engine {
 namespace {
 
-float Area(const MeshItem& m)
-{
+float Area(const MeshItem& m) {
     float area = 0.0f;
     for (std::size_t i = 0; i + 2 < m.indices.size(); i += 3) {
         const glm::vec3 a = m.positions[m.indices[i]];
@@ -18,8 +17,7 @@ float Area(const MeshItem& m)
 }
 
 // A 2 x 4 rectangle from y = 0 to y = 4, colour black at the bottom and white at the top.
-MeshItem Column()
-{
+MeshItem Column() {
     MeshItem m;
     m.positions = {{0, 0, 0}, {2, 0, 0}, {2, 4, 0}, {0, 4, 0}};
     m.colors = {glm::vec4(0, 0, 0, 1), glm::vec4(0, 0, 0, 1), glm::vec4(1), glm::vec4(1)};
@@ -28,8 +26,7 @@ MeshItem Column()
     return m;
 }
 
-TEST(MeshClipTest, KeepsTheAreaBelowTheLevel)
-{
+TEST(MeshClipTest, KeepsTheAreaBelowTheLevel) {
     struct Case {
         float level;
         float area;
@@ -44,8 +41,7 @@ TEST(MeshClipTest, KeepsTheAreaBelowTheLevel)
     }
 }
 
-TEST(MeshClipTest, InterpolatesColourAtTheCutAndKeepsDepth)
-{
+TEST(MeshClipTest, InterpolatesColourAtTheCutAndKeepsDepth) {
     const MeshItem cut = MeshClip::Below(Column(), 1.0f);
     EXPECT_FLOAT_EQ(cut.depth, 3.0f);
     bool sawCut = false;
@@ -58,8 +54,7 @@ TEST(MeshClipTest, InterpolatesColourAtTheCutAndKeepsDepth)
     EXPECT_TRUE(sawCut);
 }
 
-TEST(MeshClipTest, BadIndicesAreSkipped)
-{
+TEST(MeshClipTest, BadIndicesAreSkipped) {
     MeshItem m = Column();
     m.indices = {0, 1, 9, 0, 2, 3};
     EXPECT_NEAR(Area(MeshClip::Below(m, 10.0f)), 4.0f, 1e-4f);

@@ -153,7 +153,7 @@ TEST_F(PhysicsWorldTest, ViewRaysMeetCollidersInTheirOwnPlane) {
     // A slanted camera ray crosses the plane elsewhere.
     EXPECT_TRUE(World().Raycast(Ray{{0, 0, -10}, {0.1f, 0, 1}}, 100, dig));
     EXPECT_FALSE(World().Raycast(Ray{{0, 0, -10}, {0.3f, 0, 1}}, 100, dig));
-    EXPECT_FALSE(World().Raycast(Ray{{1, 1, -10}, {0, 0, 1}}, 10, dig));   // too short
+    EXPECT_FALSE(World().Raycast(Ray{{1, 1, -10}, {0, 0, 1}}, 10, dig));    // too short
     EXPECT_FALSE(World().Raycast(Ray{{1, 1, -10}, {0, 0, -1}}, 100, dig));  // looking away
     EXPECT_FALSE(World().Raycast(Ray{{1, 1, -10}, {0, 0, 1}}, 100, PhysicsLayers::GetMask({"Rock"})));
 }

@@ -72,8 +72,7 @@ TEST(PolygonClipperTest, DegenerateInputCoversNothing) {
 }
 
 TEST(PolygonClipperTest, UnionAreaCountsOverlapOnce) {
-    EXPECT_DOUBLE_EQ(PolygonClipper::UnionArea({Rect(0, 0, 2 * S, S), Reversed(Rect(S, 0, 3 * S, S))}),
-                     3.0 * S * S);
+    EXPECT_DOUBLE_EQ(PolygonClipper::UnionArea({Rect(0, 0, 2 * S, S), Reversed(Rect(S, 0, 3 * S, S))}), 3.0 * S * S);
 }
 
 TEST(PolygonClipperTest, NormalizeKeepsValidRegionsAndTrimsHolesThatStickOut) {

@@ -13,9 +13,7 @@ namespace fs = std::filesystem;
 namespace {
 class PreferenceStoreTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Log::SetStderr(false);
-    }
+    void SetUp() override { Log::SetStderr(false); }
     void TearDown() override {
         PreferenceStore::OpenInMemory();
         Log::SetStderr(true);
@@ -43,12 +41,9 @@ TEST_F(PreferenceStoreTest, DamagedFilesAreKeptAsideAndDefaultsUsed) {
         const char* text;
     };
     const Case cases[] = {
-        {"not json", "{\"coins\": 1"},
-        {"truncated", "{\"coi"},
-        {"not an object", "[1,2]"},
-        {"string value", "{\"coins\": \"ten\"}"},
-        {"float value", "{\"coins\": 1.5}"},
-        {"out of int range", "{\"coins\": 99999999999}"},
+        {"not json", "{\"coins\": 1"},       {"truncated", "{\"coi"},
+        {"not an object", "[1,2]"},          {"string value", "{\"coins\": \"ten\"}"},
+        {"float value", "{\"coins\": 1.5}"}, {"out of int range", "{\"coins\": 99999999999}"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -61,7 +56,7 @@ TEST_F(PreferenceStoreTest, DamagedFilesAreKeptAsideAndDefaultsUsed) {
         ASSERT_TRUE(fs::exists(dir / "prefs.json.bad"));
         std::ifstream bad(dir / "prefs.json.bad");
         std::string kept((std::istreambuf_iterator<char>(bad)), {});
-        EXPECT_EQ(kept, c.text);  // the damaged file is kept byte for byte
+        EXPECT_EQ(kept, c.text);              // the damaged file is kept byte for byte
         PreferenceStore::SetInt("coins", 3);  // and the store works again
         PreferenceStore::Open(dir.string());
         EXPECT_EQ(PreferenceStore::GetInt("coins", 0), 3);

@@ -15,13 +15,11 @@ namespace {
 
 // The camera sees x in [-4.5, 4.5] and y in [-8, 8]: 9 x 16 world units on a 90 x 160 screen,
 // ten pixels per unit, y up.
-glm::mat4 Camera()
-{
+glm::mat4 Camera() {
     return glm::ortho(-4.5f, 4.5f, -8.0f, 8.0f, -100.0f, 100.0f);
 }
 
-MeshItem Quad(glm::vec2 min, glm::vec2 max, glm::vec4 color, float depth)
-{
+MeshItem Quad(glm::vec2 min, glm::vec2 max, glm::vec4 color, float depth) {
     MeshItem m;
     m.positions = {{min.x, min.y, depth}, {max.x, min.y, depth}, {max.x, max.y, depth}, {min.x, max.y, depth}};
     m.colors = {color};
@@ -35,15 +33,13 @@ const glm::vec4 kRed = ColorFromHex(0xE94F37);
 const glm::vec4 kGreen = ColorFromHex(0x2ECC71);
 const glm::vec4 kBlue = ColorFromHex(0x3FA9F5);
 
-glm::u8vec4 Bytes(glm::vec4 c)
-{
+glm::u8vec4 Bytes(glm::vec4 c) {
     return glm::u8vec4(glm::round(glm::clamp(c, 0.0f, 1.0f) * 255.0f));
 }
 
 class Renderer2DTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         renderer = Renderer2D::CreateOffscreen(90, 160);
         list.clearColor = kBackground;
     }
@@ -60,8 +56,7 @@ protected:
         int minY = 160;
         int maxY = -1;
     };
-    Ink InkAgainst(ScreenRect box = {0, 0, 90, 160})
-    {
+    Ink InkAgainst(ScreenRect box = {0, 0, 90, 160}) {
         Ink ink;
         for (int y = 0; y < 160; ++y) {
             for (int x = 0; x < 90; ++x) {
@@ -80,8 +75,7 @@ protected:
     }
 
     /// Draws one white label and returns its ink measured against its rectangle.
-    Ink DrawLabel(const std::string& s, float pixelSize, ScreenRect rect, HAlign align = HAlign::Center)
-    {
+    Ink DrawLabel(const std::string& s, float pixelSize, ScreenRect rect, HAlign align = HAlign::Center) {
         UiTextItem text;
         text.text = s;
         text.pixelSize = pixelSize;
@@ -97,8 +91,7 @@ protected:
     DrawList list;
 };
 
-TEST_F(Renderer2DTest, MeshCoversItsPixelsWithItsColourAndWorldYIsUp)
-{
+TEST_F(Renderer2DTest, MeshCoversItsPixelsWithItsColourAndWorldYIsUp) {
     // The top-left quarter of the world: x < 0, y > 0.
     list.world.push_back(Quad({-4.5f, 0.0f}, {0.0f, 8.0f}, kRed, 0.0f));
     Draw();
@@ -109,8 +102,7 @@ TEST_F(Renderer2DTest, MeshCoversItsPixelsWithItsColourAndWorldYIsUp)
     EXPECT_GT(renderer->LastStats().triangles, 0u);
 }
 
-TEST_F(Renderer2DTest, PerVertexColoursMakeAGradient)
-{
+TEST_F(Renderer2DTest, PerVertexColoursMakeAGradient) {
     MeshItem m = Quad({-4.5f, -8.0f}, {4.5f, 8.0f}, kRed, 0.0f);
     m.colors = {kBlue, kBlue, kRed, kRed};  // blue at the bottom, red at the top
     list.world.push_back(m);
@@ -124,8 +116,7 @@ TEST_F(Renderer2DTest, PerVertexColoursMakeAGradient)
     EXPECT_LT(mid.b, bottom.b);
 }
 
-TEST_F(Renderer2DTest, MeshTransformMovesItsVertices)
-{
+TEST_F(Renderer2DTest, MeshTransformMovesItsVertices) {
     MeshItem m = Quad({-0.5f, -0.5f}, {0.5f, 0.5f}, kGreen, 0.0f);
     m.transform = glm::translate(glm::mat4(1.0f), glm::vec3(3.0f, -6.0f, 0.0f));
     list.world.push_back(m);
@@ -134,8 +125,7 @@ TEST_F(Renderer2DTest, MeshTransformMovesItsVertices)
     EXPECT_EQ(At(45, 80), Bytes(kBackground));
 }
 
-TEST_F(Renderer2DTest, FartherItemsAreDrawnFirst)
-{
+TEST_F(Renderer2DTest, FartherItemsAreDrawnFirst) {
     struct Case {
         const char* name;
         float firstDepth;
@@ -157,8 +147,7 @@ TEST_F(Renderer2DTest, FartherItemsAreDrawnFirst)
     }
 }
 
-TEST_F(Renderer2DTest, MixedItemKindsSortTogether)
-{
+TEST_F(Renderer2DTest, MixedItemKindsSortTogether) {
     CircleItem far;
     far.radii = {3.0f, 3.0f};
     far.centerColor = far.edgeColor = kBlue;
@@ -170,8 +159,7 @@ TEST_F(Renderer2DTest, MixedItemKindsSortTogether)
     EXPECT_EQ(At(45 + 20, 80), Bytes(kBlue));
 }
 
-TEST_F(Renderer2DTest, UiIsDrawnOverTheWorldAndBlendsByAlpha)
-{
+TEST_F(Renderer2DTest, UiIsDrawnOverTheWorldAndBlendsByAlpha) {
     list.world.push_back(Quad({-4.5f, -8.0f}, {4.5f, 8.0f}, kRed, -50.0f));
     UiRectItem opaque;
     opaque.rect = {10, 10, 30, 30};
@@ -191,8 +179,7 @@ TEST_F(Renderer2DTest, UiIsDrawnOverTheWorldAndBlendsByAlpha)
     EXPECT_EQ(At(50, 100), Bytes(kRed));
 }
 
-TEST_F(Renderer2DTest, UiItemsDrawInSubmissionOrder)
-{
+TEST_F(Renderer2DTest, UiItemsDrawInSubmissionOrder) {
     UiRectItem a;
     a.rect = {0, 0, 60, 60};
     a.topColor = a.bottomColor = kRed;
@@ -207,8 +194,7 @@ TEST_F(Renderer2DTest, UiItemsDrawInSubmissionOrder)
     EXPECT_EQ(At(45, 45), Bytes(kRed));
 }
 
-TEST_F(Renderer2DTest, BackdropIsBehindTheWorld)
-{
+TEST_F(Renderer2DTest, BackdropIsBehindTheWorld) {
     UiRectItem sky;
     sky.rect = {0, 0, 90, 160};
     sky.topColor = ColorFromHex(0xBFE6F5);
@@ -220,30 +206,26 @@ TEST_F(Renderer2DTest, BackdropIsBehindTheWorld)
     EXPECT_LT(At(45, 2).r, At(45, 157).r);  // top of the gradient is the darker blue
 }
 
-TEST_F(Renderer2DTest, TextDrawsGlyphPixelsInsideItsRectOnly)
-{
+TEST_F(Renderer2DTest, TextDrawsGlyphPixelsInsideItsRectOnly) {
     const Ink ink = DrawLabel("Level 12", 18, {0, 60, 90, 40});
     EXPECT_GT(ink.inside, 30);
     EXPECT_EQ(ink.outside, 0);
 }
 
-TEST_F(Renderer2DTest, ALabelTooWideForItsRectShrinksToFitIt)
-{
+TEST_F(Renderer2DTest, ALabelTooWideForItsRectShrinksToFitIt) {
     const Ink ink = DrawLabel("The root didn't make it", 18, {20, 60, 50, 40});
     EXPECT_GT(ink.inside, 20);
     EXPECT_EQ(ink.outside, 0);
 }
 
-TEST_F(Renderer2DTest, ALongLabelInATallRectBreaksBetweenWordsInsteadOfShrinking)
-{
+TEST_F(Renderer2DTest, ALongLabelInATallRectBreaksBetweenWordsInsteadOfShrinking) {
     const Ink ink = DrawLabel("drag the root down to the water", 14, {10, 20, 70, 120});
     EXPECT_EQ(ink.outside, 0);
     // Several lines of full-size letters, not one line shrunk to a sliver.
     EXPECT_GT(ink.maxY - ink.minY, 30);
 }
 
-TEST_F(Renderer2DTest, LineBreaksStackLines)
-{
+TEST_F(Renderer2DTest, LineBreaksStackLines) {
     auto inkRows = [&](const std::string& s) {
         const Ink ink = DrawLabel(s, 14, {0, 0, 90, 160});
         return ink.maxY - ink.minY;
@@ -254,8 +236,7 @@ TEST_F(Renderer2DTest, LineBreaksStackLines)
     EXPECT_GT(two, one + 10);
 }
 
-TEST_F(Renderer2DTest, TextAlignmentPlacesTheGlyphs)
-{
+TEST_F(Renderer2DTest, TextAlignmentPlacesTheGlyphs) {
     auto columnsWithInk = [&](HAlign align) {
         const Ink ink = DrawLabel("ab", 16, {0, 0, 90, 30}, align);
         return std::make_pair(ink.minX, ink.maxX);
@@ -268,8 +249,7 @@ TEST_F(Renderer2DTest, TextAlignmentPlacesTheGlyphs)
     EXPECT_NEAR((center.first + center.second) / 2.0, 45.0, 4.0);
 }
 
-TEST_F(Renderer2DTest, ImageIsScaledIntoItsRectWithTint)
-{
+TEST_F(Renderer2DTest, ImageIsScaledIntoItsRectWithTint) {
     auto image = std::make_shared<ProceduralImage>(2, 2);
     for (int y = 0; y < 2; ++y) {
         for (int x = 0; x < 2; ++x) {
@@ -282,13 +262,12 @@ TEST_F(Renderer2DTest, ImageIsScaledIntoItsRectWithTint)
     item.tint = kGreen;
     list.ui = {item};
     Draw();
-    EXPECT_EQ(At(25, 40), Bytes(kGreen));        // opaque left half, tinted
-    EXPECT_EQ(At(55, 40), Bytes(kBackground));   // transparent right half
-    EXPECT_EQ(At(10, 40), Bytes(kBackground));   // outside the rect
+    EXPECT_EQ(At(25, 40), Bytes(kGreen));       // opaque left half, tinted
+    EXPECT_EQ(At(55, 40), Bytes(kBackground));  // transparent right half
+    EXPECT_EQ(At(10, 40), Bytes(kBackground));  // outside the rect
 }
 
-TEST_F(Renderer2DTest, PolylineCoversItsPath)
-{
+TEST_F(Renderer2DTest, PolylineCoversItsPath) {
     PolylineItem line;
     line.points = {{-4.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, {0.0f, -6.0f, 0.0f}};
     line.width = 1.0f;
@@ -301,8 +280,7 @@ TEST_F(Renderer2DTest, PolylineCoversItsPath)
     EXPECT_EQ(At(70, 80), Bytes(kBackground));
 }
 
-TEST_F(Renderer2DTest, TranslucentPolylineBlendsEvenlyAtBendsAndCaps)
-{
+TEST_F(Renderer2DTest, TranslucentPolylineBlendsEvenlyAtBendsAndCaps) {
     // Overlapping pieces at joints or caps would show as darker spots.
     struct Case {
         const char* name;
@@ -329,8 +307,7 @@ TEST_F(Renderer2DTest, TranslucentPolylineBlendsEvenlyAtBendsAndCaps)
     }
 }
 
-TEST_F(Renderer2DTest, GlowFadesFromCentreToEdge)
-{
+TEST_F(Renderer2DTest, GlowFadesFromCentreToEdge) {
     CircleItem glow;
     glow.radii = {3.0f, 3.0f};
     glow.centerColor = glm::vec4(1.0f, 1.0f, 1.0f, 0.8f);
@@ -345,8 +322,7 @@ TEST_F(Renderer2DTest, GlowFadesFromCentreToEdge)
     EXPECT_EQ(At(45 + 35, 80), Bytes(kBackground));
 }
 
-TEST_F(Renderer2DTest, ItemsBehindAPerspectiveCameraAreSkipped)
-{
+TEST_F(Renderer2DTest, ItemsBehindAPerspectiveCameraAreSkipped) {
     const glm::mat4 view = glm::lookAt(glm::vec3(0, 0, -10), glm::vec3(0, 0, 0), glm::vec3(0, 1, 0));
     const glm::mat4 proj = glm::perspective(glm::radians(60.0f), 9.0f / 16.0f, 0.1f, 100.0f);
     list.world.push_back(Quad({-100.0f, -100.0f}, {100.0f, 100.0f}, kRed, -20.0f));  // behind the eye
@@ -357,8 +333,7 @@ TEST_F(Renderer2DTest, ItemsBehindAPerspectiveCameraAreSkipped)
     EXPECT_EQ(At(2, 2), Bytes(kBackground));
 }
 
-TEST(Renderer2DLetterboxTest, WideOutputGetsBarsBesideTheGameScreen)
-{
+TEST(Renderer2DLetterboxTest, WideOutputGetsBarsBesideTheGameScreen) {
     auto renderer = Renderer2D::CreateOffscreen(200, 160);
     renderer->SetBarColor(glm::vec4(0, 0, 0, 1));
     const ScreenRect vp = renderer->Viewport();
@@ -379,8 +354,7 @@ TEST(Renderer2DLetterboxTest, WideOutputGetsBarsBesideTheGameScreen)
     EXPECT_EQ(renderer->ReadPixel(57, 2), Bytes(kGreen));  // UI origin is the game screen's corner
 }
 
-TEST(Renderer2DPngTest, SavedPngReadsBackWithTheDrawnPixels)
-{
+TEST(Renderer2DPngTest, SavedPngReadsBackWithTheDrawnPixels) {
     auto renderer = Renderer2D::CreateOffscreen(90, 160);
     DrawList list;
     list.clearColor = kBackground;
@@ -408,8 +382,7 @@ TEST(Renderer2DPngTest, SavedPngReadsBackWithTheDrawnPixels)
     SDL_FreeSurface(rgba);
 }
 
-TEST(Renderer2DPngTest, UnwritablePathReportsFailure)
-{
+TEST(Renderer2DPngTest, UnwritablePathReportsFailure) {
     auto renderer = Renderer2D::CreateOffscreen(9, 16);
     renderer->Draw(DrawList{}, Camera());
     EXPECT_FALSE(renderer->SavePng("/nonexistent-folder/shot.png"));

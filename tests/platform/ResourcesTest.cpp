@@ -20,9 +20,7 @@ protected:
         std::ofstream(root / "outside.json") << R"({"secret": true})";
         Resources::SetContentRoot(root);
     }
-    void TearDown() override {
-        Resources::SetContentRoot({});
-    }
+    void TearDown() override { Resources::SetContentRoot({}); }
     Testing::ScratchDir scratch{"maplewick_res"};
     const fs::path& root = scratch.Path();
 };

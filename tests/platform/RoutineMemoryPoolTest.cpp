@@ -17,16 +17,14 @@ constexpr bool kPooling = true;
 
 // A released block comes back only for a size of the same class, and always holds the whole
 // size asked for: a block handed out for a larger size than it has would corrupt the heap.
-TEST(RoutineMemoryPoolTest, ABlockIsReusedOnlyWithinItsSizeClass)
-{
+TEST(RoutineMemoryPoolTest, ABlockIsReusedOnlyWithinItsSizeClass) {
     struct Case {
         std::size_t first;
         std::size_t second;
         bool reused;
     };
     const Case cases[] = {
-        {1, 64, true},      {64, 1, true},       {65, 128, true},  {64, 65, false},
-        {1000, 1024, true}, {1024, 1025, false},
+        {1, 64, true}, {64, 1, true}, {65, 128, true}, {64, 65, false}, {1000, 1024, true}, {1024, 1025, false},
     };
     for (const Case& c : cases) {
         void* a = RoutineMemoryPool::Allocate(c.first);
@@ -39,8 +37,7 @@ TEST(RoutineMemoryPoolTest, ABlockIsReusedOnlyWithinItsSizeClass)
     }
 }
 
-TEST(RoutineMemoryPoolTest, SharedRecordsLiveAndDieThroughThePool)
-{
+TEST(RoutineMemoryPoolTest, SharedRecordsLiveAndDieThroughThePool) {
     struct Record {
         int value = 7;
         char payload[200] = {};

@@ -60,9 +60,9 @@ TEST_F(RuntimeTest, SceneObjectsAreAllCreatedBeforeAnyStartAndCallbacksRunInOrde
     });
     ASSERT_TRUE(Runtime::LoadSceneNow("Level"));
     Step(1, 0.02f);
-    std::vector<std::string> expected = {"a.Awake",       "a.OnEnable",    "b.Awake",    "b.OnEnable",
-                                         "a.Start",       "b.Start",       "a.FixedUpdate", "b.FixedUpdate",
-                                         "a.Update",      "b.Update",      "a.LateUpdate",  "b.LateUpdate"};
+    std::vector<std::string> expected = {"a.Awake",  "a.OnEnable", "b.Awake",       "b.OnEnable",
+                                         "a.Start",  "b.Start",    "a.FixedUpdate", "b.FixedUpdate",
+                                         "a.Update", "b.Update",   "a.LateUpdate",  "b.LateUpdate"};
     EXPECT_EQ(trace, expected);
 }
 
@@ -154,8 +154,8 @@ TEST_F(RuntimeTest, SceneLoadReplacesTheSceneButKeepsPersistentObjects) {
     trace.clear();
     Step();
     // The new scene is started before the frame is drawn, and updates from the next frame on.
-    const std::vector<std::string> loadFrame = {"inA.Start",   "inA.Update",     "inA.LateUpdate", "inA.OnDisable", "inA.OnDestroy",
-                                                "inB.Awake",   "inB.OnEnable",   "inB.Start"};
+    const std::vector<std::string> loadFrame = {"inA.Start",     "inA.Update", "inA.LateUpdate", "inA.OnDisable",
+                                                "inA.OnDestroy", "inB.Awake",  "inB.OnEnable",   "inB.Start"};
     EXPECT_EQ(trace, loadFrame);
     EXPECT_EQ(Runtime::Find("inA"), nullptr);
     EXPECT_NE(Runtime::Find("inB"), nullptr);
@@ -233,7 +233,7 @@ TEST_F(RuntimeTest, PendingComponentDestroyIsDroppedWhenTheSceneGoesFirst) {
     ASSERT_TRUE(Runtime::LoadSceneNow("A"));
     auto* counter = Runtime::FindObjectOfType<Counter>();
     ASSERT_NE(counter, nullptr);
-    Runtime::Destroy(counter);  // pending until the end of a frame
+    Runtime::Destroy(counter);                // pending until the end of a frame
     ASSERT_TRUE(Runtime::LoadSceneNow("B"));  // frees the object and its component first
     EXPECT_EQ(Runtime::FindObjectOfType<Counter>(), nullptr);
     Step();

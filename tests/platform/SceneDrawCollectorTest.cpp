@@ -11,11 +11,11 @@ namespace {
 class SquareDrawable : public Component, public Drawable {
 public:
     explicit SquareDrawable(glm::vec4 color) : color_(color) {}
-    void CollectDraw(DrawContext& context) const override
-    {
+    void CollectDraw(DrawContext& context) const override {
         const Vec3 p = GetTransform().Position();
         MeshItem m;
-        m.positions = {{p.x - 1, p.y - 1, p.z}, {p.x + 1, p.y - 1, p.z}, {p.x + 1, p.y + 1, p.z}, {p.x - 1, p.y + 1, p.z}};
+        m.positions = {
+            {p.x - 1, p.y - 1, p.z}, {p.x + 1, p.y - 1, p.z}, {p.x + 1, p.y + 1, p.z}, {p.x - 1, p.y + 1, p.z}};
         m.colors = {color_};
         m.indices = {0, 1, 2, 0, 2, 3};
         m.depth = p.z;
@@ -28,8 +28,7 @@ private:
 
 class SceneDrawCollectorTest : public Testing::EngineTest {
 protected:
-    SquareDrawable* Square(const char* name, Vec3 at, glm::vec4 color)
-    {
+    SquareDrawable* Square(const char* name, Vec3 at, glm::vec4 color) {
         GameObject* obj = Runtime::CreateObject(name);
         obj->GetTransform().SetPosition(at);
         return obj->AddComponent<SquareDrawable>(color);
@@ -38,8 +37,7 @@ protected:
     DrawList list;
 };
 
-TEST_F(SceneDrawCollectorTest, ActiveEnabledDrawablesAddTheirItems)
-{
+TEST_F(SceneDrawCollectorTest, ActiveEnabledDrawablesAddTheirItems) {
     Square("shown", {0, 0, 0}, ColorFromHex(0xE94F37));
     Square("hidden", {1, 0, 0}, ColorFromHex(0x2ECC71))->GetGameObject().SetActive(false);
     Square("disabled", {2, 0, 0}, ColorFromHex(0x3FA9F5))->SetEnabled(false);
@@ -54,8 +52,7 @@ TEST_F(SceneDrawCollectorTest, ActiveEnabledDrawablesAddTheirItems)
     EXPECT_EQ(list.backdrop.size(), 1u);  // the sky
 }
 
-TEST_F(SceneDrawCollectorTest, CollectingTwiceDoesNotPileUpItems)
-{
+TEST_F(SceneDrawCollectorTest, CollectingTwiceDoesNotPileUpItems) {
     Square("a", {0, 0, 0}, glm::vec4(1));
     Step();
     collector.Collect(list, {540, 960});
@@ -64,8 +61,7 @@ TEST_F(SceneDrawCollectorTest, CollectingTwiceDoesNotPileUpItems)
     EXPECT_EQ(list.backdrop.size(), 1u);
 }
 
-TEST_F(SceneDrawCollectorTest, CollectedSceneDrawsThroughTheCamera)
-{
+TEST_F(SceneDrawCollectorTest, CollectedSceneDrawsThroughTheCamera) {
     Square("left", {-2.5f, 0, 1}, ColorFromHex(0xE94F37));
     Square("right far", {2.5f, 0, 5}, ColorFromHex(0x2ECC71));
     Square("right near", {2.5f, 0.5f, 2}, ColorFromHex(0x3FA9F5));
@@ -101,22 +97,19 @@ namespace {
 // Scenes built from the engine's own renderable components, drawn offscreen on a 90 x 160 screen.
 class CollectedComponentsTest : public Testing::EngineTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         EngineTest::SetUp();
         Screen::SetSize(90, 160);
         renderer = Renderer2D::CreateOffscreen(90, 160);
     }
-    Camera* MainCamera(Vec3 at)
-    {
+    Camera* MainCamera(Vec3 at) {
         GameObject* go = Runtime::CreateObject("Main Camera");
         go->SetTag(Camera::kMainCameraTag);
         go->GetTransform().SetPosition(at);
         return go->AddComponent<Camera>();
     }
     /// A square mesh of side 2 centred on its object, drawn with `material`.
-    MeshRenderer* Square(Vec3 at, std::shared_ptr<Material> material, std::vector<Color> colors = {})
-    {
+    MeshRenderer* Square(Vec3 at, std::shared_ptr<Material> material, std::vector<Color> colors = {}) {
         GameObject* go = Runtime::CreateObject("Square");
         go->GetTransform().SetPosition(at);
         auto mesh = std::make_shared<Mesh>();
@@ -128,8 +121,7 @@ protected:
         r->SetSharedMaterial(std::move(material));
         return r;
     }
-    RectTransform* UiElement(GameObject* parent, Vec2 anchor, Vec2 pivot, Vec2 size)
-    {
+    RectTransform* UiElement(GameObject* parent, Vec2 anchor, Vec2 pivot, Vec2 size) {
         GameObject* go = Runtime::CreateObject("Element");
         go->GetTransform().SetParent(&parent->GetTransform(), false);
         auto* rt = go->AddComponent<RectTransform>();
@@ -139,8 +131,7 @@ protected:
         rt->sizeDelta = size;
         return rt;
     }
-    void Draw()
-    {
+    void Draw() {
         const glm::mat4 vp = collector.Collect(list, {90, 160});
         renderer->Draw(list, vp);
     }
@@ -151,13 +142,11 @@ protected:
     std::unique_ptr<Renderer2D> renderer;
 };
 
-glm::u8vec4 Bytes(uint32_t rgb)
-{
+glm::u8vec4 Bytes(uint32_t rgb) {
     return {(rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF, 255};
 }
 
-TEST_F(CollectedComponentsTest, MeshesDrawThroughTheMainCamera)
-{
+TEST_F(CollectedComponentsTest, MeshesDrawThroughTheMainCamera) {
     MainCamera({3, 4, -10});
     Square({3, 4, 0}, std::make_shared<Material>("Soil", Color::FromHex(0x8A5A3B)));
     Square({-3, -4, 0}, std::make_shared<Material>("Far off", Color::FromHex(0x2ECC71)));
@@ -167,8 +156,7 @@ TEST_F(CollectedComponentsTest, MeshesDrawThroughTheMainCamera)
     EXPECT_NE(At(2, 158), Bytes(0x2ECC71));  // out of view
 }
 
-TEST_F(CollectedComponentsTest, MeshesOutsideTheViewAreLeftOutButEdgeCrossersStay)
-{
+TEST_F(CollectedComponentsTest, MeshesOutsideTheViewAreLeftOutButEdgeCrossersStay) {
     MainCamera({0, 0, -10});
     Step();
     auto material = std::make_shared<Material>("Soil", Color::FromHex(0x8A5A3B));
@@ -183,8 +171,7 @@ TEST_F(CollectedComponentsTest, MeshesOutsideTheViewAreLeftOutButEdgeCrossersSta
     EXPECT_EQ(list.world.size(), 2u);
 }
 
-TEST_F(CollectedComponentsTest, MaterialColourPrecedence)
-{
+TEST_F(CollectedComponentsTest, MaterialColourPrecedence) {
     Material plain("plain", Color::FromHex(0x111111));
     EXPECT_EQ(SceneDrawCollector::MaterialColor(plain), ColorFromHex(0x111111));
     Material legacy = plain;
@@ -195,8 +182,7 @@ TEST_F(CollectedComponentsTest, MaterialColourPrecedence)
     EXPECT_EQ(SceneDrawCollector::MaterialColor(lit), ColorFromHex(0x333333));
 }
 
-TEST_F(CollectedComponentsTest, AGradientMaterialColoursEachMeshByTheHeightOfItsCentre)
-{
+TEST_F(CollectedComponentsTest, AGradientMaterialColoursEachMeshByTheHeightOfItsCentre) {
     MainCamera({0, 0, -30});
     auto soil = std::make_shared<Material>("Soil", Color::FromHex(0x8A5A3B));
     soil->SetFloat(SceneDrawCollector::kGradientTopY, 4.0f);
@@ -210,8 +196,11 @@ TEST_F(CollectedComponentsTest, AGradientMaterialColoursEachMeshByTheHeightOfIts
         glm::vec4 expected;
     };
     // Centres above the top and below the bottom clamp; a mesh keeps one colour all over.
-    const Case cases[] = {{4.0f, top}, {0.0f, glm::mix(top, bottom, 0.5f)}, {-2.0f, glm::mix(top, bottom, 0.75f)},
-                          {9.0f, top}, {-9.0f, bottom}};
+    const Case cases[] = {{4.0f, top},
+                          {0.0f, glm::mix(top, bottom, 0.5f)},
+                          {-2.0f, glm::mix(top, bottom, 0.75f)},
+                          {9.0f, top},
+                          {-9.0f, bottom}};
     for (const Case& c : cases) Square({0, c.y, 0}, soil);
     Step();
     collector.Collect(list, {90, 160});
@@ -225,8 +214,7 @@ TEST_F(CollectedComponentsTest, AGradientMaterialColoursEachMeshByTheHeightOfIts
     }
 }
 
-TEST_F(CollectedComponentsTest, VertexColoursAreTintedByTheMaterialAndOwnInstancesStayApart)
-{
+TEST_F(CollectedComponentsTest, VertexColoursAreTintedByTheMaterialAndOwnInstancesStayApart) {
     auto shared = std::make_shared<Material>("Shared", Color{1, 1, 1, 1});
     MeshRenderer* left = Square({-2, 0, 0}, shared, std::vector<Color>(4, Color{1, 0.5f, 0, 1}));
     MeshRenderer* right = Square({2, 0, 0}, shared, std::vector<Color>(4, Color{1, 0.5f, 0, 1}));
@@ -238,8 +226,7 @@ TEST_F(CollectedComponentsTest, VertexColoursAreTintedByTheMaterialAndOwnInstanc
     EXPECT_EQ(At(45 + 20, 80), glm::u8vec4(0, 128, 0, 255));
 }
 
-TEST_F(CollectedComponentsTest, WallsBehindAMeshFaceNeverCoverItAndReadDarker)
-{
+TEST_F(CollectedComponentsTest, WallsBehindAMeshFaceNeverCoverItAndReadDarker) {
     // One mesh: a face at z 0 listed first, then a wider wall-like quad at z 1 behind it, whose
     // normals point sideways.
     GameObject* go = Runtime::CreateObject("Block");
@@ -260,8 +247,7 @@ TEST_F(CollectedComponentsTest, WallsBehindAMeshFaceNeverCoverItAndReadDarker)
     EXPECT_EQ(wall.r, wall.g);
 }
 
-TEST_F(CollectedComponentsTest, AFaceReachingBackPastAPlateStaysWholeInFrontOfIt)
-{
+TEST_F(CollectedComponentsTest, AFaceReachingBackPastAPlateStaysWholeInFrontOfIt) {
     Camera* camera = MainCamera({0, 0, -10});
     // A tilted quad from z 0 (bottom) to z 1 (top), as two triangles, and a dark plate at z 0.5.
     GameObject* tilted = Runtime::CreateObject("Tilted");
@@ -269,7 +255,8 @@ TEST_F(CollectedComponentsTest, AFaceReachingBackPastAPlateStaysWholeInFrontOfIt
     mesh->vertices = {{-2, -2, 0}, {2, -2, 0}, {2, 2, 1}, {-2, 2, 1}};
     mesh->triangles = {0, 1, 2, 0, 2, 3};
     tilted->AddComponent<MeshFilter>()->SetMesh(mesh);
-    tilted->AddComponent<MeshRenderer>()->SetSharedMaterial(std::make_shared<Material>("Wall", Color::FromHex(0x3F2718)));
+    tilted->AddComponent<MeshRenderer>()->SetSharedMaterial(
+        std::make_shared<Material>("Wall", Color::FromHex(0x3F2718)));
     Square({0, 0, 0.5f}, std::make_shared<Material>("Plate", Color::FromHex(0x2ECC71)))
         ->GetTransform()
         .SetLocalScale({4, 4, 1});
@@ -283,8 +270,7 @@ TEST_F(CollectedComponentsTest, AFaceReachingBackPastAPlateStaysWholeInFrontOfIt
     EXPECT_EQ(pixelAt(-1.2f, 1.2f), Bytes(0x3F2718));  // the upper, farther one
 }
 
-TEST_F(CollectedComponentsTest, LiquidHeightShowsOnlyTheFilledPart)
-{
+TEST_F(CollectedComponentsTest, LiquidHeightShowsOnlyTheFilledPart) {
     auto water = std::make_shared<Material>("Water", Color::FromHex(0x3FA9F5));
     water->SetFloat("_Height", 0.25f);
     Square({0, 0, 0}, water);
@@ -296,8 +282,7 @@ TEST_F(CollectedComponentsTest, LiquidHeightShowsOnlyTheFilledPart)
     EXPECT_NE(At(45, 72), Bytes(0x3FA9F5));
 }
 
-TEST_F(CollectedComponentsTest, LinesTaperAndBlendFromStartToEnd)
-{
+TEST_F(CollectedComponentsTest, LinesTaperAndBlendFromStartToEnd) {
     GameObject* go = Runtime::CreateObject("Line");
     go->GetTransform().SetPosition({0, 2, 0});
     auto* line = go->AddComponent<LineRenderer>();
@@ -327,8 +312,7 @@ TEST_F(CollectedComponentsTest, LinesTaperAndBlendFromStartToEnd)
     EXPECT_LT(middle.r, 0xE9);
 }
 
-TEST_F(CollectedComponentsTest, ParticlesFadeOverTheirLife)
-{
+TEST_F(CollectedComponentsTest, ParticlesFadeOverTheirLife) {
     GameObject* go = Runtime::CreateObject("Burst");
     auto* fx = go->AddComponent<ParticleEffect>();
     fx->burstCount = 10;
@@ -349,8 +333,7 @@ TEST_F(CollectedComponentsTest, ParticlesFadeOverTheirLife)
     EXPECT_LT(older.radii.x, freshRadius);
 }
 
-TEST_F(CollectedComponentsTest, CanvasImagesAndTextsLandOnTheScreenTheRightWayUp)
-{
+TEST_F(CollectedComponentsTest, CanvasImagesAndTextsLandOnTheScreenTheRightWayUp) {
     auto* canvas = Runtime::CreateObject("Canvas")->AddComponent<Canvas>();
     canvas->referenceResolution = {90, 160};
     // A 30 x 20 panel pinned to the top-left corner, a label pinned to the bottom right.
@@ -383,8 +366,7 @@ TEST_F(CollectedComponentsTest, CanvasImagesAndTextsLandOnTheScreenTheRightWayUp
     EXPECT_GT(ink, 10);
 }
 
-TEST_F(CollectedComponentsTest, GroupAlphaFadesAndHiddenGraphicsAreSkipped)
-{
+TEST_F(CollectedComponentsTest, GroupAlphaFadesAndHiddenGraphicsAreSkipped) {
     auto* canvas = Runtime::CreateObject("Canvas")->AddComponent<Canvas>();
     canvas->referenceResolution = {90, 160};
     RectTransform* faded = UiElement(&canvas->GetGameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {20, 20});
@@ -398,8 +380,7 @@ TEST_F(CollectedComponentsTest, GroupAlphaFadesAndHiddenGraphicsAreSkipped)
     EXPECT_FLOAT_EQ(std::get<UiRectItem>(list.ui[0]).topColor.a, 0.25f);
 }
 
-TEST_F(CollectedComponentsTest, MissingSpriteFallsBackToItsShapeAndIsReportedOnce)
-{
+TEST_F(CollectedComponentsTest, MissingSpriteFallsBackToItsShapeAndIsReportedOnce) {
     auto* canvas = Runtime::CreateObject("Canvas")->AddComponent<Canvas>();
     RectTransform* icon = UiElement(&canvas->GetGameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {20, 20});
     auto* image = icon->GetGameObject().AddComponent<Image>();

@@ -105,7 +105,7 @@ TEST_F(TweenManagerTest, DelayHoldsTheTweenAndItStartsFromTheValueReachedAfterIt
     Step(1, kQuarter);
     EXPECT_FALSE(tw.IsStarted());
     EXPECT_EQ(updates, 0);
-    h->value = 0.5f;  // someone else moves the value during the delay
+    h->value = 0.5f;    // someone else moves the value during the delay
     Step(1, kQuarter);  // the delay is over: the tween starts from 0.5
     EXPECT_TRUE(tw.IsStarted());
     EXPECT_FLOAT_EQ(h->value, 0.5f);
@@ -254,9 +254,8 @@ TEST_F(TweenManagerTest, LinkedLifeEndsATweenWhoseCallbackBelongsToAnotherObject
     Holder* owner = NewHolder();
     Transform& t = NewTransform();
     bool called = false;
-    Tween tw = Tweens::Scale(t, 2, 1).SetLink(owner->LifeToken()).OnComplete([owner, &called] {
-        called = owner->value == 0;
-    });
+    Tween tw =
+        Tweens::Scale(t, 2, 1).SetLink(owner->LifeToken()).OnComplete([owner, &called] { called = owner->value == 0; });
     Step(1, kQuarter);
     Runtime::Destroy(owner);
     Step(6, kQuarter);

@@ -11,22 +11,19 @@ namespace {
 // The window's sink side is fed directly; the runtime samples it at the start of each frame.
 class WindowInputTest : public Testing::EngineTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         EngineTest::SetUp();
         window = std::make_shared<WindowInput>();
         window->SetScreenSize(540, 960);
         Runtime::SetInputSource(window);
     }
-    void Pointer(PointerSource source, PointerPhase phase, std::int64_t id, glm::vec2 pos)
-    {
+    void Pointer(PointerSource source, PointerPhase phase, std::int64_t id, glm::vec2 pos) {
         window->OnPointer({source, phase, id, pos});
     }
     std::shared_ptr<WindowInput> window;
 };
 
-TEST_F(WindowInputTest, MouseLeftButtonGoesDownHeldUpWithYFlipped)
-{
+TEST_F(WindowInputTest, MouseLeftButtonGoesDownHeldUpWithYFlipped) {
     Pointer(PointerSource::Mouse, PointerPhase::Down, 1, {100, 200});
     Step();
     EXPECT_TRUE(InputState::GetMouseButtonDown(0));
@@ -46,8 +43,7 @@ TEST_F(WindowInputTest, MouseLeftButtonGoesDownHeldUpWithYFlipped)
     EXPECT_EQ(window->Pending(), 0u);
 }
 
-TEST_F(WindowInputTest, RightAndMiddleButtonsMapToEngineNumbers)
-{
+TEST_F(WindowInputTest, RightAndMiddleButtonsMapToEngineNumbers) {
     Pointer(PointerSource::Mouse, PointerPhase::Down, 3, {10, 10});
     Pointer(PointerSource::Mouse, PointerPhase::Down, 2, {10, 10});
     Step();
@@ -56,8 +52,7 @@ TEST_F(WindowInputTest, RightAndMiddleButtonsMapToEngineNumbers)
     EXPECT_TRUE(InputState::GetMouseButtonDown(2));
 }
 
-TEST_F(WindowInputTest, FingersGetSmallIdsAndPhases)
-{
+TEST_F(WindowInputTest, FingersGetSmallIdsAndPhases) {
     Pointer(PointerSource::Touch, PointerPhase::Down, 90001, {100, 100});
     Pointer(PointerSource::Touch, PointerPhase::Down, 90007, {200, 100});
     Step();
@@ -82,16 +77,14 @@ TEST_F(WindowInputTest, FingersGetSmallIdsAndPhases)
     EXPECT_EQ(InputState::GetTouch(1).fingerId, 1);
 }
 
-TEST_F(WindowInputTest, MovesOfAnUnknownFingerAreDropped)
-{
+TEST_F(WindowInputTest, MovesOfAnUnknownFingerAreDropped) {
     Pointer(PointerSource::Touch, PointerPhase::Move, 5, {100, 100});
     Pointer(PointerSource::Touch, PointerPhase::Up, 5, {100, 100});
     Step();
     EXPECT_EQ(InputState::TouchCount(), 0);
 }
 
-TEST_F(WindowInputTest, KeysFocusAndQuitReachTheApp)
-{
+TEST_F(WindowInputTest, KeysFocusAndQuitReachTheApp) {
     std::vector<Key> keys;
     std::vector<bool> focus;
     int quits = 0;
@@ -106,8 +99,7 @@ TEST_F(WindowInputTest, KeysFocusAndQuitReachTheApp)
     EXPECT_EQ(quits, 1);
 }
 
-TEST_F(WindowInputTest, ScreenSizeIsPublished)
-{
+TEST_F(WindowInputTest, ScreenSizeIsPublished) {
     window->SetScreenSize(405, 720);
     EXPECT_EQ(Screen::Width(), 405);
     EXPECT_EQ(Screen::Height(), 720);

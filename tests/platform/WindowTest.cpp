@@ -20,8 +20,7 @@ struct RecordingSink : WindowEventSink {
     void OnQuit() override { ++quits; }
 };
 
-SDL_Event MouseButton(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 which = 0)
-{
+SDL_Event MouseButton(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 which = 0) {
     SDL_Event e{};
     e.type = type;
     e.button.which = which;
@@ -31,8 +30,7 @@ SDL_Event MouseButton(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT,
     return e;
 }
 
-SDL_Event Finger(Uint32 type, SDL_FingerID id, float nx, float ny)
-{
+SDL_Event Finger(Uint32 type, SDL_FingerID id, float nx, float ny) {
     SDL_Event e{};
     e.type = type;
     e.tfinger.fingerId = id;
@@ -41,8 +39,7 @@ SDL_Event Finger(Uint32 type, SDL_FingerID id, float nx, float ny)
     return e;
 }
 
-SDL_Event KeyDown(SDL_Keycode key, Uint8 repeat = 0)
-{
+SDL_Event KeyDown(SDL_Keycode key, Uint8 repeat = 0) {
     SDL_Event e{};
     e.type = SDL_KEYDOWN;
     e.key.keysym.sym = key;
@@ -52,8 +49,7 @@ SDL_Event KeyDown(SDL_Keycode key, Uint8 repeat = 0)
 
 class WindowTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         WindowSettings s;
         s.vsync = false;
         window = std::make_unique<Window>(s);
@@ -62,8 +58,7 @@ protected:
     RecordingSink sink;
 };
 
-TEST_F(WindowTest, OpensPortraitAndDrawsIntoItsRenderer)
-{
+TEST_F(WindowTest, OpensPortraitAndDrawsIntoItsRenderer) {
     EXPECT_EQ(window->Size(), glm::ivec2(540, 960));
     EXPECT_EQ(window->GameScreenSize(), glm::vec2(540, 960));
     DrawList list;
@@ -73,8 +68,7 @@ TEST_F(WindowTest, OpensPortraitAndDrawsIntoItsRenderer)
     window->Renderer().Present();
 }
 
-TEST_F(WindowTest, MouseButtonsBecomePointerEventsInGameScreenPixels)
-{
+TEST_F(WindowTest, MouseButtonsBecomePointerEventsInGameScreenPixels) {
     window->HandleEvent(MouseButton(SDL_MOUSEBUTTONDOWN, 100, 200), sink);
     SDL_Event move{};
     move.type = SDL_MOUSEMOTION;
@@ -94,8 +88,7 @@ TEST_F(WindowTest, MouseButtonsBecomePointerEventsInGameScreenPixels)
     EXPECT_EQ(sink.pointers[2].position, glm::vec2(120, 240));
 }
 
-TEST_F(WindowTest, QueuedEventsArriveThroughThePump)
-{
+TEST_F(WindowTest, QueuedEventsArriveThroughThePump) {
     SDL_Event down = MouseButton(SDL_MOUSEBUTTONDOWN, 10, 20);
     down.button.windowID = SDL_GetWindowID(window->Handle());
     SDL_PushEvent(&down);
@@ -107,8 +100,7 @@ TEST_F(WindowTest, QueuedEventsArriveThroughThePump)
     EXPECT_EQ(sink.keys, std::vector<Key>{Key::Restart});
 }
 
-TEST_F(WindowTest, FingersKeepTheirIdsAndUseNormalisedPositions)
-{
+TEST_F(WindowTest, FingersKeepTheirIdsAndUseNormalisedPositions) {
     window->HandleEvent(Finger(SDL_FINGERDOWN, 7, 0.5f, 0.25f), sink);
     window->HandleEvent(Finger(SDL_FINGERDOWN, 9, 0.1f, 0.9f), sink);
     window->HandleEvent(Finger(SDL_FINGERMOTION, 7, 0.6f, 0.25f), sink);
@@ -124,21 +116,19 @@ TEST_F(WindowTest, FingersKeepTheirIdsAndUseNormalisedPositions)
     EXPECT_EQ(sink.pointers[3].id, 9);
 }
 
-TEST_F(WindowTest, MouseEventsSynthesisedFromTouchAreNotCountedTwice)
-{
+TEST_F(WindowTest, MouseEventsSynthesisedFromTouchAreNotCountedTwice) {
     window->HandleEvent(MouseButton(SDL_MOUSEBUTTONDOWN, 100, 200, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID), sink);
     EXPECT_TRUE(sink.pointers.empty());
 }
 
-TEST_F(WindowTest, PointersInTheBarsAreIgnoredButAReleaseThereIsDelivered)
-{
+TEST_F(WindowTest, PointersInTheBarsAreIgnoredButAReleaseThereIsDelivered) {
     SDL_SetWindowSize(window->Handle(), 1280, 960);  // game screen 540 wide, starting at x 370
     ASSERT_EQ(window->Size(), glm::ivec2(1280, 960));
     window->HandleEvent(MouseButton(SDL_MOUSEBUTTONDOWN, 100, 300), sink);  // in the left bar
     window->HandleEvent(MouseButton(SDL_MOUSEBUTTONUP, 100, 300), sink);
     EXPECT_TRUE(sink.pointers.empty());
 
-    window->HandleEvent(Finger(SDL_FINGERDOWN, 3, 0.5f, 0.5f), sink);   // inside
+    window->HandleEvent(Finger(SDL_FINGERDOWN, 3, 0.5f, 0.5f), sink);     // inside
     window->HandleEvent(Finger(SDL_FINGERMOTION, 3, 0.05f, 0.5f), sink);  // dragged into the bar
     window->HandleEvent(Finger(SDL_FINGERUP, 3, 0.05f, 0.5f), sink);      // lifted there
     ASSERT_EQ(sink.pointers.size(), 2u);
@@ -148,8 +138,7 @@ TEST_F(WindowTest, PointersInTheBarsAreIgnoredButAReleaseThereIsDelivered)
     EXPECT_EQ(sink.pointers[1].position, glm::vec2(0.0f, 480.0f));  // pulled onto the edge
 }
 
-TEST_F(WindowTest, KeysFocusAndQuit)
-{
+TEST_F(WindowTest, KeysFocusAndQuit) {
     window->HandleEvent(KeyDown(SDLK_ESCAPE), sink);
     window->HandleEvent(KeyDown(SDLK_r), sink);
     window->HandleEvent(KeyDown(SDLK_r, 1), sink);  // auto-repeat does not restart twice

@@ -20,7 +20,9 @@ using Orvane::Maplewick::GameManagement::GameManager;
 namespace {
 
 // A straight curve, so that each growth ratio tells the time the curve was evaluated at.
-float Identity(float t) { return t * 10.0f + 1.0f; }
+float Identity(float t) {
+    return t * 10.0f + 1.0f;
+}
 
 class RootCreatorTest : public Testing::GameTest {
 protected:
@@ -100,8 +102,8 @@ TEST_F(RootCreatorTest, TheSegmentCountOfAGapFollowsTheThreshold) {
         float maxDistance, gap;
         size_t added;
     } cases[] = {
-        {0.22f, 0.22f, 1},     // exactly the threshold: one segment, not a fill
-        {0.22f, 0.2201f, 3},   // just above: ceil(0.2201 / 0.11)
+        {0.22f, 0.22f, 1},    // exactly the threshold: one segment, not a fill
+        {0.22f, 0.2201f, 3},  // just above: ceil(0.2201 / 0.11)
         {0.22f, 0.3f, 3},
         {0.22f, 0.61f, 6},
     };

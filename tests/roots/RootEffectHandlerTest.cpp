@@ -96,7 +96,7 @@ TEST_F(RootEffectHandlerTest, TheAbsorbingWaveRunsFromTheTipBackThenThroughTheDe
     EXPECT_FLOAT_EQ(TotalTime(), 3);  // min(1.6 + 2, 3)
     auto real = FirstTimes(creator->rootParts, 0.8, Flashed);
     auto fake = FirstTimes(effects->fakeRootParts, 0.9, Flashed);
-    const double slack = 0.0025;  // a delayed call runs on the first frame at or after its time
+    const double slack = 0.0025;           // a delayed call runs on the first frame at or after its time
     EXPECT_NEAR(real[149], 0.005, slack);  // the tip first
     EXPECT_NEAR(real[75], 75 * 0.005, slack);
     EXPECT_NEAR(real[0], 0.75, slack);  // the oldest last
@@ -115,7 +115,7 @@ TEST_F(RootEffectHandlerTest, TheCrushWaveShakesFromTheTipAndTheCameraAndLastsPa
     auto shaken = FirstTimes(creator->rootParts, 0.47, Shaken);
     EXPECT_NEAR(shaken[149], 0.003, 0.0025);
     EXPECT_NEAR(shaken[0], 0.45, 0.0025);
-    EXPECT_FLOAT_EQ(noise->AmplitudeGain(), 1);  // the 0.5 s camera shake still runs
+    EXPECT_FLOAT_EQ(noise->AmplitudeGain(), 1);                           // the 0.5 s camera shake still runs
     for (RootPart* f : effects->fakeRootParts) EXPECT_FALSE(Shaken(*f));  // counted, not shaken
 }
 

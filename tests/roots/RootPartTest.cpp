@@ -16,7 +16,9 @@ const Color kRootColor{0.6f, 0.4f, 0.2f, 1};
 const Color kPoison{0.2f, 0.8f, 0.1f, 1};
 const Color kWater{0.1f, 0.3f, 0.9f, 1};
 
-float ColorDistance(Color a, Color b) { return glm::distance(Vec4(a.r, a.g, a.b, a.a), Vec4(b.r, b.g, b.b, b.a)); }
+float ColorDistance(Color a, Color b) {
+    return glm::distance(Vec4(a.r, a.g, a.b, a.a), Vec4(b.r, b.g, b.b, b.a));
+}
 
 class RootPartTest : public Testing::GameTest {
 protected:

@@ -24,8 +24,10 @@ protected:
         StepSeconds(0.4);  // the pools have been counted and a green marker has settled
     }
     WaterIncreaser& Pot() { return *WaterIncreaser::Instance(); }
-    bool Green() { return Pot()._line->color == Color{0, 1, 0, 1} && Pot()._trigger->ActiveSelf() &&
-                          !Pot()._redLineTrigger->ActiveSelf(); }
+    bool Green() {
+        return Pot()._line->color == Color{0, 1, 0, 1} && Pot()._trigger->ActiveSelf() &&
+               !Pot()._redLineTrigger->ActiveSelf();
+    }
 
     Root root{};
     std::vector<WaterArea*> pools;
@@ -105,8 +107,9 @@ TEST_F(RootWaterHandlerTest, FinishingWaterLowersThePoolGrowsBranchesAndHandsOve
     EXPECT_TRUE(steering->willFinishDig);  // the follower is still being carried in
     StepSeconds(0.1);
     EXPECT_FALSE(steering->willFinishDig);
-    EXPECT_NEAR(glm::distance(steering->inputFollower->GetTransform().Position(), finishPool->centerPosition->Position()),
-                0, 1e-4f);
+    EXPECT_NEAR(
+        glm::distance(steering->inputFollower->GetTransform().Position(), finishPool->centerPosition->Position()), 0,
+        1e-4f);
     // The steering dug along the follower's way, so the root grew toward the pool.
     EXPECT_LT(root.creator->rootParts.back()->GetTransform().Position().y, -8);
     StepSeconds(0.5);

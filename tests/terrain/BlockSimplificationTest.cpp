@@ -25,8 +25,8 @@ protected:
 // A wavy strip across the middle of the block: every inner point is within 100 units of the
 // straight line between its neighbours.
 std::vector<Vec2L> WavyOutline() {
-    return {{10000, 50000}, {30000, 50080}, {50000, 49950}, {70000, 50060}, {90000, 50000},
-            {90000, 60000}, {10000, 60000}};
+    return {{10000, 50000}, {30000, 50080}, {50000, 49950}, {70000, 50060},
+            {90000, 50000}, {90000, 60000}, {10000, 60000}};
 }
 
 }  // namespace
@@ -110,8 +110,7 @@ TEST_F(BlockSimplificationTest, CutCornerKeepsItsDiagonalAndDropsEdgeRuns) {
 TEST_F(BlockSimplificationTest, ChainPassingTheFirstPointIsNotJoinedWithTheLastRun) {
     // Notch cut into the bottom edge with the outline starting inside the notch: the run
     // after the first point and the run before it stay separate chains.
-    const std::vector<Vec2L> outline = {{50000, 30000}, {60000, 0}, {S, 0},    {S, S},
-                                        {0, S},         {0, 0},     {40000, 0}};
+    const std::vector<Vec2L> outline = {{50000, 30000}, {60000, 0}, {S, 0}, {S, S}, {0, S}, {0, 0}, {40000, 0}};
     BlockSimplification::Execute(outline, chains);
     ASSERT_EQ(chains.size(), 2u);
     const BlockSimplification::Polyline first = {{0.5f, 0.3f}, {0.6f, 0.0f}};

@@ -44,7 +44,7 @@ TEST_F(CircleClipperTest, ClipCutsATenSidedCircleAndTouchesOnlyNearBlocks) {
         Vec2 centre;
         bool touched;
     };
-    const Case cases[] = {{{2.5f, 2.5f}, true}, {{3.5f, 2.5f}, true}, {{3.5f, 3.5f}, true},
+    const Case cases[] = {{{2.5f, 2.5f}, true},  {{3.5f, 2.5f}, true},  {{3.5f, 3.5f}, true},
                           {{4.5f, 2.5f}, false}, {{2.5f, 0.5f}, false}, {{0.5f, 0.5f}, false}};
     for (const Case& c : cases) EXPECT_EQ(clipper->CheckBlockOverlapping(c.centre, 1.0f), c.touched) << c.centre.x;
     // Radius 0.6 reaches past all four sides of the unit block: four corner pieces are left.
@@ -118,9 +118,18 @@ TEST_F(CircleClipperTest, ZeroLengthAndNonFiniteCutsAreRefused) {
     };
     const float nan = std::nanf("");
     const Case cases[] = {
-        {"same point", [&] { clipper->ContinueClip({2.5f, 2.5f}); }},
-        {"NaN capsule end", [&] { clipper->ContinueClip({nan, 2.5f}); }},
-        {"infinite circle", [&] { clipper->Clip({2.5f, INFINITY}); }},
+        {"same point",
+         [&] {
+             clipper->ContinueClip({2.5f, 2.5f});
+         }},
+        {"NaN capsule end",
+         [&] {
+             clipper->ContinueClip({nan, 2.5f});
+         }},
+        {"infinite circle",
+         [&] {
+             clipper->Clip({2.5f, INFINITY});
+         }},
     };
     for (const Case& c : cases) {
         log.Clear();

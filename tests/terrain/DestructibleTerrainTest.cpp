@@ -45,8 +45,9 @@ TEST_F(DestructibleTerrainTest, NewGridHasSquareBlocksWithCollidersOnlyOnTheOute
             EXPECT_EQ(block->GetGameObject().Name(), "DestructableBlock");
             EXPECT_EQ(block->GetTransform().Parent(), &terrain->GetTransform());
             ASSERT_EQ(block->Polygons().size(), 1u);
-            EXPECT_EQ(block->Polygons()[0], TerrainShapes::Reversed({{(x + 1) * S, (y + 1) * S}, {(x + 1) * S, y * S},
-                                                                     {x * S, y * S}, {x * S, (y + 1) * S}}));
+            EXPECT_EQ(block->Polygons()[0],
+                      TerrainShapes::Reversed(
+                          {{(x + 1) * S, (y + 1) * S}, {(x + 1) * S, y * S}, {x * S, y * S}, {x * S, (y + 1) * S}}));
             const bool border = x == 0 || y == 0 || x == 9 || y == 9;
             const bool corner = (x == 0 || x == 9) && (y == 0 || y == 9);
             const auto& mesh = *block->GetMesh();
@@ -99,14 +100,14 @@ TEST_F(DestructibleTerrainTest, CutInsideOneBlockLeavesATunnelInItsFace) {
     terrain->ExecuteClip(clip);
     const DestructibleBlock* block = terrain->Block(1, 1);
     ASSERT_EQ(block->Polygons().size(), 2u);  // outer and hole
-    const double holeArea =
-        -static_cast<double>(TerrainShapes::TwiceArea(block->Polygons()[1])) / 2 / (double(S) * S);
+    const double holeArea = -static_cast<double>(TerrainShapes::TwiceArea(block->Polygons()[1])) / 2 / (double(S) * S);
     EXPECT_GT(holeArea, 0.25);
     EXPECT_NEAR(FrontArea(*block), 1.0 - holeArea, 1e-5);
     // No front triangle covers the hole's centre.
     const auto& m = *block->GetMesh();
     for (size_t t = 0; t + 2 < m.triangles.size(); t += 3) {
-        const Vec3 a = m.vertices[m.triangles[t]], b = m.vertices[m.triangles[t + 1]], c = m.vertices[m.triangles[t + 2]];
+        const Vec3 a = m.vertices[m.triangles[t]], b = m.vertices[m.triangles[t + 1]],
+                   c = m.vertices[m.triangles[t + 2]];
         if (a.z != 0 || b.z != 0 || c.z != 0) continue;
         const Vec2 p(1.5f, 1.5f);
         auto side = [&](Vec3 u, Vec3 v) { return (v.x - u.x) * (p.y - u.y) - (v.y - u.y) * (p.x - u.x); };
@@ -194,8 +195,13 @@ TEST_F(DestructibleTerrainTest, HoleThatThinningPushesOutOfItsOuterBecomesANotch
     // The outer's small bump at x = 3.1 is within tolerance and goes; the hole it wrapped
     // (x 2.9 .. 3.05) keeps its corners and would then stick out past x = 3.
     PolygonWithHoles region;
-    region.outer = {{3 * S, 15 * S / 10}, {31 * S / 10, 2 * S}, {3 * S, 25 * S / 10}, {3 * S, 4 * S},
-                    {0, 4 * S},           {0, 0},             {3 * S, 0}};
+    region.outer = {{3 * S, 15 * S / 10},
+                    {31 * S / 10, 2 * S},
+                    {3 * S, 25 * S / 10},
+                    {3 * S, 4 * S},
+                    {0, 4 * S},
+                    {0, 0},
+                    {3 * S, 0}};
     region.holes = {TerrainShapes::Reversed(TerrainShapes::Rect(29 * S / 10, 19 * S / 10, 305 * S / 100, 21 * S / 10))};
     BlockSimplification::epsilon = 11 * S / 100;
     terrain->UpdateBlockBounds(0, 0);
@@ -211,7 +217,6 @@ TEST_F(DestructibleTerrainTest, HoleThatThinningPushesOutOfItsOuterBecomesANotch
 }
 
 // ---- Long random digs through a real terrain, checked against the whole-grid result ----
-
 
 namespace {
 
@@ -288,8 +293,7 @@ TEST_P(TerrainRandomCutsTest, GroundLosesExactlyTheCutAreaAndStaysWellFormed) {
     // doubled sliver of 0.01 x 0.1 world units is 1e7. Simplification moves outlines by up to
     // its tolerance, so with it on the bound is that tolerance along both sides of the path.
     const double pathLength = 300 * 0.3;
-    const double tolerance =
-        epsilonPercent == 0.0f ? 2e6 : epsilonPercent / 100.0 * blockSize * 2 * pathLength * S * S;
+    const double tolerance = epsilonPercent == 0.0f ? 2e6 : epsilonPercent / 100.0 * blockSize * 2 * pathLength * S * S;
     EXPECT_NEAR(remaining, expectedArea, tolerance) << "in world units: " << remaining / S / S;
 
     for (int y = 0; y < kRows; ++y) {
@@ -313,8 +317,8 @@ TEST_P(TerrainRandomCutsTest, GroundLosesExactlyTheCutAreaAndStaysWellFormed) {
                         a.x == b.x && ((a.x == left && x > 0) || (a.x == right && x + 1 < kColumns));
                     const bool sharedHorizontal =
                         a.y == b.y && ((a.y == bottom && y > 0) || (a.y == top && y + 1 < kRows));
-                    EXPECT_FALSE(sharedVertical || sharedHorizontal)
-                        << "block " << x << "," << y << " segment (" << a.x << "," << a.y << ")-(" << b.x << "," << b.y << ")";
+                    EXPECT_FALSE(sharedVertical || sharedHorizontal) << "block " << x << "," << y << " segment (" << a.x
+                                                                     << "," << a.y << ")-(" << b.x << "," << b.y << ")";
                 }
             }
         }

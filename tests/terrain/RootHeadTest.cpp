@@ -66,8 +66,7 @@ TEST_F(RootHeadTest, EachContactHasItsOutcome) {
         std::function<void()> check;
     };
     const Row rows[] = {
-        {"water drains, leaves the list and pulses success",
-         [this] { Touch(Col(water)); },
+        {"water drains, leaves the list and pulses success", [this] { Touch(Col(water)); },
          [this] {
              EXPECT_TRUE(In<DiggingState>());
              EXPECT_FALSE(Col(water).GetGameObject().ActiveSelf());
@@ -75,24 +74,21 @@ TEST_F(RootHeadTest, EachContactHasItsOutcome) {
              EXPECT_EQ(root.water->MinimumWaterRequirement(), 1);  // 4 listed pools need 2
              EXPECT_EQ(haptics->pulses, std::vector<HapticType>{HapticType::Success});
          }},
-        {"poison loses with the absorption as camera delay",
-         [this] { Touch(Col(poison)); },
+        {"poison loses with the absorption as camera delay", [this] { Touch(Col(poison)); },
          [this] {
              EXPECT_FLOAT_EQ(LoseCameraDelay(), 2.4f);
              EXPECT_TRUE(root.head->IsTriggered());
              EXPECT_FALSE(root.digging->isMovementFree);
              EXPECT_EQ(haptics->pulses, std::vector<HapticType>{HapticType::Failure});
          }},
-        {"an obstacle loses with a third of the crush as camera delay",
-         [this] { Touch(Col(rock)); },
+        {"an obstacle loses with a third of the crush as camera delay", [this] { Touch(Col(rock)); },
          [this] {
              float n = static_cast<float>(root.creator->rootParts.size());
              EXPECT_NEAR(LoseCameraDelay(), (n * 0.003f + 2) / 3, 1e-5f);
              EXPECT_TRUE(root.head->IsTriggered());
              EXPECT_EQ(haptics->pulses, std::vector<HapticType>{HapticType::Failure});
          }},
-        {"finishing water stops the root and hands over to the mini game",
-         [this] { Touch(Col(finish)); },
+        {"finishing water stops the root and hands over to the mini game", [this] { Touch(Col(finish)); },
          [this] {
              EXPECT_TRUE(In<MiniGameState>());
              EXPECT_FALSE(root.digging->isMovementFree);
@@ -108,8 +104,7 @@ TEST_F(RootHeadTest, EachContactHasItsOutcome) {
              EXPECT_TRUE(Runtime::Find("StrayLiquid")->ActiveSelf());
              EXPECT_TRUE(In<DiggingState>());
          }},
-        {"a worm bursts, shrinks and flies a coin",
-         [this] { Touch(Col(worm)); },
+        {"a worm bursts, shrinks and flies a coin", [this] { Touch(Col(worm)); },
          [this] {
              EXPECT_EQ(worm->GetComponentInChildren<ParticleEffect>()->PlayCount(), 1);
              EXPECT_FALSE(Col(worm).Enabled());
@@ -120,18 +115,15 @@ TEST_F(RootHeadTest, EachContactHasItsOutcome) {
              EXPECT_EQ(wallet.TotalCoins(), before + 5);
              EXPECT_FLOAT_EQ(worm->GetTransform().LocalScale().x, 0);
          }},
-        {"a seed takes the first free slot and switches its collider off",
-         [this] { Touch(Col(seed)); },
+        {"a seed takes the first free slot and switches its collider off", [this] { Touch(Col(seed)); },
          [this] {
              EXPECT_FALSE(Col(seed).Enabled());
              EXPECT_TRUE(SeedManager::Instance()->isFirstUnlocked);
              EXPECT_FALSE(SeedManager::Instance()->isSecondUnlocked);
          }},
-        {"a bonus coin pulses a light impact",
-         [this] { Touch(Col(coin)); },
+        {"a bonus coin pulses a light impact", [this] { Touch(Col(coin)); },
          [this] { EXPECT_EQ(haptics->pulses, std::vector<HapticType>{HapticType::LightImpact}); }},
-        {"any other tag does nothing",
-         [this] { Touch(Col(other)); },
+        {"any other tag does nothing", [this] { Touch(Col(other)); },
          [this] {
              EXPECT_TRUE(In<DiggingState>());
              EXPECT_TRUE(haptics->pulses.empty());

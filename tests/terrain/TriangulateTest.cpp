@@ -32,9 +32,9 @@ TEST(TriangulateTest, ContainsPointIsStrict) {
     const Vec2 A(0, 0), B(0, 2), C(2, 0);
     EXPECT_TRUE(Triangulate::TriangleContainsPoint(A, B, C, {0.5f, 0.5f}));
     EXPECT_TRUE(Triangulate::TriangleContainsPoint(A, C, B, {0.5f, 0.5f}));  // either winding
-    EXPECT_FALSE(Triangulate::TriangleContainsPoint(A, B, C, {1, 1}));      // on edge BC
-    EXPECT_FALSE(Triangulate::TriangleContainsPoint(A, B, C, {0, 1}));      // on edge AB
-    EXPECT_FALSE(Triangulate::TriangleContainsPoint(A, B, C, B));           // corner
+    EXPECT_FALSE(Triangulate::TriangleContainsPoint(A, B, C, {1, 1}));       // on edge BC
+    EXPECT_FALSE(Triangulate::TriangleContainsPoint(A, B, C, {0, 1}));       // on edge AB
+    EXPECT_FALSE(Triangulate::TriangleContainsPoint(A, B, C, B));            // corner
     EXPECT_FALSE(Triangulate::TriangleContainsPoint(A, B, C, {3, 3}));
 }
 

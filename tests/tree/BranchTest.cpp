@@ -49,8 +49,10 @@ TEST_F(BranchTest, PoisonAndCrashColourTheRightPropertyForBushesAndTrees) {
         auto* branch = AddPart<Branch>(c.name);  // no physics body: colour still changes
         branch->isBush = c.bush;
         Step();
-        if (c.crash) branch->Crash(branch->GetTransform());
-        else branch->Poison(branch->GetTransform());
+        if (c.crash)
+            branch->Crash(branch->GetTransform());
+        else
+            branch->Poison(branch->GetTransform());
         StepSeconds(4.6);
         if (*c.property) {
             EXPECT_EQ(ColorOf(branch, c.property), c.end);

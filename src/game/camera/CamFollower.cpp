@@ -22,7 +22,9 @@ float CamFollower::ClampHeight(float y, float minimum, float maximum) {
     return std::clamp(y, minimum, maximum);
 }
 
-void CamFollower::InstanceInit() { _camSequence = Engine::Tweens::NewSequence(); }
+void CamFollower::InstanceInit() {
+    _camSequence = Engine::Tweens::NewSequence();
+}
 
 void CamFollower::Start() {
     _inputManager = &CoreFramework::ServiceProvider::GetService<Input::InputManager>();
@@ -46,16 +48,19 @@ void CamFollower::LateUpdate() {
         _camSequence.Kill();
         _selectedRootHead = GetSelectedRootHead();
         if (!_selectedRootHead) return;
-        Orvane::Core::Utility::FunctionDelayUtility::CallDelayed([this, life = LifeToken()] {
-            if (!life.expired()) MakeFollowRoutine();
-        }, 0.01f);
+        Orvane::Core::Utility::FunctionDelayUtility::CallDelayed(
+            [this, life = LifeToken()] {
+                if (!life.expired()) MakeFollowRoutine();
+            },
+            0.01f);
         _isMoved = false;
     }
     if (pointer.released) {
         _isMoved = true;
         if (_selectedRootHead) {
             RootCreator* creator = Input::InputController::CreatorOf(_selectedRootHead);
-            if (creator && creator->diggingManager && creator->diggingManager->isMovementFree) FollowOnce(_selectedRootHead);
+            if (creator && creator->diggingManager && creator->diggingManager->isMovementFree)
+                FollowOnce(_selectedRootHead);
         }
         if (_followRoutine) {
             StopRoutine(_followRoutine);
@@ -68,9 +73,13 @@ void CamFollower::MakeFollowRoutine() {
     if (!_isMoved) _followRoutine = StartRoutine(FollowRoutine());
 }
 
-void CamFollower::FollowOnce(Digging::RootHead* /*rootHead*/) { StartRoutine(WaitNoTime()); }
+void CamFollower::FollowOnce(Digging::RootHead* /*rootHead*/) {
+    StartRoutine(WaitNoTime());
+}
 
-Engine::Routine CamFollower::WaitNoTime() { co_await Engine::WaitSeconds(0); }
+Engine::Routine CamFollower::WaitNoTime() {
+    co_await Engine::WaitSeconds(0);
+}
 
 Engine::Routine CamFollower::FollowRoutine() {
     _following = true;

@@ -14,9 +14,13 @@
 
 namespace Orvane::Maplewick {
 
-Engine::VirtualCamera* CameraController::RigCamera() const { return _cameraLife.expired() ? nullptr : _camera; }
+Engine::VirtualCamera* CameraController::RigCamera() const {
+    return _cameraLife.expired() ? nullptr : _camera;
+}
 
-Engine::CameraNoise* CameraController::Noise() const { return _noiseLife.expired() ? nullptr : _noise; }
+Engine::CameraNoise* CameraController::Noise() const {
+    return _noiseLife.expired() ? nullptr : _noise;
+}
 
 void CameraController::Start() {
     _camera = GetGameObject().GetComponent<Engine::VirtualCamera>();
@@ -58,7 +62,9 @@ void CameraController::OnCameraChange(CameraCode code) {
     cam->SetPriority(priority);
 }
 
-void CameraController::Shake(float amplitude, float time) { StartRoutine(ShakeRoutine(amplitude, time)); }
+void CameraController::Shake(float amplitude, float time) {
+    StartRoutine(ShakeRoutine(amplitude, time));
+}
 
 Engine::Routine CameraController::ShakeRoutine(float amplitude, float time) {
     Engine::CameraNoise* noise = Noise();

@@ -12,7 +12,9 @@
 namespace Orvane::Maplewick {
 
 namespace {
-int CodeValue(CameraCode c) { return static_cast<int>(c); }
+int CodeValue(CameraCode c) {
+    return static_cast<int>(c);
+}
 }  // namespace
 
 void CameraManager::Awake() {
@@ -29,9 +31,9 @@ void CameraManager::Awake() {
     for (CameraController* c : Engine::Runtime::FindObjectsOfType<CameraController>()) {
         for (auto& [code, entry] : _cameras)
             if (code == c->cameraCode)
-                throw Engine::DuplicateKeyError(
-                    fmt::format("Two cameras have the code {} ({} and {})", CodeValue(code),
-                                entry.controller->GetGameObject().Name(), c->GetGameObject().Name()));
+                throw Engine::DuplicateKeyError(fmt::format("Two cameras have the code {} ({} and {})", CodeValue(code),
+                                                            entry.controller->GetGameObject().Name(),
+                                                            c->GetGameObject().Name()));
         _cameras.push_back({c->cameraCode, {c, c->LifeToken()}});
     }
 
@@ -41,7 +43,9 @@ void CameraManager::Awake() {
     SetCurrentCamera(best);
 }
 
-Engine::CameraBrain* CameraManager::RigBrain() const { return _rigBrainLife.expired() ? nullptr : _rigBrain; }
+Engine::CameraBrain* CameraManager::RigBrain() const {
+    return _rigBrainLife.expired() ? nullptr : _rigBrain;
+}
 
 void CameraManager::ChangeCamera(CameraCode code, float time) {
     _blendTime = code == CameraCode::Minigame ? blendDelayTime + time : time;

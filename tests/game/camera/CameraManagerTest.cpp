@@ -73,11 +73,9 @@ TEST_F(CameraManagerTest, SwitchedCameraRisesAboveTheOthersWhichSinkToTen) {
         CameraCode to;
         int main, gameplay, minigame;
     } steps[] = {
-        {CameraCode::Gameplay, 10, 13, 11},
-        {CameraCode::Gameplay, 10, 13, 10},
-        {CameraCode::Minigame, 10, 12, 13},
-        {CameraCode::Main, 13, 11, 12},
-        {CameraCode::Secondary, 12, 10, 11},  // a code nobody answers to: everyone sinks
+        {CameraCode::Gameplay, 10, 13, 11}, {CameraCode::Gameplay, 10, 13, 10},  {CameraCode::Minigame, 10, 12, 13},
+        {CameraCode::Main, 13, 11, 12},     {CameraCode::Secondary, 12, 10, 11},  // a code nobody answers to: everyone
+                                                                                  // sinks
     };
     for (const auto& s : steps) {
         Manager().ChangeCamera(s.to, 0);
@@ -100,7 +98,7 @@ TEST_F(CameraManagerTest, AHighContentPriorityStaysTheRigsChoiceUntilLowered) {
     for (int i = 0; i < 3; ++i) Manager().ChangeCamera(CameraCode::Gameplay, 0);  // Main 14, 13, 12
     Step();
     EXPECT_EQ(Brain()->ActiveVirtualCamera(), Cam(CameraCode::Main).RigCamera());  // a tie keeps Main
-    Manager().ChangeCamera(CameraCode::Gameplay, 0);  // Main 11
+    Manager().ChangeCamera(CameraCode::Gameplay, 0);                               // Main 11
     Step();
     EXPECT_EQ(Brain()->ActiveVirtualCamera(), Cam(CameraCode::Gameplay).RigCamera());
 }
@@ -120,7 +118,7 @@ TEST_F(CameraManagerTest, TheRigBlendsToTheSwitchedCamera) {
     Step();
     Camera* main = Camera::Main();
     EXPECT_EQ(main->GetTransform().Position().x, 0.0f);  // Main sits at x = 0
-    Manager().ChangeCamera(CameraCode::Gameplay, 1.0f);   // Gameplay sits at x = 7
+    Manager().ChangeCamera(CameraCode::Gameplay, 1.0f);  // Gameplay sits at x = 7
     StepSeconds(0.5);
     float halfway = main->GetTransform().Position().x;
     EXPECT_GT(halfway, 2.0f);
