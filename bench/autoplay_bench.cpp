@@ -20,6 +20,12 @@
 #include "levels/LevelLoader.h"
 #include "levels/LevelSceneBuilder.h"
 #include "platform/Engine.h"
+#include "core/GameNames.h"
+
+// The game gives the engine its names at start-up; so does every benchmark.
+namespace {
+[[maybe_unused]] const bool kGameNamesTold = (Orvane::Maplewick::GameNames::TellEngine(), true);
+}  // namespace
 
 namespace {
 

@@ -5,6 +5,12 @@
 
 #include "core/FunctionDelayUtility.h"
 #include "platform/Engine.h"
+#include "core/GameNames.h"
+
+// The game gives the engine its names at start-up; so does every benchmark.
+namespace {
+[[maybe_unused]] const bool kGameNamesTold = (Orvane::Maplewick::GameNames::TellEngine(), true);
+}  // namespace
 
 namespace {
 using Clock = std::chrono::steady_clock;

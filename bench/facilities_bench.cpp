@@ -16,6 +16,12 @@
 #include "platform/Text.h"
 #include "platform/UIEventSystem.h"
 #include "platform/VirtualCamera.h"
+#include "core/GameNames.h"
+
+// The game gives the engine its names at start-up; so does every benchmark.
+namespace {
+[[maybe_unused]] const bool kGameNamesTold = (Orvane::Maplewick::GameNames::TellEngine(), true);
+}  // namespace
 
 namespace {
 using Clock = std::chrono::steady_clock;

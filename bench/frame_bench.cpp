@@ -19,6 +19,12 @@
 #include "platform/Engine.h"
 #include "platform/Renderer2D.h"
 #include "platform/SceneDrawCollector.h"
+#include "core/GameNames.h"
+
+// The game gives the engine its names at start-up; so does every benchmark.
+namespace {
+[[maybe_unused]] const bool kGameNamesTold = (Orvane::Maplewick::GameNames::TellEngine(), true);
+}  // namespace
 
 namespace {
 

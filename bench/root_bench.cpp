@@ -18,6 +18,12 @@
 #include "terrain/DestructibleTerrain.h"
 #include "terrain/DiggingController.h"
 #include "terrain/RootHead.h"
+#include "core/GameNames.h"
+
+// The game gives the engine its names at start-up; so does every benchmark.
+namespace {
+[[maybe_unused]] const bool kGameNamesTold = (Orvane::Maplewick::GameNames::TellEngine(), true);
+}  // namespace
 
 namespace {
 double ThreadMicros() {

@@ -15,6 +15,12 @@
 #include "platform/PhysicsLayers.h"
 #include "terrain/CircleClipper.h"
 #include "terrain/DestructibleTerrain.h"
+#include "core/GameNames.h"
+
+// The game gives the engine its names at start-up; so does every benchmark.
+namespace {
+[[maybe_unused]] const bool kGameNamesTold = (Orvane::Maplewick::GameNames::TellEngine(), true);
+}  // namespace
 
 namespace {
 

@@ -9,6 +9,12 @@
 #include "platform/Engine.h"
 #include "platform/TweenManager.h"
 #include "platform/Tweens.h"
+#include "core/GameNames.h"
+
+// The game gives the engine its names at start-up; so does every benchmark.
+namespace {
+[[maybe_unused]] const bool kGameNamesTold = (Orvane::Maplewick::GameNames::TellEngine(), true);
+}  // namespace
 
 using namespace Engine;
 

@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "core/GameNames.h"
 
 #include <chrono>
 #include <cmath>
@@ -159,6 +160,7 @@ void App::SetUp() {
         Engine::Log::Info("Progress reset");
     }
     Engine::Random::Seed(options_.seed);
+    Orvane::Maplewick::GameNames::TellEngine();
     RegisterGameScenes(MAPLEWICK_CONTENT_DIR);
     if (!options_.screenshotDir.empty()) {
         std::error_code ec;

@@ -26,6 +26,16 @@ public:
     /// The counter's coin icon, the target of coin flights (content).
     Engine::Image* _coinImage = nullptr;
 
+    /// What the level scene wires in: the counter it refreshes and the icon coins fly to.
+    struct Settings {
+        CoinUI* counter = nullptr;
+        Engine::Image* coinIcon = nullptr;
+    };
+    void Configure(const Settings& settings) {
+        coinUI = settings.counter;
+        _coinImage = settings.coinIcon;
+    }
+
     int TotalCoins() const { return _totalCoins; }
 
     /// Adds coins in memory, writing the new total too when `save`. The counter is not refreshed.

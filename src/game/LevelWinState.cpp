@@ -1,4 +1,5 @@
 #include "game/LevelWinState.h"
+#include "core/GameNames.h"
 
 #include "game/LevelReport.h"
 
@@ -47,7 +48,7 @@ void LevelWinState::HandleUI() {
                      ServiceProvider::GetService<CoreFramework::CoinManager>().TotalCoins());
     _uiManager->SetScreen(ScreenCode::LevelEndWin);
     // A label only: the coins themselves came from fruit, worms and bonus coins.
-    UIElement* coinLabel = _uiManager->GetUIElement("coinUI");
+    UIElement* coinLabel = _uiManager->GetUIElement(GameNames::UiIds::CoinLine);
     if (!coinLabel) return;
     auto* text = coinLabel->GetGameObject().GetComponentInChildren<Engine::Text>(true);
     if (!text) throw Engine::NullReferenceError("The \"coinUI\" element has no text");

@@ -1,4 +1,5 @@
 #include "input/InputController.h"
+#include "core/GameNames.h"
 
 #include <cmath>
 
@@ -50,7 +51,7 @@ bool InputController::CastPointer(Engine::Vec2 screen, float maxDistance, Engine
     if (!_mainCam || !PrimaryPointer::IsOnScreen(screen)) return false;
     Engine::RaycastHit hit;
     if (!Engine::PhysicsWorld::Instance().Raycast(_mainCam->ScreenPointToRay(screen), maxDistance,
-                                                  Engine::PhysicsLayers::GetMask({"DigArea"}), &hit))
+                                                  Engine::PhysicsLayers::GetMask({GameNames::Layers::DigArea}), &hit))
         return false;
     if (!std::isfinite(hit.point.x) || !std::isfinite(hit.point.y)) return false;
     hitPoint = hit.point;

@@ -1,4 +1,5 @@
 #include "input/InputFollower.h"
+#include "core/GameNames.h"
 
 #include <cmath>
 
@@ -56,7 +57,7 @@ Engine::Template InputFollower::MakeTemplate(float moveSpeed) {
     return Engine::Template{"InputFollower", [moveSpeed](Engine::GameObject& root) {
                                 using Engine::PhysicsLayers;
                                 const int layer = PhysicsLayers::Define(kLayerName);
-                                const int rock = PhysicsLayers::NameToLayer("Rock");
+                                const int rock = PhysicsLayers::NameToLayer(GameNames::Layers::Rock);
                                 for (int other = 0; other < PhysicsLayers::kMaxLayers; ++other)
                                     PhysicsLayers::IgnoreLayerCollision(layer, other, other != rock);
                                 root.SetLayer(layer);

@@ -3,6 +3,7 @@
 // when a drag begins and then drives it towards the finger by velocity only, so solid colliders
 // stop it. It stays in one depth plane.
 #include "platform/Component.h"
+#include "core/GameNames.h"
 #include "platform/Template.h"
 #include "platform/Types.h"
 
@@ -17,7 +18,7 @@ class InputController;
 class InputFollower : public Engine::Component {
 public:
     /// Name of the physics layer of the follower body; it meets only "Rock".
-    static constexpr const char* kLayerName = "InputFollower";
+    static constexpr const char* kLayerName = GameNames::Layers::InputFollower;
     /// Within this distance of its target the follower is stopped at every physics step.
     static constexpr float kStopDistance = 0.5f;
 

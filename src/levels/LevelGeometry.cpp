@@ -181,4 +181,39 @@ float LevelGeometry::DistanceToSegment(glm::vec2 point, glm::vec2 a, glm::vec2 b
     return glm::length(point - (a + ab * t));
 }
 
+std::vector<glm::vec2> LevelGeometry::Grown(const std::vector<glm::vec2>& poly, float d) {
+    using Vec2 = glm::vec2;
+    double area = 0;
+    for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++)
+        area += double(poly[j].x) * poly[i].y - double(poly[i].x) * poly[j].y;
+    const float outward = area > 0 ? 1.0f : -1.0f;  // counter-clockwise: outward is to the right of each edge
+    std::vector<Vec2> out;
+    const size_t n = poly.size();
+    for (size_t i = 0; i < n; ++i) {
+        Vec2 prev = poly[(i + n - 1) % n], cur = poly[i], next = poly[(i + 1) % n];
+        auto normal = [&](Vec2 a, Vec2 b) {
+            Vec2 e = b - a;
+            float len = glm::length(e);
+            return len > 0 ? Vec2(e.y, -e.x) / len * outward : Vec2(0);
+        };
+        Vec2 m = normal(prev, cur) + normal(cur, next);
+        float len = glm::length(m);
+        if (len < 1e-4f) {
+            out.push_back(cur);
+            continue;
+        }
+        m /= len;
+        float cosHalf = std::max(0.5f, glm::dot(m, normal(cur, next)));
+        out.push_back(cur + m * (d / cosHalf));
+    }
+    return out;
+}
+
+std::vector<glm::vec2> LevelGeometry::Local(const std::vector<glm::vec2>& world, glm::vec2 origin) {
+    std::vector<glm::vec2> out;
+    out.reserve(world.size());
+    for (glm::vec2 p : world) out.push_back(p - origin);
+    return out;
+}
+
 }  // namespace Orvane::Maplewick::Levels

@@ -34,6 +34,10 @@ public:
     // Whether two edges that are not neighbours touch or cross.
     static bool SelfIntersects(const std::vector<glm::vec2>& polygon);
     static float DistanceToSegment(glm::vec2 point, glm::vec2 a, glm::vec2 b);
+    // The outline pushed outward by `d` (mitred corners, capped), for either winding.
+    static std::vector<glm::vec2> Grown(const std::vector<glm::vec2>& polygon, float d);
+    // The points relative to `origin`.
+    static std::vector<glm::vec2> Local(const std::vector<glm::vec2>& world, glm::vec2 origin);
 };
 
 }  // namespace Orvane::Maplewick::Levels

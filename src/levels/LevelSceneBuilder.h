@@ -1,20 +1,22 @@
 #pragma once
-// Builds the objects every level scene holds: the game manager, the level manager, the UI
-// screens, the cameras, input and the level's single-instance managers. Level content (soil,
-// roots, pools, tree) is added on top of this spine.
+// Builds a level scene as a list of steps, each in its own file under levels/: the spine, the
+// HUD, the camera rig, the soil, what lies in it, the pot, the play managers, the roots and the
+// tree. Each step returns the handles later steps need, so no step looks another's objects up.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/LevelsInfo.h"
 #include "levels/LevelDefinition.h"
+#include "levels/SpineStep.h"
 #include "platform/Scene.h"
 
 namespace Orvane::Maplewick::Levels {
 
 class LevelSceneBuilder {
 public:
-    static void BuildSpine(Engine::Scene& scene, std::shared_ptr<LevelsInfo> levelsInfo);
+    /// The objects every level scene holds (see SpineStep).
+    static SpineHandles BuildSpine(Engine::Scene& scene, std::shared_ptr<LevelsInfo> levelsInfo);
     /// The whole level scene of a checked level file: the spine, cameras, soil, pools, rocks,
     /// collectables, the pot and the roots.
     static void BuildLevel(Engine::Scene& scene, const LevelDefinition& level, std::shared_ptr<LevelsInfo> levelsInfo);
@@ -29,18 +31,6 @@ public:
     /// The boot scene: the game starter alone.
     static void BuildBoot(Engine::Scene& scene, std::shared_ptr<LevelsInfo> levelsInfo, bool isDebug = false);
     static constexpr const char* kBootScene = "Boot";
-
-private:
-    static void BuildInterface(Engine::Scene& scene);
-    static void BuildCameras(Engine::Scene& scene, const LevelDefinition& level);
-    static void BuildSoil(Engine::Scene& scene, const LevelDefinition& level);
-    static void BuildPools(Engine::Scene& scene, const LevelDefinition& level);
-    static void BuildRocks(Engine::Scene& scene, const LevelDefinition& level);
-    static void BuildPickups(Engine::Scene& scene, const LevelDefinition& level);
-    static void BuildTraps(Engine::Scene& scene, const LevelDefinition& level);
-    static void BuildPot(Engine::Scene& scene, const LevelDefinition& level);
-    static void BuildRoots(Engine::Scene& scene, const LevelDefinition& level);
-    static void BuildPlayManagers(Engine::Scene& scene, const LevelDefinition& level);
 };
 
 }  // namespace Orvane::Maplewick::Levels

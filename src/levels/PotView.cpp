@@ -1,4 +1,5 @@
 #include "levels/PotView.h"
+#include "core/GameNames.h"
 
 #include <algorithm>
 
@@ -39,7 +40,8 @@ void PotView::CollectDraw(Engine::DrawContext& context) const {
     context.list.world.emplace_back(Quad(at(-bottomHalf, 0), at(bottomHalf, 0), at(topHalf, height),
                                          at(-topHalf, height), Hex(0xC2603F, alpha), Hex(0xD9734E, alpha), z + 0.02f));
     float level = 0;
-    if (waterRenderer && waterRenderer->SharedMaterial()) level = waterRenderer->SharedMaterial()->GetFloat("_Height");
+    if (waterRenderer && waterRenderer->SharedMaterial())
+        level = waterRenderer->SharedMaterial()->GetFloat(GameNames::MaterialProperties::Height);
     const float inner = 0.1f;
     const float fill = std::clamp(level / fullLevel, 0.0f, 1.0f) * (height - 2 * inner);
     if (fill > 0.01f) {

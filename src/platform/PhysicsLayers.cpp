@@ -1,6 +1,7 @@
 #include "platform/PhysicsLayers.h"
 
 #include <array>
+#include <vector>
 
 namespace Engine {
 namespace {
@@ -8,10 +9,12 @@ namespace {
 struct LayerTable {
     std::array<std::string, PhysicsLayers::kMaxLayers> names;
     std::array<uint16_t, PhysicsLayers::kMaxLayers> masks;
+    std::vector<std::string> startup;
     LayerTable() { Restore(); }
     void Restore() {
-        names = {"Default", "DigArea", "Rock", "Root", "Ground", "UI"};
-        for (int i = 6; i < PhysicsLayers::kMaxLayers; ++i) names[i].clear();
+        for (auto& n : names) n.clear();
+        names[0] = "Default";
+        for (size_t i = 0; i < startup.size() && i + 1 < names.size(); ++i) names[i + 1] = startup[i];
         masks.fill(PhysicsLayers::kAll);
     }
 };
@@ -81,6 +84,12 @@ void PhysicsLayers::IgnoreLayerCollision(int a, int b, bool ignore) {
 
 uint16_t PhysicsLayers::CollisionMask(int layer) {
     return Valid(layer) ? Table().masks[layer] : 0;
+}
+
+void PhysicsLayers::SetStartupLayers(std::initializer_list<std::string_view> names) {
+    auto& table = Table();
+    table.startup.assign(names.begin(), names.end());
+    table.Restore();
 }
 
 void PhysicsLayers::Reset() {

@@ -13,8 +13,7 @@ public:
     static constexpr int kMaxLayers = 16;
     static constexpr uint16_t kAll = 0xFFFF;
 
-    /// Index of a named layer, or -1. "Default" (0), "DigArea", "Rock", "Root", "Ground" and
-    /// "UI" exist from the start.
+    /// Index of a named layer, or -1. "Default" (0) and the start-up layers exist from the start.
     static int NameToLayer(std::string_view name);
     /// Name of a layer index, or an empty string.
     static std::string LayerToName(int layer);
@@ -32,7 +31,11 @@ public:
     /// The layers that colliders of `layer` touch.
     static uint16_t CollisionMask(int layer);
 
-    /// Restores the built-in layers and the all-pairs collision matrix.
+    /// The layers that follow "Default" in slot order, given by the game at start-up; they are
+    /// defined at once and survive Reset.
+    static void SetStartupLayers(std::initializer_list<std::string_view> names);
+
+    /// Restores "Default", the start-up layers and the all-pairs collision matrix.
     static void Reset();
 };
 

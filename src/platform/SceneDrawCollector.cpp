@@ -26,11 +26,13 @@ namespace Engine {
 
 namespace {
 
-const glm::vec4 kSkyTop = ColorFromHex(0xBFE6F5);
-const glm::vec4 kSkyHorizon = ColorFromHex(0xE8F6FB);
-
 glm::vec4 ToVec4(const Color& c) {
     return {c.r, c.g, c.b, c.a};
+}
+
+SceneDrawCollector::Style& CurrentStyle() {
+    static SceneDrawCollector::Style style;
+    return style;
 }
 
 glm::mat4 FallbackCamera(glm::vec2 screenSize) {
@@ -193,9 +195,10 @@ void SceneDrawCollector::AddMesh(DrawList& list, const MeshRenderer& renderer) {
         it->second.insert(it->second.end(), {static_cast<std::uint32_t>(a), static_cast<std::uint32_t>(b),
                                              static_cast<std::uint32_t>(c)});
     }
-    const bool liquid = material && material->HasProperty("_Height");
+    const std::string& levelProperty = CurrentStyle().liquidLevelProperty;
+    const bool liquid = material && !levelProperty.empty() && material->HasProperty(levelProperty);
     // A liquid's level: the fraction of the mesh's own height that is filled.
-    const float cut = liquid ? lo.y + (hi.y - lo.y) * std::clamp(material->GetFloat("_Height"), 0.0f, 1.0f) : 0.0f;
+    const float cut = liquid ? lo.y + (hi.y - lo.y) * std::clamp(material->GetFloat(levelProperty), 0.0f, 1.0f) : 0.0f;
     for (std::size_t k = 0; k < layers.size(); ++k) {
         MeshItem item;
         if (k + 1 == layers.size()) {
@@ -295,13 +298,18 @@ void SceneDrawCollector::AddCanvas(DrawList& list, const Canvas& canvas, glm::ve
     }
 }
 
+void SceneDrawCollector::SetStyle(Style style) {
+    CurrentStyle() = std::move(style);
+}
+
 glm::mat4 SceneDrawCollector::Collect(DrawList& list, glm::vec2 screenSize) {
     list.Clear();
-    list.clearColor = kSkyHorizon;
+    const Style& style = CurrentStyle();
+    list.clearColor = ToVec4(style.skyHorizon);
     UiRectItem sky;
     sky.rect = {0.0f, 0.0f, screenSize.x, screenSize.y};
-    sky.topColor = kSkyTop;
-    sky.bottomColor = kSkyHorizon;
+    sky.topColor = ToVec4(style.skyTop);
+    sky.bottomColor = ToVec4(style.skyHorizon);
     const Camera* camera = Camera::Main();
     DrawContext context{list, camera != nullptr ? camera->ViewProjection() : FallbackCamera(screenSize), screenSize};
     cullViewProjection_ = context.viewProjection;

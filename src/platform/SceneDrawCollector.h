@@ -1,11 +1,13 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
 
 #include "platform/DrawList.h"
 #include "platform/SpriteCache.h"
+#include "platform/Types.h"
 
 namespace Engine {
 
@@ -22,6 +24,17 @@ class SceneDrawCollector {
 public:
     /// Height of the world the fallback camera shows when the scene has none.
     static constexpr float kFallbackViewHeight = 16.0f;
+
+    /// What the game gives the drawing at start-up: the sky's colours (top of the screen and
+    /// horizon, also the clear colour) and the material property holding a liquid's level.
+    struct Style {
+        Color skyTop{1, 1, 1, 1};
+        Color skyHorizon{1, 1, 1, 1};
+        /// A material with this float draws only that fraction of its mesh's height, from the
+        /// bottom (0 empty, 1 full); empty: no liquids.
+        std::string liquidLevelProperty;
+    };
+    static void SetStyle(Style style);
 
     /// Clears and fills `list` for a game screen of `screenSize` pixels; returns the
     /// world-to-clip matrix to draw it with.

@@ -4,6 +4,7 @@
 // root (absorbing flash, poison, crash shake, side branches), watches its distance to the root's
 // tip and winds down three seconds after its root has finished.
 #include <memory>
+#include "core/GameNames.h"
 #include <vector>
 
 #include "platform/Component.h"
@@ -22,7 +23,7 @@ class RootPartBranchHandler;
 
 class RootPart : public Engine::Component {
 public:
-    static constexpr const char* kColorProperty = "_BaseColor";
+    static constexpr const char* kColorProperty = GameNames::MaterialProperties::BaseColor;
 
     /// Target ratio written by the creator: 0 thinnest, 1 full size, above 1 thicker and longer.
     float GrowthRatio = 0;

@@ -24,6 +24,20 @@ public:
     /// Pools that need not be drunk, besides the finishing water.
     int _waterCountTreshold = 1;
 
+    /// A level's tuning for this root.
+    struct Settings {
+        RootEffectHandler* effects = nullptr;
+        float growStrength = 1;
+        float totalIncreaseRatio = 1.4f;
+        int waterCountThreshold = 1;
+    };
+    void Configure(const Settings& settings) {
+        rootEffectHandler = settings.effects;
+        growStrength = settings.growStrength;
+        _totalIncreaseRatio = settings.totalIncreaseRatio;
+        _waterCountTreshold = settings.waterCountThreshold;
+    }
+
     /// Drains the pool and starts what its kind does; returns the absorption's duration.
     float HandleAbsorbing(WaterArea* waterArea);
     /// Counts the level's pools once they have all registered.

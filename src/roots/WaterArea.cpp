@@ -1,4 +1,5 @@
 #include "roots/WaterArea.h"
+#include "core/GameNames.h"
 
 #include "platform/MeshRenderer.h"
 #include "platform/Tweens.h"
@@ -15,12 +16,13 @@ void WaterArea::OnDestroy() {
 }
 
 float WaterArea::Height() const {
-    return _waterMat ? _waterMat->GetFloat("_Height") : 0.0f;
+    return _waterMat ? _waterMat->GetFloat(Orvane::Maplewick::GameNames::MaterialProperties::Height) : 0.0f;
 }
 
 void WaterArea::DecreaseHeight(float endValue, float ratio) {
     if (!_waterMat) return;
     Engine::Material* m = _waterMat;
-    Engine::Tweens::Float([m] { return m->GetFloat("_Height"); }, [m](float v) { m->SetFloat("_Height", v); }, endValue,
-                          ratio, meshRenderer->LifeToken());
+    Engine::Tweens::Float([m] { return m->GetFloat(Orvane::Maplewick::GameNames::MaterialProperties::Height); },
+                          [m](float v) { m->SetFloat(Orvane::Maplewick::GameNames::MaterialProperties::Height, v); },
+                          endValue, ratio, meshRenderer->LifeToken());
 }

@@ -1,4 +1,5 @@
 #include "roots/WaterIncreaser.h"
+#include "core/GameNames.h"
 
 #include "platform/GameObject.h"
 #include "platform/Image.h"
@@ -13,7 +14,8 @@ void WaterIncreaser::IncreaseHeight(float ratio) {
     _increaseValue += ratio;
     if (!_waterMat) return;
     Engine::Material* m = _waterMat;
-    Engine::Tweens::Float([m] { return m->GetFloat("_Height"); }, [m](float v) { m->SetFloat("_Height", v); },
+    Engine::Tweens::Float([m] { return m->GetFloat(Orvane::Maplewick::GameNames::MaterialProperties::Height); },
+                          [m](float v) { m->SetFloat(Orvane::Maplewick::GameNames::MaterialProperties::Height, v); },
                           _increaseValue, 1, meshRenderer->LifeToken());
 }
 

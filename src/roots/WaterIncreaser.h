@@ -24,6 +24,20 @@ public:
     /// Activated when the marker turns green (content).
     Engine::GameObject* _trigger = nullptr;
 
+    /// The pot's parts the level scene builds.
+    struct Settings {
+        Engine::MeshRenderer* water = nullptr;
+        Engine::Image* line = nullptr;
+        Engine::GameObject* redLineTrigger = nullptr;
+        Engine::GameObject* greenLineTrigger = nullptr;
+    };
+    void Configure(const Settings& settings) {
+        meshRenderer = settings.water;
+        _line = settings.line;
+        _redLineTrigger = settings.redLineTrigger;
+        _trigger = settings.greenLineTrigger;
+    }
+
     /// The water level last asked for.
     float IncreaseValue() const { return _increaseValue; }
     /// Raises the level by `ratio`, animated over 1 s.

@@ -1,4 +1,5 @@
 #include "terrain/DiggingController.h"
+#include "core/GameNames.h"
 
 #include <cmath>
 
@@ -89,7 +90,7 @@ bool DiggingController::HasObstacleAhead(Engine::Vec3 point) const {
     const float distance = glm::length(delta);
     if (!(distance > 0) || !std::isfinite(distance)) return false;
     return Engine::PhysicsWorld::Instance().SphereCast(from, 0.03f, delta / distance, distance,
-                                                       Engine::PhysicsLayers::GetMask({"Rock"}));
+                                                       Engine::PhysicsLayers::GetMask({GameNames::Layers::Rock}));
 }
 
 bool DiggingController::IsDistanceValid(Engine::Vec3 point) const {
@@ -101,7 +102,7 @@ bool DiggingController::IsDistanceValid(Engine::Vec3 point) const {
 
 bool DiggingController::IsHitDigArea(Engine::Vec3 point) const {
     return Engine::PhysicsWorld::Instance().Raycast(Engine::Ray{point, {0, 0, 1}}, 10,
-                                                    Engine::PhysicsLayers::GetMask({"DigArea"}));
+                                                    Engine::PhysicsLayers::GetMask({GameNames::Layers::DigArea}));
 }
 
 Engine::Routine DiggingController::ClipRoutine() {

@@ -1,4 +1,5 @@
 #include "terrain/RootHead.h"
+#include "core/GameNames.h"
 
 #include <fmt/format.h>
 
@@ -68,17 +69,17 @@ void RootHead::Update() {
 
 void RootHead::OnTriggerEnter(Engine::Collider& other) {
     Engine::GameObject& obj = other.GetGameObject();
-    if (obj.CompareTag("Liquid")) {
+    if (obj.CompareTag(GameNames::Tags::Liquid)) {
         if (!_isTriggered) TouchLiquid(other);
-    } else if (obj.CompareTag("Seed")) {
+    } else if (obj.CompareTag(GameNames::Tags::Seed)) {
         other.SetEnabled(false);
         GetSeed(other);
-    } else if (obj.CompareTag("Coin")) {
+    } else if (obj.CompareTag(GameNames::Tags::Coin)) {
         GetCoin(other);
-    } else if (obj.CompareTag("Obstacle")) {
+    } else if (obj.CompareTag(GameNames::Tags::Obstacle)) {
         float x = rootCreator->rootWaterHandler->rootEffectHandler->MakeCrushEffect() / 3;
         MakeLose(x, 2, "obstacle");
-    } else if (obj.CompareTag("Worm")) {
+    } else if (obj.CompareTag(GameNames::Tags::Worm)) {
         TouchWorm(other);
     }
 }

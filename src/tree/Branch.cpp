@@ -1,4 +1,5 @@
 #include "tree/Branch.h"
+#include "core/GameNames.h"
 
 #include "platform/GameObject.h"
 #include "platform/Rigidbody.h"
@@ -23,12 +24,13 @@ void Branch::Release() {
 
 void Branch::Poison(Engine::Transform& node) {
     Release();
-    ColorToAfter(1.5f, node, isBush ? "_Color" : "_BaseColor", Engine::Color{0, 0, 0, 1}, 1.0f);
+    ColorToAfter(1.5f, node, isBush ? GameNames::MaterialProperties::Color : GameNames::MaterialProperties::BaseColor,
+                 Engine::Color{0, 0, 0, 1}, 1.0f);
 }
 
 void Branch::Crash(Engine::Transform& node) {
     Release();
-    if (isBush) ColorToAfter(1.5f, node, "_Color", Engine::Color{1, 0, 0, 1}, 3.0f);
+    if (isBush) ColorToAfter(1.5f, node, GameNames::MaterialProperties::Color, Engine::Color{1, 0, 0, 1}, 3.0f);
 }
 
 }  // namespace Orvane::Maplewick::TreeComponent

@@ -3,6 +3,7 @@
 // flies to the on-screen coin counter and adds 5 coins when it arrives. The fruit itself stays
 // on the tree.
 #include "platform/Sequence.h"
+#include "core/GameNames.h"
 #include "platform/Template.h"
 #include "tree/TreeComponentBase.h"
 
@@ -23,7 +24,7 @@ class Fruit : public TreeComponentBase {
 public:
     /// Coins one fruit is worth.
     static constexpr int kCoinValue = 5;
-    static constexpr const char* kCoinCounterTag = "StartCoin";
+    static constexpr const char* kCoinCounterTag = GameNames::Tags::StartCoin;
 
     CoreFramework::CoinManager* _coinManager = nullptr;
     Engine::ParticleEffect* splashParticle = nullptr;

@@ -1,4 +1,5 @@
 #include "tree/Leaf.h"
+#include "core/GameNames.h"
 
 #include "platform/Rigidbody.h"
 #include "platform/Tweens.h"
@@ -15,12 +16,14 @@ void Leaf::Scale(Engine::Transform& node) {
 
 void Leaf::Poison(Engine::Transform& node) {
     Release();
-    _colorSequence.Append(ColorTo(node, isBush ? "_Color" : "_BaseColor", Engine::Color{0, 0, 0, 1}, _colorChangeTime));
+    _colorSequence.Append(
+        ColorTo(node, isBush ? GameNames::MaterialProperties::Color : GameNames::MaterialProperties::BaseColor,
+                Engine::Color{0, 0, 0, 1}, _colorChangeTime));
 }
 
 void Leaf::Crash(Engine::Transform& node) {
     Release();
-    if (isBush) ColorToAfter(1.5f, node, "_Color", Engine::Color{1, 0, 0, 1}, 3.0f);
+    if (isBush) ColorToAfter(1.5f, node, GameNames::MaterialProperties::Color, Engine::Color{1, 0, 0, 1}, 3.0f);
 }
 
 }  // namespace Orvane::Maplewick::TreeComponent

@@ -1,4 +1,5 @@
 #include "tree/PlatAnimTrigger.h"
+#include "core/GameNames.h"
 
 #include "core/ServiceProvider.h"
 #include "game/GameManager.h"
@@ -18,7 +19,7 @@ void PlatAnimTrigger::Awake() {
 }
 
 void PlatAnimTrigger::OnTriggerEnter(Engine::Collider& other) {
-    if (isEaten || !other.GetGameObject().CompareTag("Player")) return;
+    if (isEaten || !other.GetGameObject().CompareTag(Orvane::Maplewick::GameNames::Tags::Player)) return;
     if (_collider) _collider->SetEnabled(false);
     if (GameManager::IsHapticOpen()) Engine::Haptics::Failure();
     GameManager::isMovementFree = false;

@@ -1,4 +1,5 @@
 #include "tree/TreeBuilder.h"
+#include "core/GameNames.h"
 
 #include <cmath>
 #include <memory>
@@ -74,8 +75,8 @@ void TreeBuilder::Build(Engine::Scene& scene, const Setup& setup) {
     tree->animationCurve = Engine::KeyedCurve{{0, 0, 0, 2}, {0.7f, 1.15f, 0, 0}, {1, 1, 0, 0}};
 
     const Engine::Color trunkColor = Engine::Color::FromHex(0x7A4E2D);
-    Engine::GameObject* trunk =
-        Part(scene, "Trunk", root->GetTransform(), {0, 1.0f, 0}, Box({0.25f, 2.0f}), "_BaseColor", trunkColor);
+    Engine::GameObject* trunk = Part(scene, "Trunk", root->GetTransform(), {0, 1.0f, 0}, Box({0.25f, 2.0f}),
+                                     GameNames::MaterialProperties::BaseColor, trunkColor);
     auto* body = trunk->AddComponent<Engine::Rigidbody>();
     body->SetBodyType(Engine::BodyType::Kinematic);
     body->SetConstraints(Engine::FreezeAll);
@@ -85,8 +86,8 @@ void TreeBuilder::Build(Engine::Scene& scene, const Setup& setup) {
     const Engine::Color leafColors[] = {Engine::Color::FromHex(0x5DBB63), Engine::Color::FromHex(0x3E9E4A)};
     const Engine::Vec3 leafSpots[] = {{-0.6f, 2.0f, 0.01f}, {0.6f, 2.2f, 0.01f}, {0.0f, 2.6f, 0.01f}};
     for (int i = 0; i < 3; ++i) {
-        Engine::GameObject* leafObj =
-            Part(scene, "Leaf", root->GetTransform(), leafSpots[i], Disc(0.5f), "_BaseColor", leafColors[i % 2]);
+        Engine::GameObject* leafObj = Part(scene, "Leaf", root->GetTransform(), leafSpots[i], Disc(0.5f),
+                                           GameNames::MaterialProperties::BaseColor, leafColors[i % 2]);
         auto* leaf = leafObj->AddComponent<TreeComponent::Leaf>();
         leaf->scaleSize = 1.2f;
         tree->stableLeaves.push_back(leaf);
@@ -101,8 +102,8 @@ void TreeBuilder::Build(Engine::Scene& scene, const Setup& setup) {
                           }};
     auto fruitMesh = Disc(0.06f);
     for (const FruitSetup& f : setup.fruit) {
-        Engine::GameObject* fruitObj =
-            Part(scene, "Fruit", root->GetTransform(), f.offset / grown, fruitMesh, "_BaseColor", setup.fruitColor);
+        Engine::GameObject* fruitObj = Part(scene, "Fruit", root->GetTransform(), f.offset / grown, fruitMesh,
+                                            GameNames::MaterialProperties::BaseColor, setup.fruitColor);
         auto* fruit = fruitObj->AddComponent<TreeComponent::Fruit>();
         fruit->scaleSize = f.scaleSize;
         fruit->_coinTemplate = coin;

@@ -1,0 +1,75 @@
+#include "levels/HudLayout.h"
+
+#include "platform/Button.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/RectTransform.h"
+#include "platform/Scene.h"
+
+namespace Orvane::Maplewick::Levels::HudLayout {
+namespace {
+
+Engine::Color ToColor(Paint paint) {
+    return Engine::Color::FromHex(paint.rgb, paint.alpha);
+}
+
+Engine::Vec2 ToVec(Xy xy) {
+    return {xy.x, xy.y};
+}
+
+Engine::GameObject* Child(Engine::Scene& scene, Engine::GameObject* parent, const std::string& name) {
+    Engine::GameObject* obj = scene.CreateObject(name);
+    obj->GetTransform().SetParent(&parent->GetTransform(), false);
+    return obj;
+}
+
+void AddLabel(Engine::GameObject* obj, const Label& label, const std::string& text) {
+    auto* t = obj->AddComponent<Engine::Text>();
+    t->text = text;
+    t->fontSize = label.fontSize;
+    t->color = ToColor(label.color);
+    t->alignment = label.alignment;
+}
+
+void AddFill(Engine::GameObject* obj, const Fill& fill, float height) {
+    auto* image = obj->AddComponent<Engine::Image>();
+    image->color = ToColor(fill.paint);
+    image->cornerRadius = fill.cornerRadius < 0 ? height * 0.5f : fill.cornerRadius;
+    image->raycastTarget = fill.raycastTarget;
+}
+
+}  // namespace
+
+Engine::GameObject* Place(Engine::Scene& scene, Engine::GameObject* parent, const Element& element) {
+    Engine::GameObject* obj = Child(scene, parent, element.name);
+    auto* rect = obj->AddComponent<Engine::RectTransform>();
+    rect->SetAnchors(ToVec(element.anchor), ToVec(element.anchor));
+    rect->pivot = ToVec(element.anchor);
+    rect->sizeDelta = ToVec(element.size);
+    rect->SetAnchoredPosition(ToVec(element.position));
+    if (element.fill) AddFill(obj, *element.fill, element.size.y);
+    if (element.label) AddLabel(obj, *element.label, element.label->text);
+    return obj;
+}
+
+Engine::GameObject* PlaceStretched(Engine::Scene& scene, Engine::GameObject* parent, const std::string& name,
+                                   const Label& label, const std::string& text) {
+    Engine::GameObject* obj = Child(scene, parent, name);
+    obj->AddComponent<Engine::RectTransform>()->StretchToParent();
+    AddLabel(obj, label, text);
+    return obj;
+}
+
+Engine::Button* PlaceButton(Engine::Scene& scene, Engine::GameObject* parent, const ButtonElement& button,
+                            std::function<void()> action) {
+    Element box = button.box;
+    box.fill = Fill{button.color, kButtonCorner, true};
+    Engine::GameObject* obj = Place(scene, parent, box);
+    auto* clickable = obj->AddComponent<Engine::Button>();
+    clickable->onClick.Add(clickable, std::move(action));
+    const Label caption{button.caption, kButtonCaptionSize, Paint{0xFFFFFF}};
+    PlaceStretched(scene, obj, std::string(box.name) + " Label", caption, caption.text);
+    return clickable;
+}
+
+}  // namespace Orvane::Maplewick::Levels::HudLayout

@@ -1,0 +1,30 @@
+#pragma once
+// The HUD and the four screens, laid out from HudLayout: the level label and coin counter on
+// top, the start hint, the mini game's tap hint, the restart button, the win and fail cards
+// with their buttons. Also the card a refused level shows instead.
+#include <string>
+#include <vector>
+
+#include "economy/CoinManager.h"
+#include "levels/SpineStep.h"
+#include "platform/Button.h"
+
+namespace Orvane::Maplewick::Levels {
+
+struct HudHandles {
+    Engine::Button* restartButton = nullptr;
+    Engine::GameObject* startHint = nullptr;
+    /// Hidden until the mini game's fruit can be tapped.
+    Engine::GameObject* miniGameHint = nullptr;
+    CoreFramework::CoinManager* wallet = nullptr;
+};
+
+class HudStep {
+public:
+    static HudHandles Build(Engine::Scene& scene, const SpineHandles& spine);
+    /// The card naming a refused level's problems, with a button that skips the level.
+    static void BuildProblemCard(Engine::Scene& scene, const SpineHandles& spine, const HudHandles& hud,
+                                 const std::vector<std::string>& problems);
+};
+
+}  // namespace Orvane::Maplewick::Levels

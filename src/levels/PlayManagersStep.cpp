@@ -1,0 +1,49 @@
+#include "levels/PlayManagersStep.h"
+
+#include "game/camera/CamFollower.h"
+#include "game/camera/CameraMinimumHeightData.h"
+#include "input/MaxDistanceSetter.h"
+#include "platform/ParticleEffect.h"
+#include "roots/WaterAreaManager.h"
+#include "terrain/RootHeadCircleClipper.h"
+#include "tree/WinConfetti.h"
+
+namespace Orvane::Maplewick::Levels {
+
+PlayHandles PlayManagersStep::Build(Engine::Scene& scene, const LevelDefinition& level, const HudHandles& hud,
+                                    const CameraRigHandles& rig) {
+    PlayHandles handles;
+    scene.CreateObject("WaterAreaManager")->AddComponent<WaterAreaManager>()->dontDestroyOnLoad = false;
+    scene.CreateObject("RootHeadCircleClipper")->AddComponent<RootHeadCircleClipper>();
+    handles.input = scene.CreateObject("InputController")->AddComponent<Input::InputController>();
+    handles.input->inputFollowerZPos = 0;
+    handles.input->restartButton = hud.restartButton;
+    handles.input->miniGameTutorial = hud.miniGameHint;
+    scene.CreateObject("MaxDistanceSetter")->AddComponent<Input::MaxDistanceSetter>();
+
+    Engine::GameObject* marker = scene.CreateObject("CameraMinimumHeight");
+    marker->GetTransform().SetPosition({0, level.camera.follower.minMarkerY, 0});
+    marker->AddComponent<CameraMinimumHeightData>()->offset = level.camera.follower.minOffset;
+    // The follower rides on the camera that follows the root.
+    for (CameraController* controller : rig.cameras) {
+        for (const auto& def : level.camera.cameras) {
+            if (def.code != controller->cameraCode || !def.followsRoot) continue;
+            auto* follower = controller->GetGameObject().AddComponent<CamFollower>();
+            follower->smoothSpeed = level.camera.follower.smoothSpeed;
+            follower->maxDistance = level.camera.follower.maxHeight;
+        }
+    }
+
+    Engine::GameObject* confetti = scene.CreateObject("WinConfetti");
+    confetti->GetTransform().SetPosition({level.pot.position.x, level.pot.position.y + 3, -1});
+    auto* burst = confetti->AddComponent<Engine::ParticleEffect>();
+    burst->burstCount = 30;
+    burst->speed = 4;
+    burst->gravity = -6;
+    burst->size = 0.12f;
+    burst->color = Engine::Color::FromHex(0xF7C948);
+    confetti->AddComponent<CoreFramework::WinConfetti>();
+    return handles;
+}
+
+}  // namespace Orvane::Maplewick::Levels

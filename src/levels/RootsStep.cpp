@@ -1,0 +1,123 @@
+#include "levels/RootsStep.h"
+
+#include "levels/LevelArt.h"
+#include "levels/LevelMeshes.h"
+#include "levels/SegmentStrip.h"
+#include "platform/CircleCollider.h"
+#include "platform/KeyedCurve.h"
+#include "platform/Material.h"
+#include "platform/MeshFilter.h"
+#include "platform/MeshRenderer.h"
+#include "platform/Rigidbody.h"
+#include "core/GameNames.h"
+#include "roots/RootEffectHandler.h"
+#include "roots/RootPart.h"
+#include "roots/RootWaterHandler.h"
+#include "terrain/DiggingController.h"
+#include "terrain/RootHead.h"
+
+namespace Orvane::Maplewick::Levels {
+using Engine::Color;
+using Engine::GameObject;
+using Engine::Vec3;
+
+namespace {
+// Drawing plane of the roots: the camera looks along +z, so smaller z is nearer.
+constexpr float kRootZ = -0.2f;
+
+Engine::Template SegmentTemplate(const std::string& name, Color body) {
+    return Engine::Template{name, [body](GameObject& obj) {
+                                // A flat strip in the drawing plane, picked once the creator has turned the segment.
+                                obj.AddComponent<Engine::MeshFilter>()->SetMesh(SegmentStrip::StripY());
+                                obj.AddComponent<SegmentStrip>();
+                                auto* renderer = obj.AddComponent<Engine::MeshRenderer>();
+                                auto material = std::make_shared<Engine::Material>("Root", body);
+                                material->SetColor(RootPart::kColorProperty, body);
+                                renderer->SetSharedMaterial(material);
+                                auto* part = obj.AddComponent<RootPart>();
+                                part->meshRenderer = renderer;
+                                part->graphicsObject = &obj.GetTransform();
+                                part->absorbEffectColor = Color::FromHex(0x9AD8FF);
+                                part->poisonEffectColor = Color::FromHex(0x7A8F3A);
+                                part->maxScale = {1, 1, 1.6f};
+                                obj.GetTransform().SetLocalScale(Vec3(0.2f));
+                            }};
+}
+
+Engine::KeyedCurve ToCurve(const KeyedCurve& def) {
+    Engine::KeyedCurve curve;
+    const auto& k = def.keys;
+    // Tangents from the neighbouring keys, so the taper bends smoothly through every key.
+    for (size_t i = 0; i < k.size(); ++i) {
+        float slope = 0;
+        if (k.size() > 1) {
+            const CurveKey& a = k[i == 0 ? 0 : i - 1];
+            const CurveKey& b = k[i + 1 < k.size() ? i + 1 : i];
+            if (b.time > a.time) slope = (b.value - a.value) / (b.time - a.time);
+        }
+        curve.AddKey(Engine::CurveKey{k[i].time, k[i].value, slope, slope});
+    }
+    auto wrap = def.wrap == CurveWrap::Loop       ? Engine::CurveWrap::Loop
+                : def.wrap == CurveWrap::PingPong ? Engine::CurveWrap::PingPong
+                                                  : Engine::CurveWrap::Clamp;
+    curve.SetPreWrap(wrap);
+    curve.SetPostWrap(wrap);
+    return curve;
+}
+}  // namespace
+
+RootsHandles RootsStep::Build(Engine::Scene& scene, const LevelDefinition& level) {
+    RootsHandles handles;
+    GameObject* managerObj = scene.CreateObject("Roots");
+    int index = 0;
+    for (const auto& def : level.roots) {
+        ++index;
+        GameObject* rootObj = scene.CreateObject(def.name.empty() ? "Root " + std::to_string(index) : def.name);
+        rootObj->GetTransform().SetParent(&managerObj->GetTransform(), false);
+        auto* creator = rootObj->AddComponent<RootCreator>();
+        creator->animationCurve = ToCurve(def.thickness);
+        creator->MaxDistance = def.segmentGap;
+        creator->minDistance = def.segmentSpacing;
+        creator->changeLayerDistanceForParts = def.reachDistance;
+        creator->maxVibrationCounter = def.vibrationSegments;
+        const Color body = LevelArt::RootBody();
+        for (const auto& name : def.segmentTemplates) creator->rootTemplates.push_back(SegmentTemplate(name, body));
+        if (creator->rootTemplates.empty()) creator->rootTemplates.push_back(SegmentTemplate("RootSegment", body));
+
+        GameObject* start = scene.CreateObject("StartPoint");
+        start->GetTransform().SetParent(&rootObj->GetTransform(), false);
+        start->GetTransform().SetPosition({def.startPoint.x, def.startPoint.y, kRootZ});
+        auto* digging = rootObj->AddComponent<Digging::DiggingController>();
+        digging->rootStartPoint = &start->GetTransform();
+        digging->minDistanceBetweenPoints = def.digPointMinDistance;
+        digging->simplificationDistance = def.simplificationDistance;
+        creator->diggingManager = digging;
+
+        auto* water = rootObj->AddComponent<RootWaterHandler>();
+        auto* effects = rootObj->AddComponent<RootEffectHandler>();
+        effects->rootCreator = creator;
+        effects->waterSpeed = def.waterSpeed;
+        effects->crushStrength = def.crushStrength;
+        water->Configure({effects, def.growStrength, def.totalIncreaseRatio, def.waterCountThreshold});
+        creator->rootWaterHandler = water;
+
+        GameObject* tip = scene.CreateObject("RootHead");
+        tip->SetTag(GameNames::Tags::Player);
+        tip->GetTransform().SetParent(&rootObj->GetTransform(), false);
+        tip->GetTransform().SetPosition({def.startPoint.x, def.startPoint.y, kRootZ});
+        tip->AddComponent<Engine::Rigidbody>()->SetGravityScale(0);
+        auto* circle = tip->AddComponent<Engine::CircleCollider>();
+        circle->SetRadius(0.3f);
+        circle->SetIsTrigger(true);
+        auto* head = tip->AddComponent<Digging::RootHead>();
+        head->rootCreator = creator;
+        head->sphereCollider = circle;
+        creator->rootHead = head;
+        LevelMeshes::Attach(tip, LevelMeshes::RootTip(), "RootTip");
+        handles.roots.push_back(creator);
+    }
+    handles.manager = managerObj->AddComponent<RootManager>();
+    return handles;
+}
+
+}  // namespace Orvane::Maplewick::Levels

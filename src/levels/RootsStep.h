@@ -1,0 +1,25 @@
+#pragma once
+// The level's roots: for each, its creator with the segment templates and taper, the digging
+// controller from its start point, the water and effect handlers, and the tip the player
+// steers; then the manager over them all.
+#include <vector>
+
+#include "levels/LevelDefinition.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "roots/RootCreator.h"
+#include "roots/RootManager.h"
+
+namespace Orvane::Maplewick::Levels {
+
+struct RootsHandles {
+    RootManager* manager = nullptr;
+    std::vector<RootCreator*> roots;
+};
+
+class RootsStep {
+public:
+    static RootsHandles Build(Engine::Scene& scene, const LevelDefinition& level);
+};
+
+}  // namespace Orvane::Maplewick::Levels

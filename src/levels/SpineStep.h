@@ -1,0 +1,34 @@
+#pragma once
+// The objects every level scene holds: the game manager, the level manager, the camera
+// manager and the rendering camera, input, the canvas with its four screens, the seed manager
+// and the flower pot's animation handler.
+#include <memory>
+
+#include "core/LevelsInfo.h"
+
+#include "core/LevelManager.h"
+#include "core/UIManager.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "tree/FlowerPotAnimationHandler.h"
+
+namespace Orvane::Maplewick::Levels {
+
+struct SpineHandles {
+    LevelManager* levels = nullptr;
+    Engine::GameObject* mainCamera = nullptr;
+    Engine::GameObject* canvas = nullptr;
+    UIManager* ui = nullptr;
+    Engine::GameObject* startScreen = nullptr;
+    Engine::GameObject* playScreen = nullptr;
+    Engine::GameObject* winScreen = nullptr;
+    Engine::GameObject* failScreen = nullptr;
+    FlowerPotAnimationHandler* flowerPot = nullptr;
+};
+
+class SpineStep {
+public:
+    static SpineHandles Build(Engine::Scene& scene, std::shared_ptr<LevelsInfo> levelsInfo);
+};
+
+}  // namespace Orvane::Maplewick::Levels

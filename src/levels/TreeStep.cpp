@@ -1,0 +1,50 @@
+#include "levels/TreeStep.h"
+
+#include "levels/HudLayout.h"
+#include "core/GameNames.h"
+#include "platform/Image.h"
+#include "platform/Material.h"
+#include "platform/MeshRenderer.h"
+#include "tree/TreeBuilder.h"
+
+namespace Orvane::Maplewick::Levels {
+
+PotHandles TreeStep::BuildPot(Engine::Scene& scene, const PotDefinition& pot, const SpineHandles& spine) {
+    PotHandles handles;
+    Engine::GameObject* potObj = &spine.flowerPot->GetGameObject();
+    potObj->GetTransform().SetPosition({pot.position.x, pot.position.y, 0.05f});
+    auto* potRenderer = potObj->AddComponent<Engine::MeshRenderer>();
+    potRenderer->SetSharedMaterial(std::make_shared<Engine::Material>("Pot", Engine::Color::FromHex(0xFFFFFF)));
+    spine.flowerPot->meshRenderer = potRenderer;
+
+    Engine::GameObject* water = scene.CreateObject("PotWater");
+    water->GetTransform().SetParent(&potObj->GetTransform(), false);
+    handles.water = water->AddComponent<WaterIncreaser>();
+    handles.water->dontDestroyOnLoad = false;
+    auto* waterRenderer = water->AddComponent<Engine::MeshRenderer>();
+    waterRenderer->GetMaterial().SetFloat(GameNames::MaterialProperties::Height, pot.startWaterLevel);
+
+    auto* line = HudLayout::Place(scene, spine.canvas, HudLayout::kPotMarker)->GetComponent<Engine::Image>();
+    Engine::GameObject* redLineTrigger = scene.CreateObject("RedLineTrigger");
+    Engine::GameObject* greenLineTrigger = scene.CreateObject("GreenLineTrigger");
+    greenLineTrigger->SetActive(false);
+    handles.water->Configure({waterRenderer, line, redLineTrigger, greenLineTrigger});
+
+    handles.view = potObj->AddComponent<PotView>();
+    handles.view->potRenderer = potRenderer;
+    handles.view->waterRenderer = waterRenderer;
+    handles.view->marker = line;
+    return handles;
+}
+
+void TreeStep::BuildTree(Engine::Scene& scene, const TreeDefinition& tree, const PotDefinition& pot) {
+    static constexpr uint32_t kFruitColors[] = {0xE74C3C, 0xF39C12, 0xC9D94E, 0xB0173A};  // by tree kind
+    TreeBuilder::Setup setup;
+    setup.position = {pot.position.x, pot.position.y, 0};
+    setup.targetScale = tree.targetScale;
+    setup.fruitColor = Engine::Color::FromHex(kFruitColors[static_cast<int>(tree.kind) & 3]);
+    for (const FruitDefinition& f : tree.fruit) setup.fruit.push_back({{f.offset.x, f.offset.y, 0}, f.scaleSize});
+    TreeBuilder::Build(scene, setup);
+}
+
+}  // namespace Orvane::Maplewick::Levels
