@@ -2,6 +2,8 @@
 // The game's shared vocabulary: the tags scene objects carry, the physics layers, the ids of UI
 // elements and the material properties the game animates. Every use goes through these
 // constants; the engine learns the ones it needs from TellEngine at start-up.
+#include "platform/Material.h"
+
 namespace Orvane::Maplewick::GameNames {
 
 namespace Tags {
@@ -30,9 +32,9 @@ inline constexpr const char* CoinLine = "coinUI";  // the win screen's "+N" coin
 namespace MaterialProperties {
 /// A liquid's level, 0 (empty) to 1 (full): pools and the pot's water.
 inline constexpr const char* Height = "_Height";
-/// The colours the renderer reads: trees keep theirs in "_BaseColor", bushes in "_Color".
-inline constexpr const char* BaseColor = "_BaseColor";
-inline constexpr const char* Color = "_Color";
+/// The colours the renderer reads (its own names): trees keep theirs in BaseColor, bushes in Color.
+inline constexpr const char* BaseColor = Engine::Material::kBaseColor;
+inline constexpr const char* Color = Engine::Material::kColor;
 }  // namespace MaterialProperties
 
 /// Gives the engine the game's layer names, liquid-level property and sky colours. Called once

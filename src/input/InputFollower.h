@@ -17,7 +17,7 @@ class InputController;
 
 class InputFollower : public Engine::Component {
 public:
-    /// Name of the physics layer of the follower body; it meets only "Rock".
+    /// Name of the physics layer of the follower body; it meets only the rock layer.
     static constexpr const char* kLayerName = GameNames::Layers::InputFollower;
     /// Within this distance of its target the follower is stopped at every physics step.
     static constexpr float kStopDistance = 0.5f;

@@ -130,7 +130,7 @@ struct TreeDefinition {
 
 struct PotDefinition {
     glm::vec2 position{0.0f, 0.0f};  // bottom centre of the pot, on or above the soil's top
-    float startWaterLevel = 0.65f;   // the pot water's starting "_Height"
+    float startWaterLevel = 0.65f;   // the pot water's starting level (0..1)
 };
 
 struct VirtualCameraDefinition {

@@ -16,7 +16,7 @@ class PotView : public Engine::Component, public Engine::Drawable {
 public:
     /// The pot's renderer: its material's alpha fades the pot.
     Engine::MeshRenderer* potRenderer = nullptr;
-    /// The water's renderer: its material's "_Height" is the water level.
+    /// The water's renderer: its material's GameNames::MaterialProperties::Height is the water level.
     Engine::MeshRenderer* waterRenderer = nullptr;
     /// The marker line (its colour is drawn on the pot).
     Engine::Image* marker = nullptr;

@@ -1,5 +1,5 @@
 #pragma once
-// A material: a main colour and named shader properties ("_BaseColor", "_Color", "_Height").
+// A material: a main colour and named shader properties (colours and floats).
 #include <map>
 #include <memory>
 #include <string>
@@ -11,6 +11,11 @@ namespace Engine {
 
 class Material {
 public:
+    /// The colour properties the renderer draws with, before the main colour (see
+    /// SceneDrawCollector::MaterialColor).
+    static constexpr const char* kBaseColor = "_BaseColor";
+    static constexpr const char* kColor = "_Color";
+
     explicit Material(std::string name = "Material", Color color = Color{}) : _name(std::move(name)), _color(color) {}
 
     const std::string& Name() const { return _name; }

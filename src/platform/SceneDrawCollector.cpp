@@ -61,11 +61,11 @@ void Alignment(TextAnchor anchor, HAlign& h, VAlign& v) {
 }  // namespace
 
 glm::vec4 SceneDrawCollector::MaterialColor(const Material& material) {
-    if (material.HasProperty("_BaseColor")) {
-        return ToVec4(material.GetColor("_BaseColor"));
+    if (material.HasProperty(Material::kBaseColor)) {
+        return ToVec4(material.GetColor(Material::kBaseColor));
     }
-    if (material.HasProperty("_Color")) {
-        return ToVec4(material.GetColor("_Color"));
+    if (material.HasProperty(Material::kColor)) {
+        return ToVec4(material.GetColor(Material::kColor));
     }
     return ToVec4(material.GetColor());
 }

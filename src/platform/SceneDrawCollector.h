@@ -40,8 +40,8 @@ public:
     /// world-to-clip matrix to draw it with.
     glm::mat4 Collect(DrawList& list, glm::vec2 screenSize);
 
-    /// The colour a material draws with: its "_BaseColor", else its "_Color", else its main
-    /// colour.
+    /// The colour a material draws with: its Material::kBaseColor, else its Material::kColor,
+    /// else its main colour.
     static glm::vec4 MaterialColor(const class Material& material);
 
     /// A material with "_GradientTopY" draws each mesh in the colour of where its centre lies

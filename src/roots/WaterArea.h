@@ -15,7 +15,7 @@ public:
     Orvane::Maplewick::Enums::LiquidType liquidType = Orvane::Maplewick::Enums::LiquidType::Water;
     /// Where the root is drawn to when this pool is finishing water.
     Engine::Transform* centerPosition = nullptr;
-    /// The visible liquid; its material's "_Height" is the liquid level.
+    /// The visible liquid; its material's GameNames::MaterialProperties::Height is the liquid level.
     Engine::MeshRenderer* meshRenderer = nullptr;
 
     /// Moves the liquid level from where it is to `endValue` over `ratio` seconds.

@@ -15,7 +15,7 @@ public:
     // One per level scene: it belongs to the level and goes with it.
     WaterIncreaser() { dontDestroyOnLoad = false; }
 
-    /// The pot's water; its material's "_Height" is the level (content).
+    /// The pot's water; its material's GameNames::MaterialProperties::Height is the level (content).
     Engine::MeshRenderer* meshRenderer = nullptr;
     /// Deactivated when the marker turns green (content).
     Engine::GameObject* _redLineTrigger = nullptr;

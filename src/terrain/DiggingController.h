@@ -59,11 +59,11 @@ public:
     /// False when this root may not move, another controller is being steered, a rock lies
     /// between the second-last point and `point`, or `point` is too far from the path.
     bool IsValid(Engine::Vec3 point) const;
-    /// A thin sphere cast from the second-last point toward `point` meets the "Rock" layer.
+    /// A thin sphere cast from the second-last point toward `point` meets the rock layer.
     bool HasObstacleAhead(Engine::Vec3 point) const;
     /// `point` is nearer the last accepted point than the selected distance limit.
     bool IsDistanceValid(Engine::Vec3 point) const;
-    /// A ray from `point` along +z meets the "DigArea" layer within 10 units.
+    /// A ray from `point` along +z meets the dig area's layer within 10 units.
     bool IsHitDigArea(Engine::Vec3 point) const;
     /// Re-cuts at ClipperPoint every 0.05 s, for as long as it runs.
     Engine::Routine ClipRoutine();

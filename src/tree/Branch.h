@@ -13,7 +13,7 @@ class Branch : public TreeComponentBase {
 public:
     /// The physics body on the same object, taken at creation; may be absent.
     Engine::Rigidbody* _body = nullptr;
-    /// Bush models keep their colour in "_Color", trees in "_BaseColor".
+    /// Bush models keep their colour in GameNames::MaterialProperties::Color, trees in BaseColor.
     bool isBush = false;
 
     void Awake() override;
