@@ -55,9 +55,9 @@ inline constexpr Paint kTextColor{0x2D3436};
 inline constexpr Paint kPrimary{0x2ECC71};
 inline constexpr Paint kSecondary{0x74B9FF};
 inline constexpr Paint kCoinGold{0xE0A800};
-inline constexpr Fill kBackPill{{0xFFFFFF, 0.75f}, -1};       // behind the always-on counters
-inline constexpr Fill kHintPill{{0xFFFFFF, 0.92f}, 35};       // a hint that reads over sky and soil
-inline constexpr Fill kCard{{0xFFFFFF, 0.92f}, 16, true};     // a screen's card
+inline constexpr Fill kBackPill{{0xFFFFFF, 0.75f}, -1};    // behind the always-on counters
+inline constexpr Fill kHintPill{{0xFFFFFF, 0.92f}, 35};    // a hint that reads over sky and soil
+inline constexpr Fill kCard{{0xFFFFFF, 0.92f}, 16, true};  // a screen's card
 inline constexpr float kButtonCorner = 16;
 inline constexpr float kButtonCaptionSize = 34;
 
@@ -75,7 +75,8 @@ inline constexpr Element kPotMarker{"PotMarker", {1, 1}, {120, 10}, {-24, -74}, 
 // Start screen: the hint under the level label.
 inline constexpr Element kStartHint{"StartHint", {0.5f, 1}, {440, 70}, {0, -100}, kHintPill};
 inline constexpr Element kStartHintText{
-    "StartHintText", {0.5f, 0.5f}, {404, 60}, {0, 0}, {}, Label{"Tap, then drag the root to the water", 26, kTextColor}};
+    "StartHintText", {0.5f, 0.5f}, {404, 60},
+    {0, 0},          {},           Label{"Tap, then drag the root to the water", 26, kTextColor}};
 // Shown by the mini game once the fruit can be tapped.
 inline constexpr Element kMiniGameHint{"MiniGameHint", {0.5f, 1}, {360, 70}, {0, -100}, kHintPill};
 inline constexpr Element kMiniGameHintText{
@@ -86,16 +87,16 @@ inline constexpr ButtonElement kRestartButton{{"RestartButton", {0, 1}, {120, 56
 
 // Win screen.
 inline constexpr Element kWinCard{"WinCard", {0.5f, 0.5f}, {440, 420}, {0, 40}, kCard};
-inline constexpr Element kWinTitle{
-    "WinTitle", {0.5f, 1}, {400, 80}, {0, -30}, {}, Label{"Level complete!", 44, kTextColor}};
+inline constexpr Element kWinTitle{"WinTitle", {0.5f, 1}, {400, 80},
+                                   {0, -30},   {},        Label{"Level complete!", 44, kTextColor}};
 inline constexpr Element kWinCoins{"WinCoins", {0.5f, 0.5f}, {300, 70}, {0, 10}, {}, Label{"+0", 48, kCoinGold}};
 inline constexpr ButtonElement kNextLevelButton{
     {"NextLevelButton", {0.5f, 0}, {320, 96}, {0, 120}}, "Next level", kPrimary};
 
 // Fail screen.
 inline constexpr Element kFailCard{"FailCard", {0.5f, 0.5f}, {440, 300}, {0, 40}, kCard};
-inline constexpr Element kFailTitle{
-    "FailTitle", {0.5f, 0.5f}, {400, 120}, {0, 20}, {}, Label{"The root didn't make it", 38, kTextColor}};
+inline constexpr Element kFailTitle{"FailTitle", {0.5f, 0.5f}, {400, 120},
+                                    {0, 20},     {},           Label{"The root didn't make it", 38, kTextColor}};
 inline constexpr ButtonElement kTryAgainButton{
     {"TryAgainButton", {0.5f, 0}, {320, 96}, {0, 120}}, "Try again", kPrimary};
 
@@ -107,8 +108,8 @@ inline constexpr ButtonElement kSkipLevelButton{
 
 // The boot scene's title card.
 inline constexpr Element kTitle{"Title", {0.5f, 0.5f}, {520, 110}, {0, 90}, {}, Label{"Maplewick", 84, kTextColor}};
-inline constexpr Element kSubtitle{
-    "Subtitle", {0.5f, 0.5f}, {520, 50}, {0, 10}, {}, Label{"grow a root to the water", 30, kTextColor}};
+inline constexpr Element kSubtitle{"Subtitle", {0.5f, 0.5f}, {520, 50},
+                                   {0, 10},    {},           Label{"grow a root to the water", 30, kTextColor}};
 
 /// Creates the element under `parent`: its rectangle, then its fill, then its label.
 Engine::GameObject* Place(Engine::Scene& scene, Engine::GameObject* parent, const Element& element);

@@ -108,7 +108,8 @@ std::shared_ptr<Engine::Mesh> LevelMeshes::PlantTrap(float r) {
         LevelArt::AddPolygon(*mesh, jaw, LevelArt::TrapJaw(), -0.001f);
         for (int t = -2; t <= 2; ++t)
             LevelArt::AddPolygon(
-                *mesh, {{t * r * 0.25f - 0.05f, r * 0.3f}, {t * r * 0.25f + 0.05f, r * 0.3f}, {t * r * 0.25f, r * 0.1f}},
+                *mesh,
+                {{t * r * 0.25f - 0.05f, r * 0.3f}, {t * r * 0.25f + 0.05f, r * 0.3f}, {t * r * 0.25f, r * 0.1f}},
                 Color{1, 1, 1, 1}, -0.002f);
     }
     LevelArt::AddStroke(*mesh, {0, -r * 0.5f}, {0, -r * 1.2f}, 0.08f, LevelArt::TrapJaw(), 0.001f);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TestHarness.h"
+#include "core/GameNames.h"
 #include "platform/BoxCollider.h"
 #include "platform/CircleCollider.h"
 #include "platform/ConstantForce.h"
@@ -175,6 +176,24 @@ TEST_F(PhysicsWorldTest, IgnoredLayerPairsPassThrough) {
     GameObject* ball = Ball({0, 3, 0}, 0.5f);
     StepSeconds(1.0);
     EXPECT_LT(ball->GetTransform().Position().y, 0.0f);
+}
+
+// The layers the game gives at start-up follow "Default" in its order and replace an earlier
+// set; a reset keeps them but drops layers defined later and restores the collision matrix.
+TEST_F(PhysicsWorldTest, StartupLayersFollowDefaultAndSurviveReset) {
+    PhysicsLayers::SetStartupLayers({"Alpha", "Beta"});
+    EXPECT_EQ(PhysicsLayers::NameToLayer("Default"), 0);
+    EXPECT_EQ(PhysicsLayers::NameToLayer("Alpha"), 1);
+    EXPECT_EQ(PhysicsLayers::NameToLayer("Beta"), 2);
+    EXPECT_EQ(PhysicsLayers::NameToLayer(Orvane::Maplewick::GameNames::Layers::Rock), -1);
+    EXPECT_EQ(PhysicsLayers::Define("Gamma"), 3);
+    PhysicsLayers::IgnoreLayerCollision(1, 2);
+    PhysicsLayers::Reset();
+    EXPECT_EQ(PhysicsLayers::NameToLayer("Beta"), 2);
+    EXPECT_EQ(PhysicsLayers::NameToLayer("Gamma"), -1);
+    EXPECT_TRUE(PhysicsLayers::LayersCollide(1, 2));
+    Orvane::Maplewick::GameNames::TellEngine();
+    EXPECT_EQ(PhysicsLayers::NameToLayer(Orvane::Maplewick::GameNames::Layers::Rock), 2);
 }
 
 TEST_F(PhysicsWorldTest, MassImpulseAndVelocity) {

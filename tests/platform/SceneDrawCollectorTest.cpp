@@ -1,6 +1,7 @@
 #include "platform/SceneDrawCollector.h"
 
 #include "TestHarness.h"
+#include "core/GameNames.h"
 #include "platform/Drawable.h"
 #include "platform/Renderer2D.h"
 
@@ -50,6 +51,24 @@ TEST_F(SceneDrawCollectorTest, ActiveEnabledDrawablesAddTheirItems) {
     ASSERT_EQ(list.world.size(), 1u);
     EXPECT_EQ(std::get<MeshItem>(list.world[0]).colors[0], ColorFromHex(0xE94F37));
     EXPECT_EQ(list.backdrop.size(), 1u);  // the sky
+}
+
+// The sky is the game's to give: the clear colour and the sky gradient follow the style, and
+// telling the engine again brings the game's sky back.
+TEST_F(SceneDrawCollectorTest, TheSkyComesFromTheStyle) {
+    SceneDrawCollector::Style style;
+    style.skyTop = Color::FromHex(0x112233);
+    style.skyHorizon = Color::FromHex(0x445566);
+    SceneDrawCollector::SetStyle(style);
+    collector.Collect(list, {540, 960});
+    EXPECT_EQ(list.clearColor, ColorFromHex(0x445566));
+    ASSERT_EQ(list.backdrop.size(), 1u);
+    const auto& sky = std::get<UiRectItem>(list.backdrop[0]);
+    EXPECT_EQ(sky.topColor, ColorFromHex(0x112233));
+    EXPECT_EQ(sky.bottomColor, ColorFromHex(0x445566));
+    Orvane::Maplewick::GameNames::TellEngine();
+    collector.Collect(list, {540, 960});
+    EXPECT_EQ(list.clearColor, ColorFromHex(0xE8F6FB));
 }
 
 TEST_F(SceneDrawCollectorTest, CollectingTwiceDoesNotPileUpItems) {
