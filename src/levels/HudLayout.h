@@ -61,55 +61,48 @@ inline constexpr Fill kCard{{0xFFFFFF, 0.92f}, 16, true};  // a screen's card
 inline constexpr float kButtonCorner = 16;
 inline constexpr float kButtonCaptionSize = 34;
 
+// clang-format off
+// Each row: name, anchor, size, position, then its fill and label when it has them.
 // Always on top: the level label top centre and the coin counter top right, each on a soft pill
 // so they stay readable when the camera has followed the root down into dark soil.
-inline constexpr Element kLevelLabelBack{"LevelLabelBack", {0.5f, 1}, {180, 52}, {0, -28}, kBackPill};
-inline constexpr Element kCoinCounterBack{"CoinCounterBack", {1, 1}, {136, 52}, {-16, -28}, kBackPill};
-inline constexpr Element kLevelLabel{"LevelLabel", {0.5f, 1}, {300, 60}, {0, -24}, {}, Label{"LEVEL", 34, kTextColor}};
-inline constexpr Element kCoinIcon{"CoinIcon", {1, 1}, {44, 44}, {-24, -32}, Fill{{0xF7C948}, 22}};
-inline constexpr Element kCoinCounter{
-    "CoinCounter", {1, 1}, {120, 44}, {-76, -32}, {}, Label{"0", 32, kTextColor, Engine::TextAnchor::MiddleRight}};
+inline constexpr Element kLevelLabelBack   {"LevelLabelBack",   {0.5f, 1},    {180, 52},  {0, -28},   kBackPill};
+inline constexpr Element kCoinCounterBack  {"CoinCounterBack",  {1, 1},       {136, 52},  {-16, -28}, kBackPill};
+inline constexpr Element kLevelLabel       {"LevelLabel",       {0.5f, 1},    {300, 60},  {0, -24},   {}, Label{"LEVEL", 34, kTextColor}};
+inline constexpr Element kCoinIcon         {"CoinIcon",         {1, 1},       {44, 44},   {-24, -32}, Fill{{0xF7C948}, 22}};
+inline constexpr Element kCoinCounter      {"CoinCounter",      {1, 1},       {120, 44},  {-76, -32}, {}, Label{"0", 32, kTextColor, Engine::TextAnchor::MiddleRight}};
 // The pot's marker line, under the coin counter, while the pot is faded out.
-inline constexpr Element kPotMarker{"PotMarker", {1, 1}, {120, 10}, {-24, -74}, Fill{{0xE94F37}, 5}};
+inline constexpr Element kPotMarker        {"PotMarker",        {1, 1},       {120, 10},  {-24, -74}, Fill{{0xE94F37}, 5}};
 
 // Start screen: the hint under the level label.
-inline constexpr Element kStartHint{"StartHint", {0.5f, 1}, {440, 70}, {0, -100}, kHintPill};
-inline constexpr Element kStartHintText{
-    "StartHintText", {0.5f, 0.5f}, {404, 60},
-    {0, 0},          {},           Label{"Tap, then drag the root to the water", 26, kTextColor}};
+inline constexpr Element kStartHint        {"StartHint",        {0.5f, 1},    {440, 70},  {0, -100},  kHintPill};
+inline constexpr Element kStartHintText    {"StartHintText",    {0.5f, 0.5f}, {404, 60},  {0, 0},     {}, Label{"Tap, then drag the root to the water", 26, kTextColor}};
 // Shown by the mini game once the fruit can be tapped.
-inline constexpr Element kMiniGameHint{"MiniGameHint", {0.5f, 1}, {360, 70}, {0, -100}, kHintPill};
-inline constexpr Element kMiniGameHintText{
-    "MiniGameHintText", {0.5f, 0.5f}, {330, 60}, {0, 0}, {}, Label{"Tap the fruit!", 30, kTextColor}};
+inline constexpr Element kMiniGameHint     {"MiniGameHint",     {0.5f, 1},    {360, 70},  {0, -100},  kHintPill};
+inline constexpr Element kMiniGameHintText {"MiniGameHintText", {0.5f, 0.5f}, {330, 60},  {0, 0},     {}, Label{"Tap the fruit!", 30, kTextColor}};
 
 // Gameplay screen.
-inline constexpr ButtonElement kRestartButton{{"RestartButton", {0, 1}, {120, 56}, {20, -28}}, "Restart", kSecondary};
+inline constexpr ButtonElement kRestartButton   {{"RestartButton",   {0, 1},    {120, 56}, {20, -28}}, "Restart", kSecondary};
 
 // Win screen.
-inline constexpr Element kWinCard{"WinCard", {0.5f, 0.5f}, {440, 420}, {0, 40}, kCard};
-inline constexpr Element kWinTitle{"WinTitle", {0.5f, 1}, {400, 80},
-                                   {0, -30},   {},        Label{"Level complete!", 44, kTextColor}};
-inline constexpr Element kWinCoins{"WinCoins", {0.5f, 0.5f}, {300, 70}, {0, 10}, {}, Label{"+0", 48, kCoinGold}};
-inline constexpr ButtonElement kNextLevelButton{
-    {"NextLevelButton", {0.5f, 0}, {320, 96}, {0, 120}}, "Next level", kPrimary};
+inline constexpr Element kWinCard          {"WinCard",          {0.5f, 0.5f}, {440, 420}, {0, 40},    kCard};
+inline constexpr Element kWinTitle         {"WinTitle",         {0.5f, 1},    {400, 80},  {0, -30},   {}, Label{"Level complete!", 44, kTextColor}};
+inline constexpr Element kWinCoins         {"WinCoins",         {0.5f, 0.5f}, {300, 70},  {0, 10},    {}, Label{"+0", 48, kCoinGold}};
+inline constexpr ButtonElement kNextLevelButton {{"NextLevelButton", {0.5f, 0}, {320, 96}, {0, 120}}, "Next level", kPrimary};
 
 // Fail screen.
-inline constexpr Element kFailCard{"FailCard", {0.5f, 0.5f}, {440, 300}, {0, 40}, kCard};
-inline constexpr Element kFailTitle{"FailTitle", {0.5f, 0.5f}, {400, 120},
-                                    {0, 20},     {},           Label{"The root didn't make it", 38, kTextColor}};
-inline constexpr ButtonElement kTryAgainButton{
-    {"TryAgainButton", {0.5f, 0}, {320, 96}, {0, 120}}, "Try again", kPrimary};
+inline constexpr Element kFailCard         {"FailCard",         {0.5f, 0.5f}, {440, 300}, {0, 40},    kCard};
+inline constexpr Element kFailTitle        {"FailTitle",        {0.5f, 0.5f}, {400, 120}, {0, 20},    {}, Label{"The root didn't make it", 38, kTextColor}};
+inline constexpr ButtonElement kTryAgainButton  {{"TryAgainButton",  {0.5f, 0}, {320, 96}, {0, 120}}, "Try again", kPrimary};
 
 // A refused level's problem card; its text is the list of problems.
-inline constexpr Element kLevelProblem{"LevelProblem", {0.5f, 0.5f}, {500, 400}, {0, 0}, kCard};
-inline constexpr Label kLevelProblemText{"", 20, kTextColor};
-inline constexpr ButtonElement kSkipLevelButton{
-    {"SkipLevelButton", {0.5f, 0}, {320, 96}, {0, 120}}, "Skip level", kPrimary};
+inline constexpr Element kLevelProblem     {"LevelProblem",     {0.5f, 0.5f}, {500, 400}, {0, 0},     kCard};
+inline constexpr Label kLevelProblemText   {"", 20, kTextColor};
+inline constexpr ButtonElement kSkipLevelButton {{"SkipLevelButton", {0.5f, 0}, {320, 96}, {0, 120}}, "Skip level", kPrimary};
 
 // The boot scene's title card.
-inline constexpr Element kTitle{"Title", {0.5f, 0.5f}, {520, 110}, {0, 90}, {}, Label{"Maplewick", 84, kTextColor}};
-inline constexpr Element kSubtitle{"Subtitle", {0.5f, 0.5f}, {520, 50},
-                                   {0, 10},    {},           Label{"grow a root to the water", 30, kTextColor}};
+inline constexpr Element kTitle            {"Title",            {0.5f, 0.5f}, {520, 110}, {0, 90},    {}, Label{"Maplewick", 84, kTextColor}};
+inline constexpr Element kSubtitle         {"Subtitle",         {0.5f, 0.5f}, {520, 50},  {0, 10},    {}, Label{"grow a root to the water", 30, kTextColor}};
+// clang-format on
 
 /// Creates the element under `parent`: its rectangle, then its fill, then its label.
 Engine::GameObject* Place(Engine::Scene& scene, Engine::GameObject* parent, const Element& element);
