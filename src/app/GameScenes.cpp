@@ -43,6 +43,8 @@ bool RegisterGameScenes(const std::filesystem::path& contentDir) {
         }
         return false;
     }
+    for (const auto& chapter : list.list->Chapters())
+        levelsInfo->chapters.push_back({chapter.title, chapter.firstLevel, chapter.levelCount});
     std::set<int> registered;
     for (int sceneNum : list.list->SceneNums()) {
         levelsInfo->levels.push_back({sceneNum});
