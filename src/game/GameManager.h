@@ -27,7 +27,7 @@ public:
     static void ResetFlags();
 
 protected:
-    Orvane::Core::StateModule::Core::GameStateBase* GetStartState() override;
+    std::unique_ptr<Orvane::Core::StateModule::Core::GameStateBase> GetStartState() override;
 
 private:
     static inline bool _willCollapse = true;
