@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/GameStateBase.h"
+#include "core/StaticRegistry.h"
 #include "core/TypeName.h"
 #include "platform/Component.h"
 #include "platform/EngineError.h"
@@ -62,6 +63,8 @@ private:
     static inline std::vector<std::unique_ptr<GameStateBase>> _replaced;
     // SetState calls on the stack: a change made from inside another keeps the outer's states.
     static inline int _changeDepth = 0;
+    static inline const bool _registered = CoreFramework::StaticRegistry::Register(
+        "GameStateManagerBase::_currentState", CoreFramework::StaticScope::Process, &GameStateManagerBase::ResetState);
 };
 
 }  // namespace Orvane::Core::StateModule::Core

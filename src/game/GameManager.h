@@ -2,6 +2,7 @@
 // The level's state manager and the process-wide flags that tell the rest of the game what is
 // allowed now (steering, the mini game) and what kind of level runs (tutorial, bonus).
 #include "core/GameStateManagerBase.h"
+#include "core/StaticRegistry.h"
 
 namespace Orvane::Maplewick::GameManagement {
 
@@ -31,6 +32,8 @@ protected:
 
 private:
     static inline bool _willCollapse = true;
+    static inline const bool _registered = CoreFramework::StaticRegistry::Register(
+        "GameManager flags", CoreFramework::StaticScope::Process, &GameManager::ResetFlags);
 };
 
 }  // namespace Orvane::Maplewick::GameManagement

@@ -50,6 +50,7 @@ struct RuntimeData {
     std::shared_ptr<InputSource> input;
     double fixedAccumulator = 0;
     bool inFrame = false;
+    std::vector<void (*)()> sceneLoadHooks;  // not cleared by Reset
 };
 
 RuntimeData& D() {
@@ -292,6 +293,7 @@ void RuntimeInternals::BuildScene(const std::string& name) {
     auto& d = D();
     if (d.active) RI::DestroyScene(*d.active);
     RI::ProcessDestroys();
+    for (auto hook : d.sceneLoadHooks) Runtime::Guard("scene load hook", hook);
     d.active = std::make_unique<Scene>(name, false);
     auto builder = d.builders.at(name);
     Runtime::BeginBatch();
@@ -306,6 +308,10 @@ void Runtime::RegisterScene(const std::string& name, SceneBuilder builder) {
 }
 bool Runtime::CanBeLoaded(const std::string& name) {
     return D().builders.count(name) > 0;
+}
+
+void Runtime::AddSceneLoadHook(void (*hook)()) {
+    if (hook) D().sceneLoadHooks.push_back(hook);
 }
 
 bool Runtime::LoadScene(const std::string& name) {

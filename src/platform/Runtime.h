@@ -39,6 +39,9 @@ public:
     static bool LoadScene(const std::string& name);
     /// Loads a scene now, outside the frame loop (tests and the app's first scene).
     static bool LoadSceneNow(const std::string& name);
+    /// Adds a call made at every scene load, after the old scene is gone and before the new one
+    /// is built (the game puts its level statics back there). Kept across Reset.
+    static void AddSceneLoadHook(void (*hook)());
     static Scene& ActiveScene();
     static Scene& PersistentScene();
 

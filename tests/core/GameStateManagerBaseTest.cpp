@@ -30,12 +30,7 @@ class GameStateManagerBaseTest : public Testing::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        GameStateManagerBase::ResetState();
         g_calls.clear();
-    }
-    void TearDown() override {
-        GameStateManagerBase::ResetState();
-        EngineTest::TearDown();
     }
 };
 }  // namespace

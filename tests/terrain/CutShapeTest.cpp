@@ -42,7 +42,7 @@ TEST(CutShapeTest, EachKindAnswersBoundsAndBlockOverlapTheSameWayForEveryCutter)
         // test would skip it, the per-axis test keeps it (0.4 + 0.5 reach on both axes).
         {&circle, {3.0f, 3.0f}, true},
         {&circle, {3.2f, 2.0f}, false},
-        {&capsule, {2.5f, 2.5f}, true},  // 1.5 from the line, within the margin 0.6 + 1 / 0.505
+        {&capsule, {2.5f, 2.5f}, true},   // 1.5 from the line, within the margin 0.6 + 1 / 0.505
         {&capsule, {2.5f, 4.0f}, false},  // 3.0 from the line: past the margin of 2.58
         {&none, {2.0f, 2.0f}, false},
     };

@@ -22,7 +22,6 @@ class RuntimeCircleClipperTest : public TerrainTesting::TerrainTest {
 protected:
     void SetUp() override {
         TerrainTest::SetUp();
-        GameManager::ResetFlags();
         GameManager::isMovementFree = true;
         touches = std::make_shared<ScriptedInput>(ScriptedInput::Device::Touch);
         Runtime::SetInputSource(touches);
@@ -43,10 +42,6 @@ protected:
         clipper->diggingManager = digging;
         Runtime::EndBatch();
         Step();  // controllers start: the first hole at the root's start
-    }
-    void TearDown() override {
-        GameManager::ResetFlags();
-        TerrainTest::TearDown();
     }
     Vec2 Screen(Vec2 world) const {
         const Vec3 s = camera->WorldToScreenPoint({world.x, world.y, 0});
