@@ -14,7 +14,9 @@ public:
     /// Corner radius in canvas units (0: square corners; half the short side: a pill or circle).
     float cornerRadius = 0;
 
+    /// The sprite's resource path (empty: the procedural shape).
     const std::string& SpritePath() const { return sprite; }
+    /// Draws the sprite at this resource path from the next frame.
     void SetSprite(std::string path) { sprite = std::move(path); }
     /// Corner radius on screen, clamped to half the short side.
     float CornerRadiusPixels() const;

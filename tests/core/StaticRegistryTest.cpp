@@ -17,7 +17,8 @@ using Orvane::Maplewick::GameManagement::GameManager;
 namespace {
 int g_levelValue = 0;
 int g_processValue = 0;
-const bool kLevelRegistered = StaticRegistry::Register("test level value", StaticScope::Level, [] { g_levelValue = 0; });
+const bool kLevelRegistered =
+    StaticRegistry::Register("test level value", StaticScope::Level, [] { g_levelValue = 0; });
 const bool kProcessRegistered =
     StaticRegistry::Register("test process value", StaticScope::Process, [] { g_processValue = 0; });
 
