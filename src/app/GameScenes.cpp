@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "core/LevelsInfo.h"
+#include "core/StaticRegistry.h"
 #include "levels/LevelList.h"
 #include "levels/LevelLoader.h"
 #include "levels/LevelSceneBuilder.h"
@@ -22,6 +23,8 @@ std::map<std::string, Levels::LevelDefinition>& Definitions() {
     static std::map<std::string, Levels::LevelDefinition> definitions;
     return definitions;
 }
+const bool kDefinitionsRegistered = CoreFramework::StaticRegistry::Register(
+    "GameScenes level definitions", CoreFramework::StaticScope::Process, [] { Definitions().clear(); });
 }  // namespace
 
 const Levels::LevelDefinition* LevelDefinitionFor(const std::string& sceneName) {

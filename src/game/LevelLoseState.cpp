@@ -25,7 +25,8 @@ void LevelLoseState::OnEnter() {
     GameManager::isLevelFinished = true;
     FunctionDelayUtility::CallDelayed([ui = _uiManager](ScreenCode code) { ui->SetScreen(code); }, 1.0f,
                                       ScreenCode::LevelEndFail);
-    FunctionDelayUtility::CallDelayed([this] { HandleCamera(); }, 0.5f);
+    FunctionDelayUtility::CallDelayedFor(
+        this, [this] { HandleCamera(); }, 0.5f);
     GameManagement::EventManager::Instance()->SendLevelFailEvent(_levelManager->CurrentLevel());
     LevelReport::Lost(_levelManager->CurrentLevel(), _reason);
 }

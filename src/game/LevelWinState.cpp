@@ -35,7 +35,9 @@ void LevelWinState::OnEnter() {
     // The mini game's tap hint goes away with the win.
     if (auto* input = Input::InputController::Current(); input && input->miniGameTutorial)
         input->miniGameTutorial->SetActive(false);
-    Orvane::Core::Utility::FunctionDelayUtility::CallDelayed([this] { HandleUI(); }, _uiDelay);
+    // Bound to this state: a scene load frees it and drops the call with it.
+    Orvane::Core::Utility::FunctionDelayUtility::CallDelayedFor(
+        this, [this] { HandleUI(); }, _uiDelay);
     _levelManager = &ServiceProvider::GetService<LevelManager>();
     _levelManager->OnLevelSuccess();
     GameManagement::EventManager::Instance()->SendLevelCompleteEvent(_levelManager->CurrentLevel());

@@ -105,11 +105,10 @@ void RootCreator::AddRootPart(Engine::Vec3 position, Engine::Vec3 direction, flo
         }
     }
 
-    std::weak_ptr<const char> life = part->LifeToken();
-    Orvane::Core::Utility::FunctionDelayUtility::CallDelayed(
-        [part, life, position, this, creatorLife = LifeToken()] {
-            if (life.expired() || creatorLife.expired()) return;
-            part->Init(position, this);
+    Orvane::Core::Utility::FunctionDelayUtility::CallDelayedFor(
+        part,
+        [part, position, this, creatorLife = LifeToken()] {
+            if (!creatorLife.expired()) part->Init(position, this);
         },
         delay);
 }

@@ -18,11 +18,8 @@ namespace {
 // A segment may be destroyed before its turn in the wave comes.
 template <class F>
 void AtSegment(RootPart* part, float delay, F step) {
-    FunctionDelayUtility::CallDelayed(
-        [part, life = part->LifeToken(), step] {
-            if (!life.expired()) step(*part);
-        },
-        delay);
+    FunctionDelayUtility::CallDelayedFor(
+        part, [part, step] { step(*part); }, delay);
 }
 }  // namespace
 

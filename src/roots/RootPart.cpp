@@ -75,11 +75,8 @@ void RootPart::MakeAbsorbEffect(float growStrength, Engine::Color color, Enums::
     if (liquidType == Enums::LiquidType::Poison && poisonAbsorbingParticle) poisonAbsorbingParticle->Play();
     if (liquidType == Enums::LiquidType::Water && waterAbsorbingParticle) waterAbsorbingParticle->Play();
     const Engine::Color back = _defaultColor;
-    FunctionDelayUtility::CallDelayed(
-        [this, back, life = LifeToken()] {
-            if (!life.expired()) DoColor(back, 0.1f);
-        },
-        0.1f);
+    FunctionDelayUtility::CallDelayedFor(
+        this, [this, back] { DoColor(back, 0.1f); }, 0.1f);
 }
 
 void RootPart::MakePoison(float scaleStrength, float duration) {
@@ -96,9 +93,10 @@ void RootPart::MakeCrash(float strength) {
 }
 
 void RootPart::CreateRandomBranch(float delay) {
-    FunctionDelayUtility::CallDelayed(
-        [this, life = LifeToken()] {
-            if (!life.expired() && rootPartBranchHandler) rootPartBranchHandler->CreateRandomBranch();
+    FunctionDelayUtility::CallDelayedFor(
+        this,
+        [this] {
+            if (rootPartBranchHandler) rootPartBranchHandler->CreateRandomBranch();
         },
         delay);
 }
@@ -124,9 +122,9 @@ Engine::Routine RootPart::DistanceWatch() {
 
 void RootPart::OnRootDisabled() {
     if (!_creatorLife.expired()) _rootCreator->Disabled.Remove(this, &RootPart::OnRootDisabled);
-    FunctionDelayUtility::CallDelayed(
-        [this, life = LifeToken()] {
-            if (life.expired()) return;
+    FunctionDelayUtility::CallDelayedFor(
+        this,
+        [this] {
             SetEnabled(false);
             if (waterAbsorbingParticle) waterAbsorbingParticle->GetGameObject().SetActive(false);
             if (poisonAbsorbingParticle) poisonAbsorbingParticle->GetGameObject().SetActive(false);
