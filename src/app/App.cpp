@@ -12,6 +12,7 @@
 #include "app/GameScenes.h"
 #include "core/LevelManager.h"
 #include "core/UIManager.h"
+#include "game/AnalyticsLineWriter.h"
 #include "game/GameManager.h"
 #include "levels/AutoPlayer.h"
 #include "platform/Engine.h"
@@ -171,6 +172,8 @@ void App::SetUp() {
 int App::Run() {
     SetUp();
     const int code = options_.headless ? RunHeadless() : RunWindowed();
+    // Analytics lines are written on a worker: none may be lost when the game quits.
+    Orvane::Maplewick::GameManagement::AnalyticsLineWriter::Flush();
     Engine::Runtime::Reset();
     return code;
 }
