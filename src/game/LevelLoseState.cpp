@@ -8,6 +8,7 @@
 #include "core/UIManager.h"
 #include "game/EventManager.h"
 #include "game/GameManager.h"
+#include "tree/Pooler.h"
 #include "roots/WaterIncreaser.h"
 #include "tree/FlowerPotAnimationHandler.h"
 
@@ -21,6 +22,7 @@ void LevelLoseState::OnEnter() {
     _uiManager = &ServiceProvider::GetService<UIManager>();
     _levelManager = &ServiceProvider::GetService<LevelManager>();
     WaterIncreaser::Instance()->HideFinishWaterElements();
+    Pooler::HandBackAll();
     GameManager::isMovementFree = false;
     GameManager::isLevelFinished = true;
     FunctionDelayUtility::CallDelayed([ui = _uiManager](ScreenCode code) { ui->SetScreen(code); }, 1.0f,

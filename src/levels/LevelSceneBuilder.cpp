@@ -6,6 +6,7 @@
 #include "levels/HudLayout.h"
 #include "levels/HudStep.h"
 #include "levels/PlayManagersStep.h"
+#include "levels/PoolerStep.h"
 #include "levels/RootsStep.h"
 #include "levels/SoilStep.h"
 #include "levels/TreeStep.h"
@@ -28,6 +29,7 @@ void LevelSceneBuilder::BuildLevel(Engine::Scene& scene, const LevelDefinition& 
     PlayManagersStep::Build(scene, level, hud, rig);
     RootsStep::Build(scene, level);
     TreeStep::BuildTree(scene, level.tree, level.pot);
+    PoolerStep::Build(scene);
 }
 
 void LevelSceneBuilder::BuildTree(Engine::Scene& scene, const TreeDefinition& tree, const PotDefinition& pot) {
