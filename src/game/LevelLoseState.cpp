@@ -11,6 +11,7 @@
 #include "tree/Pooler.h"
 #include "roots/WaterIncreaser.h"
 #include "tree/FlowerPotAnimationHandler.h"
+#include "tree/TreeManager.h"
 
 namespace Orvane::Maplewick {
 
@@ -30,6 +31,18 @@ void LevelLoseState::OnEnter() {
     FunctionDelayUtility::CallDelayed([this] { HandleCamera(); }, 0.5f);
     GameManagement::EventManager::Instance()->SendLevelFailEvent(_levelManager->CurrentLevel());
     LevelReport::Lost(_levelManager->CurrentLevel(), _reason);
+    ReactTree();
+}
+
+void LevelLoseState::ReactTree() {
+    // The tree shows what happened below: poison blackens it, a crash shakes it apart; either
+    // way its leaves come loose.
+    auto* tree = GameManagement::TreeManager::Current();
+    if (!tree) return;
+    if (_reason == "poison")
+        tree->Poison();
+    else if (!_reason.empty())
+        tree->Crash();
 }
 
 void LevelLoseState::HandleCamera() {

@@ -26,7 +26,7 @@ PoolListLoadResult PoolList::Load(std::string_view resourcePath, const TemplateR
 }
 
 PoolListLoadResult PoolList::FromJson(const nlohmann::json& json, const std::string& fileName,
-                                        const TemplateResolver& resolve) {
+                                      const TemplateResolver& resolve) {
     PoolListLoadResult result;
     auto problem = [&](const std::string& field, const std::string& what) {
         result.problems.push_back(fmt::format("{}: {}: {}", fileName, field, what));
@@ -70,7 +70,8 @@ PoolListLoadResult PoolList::FromJson(const nlohmann::json& json, const std::str
         const auto size = entry.find("size");
         if (size == entry.end() || !size->is_number_integer() || size->get<long long>() < 0 ||
             size->get<long long>() > kMaxPoolSize) {
-            problem(at + ".size", fmt::format("missing or out of range (expected a whole number 0 to {})", kMaxPoolSize));
+            problem(at + ".size",
+                    fmt::format("missing or out of range (expected a whole number 0 to {})", kMaxPoolSize));
         } else {
             pool.poolSize = size->get<int>();
         }

@@ -30,7 +30,7 @@ public:
     /// Reads and checks a pool list resource. A missing or unreadable file is one problem.
     static PoolListLoadResult Load(std::string_view resourcePath, const TemplateResolver& resolve);
     static PoolListLoadResult FromJson(const nlohmann::json& json, const std::string& fileName,
-                               const TemplateResolver& resolve);
+                                       const TemplateResolver& resolve);
 };
 
 struct PoolListLoadResult {

@@ -125,12 +125,14 @@ TEST(PoolListTest, BadPoolListsNameTheFieldAndWhatWasExpected) {
     const ListCase cases[] = {
         {R"([1])", "(top): not an object"},
         {R"({"pools": [], "pool": 1})", "pool: unknown field"},
-        {R"({"pools": [{"template": "A", "size": 1}, {"template": "A", "size": 2}]})", "pools[1].template: \"A\" is listed twice"},
+        {R"({"pools": [{"template": "A", "size": 1}, {"template": "A", "size": 2}]})",
+         "pools[1].template: \"A\" is listed twice"},
         {R"({"pools": [{"template": "A", "size": -1}]})", "pools[0].size: missing or out of range"},
         {R"({"pools": [{"template": "A", "size": 1.5}]})", "pools[0].size"},
         {R"({"pools": [{"size": 3}]})", "pools[0].template: missing"},
         {R"({"pools": [{"template": "../x", "size": 3}]})", "pools[0].template: missing or not a name"},
-        {R"({"pools": [{"template": "Rock", "size": 3}]})", "pools[0].template: \"Rock\" is no template the game knows"},
+        {R"({"pools": [{"template": "Rock", "size": 3}]})",
+         "pools[0].template: \"Rock\" is no template the game knows"},
         {R"({"pools": [{"template": "A", "size": 3, "grow": true}]})", "pools[0].grow: unknown field"},
     };
     auto resolve = [](const std::string& name) { return name == "Rock" ? Template{} : RootSegmentTemplate(name); };
@@ -138,8 +140,7 @@ TEST(PoolListTest, BadPoolListsNameTheFieldAndWhatWasExpected) {
         auto r = PoolList::FromJson(nlohmann::json::parse(c.json), "PoolList.json", resolve);
         EXPECT_FALSE(r.list) << c.json;
         ASSERT_EQ(r.problems.size(), 1u) << c.json;
-        EXPECT_NE(r.problems[0].find(std::string("PoolList.json: ") + c.problem), std::string::npos)
-            << r.problems[0];
+        EXPECT_NE(r.problems[0].find(std::string("PoolList.json: ") + c.problem), std::string::npos) << r.problems[0];
     }
 }
 
