@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/util/CollectionHelper.h"
 #include "core/FunctionDelayUtility.h"
 #include "game/GameManager.h"
 #include "platform/GameTime.h"
@@ -87,9 +88,8 @@ void RootCreator::AddRootPart(Engine::Vec3 position, Engine::Vec3 direction, flo
         obj = Engine::Runtime::Instantiate(Engine::Template{"RootPart", {}}, position, LookRotation(direction),
                                            &GetTransform());
     } else {
-        const int index = Engine::Random::Range(0, static_cast<int>(rootTemplates.size()));
-        obj = Engine::Runtime::Instantiate(rootTemplates[static_cast<size_t>(index)], position, LookRotation(direction),
-                                           &GetTransform());
+        obj = Engine::Runtime::Instantiate(CoreFramework::CollectionHelper::GetRandomItem(rootTemplates), position,
+                                           LookRotation(direction), &GetTransform());
     }
     RootPart* part = obj->GetComponent<RootPart>();
     if (!part) part = obj->AddComponent<RootPart>();

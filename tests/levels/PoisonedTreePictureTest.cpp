@@ -47,9 +47,8 @@ TEST_F(PoisonedTreePictureTest, LeavesFallFromATreePoisonedByTheRoot) {
                 poisonScene = name;
                 poisonIndex = static_cast<int>(i);
             }
-        Runtime::RegisterScene(name, [&levels, info, name](Scene& s) {
-            LevelSceneBuilder::BuildLevel(s, levels[name], info);
-        });
+        Runtime::RegisterScene(
+            name, [&levels, info, name](Scene& s) { LevelSceneBuilder::BuildLevel(s, levels[name], info); });
     }
     ASSERT_FALSE(poisonScene.empty());
     PreferenceStore::SetInt("currentLevel", poisonIndex + 1);

@@ -99,10 +99,10 @@ TEST_F(FeatherFallTest, AFlatObjectGetsNoSlideAndATiltedOneSlidesDownItsSlope) {
     const float a = glm::radians(30.0f);
     const Vec3 tiltedUp(-std::sin(a), std::cos(a), 0);  // turned 30 degrees to the left
     const Vec3 s = FeatherFall::SlideDirection(tiltedUp);
-    EXPECT_NEAR(glm::dot(s, tiltedUp), 0, 1e-6f);            // along the plane
-    EXPECT_NEAR(glm::length(s), std::sin(a), 1e-6f);         // as long as the tilt's sine
-    EXPECT_LT(s.y, 0);                                        // downhill
-    EXPECT_LT(s.x, 0);                                        // towards the low edge
+    EXPECT_NEAR(glm::dot(s, tiltedUp), 0, 1e-6f);     // along the plane
+    EXPECT_NEAR(glm::length(s), std::sin(a), 1e-6f);  // as long as the tilt's sine
+    EXPECT_LT(s.y, 0);                                // downhill
+    EXPECT_LT(s.x, 0);                                // towards the low edge
 }
 
 TEST_F(FeatherFallTest, TheUpwardForceCancelsItsShareOfTheWeightAndTheRimHasOppositePairs) {
