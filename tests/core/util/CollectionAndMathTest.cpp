@@ -68,7 +68,8 @@ TEST(MathUtilityTest, MapByStepsIsClampedAndMapByRatioIsNot) {
         int steps;
         float degree, expected;
     };
-    const Case cases[] = {{0, 10, 4, 5, 10}, {0, 10, 4, 1, 2.5f}, {0, 10, 4, -1, 0}, {2, 4, 2, 1, 3}, {10, 0, 4, 1, 7.5f}};
+    const Case cases[] = {
+        {0, 10, 4, 5, 10}, {0, 10, 4, 1, 2.5f}, {0, 10, 4, -1, 0}, {2, 4, 2, 1, 3}, {10, 0, 4, 1, 7.5f}};
     for (const Case& c : cases) {
         EXPECT_FLOAT_EQ(CoreFramework::MathUtility::Map(c.min, c.max, c.steps, c.degree), c.expected);
         EXPECT_FLOAT_EQ(Orvane::Core::Utility::UtilityMath::Map(c.min, c.max, c.steps, c.degree), c.expected);
