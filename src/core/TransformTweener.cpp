@@ -14,8 +14,8 @@ namespace {
 Quat Nlerp(Quat a, Quat b, float t) {
     // The shorter way round, as a normalised linear blend of the two quaternions.
     if (glm::dot(a, b) < 0) b = -b;
-    return glm::normalize(Quat(a.w + (b.w - a.w) * t, a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t,
-                               a.z + (b.z - a.z) * t));
+    return glm::normalize(
+        Quat(a.w + (b.w - a.w) * t, a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t));
 }
 }  // namespace
 

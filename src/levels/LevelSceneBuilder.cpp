@@ -2,6 +2,7 @@
 
 #include "core/GameStarter.h"
 #include "levels/CameraRigStep.h"
+#include "levels/DecorationStep.h"
 #include "levels/HazardsStep.h"
 #include "levels/HudLayout.h"
 #include "levels/HudStep.h"
@@ -30,6 +31,7 @@ void LevelSceneBuilder::BuildLevel(Engine::Scene& scene, const LevelDefinition& 
     RootsStep::Build(scene, level);
     TreeStep::BuildTree(scene, level.tree, level.pot);
     PoolerStep::Build(scene);
+    DecorationStep::Build(scene, level);
 }
 
 void LevelSceneBuilder::BuildTree(Engine::Scene& scene, const TreeDefinition& tree, const PotDefinition& pot) {
