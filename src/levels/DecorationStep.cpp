@@ -52,8 +52,7 @@ Engine::Transform* EffectorIn(Engine::Scene& scene, ImpactEffector effector) {
     for (const auto& obj : scene.Objects()) {
         if (effector == ImpactEffector::Camera && obj->CompareTag(Engine::Camera::kMainCameraTag))
             return &obj->GetTransform();
-        if (effector == ImpactEffector::RootTip && obj->GetComponent<Digging::RootHead>())
-            return &obj->GetTransform();
+        if (effector == ImpactEffector::RootTip && obj->GetComponent<Digging::RootHead>()) return &obj->GetTransform();
     }
     throw Engine::EngineError(effector == ImpactEffector::Camera ? "The level scene has no main camera to follow"
                                                                  : "The level scene has no root tip to follow");
