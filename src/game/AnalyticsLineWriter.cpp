@@ -38,6 +38,9 @@ void AnalyticsLineWriter::Install() {
 }
 
 void AnalyticsLineWriter::Write(std::string path, std::string line) {
+    // The dispatcher's queue must outlive the worker, which still reports into it while the
+    // process winds down: statics made first are destroyed last.
+    MainThreadDispatcher::PendingCount();
     auto& jobs = Jobs();
     // A worker ended by a failed job is replaced, so later lines are still written.
     if (!jobs || !jobs->Running()) jobs = std::make_unique<JobScheduler>(true);
