@@ -11,6 +11,7 @@
 #include "economy/SeedManager.h"
 #include "game/EventManager.h"
 #include "game/GameManager.h"
+#include "tree/Pooler.h"
 #include "input/InputController.h"
 #include "platform/Log.h"
 #include "platform/EngineError.h"
@@ -40,6 +41,7 @@ void LevelWinState::OnEnter() {
         this, [this] { HandleUI(); }, _uiDelay);
     _levelManager = &ServiceProvider::GetService<LevelManager>();
     _levelManager->OnLevelSuccess();
+    Pooler::HandBackAll();
     GameManagement::EventManager::Instance()->SendLevelCompleteEvent(_levelManager->CurrentLevel());
     if (GameManager::WillCollapse()) GameManager::SetWithoutBonusLevelIndex(GameManager::WithoutBonusLevelIndex() + 1);
 }

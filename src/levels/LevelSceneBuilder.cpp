@@ -2,10 +2,12 @@
 
 #include "core/GameStarter.h"
 #include "levels/CameraRigStep.h"
+#include "levels/DecorationStep.h"
 #include "levels/HazardsStep.h"
 #include "levels/HudLayout.h"
 #include "levels/HudStep.h"
 #include "levels/PlayManagersStep.h"
+#include "levels/PoolerStep.h"
 #include "levels/RootsStep.h"
 #include "levels/SoilStep.h"
 #include "levels/TreeStep.h"
@@ -26,8 +28,10 @@ void LevelSceneBuilder::BuildLevel(Engine::Scene& scene, const LevelDefinition& 
     HazardsStep::Build(scene, level);
     TreeStep::BuildPot(scene, level.pot, spine);
     PlayManagersStep::Build(scene, level, hud, rig);
-    RootsStep::Build(scene, level);
+    const RootsHandles roots = RootsStep::Build(scene, level);
     TreeStep::BuildTree(scene, level.tree, level.pot);
+    PoolerStep::Build(scene);
+    DecorationStep::Build(scene, level, spine, roots);
 }
 
 void LevelSceneBuilder::BuildTree(Engine::Scene& scene, const TreeDefinition& tree, const PotDefinition& pot) {
