@@ -1,6 +1,7 @@
 #include "platform/SceneDrawCollector.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -280,7 +281,9 @@ void SceneDrawCollector::AddCanvas(DrawList& list, const Canvas& canvas, glm::ve
         } else if (const auto* image = dynamic_cast<const Image*>(graphic)) {
             std::shared_ptr<const ProceduralImage> sprite;
             if (!image->SpritePath().empty()) {
-                sprite = sprites_.Get(image->SpritePath());
+                // SVG sprites are rasterised at the size they cover on screen, so they stay sharp.
+                sprite = sprites_.Get(image->SpritePath(),
+                                      {static_cast<int>(std::lround(rect.w)), static_cast<int>(std::lround(rect.h))});
             }
             if (sprite) {
                 list.ui.emplace_back(UiImageItem{rect, std::move(sprite), color});

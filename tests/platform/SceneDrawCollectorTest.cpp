@@ -1,6 +1,11 @@
 #include "platform/SceneDrawCollector.h"
 
+#include <filesystem>
+#include <fstream>
+
+#include "ScratchDir.h"
 #include "TestHarness.h"
+#include "platform/Resources.h"
 #include "platform/Drawable.h"
 #include "platform/Renderer2D.h"
 
@@ -392,6 +397,34 @@ TEST_F(CollectedComponentsTest, MissingSpriteFallsBackToItsShapeAndIsReportedOnc
     ASSERT_EQ(list.ui.size(), 1u);
     EXPECT_GT(std::get<UiRectItem>(list.ui[0]).cornerRadius, 0.0f);
     EXPECT_EQ(log.Count("NoSuchSprite", LogLevel::Warning), 1);
+}
+
+TEST_F(CollectedComponentsTest, SvgSpriteIsRasterisedAtItsOnScreenSize) {
+    Testing::ScratchDir scratch{"maplewick_svg_sprite"};
+    std::filesystem::create_directories(scratch / "resources" / "Art");
+    // Left half red, right half blue.
+    std::ofstream(scratch / "resources" / "Art" / "Halves.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="6" viewBox="0 0 10 6">)"
+        << R"(<rect width="5" height="6" fill="#E94F37"/><rect x="5" width="5" height="6" fill="#3FA9F5"/></svg>)";
+    Resources::SetContentRoot(scratch.Path());
+    auto* canvas = Runtime::CreateObject("Canvas")->AddComponent<Canvas>();
+    canvas->referenceResolution = {90, 160};
+    RectTransform* icon = UiElement(&canvas->GetGameObject(), {0, 1}, {0, 1}, {40, 24});
+    icon->GetGameObject().AddComponent<Image>()->SetSprite("Art/Halves.svg");
+    Step();
+    Draw();
+    ASSERT_EQ(list.ui.size(), 1u);
+    EXPECT_EQ(std::get<UiImageItem>(list.ui[0]).image->Width(), 40);
+    EXPECT_EQ(std::get<UiImageItem>(list.ui[0]).image->Height(), 24);
+    EXPECT_EQ(At(5, 12), Bytes(0xE94F37));
+    EXPECT_EQ(At(35, 12), Bytes(0x3FA9F5));
+    // Drawn twice as large, it is rasterised again rather than stretched.
+    icon->sizeDelta = {80, 48};
+    Step();
+    Draw();
+    EXPECT_EQ(std::get<UiImageItem>(list.ui[0]).image->Width(), 80);
+    EXPECT_EQ(At(75, 40), Bytes(0x3FA9F5));
+    Resources::SetContentRoot({});
 }
 
 }  // namespace
