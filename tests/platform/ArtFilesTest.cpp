@@ -87,8 +87,8 @@ TEST(ArtFilesTest, EveryPictureLoadsDrawsAndKeepsToTheSupportedSubset) {
     const std::vector<std::string> files = ArtFiles();
     ASSERT_FALSE(files.empty()) << "no SVG under " << ArtRoot();
     // Elements the built-in rasteriser ignores or misdraws.
-    const char* unsupported[] = {"<text", "<filter", "<mask", "<clipPath", "<use", "<style", "<pattern", "<image",
-                                 "<symbol", "<tspan", "xlink:href", "class="};
+    const char* unsupported[] = {"<text",    "<filter", "<mask",   "<clipPath", "<use",       "<style",
+                                 "<pattern", "<image",  "<symbol", "<tspan",    "xlink:href", "class="};
     for (const std::string& path : files) {
         const std::string source = ReadAll(Resources::ResourcesRoot() / path);
         for (const char* tag : unsupported) {
@@ -124,12 +124,15 @@ TEST(ArtFilesTest, FlowersGrowInFiveClearlyBiggerStagesFromTheBottomCentre) {
             }
             EXPECT_EQ(image->Width(), image->Height()) << path << " is not square";
             const Ink ink = InkOf(*image);
-            // The stem stands on the bottom edge, around the middle.
+            // The stem stands on the bottom edge, around the middle; the bloom is not cut off.
             EXPECT_GE(ink.bottom, image->Height() - 4) << path;
+            EXPECT_GT(ink.top, 1) << path << " runs off the top";
+            EXPECT_GT(ink.left, 1) << path << " runs off the left";
+            EXPECT_LT(ink.right, image->Width() - 2) << path << " runs off the right";
             EXPECT_NEAR((ink.left + ink.right) / 2, image->Width() / 2, image->Width() / 6) << path;
             if (stage > 1) {
-                EXPECT_GT(ink.Height(), previous.Height() * 21 / 20) << path << " is not taller than stage "
-                                                                      << stage - 1;
+                EXPECT_GT(ink.Height(), previous.Height() * 21 / 20)
+                    << path << " is not taller than stage " << stage - 1;
                 EXPECT_GT(ink.count, previous.count * 6 / 5) << path << " is not bigger than stage " << stage - 1;
             }
             previous = ink;

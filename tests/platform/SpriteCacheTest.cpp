@@ -142,12 +142,9 @@ TEST_F(SpriteCacheTest, GridOutsideThePictureIsRefused) {
 }
 
 TEST_F(SpriteCacheTest, UnusableSvgIsReportedOnceAndGivesNoImage) {
-    const char* paths[] = {"Art/Missing.svg",
-                           "Art/Broken.svg",
-                           "../outside.svg",
-                           "Art/Halves.svg#cell=2,0/2x2",
-                           "Art/Halves.svg#cell=a,b",
-                           "Art/Halves.svg#cell=0,0/2x2junk"};
+    const char* paths[] = {"Art/Missing.svg",         "Art/Broken.svg",
+                           "../outside.svg",          "Art/Halves.svg#cell=2,0/2x2",
+                           "Art/Halves.svg#cell=a,b", "Art/Halves.svg#cell=0,0/2x2junk"};
     SpriteCache cache;
     for (const char* path : paths) {
         EXPECT_FALSE(cache.Get(path, {64, 48})) << path;
