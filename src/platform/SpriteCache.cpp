@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <stdexcept>
 
 #include <SDL2/SDL.h>
@@ -17,8 +18,7 @@ namespace Engine {
 namespace {
 // Sprites are UI pictures; anything larger is not one of ours.
 constexpr int kMaxSide = 4096;
-// SVG sizes are rounded up to this step so that a size tween rasterises a handful of sizes
-// rather than one per frame; the small downscale on drawing is not visible.
+// SVG sizes are rounded up to this step; the small downscale on drawing is not visible.
 constexpr int kSizeStep = 8;
 constexpr const char* kCellMark = "#cell=";
 
@@ -162,41 +162,32 @@ void SpriteCache::Report(const std::string& path, const std::string& error) {
     Log::Warning(fmt::format("Sprite \"{}\" cannot be drawn ({}); its plain shape is drawn instead", path, error));
 }
 
-std::shared_ptr<const ProceduralImage> SpriteCache::GetSvg(const std::string& path, glm::ivec2 pixelSize) {
-    if (failed_.count(path) != 0) {
-        return nullptr;
-    }
-    const int w = Quantised(pixelSize.x);
-    const int h = Quantised(pixelSize.y);
-    const auto key = std::make_tuple(path, w, h);
+std::shared_ptr<const ProceduralImage> SpriteCache::Remember(
+    const std::string& path, glm::ivec2 size, Near near,
+    const std::function<std::shared_ptr<const ProceduralImage>()>& make) {
+    const auto key = std::make_tuple(path, size.x, size.y);
     ++uses_;
     auto it = svgs_.find(key);
+    if (near != Near::Exact) {
+        const bool changing = near == Near::EitherWay;
+        for (auto e = svgs_.lower_bound(std::make_tuple(path, 0, 0));
+             it == svgs_.end() && e != svgs_.end() && std::get<0>(e->first) == path; ++e) {
+            const glm::ivec2 kept{std::get<1>(e->first), std::get<2>(e->first)};
+            const bool larger = kept.x >= size.x && kept.y >= size.y && kept.x <= size.x * 3 / 2 + kSizeStep &&
+                                kept.y <= size.y * 3 / 2 + kSizeStep;
+            const bool smaller = changing && kept.x <= size.x && kept.y <= size.y &&
+                                 kept.x * 3 / 2 + kSizeStep >= size.x && kept.y * 3 / 2 + kSizeStep >= size.y;
+            if (larger || smaller) {
+                it = e;
+            }
+        }
+    }
     if (it != svgs_.end()) {
         it->second.lastUsed = uses_;
         return it->second.image;
     }
-    std::string file;
-    Cell cell;
-    bool hasCell = false;
-    std::string error;
-    std::shared_ptr<const ProceduralImage> image;
-    if (!SplitCell(path, file, cell, hasCell)) {
-        error = "its cell part is not \"#cell=<col>,<row>/<cols>x<rows>\" with the cell inside the grid";
-    } else if (!hasCell) {
-        image = RasteriseSvg(file, {w, h}, error);
-    } else {
-        const glm::ivec2 whole{std::min(kMaxSide, w * cell.cols), std::min(kMaxSide, h * cell.rows)};
-        if (auto picture = RasteriseSvg(file, whole, error)) {
-            try {
-                image = GridCell(*picture, cell.cols, cell.rows, cell.col, cell.row);
-            } catch (const std::invalid_argument& e) {
-                error = e.what();
-            }
-        }
-    }
+    std::shared_ptr<const ProceduralImage> image = make();
     if (!image) {
-        failed_.insert(path);
-        Report(path, error);
         return nullptr;
     }
     // Drop the least recently drawn size once a path holds too many.
@@ -213,6 +204,49 @@ std::shared_ptr<const ProceduralImage> SpriteCache::GetSvg(const std::string& pa
         svgs_.erase(oldest);
     }
     svgs_.emplace(key, SvgEntry{image, uses_});
+    return image;
+}
+
+std::shared_ptr<const ProceduralImage> SpriteCache::GetSvg(const std::string& path, glm::ivec2 pixelSize) {
+    if (failed_.count(path) != 0) {
+        return nullptr;
+    }
+    const glm::ivec2 size{Quantised(pixelSize.x), Quantised(pixelSize.y)};
+    glm::ivec2& last = lastAsked_[path];
+    const Near near = last != pixelSize ? Near::EitherWay : Near::Larger;
+    last = pixelSize;
+    std::string file;
+    Cell cell;
+    bool hasCell = false;
+    std::string error;
+    std::shared_ptr<const ProceduralImage> image;
+    const auto whole = [&](glm::ivec2 wholeSize, Near wholeNear) {
+        return Remember(file, wholeSize, wholeNear, [&] { return RasteriseSvg(file, wholeSize, error); });
+    };
+    if (!SplitCell(path, file, cell, hasCell)) {
+        error = "its cell part is not \"#cell=<col>,<row>/<cols>x<rows>\" with the cell inside the grid";
+    } else if (!hasCell) {
+        image = whole(size, near);
+    } else {
+        // The pieces of one picture share one raster of the whole picture.
+        image = Remember(path, size, near, [&]() -> std::shared_ptr<const ProceduralImage> {
+            const auto picture =
+                whole({std::min(kMaxSide, size.x * cell.cols), std::min(kMaxSide, size.y * cell.rows)}, Near::Exact);
+            if (!picture) {
+                return nullptr;
+            }
+            try {
+                return GridCell(*picture, cell.cols, cell.rows, cell.col, cell.row);
+            } catch (const std::invalid_argument& e) {
+                error = e.what();
+                return nullptr;
+            }
+        });
+    }
+    if (!image) {
+        failed_.insert(path);
+        Report(path, error);
+    }
     return image;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -15,13 +16,15 @@ namespace Engine {
 
 /// Sprite files from the content's resources folder, decoded into images that the renderer can
 /// draw. PNG sprites are decoded once at their own size. SVG sprites are rasterised at the pixel
-/// size they are drawn at, so they stay sharp at any size; each size is kept until the path has
-/// been asked for at several newer sizes. A sprite that is missing or unreadable is reported once
-/// and then drawn as its procedural shape.
+/// size they are drawn at (rounded up to 8 px), so they stay sharp at any size. A kept raster
+/// up to half again as large serves a smaller size, and while the size keeps changing (a scale
+/// tween) a slightly smaller one serves too, so a tween rasterises a few sizes rather than one
+/// per frame; the size it settles at is rasterised exactly. A path keeps its last few sizes. A sprite that is missing
+/// or unreadable is reported once and then drawn as its procedural shape.
 ///
 /// A sprite path may name one cell of an SVG cut into a grid (see CellPath): the whole picture
 /// is rasterised at the cell's size times the grid and the cell is cut from it, so the cells of
-/// one picture line up exactly.
+/// one picture line up exactly, and the cells drawn at one size share one raster of the picture.
 class SpriteCache {
 public:
     /// The sprite at a resource path, or null when it cannot be loaded. `pixelSize` is the size
@@ -67,6 +70,13 @@ private:
     // Splits "<file>#cell=c,r/CxR"; false for a cell part that does not parse.
     static bool SplitCell(const std::string& path, std::string& file, Cell& cell, bool& hasCell);
     std::shared_ptr<const ProceduralImage> GetSvg(const std::string& path, glm::ivec2 pixelSize);
+    // Which kept rasters of another size may serve: none, one a little larger, or (while the
+    // drawn size keeps changing) one a little larger or smaller.
+    enum class Near { Exact, Larger, EitherWay };
+    // The cached image of `path` at `size`, made by `make` when absent (a null result is not kept).
+    std::shared_ptr<const ProceduralImage> Remember(
+        const std::string& path, glm::ivec2 size, Near near,
+        const std::function<std::shared_ptr<const ProceduralImage>()>& make);
     void Report(const std::string& path, const std::string& error);
 
     std::map<std::string, std::shared_ptr<const ProceduralImage>> sprites_;
@@ -75,7 +85,8 @@ private:
         std::uint64_t lastUsed = 0;
     };
     std::map<std::tuple<std::string, int, int>, SvgEntry> svgs_;
-    std::set<std::string> failed_;  // SVG paths already reported
+    std::set<std::string> failed_;                 // SVG paths already reported
+    std::map<std::string, glm::ivec2> lastAsked_;  // the size each SVG path was last drawn at
     std::uint64_t uses_ = 0;
 };
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <stdexcept>
 
 #include "ScratchDir.h"
@@ -77,6 +78,29 @@ TEST_F(SpriteCacheTest, CachedSvgFollowsTheDrawnSize) {
     // The same size (and sizes within one rounding step) is served from the cache.
     EXPECT_EQ(cache.Get("Art/Halves.svg", {80, 60}), small);
     EXPECT_EQ(cache.Get("Art/Halves.svg", {78, 58}), small);
+    // A little smaller is drawn from the larger raster; much smaller is rasterised anew.
+    EXPECT_EQ(cache.Get("Art/Halves.svg", {160, 120}), large);
+    EXPECT_EQ(cache.Get("Art/Halves.svg", {64, 48}), small);
+    auto tiny = cache.Get("Art/Halves.svg", {40, 30});
+    ASSERT_TRUE(tiny);
+    EXPECT_EQ(tiny->Width(), 40);
+}
+
+TEST_F(SpriteCacheTest, ScaleTweenRasterisesAFewSizesThenTheSizeItSettlesAt) {
+    SpriteCache cache;
+    std::set<const ProceduralImage*> rasters;
+    for (int w = 40; w <= 200; w += 2) {
+        auto image = cache.Get("Art/Halves.svg", {w, w * 3 / 4});
+        ASSERT_TRUE(image);
+        // Never drawn from a raster far from the size on screen.
+        EXPECT_GE(image->Width() * 3 / 2 + 8, w);
+        EXPECT_LE(image->Width(), w * 3 / 2 + 8);
+        rasters.insert(image.get());
+    }
+    EXPECT_LE(rasters.size(), 6u);
+    auto settled = cache.Get("Art/Halves.svg", {200, 150});
+    EXPECT_EQ(settled->Width(), 200);
+    EXPECT_EQ(cache.Get("Art/Halves.svg", {200, 150}), settled);
 }
 
 TEST_F(SpriteCacheTest, OldSizesOfAPathAreDropped) {
@@ -84,7 +108,11 @@ TEST_F(SpriteCacheTest, OldSizesOfAPathAreDropped) {
     std::weak_ptr<const ProceduralImage> first = cache.Get("Art/Halves.svg", {16, 12});
     ASSERT_FALSE(first.expired());
     for (std::size_t i = 1; i <= SpriteCache::kSizesPerPath; ++i) {
-        cache.Get("Art/Halves.svg", {16 + 8 * static_cast<int>(i), 12 + 6 * static_cast<int>(i)});
+        // Each size asked twice, as an image that settled at it, so each is rasterised.
+        const int k = static_cast<int>(i) + 1;
+        const glm::ivec2 size{16 * k, 12 * k};
+        cache.Get("Art/Halves.svg", size);
+        cache.Get("Art/Halves.svg", size);
     }
     EXPECT_TRUE(first.expired());
 }
@@ -130,6 +158,16 @@ TEST_F(SpriteCacheTest, CellPathDrawsTheCellOfThePictureAtTheGridSize) {
     EXPECT_EQ(cell->Height(), expected->Height());
     EXPECT_EQ(cell->Bytes(), expected->Bytes());
     EXPECT_EQ(cell->Pixel(0, 0), Rgb(0x3FA9F5));  // the top-right quarter is all blue
+}
+
+TEST_F(SpriteCacheTest, CellsOfOnePictureShareOneRaster) {
+    SpriteCache cache;
+    ASSERT_TRUE(cache.Get(SpriteCache::CellPath("Art/Halves.svg", 2, 1, 0, 0), {40, 32}));
+    // With the file gone, the second cell can only come from the raster the first was cut from.
+    fs::remove(root / "resources" / "Art" / "Halves.svg");
+    auto second = cache.Get(SpriteCache::CellPath("Art/Halves.svg", 2, 1, 1, 0), {40, 32});
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->Pixel(second->Width() / 2, second->Height() / 2), Rgb(0x3FA9F5));
 }
 
 TEST_F(SpriteCacheTest, GridOutsideThePictureIsRefused) {
