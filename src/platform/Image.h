@@ -14,6 +14,9 @@ public:
     std::string sprite;
     /// Corner radius in canvas units (0: square corners; half the short side: a pill or circle).
     float cornerRadius = 0;
+    /// Draws the sprite at its own aspect, as large as fits and centred in the rectangle, instead
+    /// of stretched to fill it.
+    bool preserveAspect = false;
 
     const std::string& SpritePath() const { return sprite; }
     void SetSprite(std::string path) { sprite = std::move(path); }

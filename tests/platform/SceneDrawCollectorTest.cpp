@@ -424,6 +424,22 @@ TEST_F(CollectedComponentsTest, SvgSpriteIsRasterisedAtItsOnScreenSize) {
     Draw();
     EXPECT_EQ(std::get<UiImageItem>(list.ui[0]).image->Width(), 80);
     EXPECT_EQ(At(75, 40), Bytes(0x3FA9F5));
+    // In a square, a sprite that keeps its aspect is letterboxed, centred; one that does not is
+    // stretched to fill it.
+    icon->sizeDelta = {60, 60};
+    Step();
+    Draw();
+    const ScreenRect stretched = std::get<UiImageItem>(list.ui[0]).rect;
+    EXPECT_FLOAT_EQ(stretched.h, 60.0f);
+    icon->GetGameObject().GetComponent<Image>()->preserveAspect = true;
+    Step();
+    Draw();
+    const ScreenRect fitted = std::get<UiImageItem>(list.ui[0]).rect;
+    EXPECT_FLOAT_EQ(fitted.w, 60.0f);
+    EXPECT_NEAR(fitted.h, 36.0f, 1.0f);  // the raster rounds its sides to whole pixels
+    EXPECT_NEAR(fitted.y + 0.5f * fitted.h, stretched.y + 30.0f, 0.01f);
+    EXPECT_NE(At(30, 5), Bytes(0xE94F37));  // above the fitted picture
+    EXPECT_EQ(At(10, 30), Bytes(0xE94F37));
     Resources::SetContentRoot({});
 }
 
