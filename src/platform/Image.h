@@ -9,10 +9,14 @@ namespace Engine {
 
 class Image : public Graphic {
 public:
-    /// Resource path of the sprite; empty draws the procedural shape.
+    /// Resource path of the sprite; empty draws the procedural shape. An SVG is drawn sharp at
+    /// its on-screen size; SpriteCache::CellPath names one cell of an SVG cut into a grid.
     std::string sprite;
     /// Corner radius in canvas units (0: square corners; half the short side: a pill or circle).
     float cornerRadius = 0;
+    /// Draws the sprite at its own aspect, as large as fits and centred in the rectangle, instead
+    /// of stretched to fill it.
+    bool preserveAspect = false;
 
     const std::string& SpritePath() const { return sprite; }
     void SetSprite(std::string path) { sprite = std::move(path); }

@@ -675,6 +675,8 @@ SDL_Texture* Renderer2D::ImageTexture(const std::shared_ptr<const ProceduralImag
     }
     SDL_UpdateTexture(texture, nullptr, image->Bytes().data(), image->Width() * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    // Sprites are drawn close to, but not always exactly at, their pixel size: filter them.
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     images_.emplace(image->Id(), ImageEntry{texture, image, frame_});
     return texture;
 }

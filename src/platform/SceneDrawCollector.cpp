@@ -1,6 +1,7 @@
 #include "platform/SceneDrawCollector.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -283,10 +284,21 @@ void SceneDrawCollector::AddCanvas(DrawList& list, const Canvas& canvas, glm::ve
         } else if (const auto* image = dynamic_cast<const Image*>(graphic)) {
             std::shared_ptr<const ProceduralImage> sprite;
             if (!image->SpritePath().empty()) {
-                sprite = sprites_.Get(image->SpritePath());
+                // SVG sprites are rasterised at the size they cover on screen, so they stay sharp.
+                sprite = sprites_.Get(image->SpritePath(),
+                                      {static_cast<int>(std::lround(rect.w)), static_cast<int>(std::lround(rect.h))});
             }
             if (sprite) {
-                list.ui.emplace_back(UiImageItem{rect, std::move(sprite), color});
+                ScreenRect at = rect;
+                if (image->preserveAspect && sprite->Width() > 0 && sprite->Height() > 0) {
+                    const float scale = std::min(rect.w / static_cast<float>(sprite->Width()),
+                                                 rect.h / static_cast<float>(sprite->Height()));
+                    at.w = static_cast<float>(sprite->Width()) * scale;
+                    at.h = static_cast<float>(sprite->Height()) * scale;
+                    at.x = rect.x + 0.5f * (rect.w - at.w);
+                    at.y = rect.y + 0.5f * (rect.h - at.h);
+                }
+                list.ui.emplace_back(UiImageItem{at, std::move(sprite), color});
             } else {
                 UiRectItem item;
                 item.rect = rect;

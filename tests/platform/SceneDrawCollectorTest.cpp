@@ -1,7 +1,12 @@
 #include "platform/SceneDrawCollector.h"
 
+#include <filesystem>
+#include <fstream>
+
+#include "ScratchDir.h"
 #include "TestHarness.h"
 #include "core/GameNames.h"
+#include "platform/Resources.h"
 #include "platform/Drawable.h"
 #include "platform/Renderer2D.h"
 
@@ -411,6 +416,50 @@ TEST_F(CollectedComponentsTest, MissingSpriteFallsBackToItsShapeAndIsReportedOnc
     ASSERT_EQ(list.ui.size(), 1u);
     EXPECT_GT(std::get<UiRectItem>(list.ui[0]).cornerRadius, 0.0f);
     EXPECT_EQ(log.Count("NoSuchSprite", LogLevel::Warning), 1);
+}
+
+TEST_F(CollectedComponentsTest, SvgSpriteIsRasterisedAtItsOnScreenSize) {
+    Testing::ScratchDir scratch{"maplewick_svg_sprite"};
+    std::filesystem::create_directories(scratch / "resources" / "Art");
+    // Left half red, right half blue.
+    std::ofstream(scratch / "resources" / "Art" / "Halves.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="6" viewBox="0 0 10 6">)"
+        << R"(<rect width="5" height="6" fill="#E94F37"/><rect x="5" width="5" height="6" fill="#3FA9F5"/></svg>)";
+    Resources::SetContentRoot(scratch.Path());
+    auto* canvas = Runtime::CreateObject("Canvas")->AddComponent<Canvas>();
+    canvas->referenceResolution = {90, 160};
+    RectTransform* icon = UiElement(&canvas->GetGameObject(), {0, 1}, {0, 1}, {40, 24});
+    icon->GetGameObject().AddComponent<Image>()->SetSprite("Art/Halves.svg");
+    Step();
+    Draw();
+    ASSERT_EQ(list.ui.size(), 1u);
+    EXPECT_EQ(std::get<UiImageItem>(list.ui[0]).image->Width(), 40);
+    EXPECT_EQ(std::get<UiImageItem>(list.ui[0]).image->Height(), 24);
+    EXPECT_EQ(At(5, 12), Bytes(0xE94F37));
+    EXPECT_EQ(At(35, 12), Bytes(0x3FA9F5));
+    // Drawn twice as large, it is rasterised again rather than stretched.
+    icon->sizeDelta = {80, 48};
+    Step();
+    Draw();
+    EXPECT_EQ(std::get<UiImageItem>(list.ui[0]).image->Width(), 80);
+    EXPECT_EQ(At(75, 40), Bytes(0x3FA9F5));
+    // In a square, a sprite that keeps its aspect is letterboxed, centred; one that does not is
+    // stretched to fill it.
+    icon->sizeDelta = {60, 60};
+    Step();
+    Draw();
+    const ScreenRect stretched = std::get<UiImageItem>(list.ui[0]).rect;
+    EXPECT_FLOAT_EQ(stretched.h, 60.0f);
+    icon->GetGameObject().GetComponent<Image>()->preserveAspect = true;
+    Step();
+    Draw();
+    const ScreenRect fitted = std::get<UiImageItem>(list.ui[0]).rect;
+    EXPECT_FLOAT_EQ(fitted.w, 60.0f);
+    EXPECT_NEAR(fitted.h, 36.0f, 1.0f);  // the raster rounds its sides to whole pixels
+    EXPECT_NEAR(fitted.y + 0.5f * fitted.h, stretched.y + 30.0f, 0.01f);
+    EXPECT_NE(At(30, 5), Bytes(0xE94F37));  // above the fitted picture
+    EXPECT_EQ(At(10, 30), Bytes(0xE94F37));
+    Resources::SetContentRoot({});
 }
 
 }  // namespace
