@@ -2,6 +2,11 @@
 
 #include "game/LevelReport.h"
 
+#include "core/GameNames.h"
+#include "core/UIElement.h"
+#include "platform/GameObject.h"
+#include "platform/Text.h"
+
 #include "core/FunctionDelayUtility.h"
 #include "core/LevelManager.h"
 #include "core/ServiceProvider.h"
@@ -17,10 +22,21 @@ using CoreFramework::ServiceProvider;
 using GameManagement::GameManager;
 using Orvane::Core::Utility::FunctionDelayUtility;
 
+std::string LevelLoseState::CauseText(const std::string& reason) {
+    if (reason == "poison") return "Poison! The root drank the purple water.";
+    if (reason == "obstacle") return "Crash! Roots can't dig through rock.";
+    if (reason == "plant trap") return "Snap! A plant trap bit the root.";
+    return "Try another way down.";
+}
+
 void LevelLoseState::OnEnter() {
     _uiManager = &ServiceProvider::GetService<UIManager>();
     _levelManager = &ServiceProvider::GetService<LevelManager>();
     WaterIncreaser::Instance()->HideFinishWaterElements();
+    // A level without a fail card (a bare test scene) has no cause line to fill.
+    for (UIElement* e : _uiManager->uiElements)
+        if (e && e->IsAlive() && e->id == GameNames::UiIds::FailCause)
+            if (auto* text = e->GetGameObject().GetComponent<Engine::Text>()) text->SetText(CauseText(_reason));
     GameManager::isMovementFree = false;
     GameManager::isLevelFinished = true;
     FunctionDelayUtility::CallDelayed([ui = _uiManager](ScreenCode code) { ui->SetScreen(code); }, 1.0f,

@@ -13,6 +13,10 @@ public:
     LevelLoseState(float cameraDelay, float uiDelay, std::string reason = {})
         : LevelEndState(cameraDelay, uiDelay), _reason(std::move(reason)) {}
 
+    /// What the fail card tells the player about `reason`; a reason it does not know gets a
+    /// general line.
+    static std::string CauseText(const std::string& reason);
+
     void OnEnter() override;
     void OnExit() override;
     void HandleCamera();

@@ -12,6 +12,7 @@
 #include "game/EventManager.h"
 #include "game/GameManager.h"
 #include "input/InputController.h"
+#include "ui/MiniGameTutorial.h"
 #include "platform/Log.h"
 #include "platform/EngineError.h"
 #include "platform/GameObject.h"
@@ -34,7 +35,7 @@ void LevelWinState::OnEnter() {
     GameManager::isLevelFinished = true;
     // The mini game's tap hint goes away with the win.
     if (auto* input = Input::InputController::Current(); input && input->miniGameTutorial)
-        input->miniGameTutorial->SetActive(false);
+        input->miniGameTutorial->CloseMiniGameTutorial();
     Orvane::Core::Utility::FunctionDelayUtility::CallDelayed([this] { HandleUI(); }, _uiDelay);
     _levelManager = &ServiceProvider::GetService<LevelManager>();
     _levelManager->OnLevelSuccess();

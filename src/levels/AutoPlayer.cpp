@@ -3,6 +3,7 @@
 #include "core/GameStateManagerBase.h"
 #include "core/LevelManager.h"
 #include "core/UIScreen.h"
+#include "economy/ItemUnlock.h"
 #include "game/GameManager.h"
 #include "game/LevelLoseState.h"
 #include "game/LevelWinState.h"
@@ -13,6 +14,7 @@
 #include "terrain/RootHead.h"
 #include "tree/Fruit.h"
 #include "tree/TreeManager.h"
+#include "ui/Tutorial.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
@@ -269,6 +271,7 @@ void AutoPlayer::Pump(double gameTime) {
         _phase = Phase::Waiting;
         return;
     }
+    if (ReadIntroCards(dt)) return;
     if (!GameManager::isMovementFree) {
         if (_phase == Phase::Dragging || _phase == Phase::Pressing) {
             // Digging stopped under the finger (finishing water, poison, a crash): let go.
@@ -293,10 +296,33 @@ void AutoPlayer::Pump(double gameTime) {
         return;
     }
     if (!_plan.found) return;
+    if (auto* tutorial = UI::Tutorial::Current();
+        tutorial && !tutorial->IntroDismissed() && _phaseTime < _settings.tutorialWatchTime)
+        return;  // a player watches the hand first
     if (_phase == Phase::Starting || _phase == Phase::Released || _phase == Phase::Waiting) {
         _phase = Phase::Pressing;
     }
     Drive(dt);
+}
+
+bool AutoPlayer::ReadIntroCards(float dt) {
+    bool open = false;
+    for (auto* card : Engine::Runtime::FindObjectsOfType<ItemUnlock>()) open |= card->IsShowing();
+    if (!open) {
+        _introTime = 0;
+        return false;
+    }
+    PointerUp();
+    _introTime += dt;
+    _phaseTime = 0;  // the level starts for the player once the cards are closed
+    if (_introTime >= _settings.introReadTime && _sinceTap >= _settings.tapInterval) {
+        // Any press closes the cards; press high up, away from the roots.
+        PointerDown(
+            {static_cast<float>(Engine::Screen::Width()) * 0.5f, static_cast<float>(Engine::Screen::Height()) * 0.9f});
+        _releasePending = true;
+        _sinceTap = 0;
+    }
+    return true;
 }
 
 void AutoPlayer::BeginDrag() {

@@ -46,6 +46,8 @@ public:
         float tapInterval = 0.2f;          // between mini-game taps and between start taps
         float buttonFallbackDelay = 1.5f;  // after the screen should have opened: use the level manager
         float digPlaneZ = 0.0f;            // world z of the dig area that presses land on
+        float introReadTime = 2.2f;        // an introduction card is read this long before the tap that closes it
+        float tutorialWatchTime = 3.5f;    // on a tutorial level the hand is watched this long before the first drag
     };
 
     // The route for a level scene, by scene name ("Scene3") and attempt (0 the first time the
@@ -86,6 +88,8 @@ private:
     static constexpr int kMaxButtonTaps = 5;
 
     void StartScene(LevelManager* manager);
+    /// Reads an open introduction card and closes it with a tap; true while one is open.
+    bool ReadIntroCards(float dt);
     void Drive(float dt);
     void BeginDrag();
     void HandleEndScreen(bool won);
@@ -118,8 +122,9 @@ private:
     float _sinceTap = 0;
     bool _endCounted = false;
     bool _endHandled = false;
-    int _endTaps = 0;    // presses on the end screen's button
-    int _startTaps = 0;  // taps on the start screen
+    int _endTaps = 0;      // presses on the end screen's button
+    int _startTaps = 0;    // taps on the start screen
+    float _introTime = 0;  // seconds an introduction card has been open
 
     // The drag.
     Digging::RootHead* _tip = nullptr;

@@ -8,14 +8,17 @@
 #include "economy/CoinManager.h"
 #include "levels/SpineStep.h"
 #include "platform/Button.h"
+#include "platform/Text.h"
+#include "ui/MiniGameTutorial.h"
 
 namespace Orvane::Maplewick::Levels {
 
 struct HudHandles {
     Engine::Button* restartButton = nullptr;
     Engine::GameObject* startHint = nullptr;
+    Engine::Text* startHintText = nullptr;
     /// Hidden until the mini game's fruit can be tapped.
-    Engine::GameObject* miniGameHint = nullptr;
+    UI::MiniGameTutorial* miniGameHint = nullptr;
     CoreFramework::CoinManager* wallet = nullptr;
 };
 

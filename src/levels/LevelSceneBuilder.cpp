@@ -4,9 +4,12 @@
 #include "levels/CameraRigStep.h"
 #include "levels/HazardsStep.h"
 #include "levels/HudLayout.h"
+#include "levels/GuideStep.h"
 #include "levels/HudStep.h"
+#include "levels/IntroStep.h"
 #include "levels/PlayManagersStep.h"
 #include "levels/RootsStep.h"
+#include "levels/SealStep.h"
 #include "levels/SoilStep.h"
 #include "levels/TreeStep.h"
 #include "platform/Canvas.h"
@@ -23,11 +26,14 @@ void LevelSceneBuilder::BuildLevel(Engine::Scene& scene, const LevelDefinition& 
     const HudHandles hud = HudStep::Build(scene, spine);
     const CameraRigHandles rig = CameraRigStep::Build(scene, level, spine);
     SoilStep::Build(scene, level);
-    HazardsStep::Build(scene, level);
-    TreeStep::BuildPot(scene, level.pot, spine);
+    const HazardHandles hazards = HazardsStep::Build(scene, level);
+    const PotHandles pot = TreeStep::BuildPot(scene, level.pot, spine);
+    SealStep::Build(scene, level, hazards, pot);
     PlayManagersStep::Build(scene, level, hud, rig);
     RootsStep::Build(scene, level);
     TreeStep::BuildTree(scene, level.tree, level.pot);
+    GuideStep::Build(scene, level, spine, hud);
+    IntroStep::Build(scene, level, spine);
 }
 
 void LevelSceneBuilder::BuildTree(Engine::Scene& scene, const TreeDefinition& tree, const PotDefinition& pot) {

@@ -25,10 +25,15 @@
 #include "roots/RootWaterHandler.h"
 #include "roots/WaterArea.h"
 #include "roots/WaterAreaManager.h"
+#include "ui/Tutorial.h"
 
 namespace Orvane::Maplewick::Digging {
 
 namespace {
+void HideWaterHands(bool firstWater, bool finishWater) {
+    if (auto* tutorial = UI::Tutorial::Current()) tutorial->HideWaterHands(firstWater, finishWater);
+}
+
 void StopFollower() {
     if (auto* input = Input::InputController::Current(); input && input->inputFollower)
         input->inputFollower->StopFollower();
@@ -99,10 +104,12 @@ void RootHead::TouchLiquid(Engine::Collider& col) {
             MakeLose(x, 2, "poison");
             break;
         case LiquidType::Water:
+            if (GameManager::isTutorial) HideWaterHands(false, true);
             if (GameManager::IsHapticOpen()) Engine::Haptics::Success();
             WaterAreaManager::Instance()->Unsubscribe(pool, x / 3);
             break;
         case LiquidType::FinishWater: {
+            if (GameManager::isTutorial) HideWaterHands(false, false);
             if (GameManager::IsHapticOpen()) Engine::Haptics::Success();
             WaterAreaManager::Instance()->AbsorbFinishWater(x);
             rootCreator->SetMovementFree(false);

@@ -70,6 +70,10 @@ TEST(ChapterOneTest, EachNewElementIsIntroducedWhereItFirstAppears) {
         {IntroImageKind::Poison, HasPoison},
         {IntroImageKind::Worms, [](const LevelDefinition& L) { return !L.worms.empty(); }},
         {IntroImageKind::SecondRoot, [](const LevelDefinition& L) { return L.roots.size() >= 2; }},
+        {IntroImageKind::Rocks, [](const LevelDefinition& L) { return !L.rocks.empty(); }},
+        {IntroImageKind::PlantTrap, [](const LevelDefinition& L) { return !L.plantTraps.empty(); }},
+        // The marker is on every level; the first explains it.
+        {IntroImageKind::WaterMarker, [](const LevelDefinition&) { return true; }},
     };
     for (const auto& [kind, present] : element) {
         const auto first = std::find_if(c.levels.begin(), c.levels.end(), present);

@@ -98,10 +98,10 @@ TEST(LevelCheckerTest, FaultsInsideLevelFilesCarryTheFileName) {
 TEST(LevelCheckerTest, IntroImagesMustExistBelowContent) {
     ScratchContent c;
     c.Write("levels/levels.json", R"({"version": 1, "levels": [{"sceneNum": 1}]})");
-    c.Write("images/intro/seed.png", "png");
+    c.Write("resources/intro/seed.png", "png");
     json j = LevelFixtures::MinimalLevel();
-    j["introImages"] = json::parse(R"([{"kind": "Seed", "image": "images/intro/seed.png"},
-                                      {"kind": "Poison", "image": "images/intro/poison.png"}])");
+    j["introImages"] = json::parse(R"([{"kind": "Seed", "image": "resources/intro/seed.png"},
+                                      {"kind": "Poison", "image": "resources/intro/poison.png"}])");
     c.Write("levels/Scene1.json", j.dump());
     const auto problems = LevelChecker::Check(c.Levels() / "");  // a trailing slash changes nothing
     ASSERT_EQ(problems.size(), 1u) << Dump(problems);
