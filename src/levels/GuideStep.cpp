@@ -11,6 +11,7 @@
 #include "platform/ParticleEffect.h"
 #include "platform/PreferenceStore.h"
 #include "platform/RectTransform.h"
+#include "ui/AfterIntroCards.h"
 #include "ui/StartHint.h"
 #include "ui/Tutorial.h"
 #include "ui/TutorialHandAnimation.h"
@@ -26,8 +27,8 @@ constexpr const char* kHandSprite = "Art/Tutorial/Hand.svg";
 constexpr Engine::Vec2 kFingertip{0.35f, 0.93f};
 
 // A hand whose fingertip stays on a world point.
-Engine::GameObject* PointingHand(Engine::Scene& scene, Engine::GameObject* canvas, const char* name,
-                                 Engine::Vec2 world, Engine::GameObject** handOut = nullptr) {
+Engine::GameObject* PointingHand(Engine::Scene& scene, Engine::GameObject* canvas, const char* name, Engine::Vec2 world,
+                                 Engine::GameObject** handOut = nullptr) {
     Element anchor{name, {0, 0}, {1, 1}, {0, 0}};
     Engine::GameObject* obj = Place(scene, canvas, anchor);
     obj->AddComponent<UI::WorldPointer>()->target = {world.x, world.y, 0};
@@ -117,6 +118,15 @@ GuideHandles GuideStep::Build(Engine::Scene& scene, const LevelDefinition& level
     Place(scene, dim, kTutorialLine);
     handles.tutorial = tutorial;
     return handles;
+}
+
+void GuideStep::AfterIntroCards(Engine::Scene& scene, const GuideHandles& guides, const IntroHandles& intros) {
+    if (!guides.tutorial || intros.unlocks.empty()) return;
+    Engine::GameObject* hand = &guides.tutorial->GetGameObject();
+    hand->SetActive(false);
+    auto* wait = scene.CreateObject("TutorialWaitsForCards")->AddComponent<UI::AfterIntroCards>();
+    wait->target = hand;
+    wait->cards = intros.unlocks;
 }
 
 }  // namespace Orvane::Maplewick::Levels

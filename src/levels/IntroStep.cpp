@@ -15,13 +15,20 @@ std::string IntroStep::DefaultPicture(IntroImageKind kind) {
 
 const char* IntroStep::Line(IntroImageKind kind) {
     switch (kind) {
-        case IntroImageKind::Seed: return "A seed! Dig to it to collect it.";
-        case IntroImageKind::Poison: return "Purple water is poison. Dig round it!";
-        case IntroImageKind::Worms: return "Worms give coins. Dig through them.";
-        case IntroImageKind::SecondRoot: return "Two roots! Pick the one that can reach the water.";
-        case IntroImageKind::Rocks: return "Roots can't dig through rock. Go round!";
-        case IntroImageKind::PlantTrap: return "Plant traps bite. Keep the root away.";
-        case IntroImageKind::WaterMarker: return "Drink blue pools until the marker is green: then the last water opens.";
+        case IntroImageKind::Seed:
+            return "A seed! Dig to it to collect it.";
+        case IntroImageKind::Poison:
+            return "Purple water is poison. Dig round it!";
+        case IntroImageKind::Worms:
+            return "Worms give coins. Dig through them.";
+        case IntroImageKind::SecondRoot:
+            return "Two roots! Pick the one that can reach the water.";
+        case IntroImageKind::Rocks:
+            return "Roots can't dig through rock. Go round!";
+        case IntroImageKind::PlantTrap:
+            return "Plant traps bite. Keep the root away.";
+        case IntroImageKind::WaterMarker:
+            return "Drink blue pools until the marker is green: then the last water opens.";
     }
     return "";
 }

@@ -32,8 +32,9 @@ void LevelSceneBuilder::BuildLevel(Engine::Scene& scene, const LevelDefinition& 
     PlayManagersStep::Build(scene, level, hud, rig);
     RootsStep::Build(scene, level);
     TreeStep::BuildTree(scene, level.tree, level.pot);
-    GuideStep::Build(scene, level, spine, hud);
-    IntroStep::Build(scene, level, spine);
+    const GuideHandles guides = GuideStep::Build(scene, level, spine, hud);
+    const IntroHandles intros = IntroStep::Build(scene, level, spine);
+    GuideStep::AfterIntroCards(scene, guides, intros);
 }
 
 void LevelSceneBuilder::BuildTree(Engine::Scene& scene, const TreeDefinition& tree, const PotDefinition& pot) {
