@@ -6,6 +6,7 @@
 #include "core/UIElement.h"
 #include "platform/GameObject.h"
 #include "platform/Text.h"
+#include "ui/FeedBackManager.h"
 
 #include "core/FunctionDelayUtility.h"
 #include "core/LevelManager.h"
@@ -29,6 +30,13 @@ std::string LevelLoseState::CauseText(const std::string& reason) {
     return "Try another way down.";
 }
 
+std::string LevelLoseState::ShortCause(const std::string& reason) {
+    if (reason == "poison") return " Poison!";
+    if (reason == "obstacle") return " A rock!";
+    if (reason == "plant trap") return " A trap!";
+    return "";
+}
+
 void LevelLoseState::OnEnter() {
     _uiManager = &ServiceProvider::GetService<UIManager>();
     _levelManager = &ServiceProvider::GetService<LevelManager>();
@@ -42,6 +50,7 @@ void LevelLoseState::OnEnter() {
     FunctionDelayUtility::CallDelayed([ui = _uiManager](ScreenCode code) { ui->SetScreen(code); }, 1.0f,
                                       ScreenCode::LevelEndFail);
     FunctionDelayUtility::CallDelayed([this] { HandleCamera(); }, 0.5f);
+    CoreFramework::FeedBackManager::Raise(CoreFramework::FeedbackType::Fail, ShortCause(_reason));
     GameManagement::EventManager::Instance()->SendLevelFailEvent(_levelManager->CurrentLevel());
     LevelReport::Lost(_levelManager->CurrentLevel(), _reason);
 }

@@ -17,6 +17,9 @@ public:
     /// general line.
     static std::string CauseText(const std::string& reason);
 
+    /// The few words the floating fail text adds.
+    static std::string ShortCause(const std::string& reason);
+
     void OnEnter() override;
     void OnExit() override;
     void HandleCamera();

@@ -12,6 +12,7 @@
 #include "game/EventManager.h"
 #include "game/GameManager.h"
 #include "input/InputController.h"
+#include "ui/FeedBackManager.h"
 #include "ui/MiniGameTutorial.h"
 #include "platform/Log.h"
 #include "platform/EngineError.h"
@@ -36,6 +37,7 @@ void LevelWinState::OnEnter() {
     // The mini game's tap hint goes away with the win.
     if (auto* input = Input::InputController::Current(); input && input->miniGameTutorial)
         input->miniGameTutorial->CloseMiniGameTutorial();
+    CoreFramework::FeedBackManager::Raise(CoreFramework::FeedbackType::Win);
     Orvane::Core::Utility::FunctionDelayUtility::CallDelayed([this] { HandleUI(); }, _uiDelay);
     _levelManager = &ServiceProvider::GetService<LevelManager>();
     _levelManager->OnLevelSuccess();

@@ -12,6 +12,8 @@
 #include "platform/PreferenceStore.h"
 #include "platform/RectTransform.h"
 #include "ui/AfterIntroCards.h"
+#include "ui/FeedBackManager.h"
+#include "ui/FeedBackText.h"
 #include "ui/StartHint.h"
 #include "ui/Tutorial.h"
 #include "ui/TutorialHandAnimation.h"
@@ -74,9 +76,25 @@ int PoolsToDrink(const LevelDefinition& level) {
 
 }  // namespace
 
+void BuildFeedback(Engine::Scene& scene, const SpineHandles& spine) {
+    auto* manager = scene.CreateObject("FeedBackManager")->AddComponent<CoreFramework::FeedBackManager>();
+    manager->feedBackInfo = CoreFramework::FeedBackInfo::Load();
+    manager->LoadFeedBacks();
+    const std::pair<CoreFramework::FeedbackType, const Element*> kinds[] = {
+        {CoreFramework::FeedbackType::Good, &kFeedbackGood},
+        {CoreFramework::FeedbackType::VeryGood, &kFeedbackVeryGood},
+        {CoreFramework::FeedbackType::Fail, &kFeedbackFail},
+        {CoreFramework::FeedbackType::Win, &kFeedbackWin}};
+    for (const auto& [kind, row] : kinds) {
+        auto* text = Place(scene, spine.canvas, *row)->AddComponent<CoreFramework::FeedBackText>();
+        text->feedBackType = kind;
+    }
+}
+
 GuideHandles GuideStep::Build(Engine::Scene& scene, const LevelDefinition& level, const SpineHandles& spine,
                               const HudHandles& hud) {
     GuideHandles handles;
+    BuildFeedback(scene, spine);
     // Only the very first level waits for a tap; later ones start by themselves.
     const bool tapToStart = Engine::PreferenceStore::GetInt("currentLevel", 0) == 0;
     if (hud.startHintText) hud.startHintText->SetText(UI::StartHint::Text(tapToStart, PoolsToDrink(level)));

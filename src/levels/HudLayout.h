@@ -109,6 +109,12 @@ inline constexpr Element kTutorialDim      {"TutorialDim",      {0.5f, 0.5f}, {0
 inline constexpr Element kTutorialHand     {"TutorialHand",     {0.5f, 0.5f}, {133, 140}, {0, 0},     Fill{{0xFFFFFF}}};
 inline constexpr Element kTutorialLine     {"TutorialLine",     {0.5f, 0.5f}, {460, 70},  {0, -190},  kHintPill, Label{"Press the root, then drag it down", 26, kTextColor}};
 
+// Guides: the floating feedback words, by kind (their colour comes from the feedback file).
+inline constexpr Element kFeedbackGood     {"FeedbackGood",     {0.5f, 0.5f}, {480, 80},  {0, 220},   {}, Label{"", 52, {0xFFFFFF}}};
+inline constexpr Element kFeedbackVeryGood {"FeedbackVeryGood", {0.5f, 0.5f}, {480, 80},  {0, 140},   {}, Label{"", 56, {0xFFFFFF}}};
+inline constexpr Element kFeedbackFail     {"FeedbackFail",     {0.5f, 0.5f}, {480, 80},  {0, 300},   {}, Label{"", 52, {0xFFFFFF}}};
+inline constexpr Element kFeedbackWin      {"FeedbackWin",      {0.5f, 0.5f}, {480, 80},  {0, 300},   {}, Label{"", 60, {0xFFFFFF}}};
+
 // A refused level's problem card; its text is the list of problems.
 inline constexpr Element kLevelProblem     {"LevelProblem",     {0.5f, 0.5f}, {500, 400}, {0, 0},     kCard};
 inline constexpr Label kLevelProblemText   {"", 20, kTextColor};

@@ -25,6 +25,7 @@
 #include "roots/RootWaterHandler.h"
 #include "roots/WaterArea.h"
 #include "roots/WaterAreaManager.h"
+#include "ui/FeedBackManager.h"
 #include "ui/Tutorial.h"
 
 namespace Orvane::Maplewick::Digging {
@@ -105,6 +106,7 @@ void RootHead::TouchLiquid(Engine::Collider& col) {
             break;
         case LiquidType::Water:
             if (GameManager::isTutorial) HideWaterHands(false, true);
+            CoreFramework::FeedBackManager::Raise(CoreFramework::FeedbackType::Good);
             if (GameManager::IsHapticOpen()) Engine::Haptics::Success();
             WaterAreaManager::Instance()->Unsubscribe(pool, x / 3);
             break;
