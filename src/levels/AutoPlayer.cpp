@@ -14,7 +14,6 @@
 #include "terrain/RootHead.h"
 #include "tree/Fruit.h"
 #include "tree/TreeManager.h"
-#include "ui/AfterIntroCards.h"
 #include "ui/Tutorial.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"
@@ -297,11 +296,6 @@ void AutoPlayer::Pump(double gameTime) {
         return;
     }
     if (!_plan.found) return;
-    for (auto* held : Engine::Runtime::FindObjectsOfType<UI::AfterIntroCards>())
-        if (held->Enabled()) {
-            _phaseTime = 0;  // the tutorial has not begun yet
-            return;
-        }
     if (auto* tutorial = UI::Tutorial::Current();
         tutorial && !tutorial->IntroDismissed() && _phaseTime < _settings.tutorialWatchTime)
         return;  // a player watches the hand first

@@ -11,7 +11,6 @@
 #include "platform/ParticleEffect.h"
 #include "platform/PreferenceStore.h"
 #include "platform/RectTransform.h"
-#include "ui/AfterIntroCards.h"
 #include "ui/FeedBackManager.h"
 #include "ui/FeedBackText.h"
 #include "ui/StartHint.h"
@@ -136,15 +135,6 @@ GuideHandles GuideStep::Build(Engine::Scene& scene, const LevelDefinition& level
     Place(scene, dim, kTutorialLine);
     handles.tutorial = tutorial;
     return handles;
-}
-
-void GuideStep::AfterIntroCards(Engine::Scene& scene, const GuideHandles& guides, const IntroHandles& intros) {
-    if (!guides.tutorial || intros.unlocks.empty()) return;
-    Engine::GameObject* hand = &guides.tutorial->GetGameObject();
-    hand->SetActive(false);
-    auto* wait = scene.CreateObject("TutorialWaitsForCards")->AddComponent<UI::AfterIntroCards>();
-    wait->target = hand;
-    wait->cards = intros.unlocks;
 }
 
 }  // namespace Orvane::Maplewick::Levels

@@ -3,7 +3,6 @@
 // (levels whose file says `tutorial`), the marker effect while the root can be steered, and
 // the floating feedback words.
 #include "levels/HudStep.h"
-#include "levels/IntroStep.h"
 #include "levels/LevelDefinition.h"
 #include "levels/SpineStep.h"
 
@@ -20,8 +19,6 @@ struct GuideHandles {
 
 class GuideStep {
 public:
-    /// Holds the tutorial back until the level's introduction cards are closed.
-    static void AfterIntroCards(Engine::Scene& scene, const GuideHandles& guides, const IntroHandles& intros);
     static GuideHandles Build(Engine::Scene& scene, const LevelDefinition& level, const SpineHandles& spine,
                               const HudHandles& hud);
 };

@@ -32,9 +32,8 @@ void LevelSceneBuilder::BuildLevel(Engine::Scene& scene, const LevelDefinition& 
     PlayManagersStep::Build(scene, level, hud, rig);
     RootsStep::Build(scene, level);
     TreeStep::BuildTree(scene, level.tree, level.pot);
-    const GuideHandles guides = GuideStep::Build(scene, level, spine, hud);
-    const IntroHandles intros = IntroStep::Build(scene, level, spine);
-    GuideStep::AfterIntroCards(scene, guides, intros);
+    GuideStep::Build(scene, level, spine, hud);
+    IntroStep::Build(scene, level, spine);
 }
 
 void LevelSceneBuilder::BuildTree(Engine::Scene& scene, const TreeDefinition& tree, const PotDefinition& pot) {

@@ -19,8 +19,8 @@ void FeedBackText::Start() {
 
 std::string FeedBackText::GetRandomFromPool() const {
     if (feedback.feedBackPool.empty()) return "";
-    return feedback.feedBackPool[static_cast<size_t>(
-        Engine::Random::Range(0, static_cast<int>(feedback.feedBackPool.size())))];
+    return feedback
+        .feedBackPool[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(feedback.feedBackPool.size())))];
 }
 
 float FeedBackText::Alpha() const {
@@ -50,7 +50,8 @@ void FeedBackText::ShowAndHideText(float speedRatio, const std::string& addition
 void FeedBackText::Update() {
     const float dt = Engine::GameTime::DeltaTime();
     switch (_phase) {
-        case Phase::Idle: return;
+        case Phase::Idle:
+            return;
         case Phase::FadeIn:
             if (Alpha() < 1) {
                 SetAlpha(Alpha() + dt * kFadeRate * _speed);
