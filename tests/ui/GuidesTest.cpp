@@ -237,14 +237,13 @@ TEST_F(FeedbackTest, SubscribingTwiceListsTheTextOnceAndAnUnknownKindIsRefused) 
 
 TEST(FeedBackInfoTest, TheGamesFileGivesEveryKindItRaisesAndRefusesBrokenEntries) {
     std::vector<std::string> problems;
-    auto info = CoreFramework::FeedBackInfo::FromJson(
-        nlohmann::json::parse(R"({"feedBacks": [
+    auto info = CoreFramework::FeedBackInfo::FromJson(nlohmann::json::parse(R"({"feedBacks": [
             {"kind": "Good", "color": [0, 0.5, 1], "phrases": ["Yes"]},
             {"kind": "Good", "phrases": ["Again"]},
             {"kind": "Dragons", "phrases": ["Roar"]},
             {"kind": "Win", "phrases": []},
             {"kind": "Fail", "color": [2, 0, 0], "phrases": ["No"]}]})"),
-        problems);
+                                                      problems);
     ASSERT_EQ(info.feedBacks.size(), 1u);
     EXPECT_EQ(info.feedBacks[0].feedBackPool, std::vector<std::string>{"Yes"});
     EXPECT_EQ(problems.size(), 4u);
