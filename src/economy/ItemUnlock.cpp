@@ -5,6 +5,7 @@
 #include "input/PrimaryPointer.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
+#include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 
 using Orvane::Maplewick::Enums::UnlockImageType;
@@ -17,6 +18,9 @@ bool ItemUnlock::GetUnlockImageStatus(UnlockImageType type) {
 void ItemUnlock::SetUnlockImageStatus(bool isOpened) {
     _isUnlocked = false;
     if (_unlockItemImage) _unlockItemImage->GetGameObject().SetActive(isOpened);
+    if (isOpened)
+        Engine::Log::Info("Intro card shown: " +
+                          Orvane::Maplewick::Enums::UnlockImageKey(unlockImageType).value_or("?"));
 }
 
 void ItemUnlock::Start() {
