@@ -23,5 +23,12 @@ test: build
 bench: build
 	@for b in $(BUILD)/bench/*; do echo "== $$b"; $$b; done
 
+# The test suite built with AddressSanitizer and UndefinedBehaviorSanitizer, as CI runs it.
+asan: deps
+	@cmake -S . -B build-asan -DMAPLEWICK_SANITIZE=ON -DMAPLEWICK_BENCH=OFF $(CMAKE_ARGS) >/dev/null
+	@cmake --build build-asan -j $(JOBS)
+	@cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+		ctest --output-on-failure -j $(JOBS) --timeout 600
+
 clean:
-	rm -rf $(BUILD) build-asan
+	rm -rf $(BUILD) build-asan build-fuzz

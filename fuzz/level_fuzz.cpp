@@ -1,6 +1,6 @@
 // libFuzzer target for the level file loader and the level list: any input must produce a
 // level or problems, without crashes, leaks or undefined behaviour. Built by
-// scripts/fuzz-levels, outside the unit test build.
+// scripts/fuzz-levels as the CMake target level_fuzz (MAPLEWICK_FUZZ=ON), outside the unit test build.
 
 #include "levels/LevelList.h"
 #include "levels/LevelLoader.h"

@@ -1,6 +1,6 @@
 #pragma once
-// Fixture for tests that play level scenes: the engine fixture plus the game's process-wide
-// state (current state, flags, service registry) put back to a fresh start.
+// Fixture for tests that play level scenes: the engine fixture (which also puts the game's
+// registered statics back) plus the level list and scenes the tests load.
 #include <memory>
 #include <string>
 
@@ -15,18 +15,6 @@ namespace Testing {
 
 class GameTest : public EngineTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        Orvane::Core::StateModule::Core::GameStateManagerBase::ResetState();
-        Orvane::Maplewick::GameManagement::GameManager::ResetFlags();
-        CoreFramework::ServiceProvider::Clear();
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        Orvane::Core::StateModule::Core::GameStateManagerBase::ResetState();
-        CoreFramework::ServiceProvider::Clear();
-    }
-
     /// A level list and a registered spine-only scene for each distinct scene number.
     std::shared_ptr<Orvane::Maplewick::LevelsInfo> RegisterLevels(std::initializer_list<int> sceneNums) {
         auto info = std::make_shared<Orvane::Maplewick::LevelsInfo>();

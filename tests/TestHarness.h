@@ -1,10 +1,12 @@
 #pragma once
-// Shared fixture for tests that run the engine: a fresh runtime, in-memory preferences, a
-// scripted pointer, a log capture, and helpers to step frames at a fixed dt.
+// Shared fixture for tests that run the engine: a fresh runtime, every registered static of the
+// game put back, in-memory preferences, a scripted pointer, a log capture, and helpers to step
+// frames at a fixed dt.
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "core/StaticRegistry.h"
 #include "platform/Engine.h"
 #include "platform/ScriptedInput.h"
 
@@ -17,6 +19,7 @@ protected:
     void SetUp() override {
         Engine::Log::SetStderr(false);
         Engine::Runtime::Reset();
+        CoreFramework::StaticRegistry::ResetAll();
         Engine::PreferenceStore::OpenInMemory();
         Engine::Screen::SetSize(540, 960);
         input = std::make_shared<Engine::ScriptedInput>();
@@ -24,6 +27,7 @@ protected:
     }
     void TearDown() override {
         Engine::Runtime::Reset();
+        CoreFramework::StaticRegistry::ResetAll();
         Engine::Log::SetStderr(true);
     }
 

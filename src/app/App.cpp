@@ -12,6 +12,8 @@
 #include "app/GameScenes.h"
 #include "core/LevelManager.h"
 #include "core/UIManager.h"
+#include "core/util/FPSDisplay.h"
+#include "game/AnalyticsLineWriter.h"
 #include "game/GameManager.h"
 #include "levels/AutoPlayer.h"
 #include "platform/Engine.h"
@@ -55,27 +57,12 @@ void RestartScene() {
     }
 }
 
-/// Smoothed frames per second for the --fps overlay.
-class FpsMeter {
-public:
-    void Frame(float dt) {
-        if (dt > 0.0f) {
-            fps_ = fps_ <= 0.0f ? 1.0f / dt : fps_ * 0.95f + (1.0f / dt) * 0.05f;
-        }
-    }
-    void Draw(Engine::DrawList& list) const {
-        Engine::UiTextItem text;
-        text.text = fmt::format("{:.0f} fps", fps_);
-        text.pixelSize = 16.0f;
-        text.color = Engine::ColorFromHex(0x2D3436);
-        text.rect = {8.0f, 8.0f, 120.0f, 20.0f};
-        text.hAlign = Engine::HAlign::Left;
-        list.ui.emplace_back(std::move(text));
-    }
-
-private:
-    float fps_ = 0.0f;
-};
+/// --fps: the frame-time readout, kept across scene loads.
+void AddFpsDisplay() {
+    Engine::GameObject* obj = Engine::Runtime::CreateObject("FPSDisplay");
+    obj->AddComponent<CoreFramework::FPSDisplay>();
+    Engine::Runtime::DontDestroyOnLoad(obj);
+}
 
 /// Screenshots for --screenshot-dir: one whenever the game state or the screen shown changes,
 /// one every few seconds between, and one of the final frame.
@@ -171,6 +158,8 @@ void App::SetUp() {
 int App::Run() {
     SetUp();
     const int code = options_.headless ? RunHeadless() : RunWindowed();
+    // Analytics lines are written on a worker: none may be lost when the game quits.
+    Orvane::Maplewick::GameManagement::AnalyticsLineWriter::Flush();
     Engine::Runtime::Reset();
     return code;
 }
@@ -214,10 +203,12 @@ int App::RunWindowed() {
     const glm::vec2 initial = window->GameScreenSize();
     input->SetScreenSize(static_cast<int>(initial.x), static_cast<int>(initial.y));
     LoadFirstScene();
+    if (options_.showFps) {
+        AddFpsDisplay();
+    }
 
     Engine::SceneDrawCollector collector;
     Engine::DrawList list;
-    FpsMeter fps;
     ScreenshotTaker shots(options_.screenshotDir);
     auto last = Clock::now();
     while (running) {
@@ -241,10 +232,6 @@ int App::RunWindowed() {
         input->SetScreenSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
         Engine::Runtime::Step(dt);
         const glm::mat4 camera = collector.Collect(list, screen);
-        fps.Frame(dt);
-        if (options_.showFps) {
-            fps.Draw(list);
-        }
         window->Renderer().Draw(list, camera);
         if (player && quitAt < 0.0 && player->LevelsWon() >= options_.levels) {
             quitAt = Engine::GameTime::UnscaledTime() + kResultSettleSeconds;
@@ -288,6 +275,9 @@ int App::RunHeadless() {
     }
     Engine::Screen::SetSize(kHeadlessWidth, kHeadlessHeight);
     LoadFirstScene();
+    if (options_.showFps) {
+        AddFpsDisplay();
+    }
 
     // Drawing costs time, so a headless run draws only the frames it photographs.
     std::unique_ptr<Engine::Renderer2D> renderer;

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "core/LevelsInfo.h"
+#include "core/StaticRegistry.h"
 #include "levels/LevelList.h"
 #include "levels/LevelLoader.h"
 #include "levels/LevelSceneBuilder.h"
@@ -22,6 +23,8 @@ std::map<std::string, Levels::LevelDefinition>& Definitions() {
     static std::map<std::string, Levels::LevelDefinition> definitions;
     return definitions;
 }
+const bool kDefinitionsRegistered = CoreFramework::StaticRegistry::Register(
+    "GameScenes level definitions", CoreFramework::StaticScope::Process, [] { Definitions().clear(); });
 }  // namespace
 
 const Levels::LevelDefinition* LevelDefinitionFor(const std::string& sceneName) {
@@ -43,6 +46,8 @@ bool RegisterGameScenes(const std::filesystem::path& contentDir) {
         }
         return false;
     }
+    for (const auto& chapter : list.list->Chapters())
+        levelsInfo->chapters.push_back({chapter.title, chapter.firstLevel, chapter.levelCount});
     std::set<int> registered;
     for (int sceneNum : list.list->SceneNums()) {
         levelsInfo->levels.push_back({sceneNum});

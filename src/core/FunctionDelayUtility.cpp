@@ -9,13 +9,16 @@
 
 namespace Orvane::Core::Utility {
 
-void FunctionDelayUtility::Schedule(std::function<void()> call, float delay) {
+void FunctionDelayUtility::Schedule(std::function<void()> call, float delay, LifeToken life, bool bound) {
     FunctionDelayerInstance* host = FunctionDelayerInstance::Instance();
-    host->StartRoutine(DelayedCallRoutine(std::move(call), delay));
+    host->StartRoutine(DelayedCallRoutine(std::move(call), delay, std::move(life), bound));
 }
 
-Engine::Routine FunctionDelayUtility::DelayedCallRoutine(std::function<void()> call, float delay) {
+Engine::Routine FunctionDelayUtility::DelayedCallRoutine(std::function<void()> call, float delay, LifeToken life,
+                                                         bool bound) {
     co_await Engine::WaitSeconds(delay);
+    // A bound call whose owner is gone would act on freed state: it is dropped.
+    if (bound && life.expired()) co_return;
     Engine::GuardCall("Delayed call failed", call);
 }
 

@@ -3,10 +3,16 @@
 // the next frame (never inside the scheduling call). A failure inside the call ends that call
 // only and is logged. Calls cannot be withdrawn one by one; a level scene's game manager drops
 // them all when it is created.
+//
+// A call that uses its scheduler (captures `this`) is scheduled with CallDelayedFor: it is bound
+// to the owner's life token and dropped when the owner is gone. A call made with CallDelayed
+// outlives whoever scheduled it, so it must capture only what it needs by value.
 #include <any>
 #include <functional>
+#include <memory>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 
 #include "platform/Routine.h"
 
@@ -14,12 +20,12 @@ namespace Orvane::Core::Utility {
 
 class FunctionDelayUtility {
 public:
+    using LifeToken = std::weak_ptr<const char>;
+
     /// Calls action(args...) after `delay` seconds. Arguments are copied now.
     template <class F, class... Args>
     static void CallDelayed(F action, float delay, Args... args) {
-        Schedule([action = std::move(action),
-                  tup = std::make_tuple(std::move(args)...)]() mutable { std::apply(action, tup); },
-                 delay);
+        Schedule(Bind(std::move(action), std::move(args)...), delay, {}, false);
     }
 
     /// As above, then calls callBack with the call's result.
@@ -36,21 +42,37 @@ public:
                     callBack(std::any(std::apply(action, tup)));
                 }
             },
-            delay);
+            delay, {}, false);
     }
 
-    /// The owner is ignored: the call lives on the persistent host, not on the owner.
+    /// Calls action(args...) after `delay` seconds unless `owner` has been destroyed by then.
+    /// The owner is anything with a life token: a component, a scene object, a game state.
+    template <class Owner, class F, class... Args>
+    static void CallDelayedFor(const Owner* owner, F action, float delay, Args... args) {
+        Schedule(Bind(std::move(action), std::move(args)...), delay, owner ? owner->LifeToken() : LifeToken(), true);
+    }
+    /// As above, bound to a life token directly.
     template <class F, class... Args>
-    static void CallDelayedFor(const void* /*owner*/, F action, float delay, Args... args) {
-        CallDelayed(std::move(action), delay, std::move(args)...);
+    static void CallDelayedFor(LifeToken life, F action, float delay, Args... args) {
+        Schedule(Bind(std::move(action), std::move(args)...), delay, std::move(life), true);
     }
 
-    /// Number of calls still waiting.
+    /// Number of calls still waiting (including bound calls whose owner has gone and that have
+    /// not yet reached their time).
     static int PendingCount();
 
 private:
-    static void Schedule(std::function<void()> call, float delay);
-    static Engine::Routine DelayedCallRoutine(std::function<void()> call, float delay);
+    template <class F, class... Args>
+    static std::function<void()> Bind(F action, Args... args) {
+        if constexpr (sizeof...(Args) == 0)
+            return std::function<void()>(std::move(action));
+        else
+            return [action = std::move(action), tup = std::make_tuple(std::move(args)...)]() mutable {
+                std::apply(action, tup);
+            };
+    }
+    static void Schedule(std::function<void()> call, float delay, LifeToken life, bool bound);
+    static Engine::Routine DelayedCallRoutine(std::function<void()> call, float delay, LifeToken life, bool bound);
 };
 
 }  // namespace Orvane::Core::Utility

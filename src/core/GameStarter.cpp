@@ -10,13 +10,9 @@
 namespace Orvane::Maplewick {
 
 void GameStarter::Awake() {
-    // The call runs on the persistent host; skip it if this starter is gone by then.
-    std::weak_ptr<const char> life = LifeToken();
-    Orvane::Core::Utility::FunctionDelayUtility::CallDelayed(
-        [this, life] {
-            if (!life.expired()) LoadingScreen();
-        },
-        _delay);
+    // The call runs on the persistent host; it is dropped if this starter is gone by then.
+    Orvane::Core::Utility::FunctionDelayUtility::CallDelayedFor(
+        this, [this] { LoadingScreen(); }, _delay);
 }
 
 void GameStarter::LoadingScreen() {

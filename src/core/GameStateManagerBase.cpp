@@ -22,23 +22,33 @@ void GameStateBase::print(std::string_view message) {
     Engine::Log::Info(message);
 }
 
-void GameStateManagerBase::SetState(GameStateBase* newState) {
-    if (!newState || !_currentState) {
-        std::unique_ptr<GameStateBase> guard(newState);
-        throw Engine::NullReferenceError("SetState needs a current state and a new state");
+void GameStateManagerBase::Replace(std::unique_ptr<GameStateBase> next) {
+    // States replaced by an earlier, finished change have returned from their handlers by now.
+    std::vector<std::unique_ptr<GameStateBase>> earlier;
+    if (_changeDepth <= 1) earlier.swap(_replaced);
+    if (_currentState) {
+        _currentState->_life.reset();
+        _replaced.push_back(std::move(_currentState));
     }
-    std::shared_ptr<GameStateBase> next;
-    if (newState == _currentState.get())
-        next = _currentState;
-    else
-        next.reset(newState);
+    _currentState = std::move(next);
+}
+
+void GameStateManagerBase::SetState(std::unique_ptr<GameStateBase> newState) {
+    if (!newState || !_currentState) throw Engine::NullReferenceError("SetState needs a current state and a new state");
+    struct Depth {
+        Depth() { ++_changeDepth; }
+        ~Depth() { --_changeDepth; }
+    } depth;
     EndState(_currentState.get());
-    if (_currentState != next) {
-        _retired.push_back(_currentState);
-        if (_retired.size() > 8) _retired.erase(_retired.begin());
-    }
-    _currentState = next;
+    Replace(std::move(newState));
     StartState(_currentState.get());
+}
+
+void GameStateManagerBase::RestartState() {
+    if (!_currentState) throw Engine::NullReferenceError("RestartState needs a current state");
+    GameStateBase* state = _currentState.get();
+    EndState(state);
+    StartState(state);
 }
 
 void GameStateManagerBase::EndState(GameStateBase* state) {
@@ -55,15 +65,14 @@ void GameStateManagerBase::StartState(GameStateBase* state) {
 
 void GameStateManagerBase::ResetState() {
     _currentState.reset();
-    _retired.clear();
+    _replaced.clear();
 }
 
 void GameStateManagerBase::Awake() {
     Orvane::Core::Utility::FunctionDelayerInstance::Instance()->StopAllRoutines();
     CoreFramework::ServiceProvider::Initialize();
     // The previous scene's state is replaced without being ended again.
-    _retired.clear();
-    _currentState.reset(GetStartState());
+    Replace(GetStartState());
 }
 
 void GameStateManagerBase::Start() {

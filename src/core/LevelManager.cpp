@@ -26,6 +26,7 @@ void LevelManager::OpenNextLevel() {
 }
 
 void LevelManager::RestartLevel() {
+    Restarting();
     Leave();
     OpenLevel(CurrentLevel());
 }

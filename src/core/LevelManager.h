@@ -5,6 +5,7 @@
 
 #include "core/LevelsInfo.h"
 #include "core/Service.h"
+#include "platform/Event.h"
 
 namespace Orvane::Maplewick {
 
@@ -12,6 +13,8 @@ class LevelManager : public CoreFramework::Service {
 public:
     std::string scenePrefix = "Scene";
     std::shared_ptr<LevelsInfo> levelsInfo;
+    /// Raised by RestartLevel before the level is left, whoever asked for the restart.
+    static inline Engine::Event<> Restarting;
 
     int CurrentLevel() const { return _currentLevel; }
     void OpenNextLevel();

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/StaticRegistry.h"
 #include "platform/Types.h"
 
 namespace Orvane::Maplewick {
@@ -52,6 +53,8 @@ public:
 
 private:
     static inline std::string _dir;
+    static inline const bool _registered = CoreFramework::StaticRegistry::Register(
+        "SavingManager::_dir", CoreFramework::StaticScope::Process, [] { _dir.clear(); });
 };
 
 }  // namespace Orvane::Maplewick

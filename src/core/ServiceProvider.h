@@ -7,6 +7,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "core/StaticRegistry.h"
 #include "core/Service.h"
 #include "platform/EngineError.h"
 
@@ -47,6 +48,8 @@ private:
     };
     std::map<std::string, Entry> _services;
     static inline std::unique_ptr<ServiceProvider> _instance;
+    static inline const bool _registered =
+        StaticRegistry::Register("ServiceProvider::_instance", StaticScope::Process, &ServiceProvider::Clear);
 };
 
 }  // namespace CoreFramework

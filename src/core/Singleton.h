@@ -3,6 +3,7 @@
 // the loaded scenes or makes one, and keeps it across scene loads.
 #include <memory>
 
+#include "core/StaticRegistry.h"
 #include "core/TypeName.h"
 #include "platform/Runtime.h"
 
@@ -19,6 +20,12 @@ public:
             found = obj->AddComponent<T>();
         }
         Engine::Runtime::DontDestroyOnLoad(&found->GetGameObject());
+        static const bool registered =
+            CoreFramework::StaticRegistry::Register(typeid(T).name(), CoreFramework::StaticScope::Process, [] {
+                _instance = nullptr;
+                _life.reset();
+            });
+        (void)registered;
         _instance = found;
         _life = found->LifeToken();
         return _instance;

@@ -4,6 +4,7 @@
 // counts as absent once its object is destroyed.
 #include <memory>
 
+#include "core/StaticRegistry.h"
 #include "core/TypeName.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
@@ -44,6 +45,11 @@ protected:
 
 private:
     static void Claim(T* self) {
+        static const bool registered = StaticRegistry::Register(typeid(T).name(), StaticScope::Process, [] {
+            _instance = nullptr;
+            _life.reset();
+        });
+        (void)registered;
         _instance = self;
         _life = self->LifeToken();
         auto* base = static_cast<SingletonMonoBase<T>*>(self);

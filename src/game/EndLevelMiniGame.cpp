@@ -31,7 +31,7 @@ void EndLevelMiniGame::OnDown() {
     fruit.erase(fruit.begin());
     if (!fruit.empty()) return;
     GameManager::isMiniGamePlayable = false;
-    GameManager::SetState(new LevelWinState(0, 1));
+    GameManager::SetState(std::make_unique<LevelWinState>(0, 1));
 }
 
 }  // namespace Orvane::Maplewick

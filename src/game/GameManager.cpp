@@ -27,8 +27,8 @@ void GameManager::ResetFlags() {
     _willCollapse = true;
 }
 
-Orvane::Core::StateModule::Core::GameStateBase* GameManager::GetStartState() {
-    return new GameStartState();
+std::unique_ptr<Orvane::Core::StateModule::Core::GameStateBase> GameManager::GetStartState() {
+    return std::make_unique<GameStartState>();
 }
 
 }  // namespace Orvane::Maplewick::GameManagement

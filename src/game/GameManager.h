@@ -2,6 +2,7 @@
 // The level's state manager and the process-wide flags that tell the rest of the game what is
 // allowed now (steering, the mini game) and what kind of level runs (tutorial, bonus).
 #include "core/GameStateManagerBase.h"
+#include "core/StaticRegistry.h"
 
 namespace Orvane::Maplewick::GameManagement {
 
@@ -27,10 +28,12 @@ public:
     static void ResetFlags();
 
 protected:
-    Orvane::Core::StateModule::Core::GameStateBase* GetStartState() override;
+    std::unique_ptr<Orvane::Core::StateModule::Core::GameStateBase> GetStartState() override;
 
 private:
     static inline bool _willCollapse = true;
+    static inline const bool _registered = CoreFramework::StaticRegistry::Register(
+        "GameManager flags", CoreFramework::StaticScope::Process, &GameManager::ResetFlags);
 };
 
 }  // namespace Orvane::Maplewick::GameManagement

@@ -25,7 +25,8 @@ void GameStartState::OnEnter() {
     Engine::TweenManager::Instance().SetCapacity(1250, 50);
     EventManager::Instance()->SendLevelStartEvent(_levelManager->CurrentLevel());
     if (Engine::PreferenceStore::GetInt("currentLevel", 0) == 0) return;
-    Orvane::Core::Utility::FunctionDelayUtility::CallDelayed([] { GameManager::SetState(new DiggingState()); }, 0.5f);
+    Orvane::Core::Utility::FunctionDelayUtility::CallDelayed(
+        [] { GameManager::SetState(std::make_unique<DiggingState>()); }, 0.5f);
 }
 
 void GameStartState::ConnectSignals() {
@@ -41,7 +42,7 @@ void GameStartState::OnTap(Engine::Vec3 /*position*/) {
 }
 
 void GameStartState::SetDiggingState() {
-    GameManager::SetState(new DiggingState());
+    GameManager::SetState(std::make_unique<DiggingState>());
 }
 
 void GameStartState::OnExit() {

@@ -14,8 +14,10 @@
 #include "core/UIManager.h"
 #include "game/EventManager.h"
 #include "game/GameManager.h"
+#include "tree/Pooler.h"
 #include "roots/WaterIncreaser.h"
 #include "tree/FlowerPotAnimationHandler.h"
+#include "tree/TreeManager.h"
 
 namespace Orvane::Maplewick {
 
@@ -45,14 +47,28 @@ void LevelLoseState::OnEnter() {
     for (UIElement* e : _uiManager->uiElements)
         if (e && e->IsAlive() && e->id == GameNames::UiIds::FailCause)
             if (auto* text = e->GetGameObject().GetComponent<Engine::Text>()) text->SetText(CauseText(_reason));
+    Pooler::HandBackAll();
     GameManager::isMovementFree = false;
     GameManager::isLevelFinished = true;
     FunctionDelayUtility::CallDelayed([ui = _uiManager](ScreenCode code) { ui->SetScreen(code); }, 1.0f,
                                       ScreenCode::LevelEndFail);
-    FunctionDelayUtility::CallDelayed([this] { HandleCamera(); }, 0.5f);
+    FunctionDelayUtility::CallDelayedFor(
+        this, [this] { HandleCamera(); }, 0.5f);
     CoreFramework::FeedBackManager::Raise(CoreFramework::FeedbackType::Fail, ShortCause(_reason));
     GameManagement::EventManager::Instance()->SendLevelFailEvent(_levelManager->CurrentLevel());
     LevelReport::Lost(_levelManager->CurrentLevel(), _reason);
+    ReactTree();
+}
+
+void LevelLoseState::ReactTree() {
+    // The tree shows what happened below: poison blackens it, a crash shakes it apart; either
+    // way its leaves come loose.
+    auto* tree = GameManagement::TreeManager::Current();
+    if (!tree) return;
+    if (_reason == "poison")
+        tree->Poison();
+    else if (!_reason.empty())
+        tree->Crash();
 }
 
 void LevelLoseState::HandleCamera() {

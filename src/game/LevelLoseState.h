@@ -23,6 +23,8 @@ public:
     void OnEnter() override;
     void OnExit() override;
     void HandleCamera();
+    /// The tree reacts to the loss: poisoned for "poison", crashed for any other named reason.
+    void ReactTree();
 
 private:
     std::string _reason;

@@ -11,6 +11,7 @@
 #include "economy/SeedManager.h"
 #include "game/EventManager.h"
 #include "game/GameManager.h"
+#include "tree/Pooler.h"
 #include "input/InputController.h"
 #include "ui/FeedBackManager.h"
 #include "ui/MiniGameTutorial.h"
@@ -38,9 +39,12 @@ void LevelWinState::OnEnter() {
     if (auto* input = Input::InputController::Current(); input && input->miniGameTutorial)
         input->miniGameTutorial->CloseMiniGameTutorial();
     CoreFramework::FeedBackManager::Raise(CoreFramework::FeedbackType::Win);
-    Orvane::Core::Utility::FunctionDelayUtility::CallDelayed([this] { HandleUI(); }, _uiDelay);
+    // Bound to this state: a scene load frees it and drops the call with it.
+    Orvane::Core::Utility::FunctionDelayUtility::CallDelayedFor(
+        this, [this] { HandleUI(); }, _uiDelay);
     _levelManager = &ServiceProvider::GetService<LevelManager>();
     _levelManager->OnLevelSuccess();
+    Pooler::HandBackAll();
     GameManagement::EventManager::Instance()->SendLevelCompleteEvent(_levelManager->CurrentLevel());
     if (GameManager::WillCollapse()) GameManager::SetWithoutBonusLevelIndex(GameManager::WithoutBonusLevelIndex() + 1);
 }

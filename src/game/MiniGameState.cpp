@@ -25,19 +25,27 @@ void MiniGameState::OnEnter() {
     _blendDelay = CoreFramework::ServiceProvider::GetService<CameraManager>().blendDelayTime;
     GameManager::isMovementFree = false;
     GameManager::isLevelFinished = true;
-    // The delayed steps run on copies: the state machine may free this state before they fire.
-    FunctionDelayUtility::CallDelayed([self = *this]() mutable { self.MakeMiniGamePlayable(); },
-                                      _blendDelay + (_cameraDelay + 2.2f));
-    FunctionDelayUtility::CallDelayed([self = *this]() mutable { self.HandleCamera(); }, _cameraDelay);
+    // The staging goes on when the state is replaced meanwhile: the calls take what they need
+    // by value instead of holding on to this state.
+    FunctionDelayUtility::CallDelayed(&MiniGameState::EnablePlay, _blendDelay + (_cameraDelay + 2.2f));
+    FunctionDelayUtility::CallDelayed(&MiniGameState::StageCamera, _cameraDelay, _blendDelay, _blendTime);
 }
 
 void MiniGameState::HandleCamera() {
-    GameManagement::TreeManager::Instance()->Scale(_blendDelay + 1.8f);
+    StageCamera(_blendDelay, _blendTime);
+}
+
+void MiniGameState::StageCamera(float blendDelay, float blendTime) {
+    GameManagement::TreeManager::Instance()->Scale(blendDelay + 1.8f);
     FlowerPotAnimationHandler::Instance()->FadeIn();
-    CoreFramework::ServiceProvider::GetService<CameraManager>().ChangeCamera(CameraCode::Minigame, _blendTime);
+    CoreFramework::ServiceProvider::GetService<CameraManager>().ChangeCamera(CameraCode::Minigame, blendTime);
 }
 
 void MiniGameState::MakeMiniGamePlayable() {
+    EnablePlay();
+}
+
+void MiniGameState::EnablePlay() {
     GameManager::isMiniGamePlayable = true;
     // The hint that shows where to tap; the steering input holds it for the level.
     if (auto* input = Input::InputController::Current(); input && input->miniGameTutorial)

@@ -23,6 +23,9 @@ public:
     float BlendTime() const { return _blendTime; }
 
 private:
+    static void StageCamera(float blendDelay, float blendTime);
+    static void EnablePlay();
+
     float _cameraDelay;
     float _blendTime = 0;
     /// The camera manager's extra blend time, read on entry.

@@ -96,7 +96,7 @@ std::vector<LevelProblem> LevelChecker::Check(const fs::path& levelDir) {
             const auto& nums = list.list->SceneNums();
             for (size_t i = 0; i < nums.size(); ++i) {
                 if (!sceneFiles.count(nums[i])) {
-                    ordered.push_back({label(LevelList::FileName), fmt::format("levels[{}].sceneNum", i),
+                    ordered.push_back({label(LevelList::FileName), list.list->FieldPathOfLevel(static_cast<int>(i) + 1),
                                        fmt::format("{} has no file {} (expected a scene number with a level file)",
                                                    nums[i], LevelList::SceneFileName(nums[i]))});
                 }

@@ -6,11 +6,21 @@
 #include <nlohmann/json.hpp>
 
 #include <charconv>
+#include <map>
 #include <optional>
 
 namespace Orvane::Maplewick::Levels {
 
 using nlohmann::json;
+
+LevelList::LevelList(std::vector<int> sceneNums) : sceneNums_(std::move(sceneNums)) {
+    chapters_.push_back({"Chapter 1", 1, Count()});
+    for (int i = 0; i < Count(); ++i) fieldPaths_.push_back(fmt::format("levels[{}].sceneNum", i));
+}
+
+LevelList::LevelList(std::vector<int> sceneNums, std::vector<LevelChapter> chapters,
+                     std::vector<std::string> fieldPaths)
+    : sceneNums_(std::move(sceneNums)), chapters_(std::move(chapters)), fieldPaths_(std::move(fieldPaths)) {}
 
 std::optional<int> LevelList::SceneNumForLevel(int levelNumber) const {
     if (levelNumber < 1 || levelNumber > Count()) return std::nullopt;
@@ -59,24 +69,77 @@ LevelListLoadResult LevelList::FromText(std::string_view text, const std::string
         return result;
     }
     if (!r.ExpectObject(doc, "(document)")) return result;
-    r.KnownKeys(doc, "", {"version", "levels"});
-    if (const json* v = r.Member(doc, "version", "", true, "the whole number 1")) {
-        int version = 0;
-        r.IntValue(*v, "version", version, IntRange{1, 1});
+    int version = 0;
+    if (const json* v = r.Member(doc, "version", "", true, "the whole number 1 or 2")) {
+        r.IntValue(*v, "version", version, IntRange{1, 2});
     }
     std::vector<int> nums;
-    if (const json* arr = r.Array(doc, "levels", "", true, 1, MaxLevels,
-                                  fmt::format("1 to {} entries {{\"sceneNum\": N}}", MaxLevels))) {
+    std::vector<std::string> paths;
+    // The entries of one "levels" array; `prefix` is where the array stands.
+    auto readLevels = [&](const json& owner, const std::string& prefix) {
+        const std::string arrayPath = prefix.empty() ? "levels" : prefix + ".levels";
+        const json* arr = r.Array(owner, "levels", prefix, true, 1, MaxLevels,
+                                  fmt::format("1 to {} entries {{\"sceneNum\": N}}", MaxLevels));
+        if (!arr) return 0;
+        int read = 0;
         for (size_t i = 0; i < arr->size(); ++i) {
-            const std::string path = LevelReader::Index("levels", i);
+            const std::string path = LevelReader::Index(arrayPath, i);
             const json& e = (*arr)[i];
             if (!r.ExpectObject(e, path)) continue;
             r.KnownKeys(e, path, {"sceneNum"});
             int n = 0;
-            if (r.Int(e, "sceneNum", path, n, true, IntRange{0, MaxSceneNum})) nums.push_back(n);
+            if (r.Int(e, "sceneNum", path, n, true, IntRange{0, MaxSceneNum})) {
+                nums.push_back(n);
+                paths.push_back(path + ".sceneNum");
+                ++read;
+            }
+        }
+        return read;
+    };
+    std::vector<LevelChapter> chapters;
+    if (version == 2) {
+        r.KnownKeys(doc, "", {"version", "chapters"});
+        if (const json* arr =
+                r.Array(doc, "chapters", "", true, 1, MaxChapters,
+                        fmt::format("1 to {} chapters {{\"title\": T, \"levels\": [...]}}", MaxChapters))) {
+            for (size_t c = 0; c < arr->size(); ++c) {
+                const std::string path = LevelReader::Index("chapters", c);
+                const json& ch = (*arr)[c];
+                if (!r.ExpectObject(ch, path)) continue;
+                r.KnownKeys(ch, path, {"title", "levels"});
+                std::string title;
+                if (r.String(ch, "title", path, title, true, MaxTitleLength) && title.empty() && ch.contains("title")) {
+                    r.Add(path + ".title", "is empty", "a title the player reads, such as \"The Garden\"");
+                }
+                const int first = static_cast<int>(nums.size()) + 1;
+                const int count = readLevels(ch, path);
+                chapters.push_back({title, first, count});
+            }
+        }
+        if (static_cast<int>(nums.size()) > MaxLevels) {
+            r.Add("chapters", fmt::format("hold {} levels in all", nums.size()),
+                  fmt::format("at most {} levels", MaxLevels));
+        }
+        // Chapters play each scene once: a scene listed twice is a copy-paste slip.
+        std::map<int, std::string> firstSeen;
+        for (size_t i = 0; i < nums.size(); ++i) {
+            auto [it, fresh] = firstSeen.emplace(nums[i], paths[i]);
+            if (!fresh) {
+                r.Add(paths[i], fmt::format("lists scene {} again, already at {}", nums[i], it->second),
+                      "each scene in one place only");
+            }
+        }
+    } else if (version == 1) {
+        r.KnownKeys(doc, "", {"version", "levels"});
+        readLevels(doc, "");
+    }
+    if (result.problems.empty()) {
+        if (version == 1) {
+            result.list = LevelList(std::move(nums));
+        } else {
+            result.list = LevelList(std::move(nums), std::move(chapters), std::move(paths));
         }
     }
-    if (result.problems.empty()) result.list = LevelList(std::move(nums));
     return result;
 }
 

@@ -2,12 +2,14 @@
 
 #include "core/GameStarter.h"
 #include "levels/CameraRigStep.h"
+#include "levels/DecorationStep.h"
 #include "levels/HazardsStep.h"
 #include "levels/HudLayout.h"
 #include "levels/GuideStep.h"
 #include "levels/HudStep.h"
 #include "levels/IntroStep.h"
 #include "levels/PlayManagersStep.h"
+#include "levels/PoolerStep.h"
 #include "levels/RootsStep.h"
 #include "levels/SealStep.h"
 #include "levels/SoilStep.h"
@@ -30,8 +32,10 @@ void LevelSceneBuilder::BuildLevel(Engine::Scene& scene, const LevelDefinition& 
     const PotHandles pot = TreeStep::BuildPot(scene, level.pot, spine);
     SealStep::Build(scene, level, hazards, pot);
     PlayManagersStep::Build(scene, level, hud, rig);
-    RootsStep::Build(scene, level);
+    const RootsHandles roots = RootsStep::Build(scene, level);
     TreeStep::BuildTree(scene, level.tree, level.pot);
+    PoolerStep::Build(scene);
+    DecorationStep::Build(scene, level, spine, roots);
     GuideStep::Build(scene, level, spine, hud);
     IntroStep::Build(scene, level, spine);
 }

@@ -15,6 +15,10 @@ std::shared_ptr<AnalyticsBackend>& Current() {
     static std::shared_ptr<AnalyticsBackend> backend;
     return backend;
 }
+JsonLinesAnalytics::LineSink& Sink() {
+    static JsonLinesAnalytics::LineSink sink;
+    return sink;
+}
 }  // namespace
 
 std::string_view ProgressionStatusName(ProgressionStatus status) {
@@ -51,19 +55,28 @@ std::string JsonLinesAnalytics::ToJsonLine(const AnalyticsEvent& e) {
     return j.dump();
 }
 
+bool JsonLinesAnalytics::AppendLine(const std::string& path, const std::string& line) {
+    FILE* f = std::fopen(path.c_str(), "ab");
+    if (!f) return false;
+    bool ok = std::fwrite(line.data(), 1, line.size(), f) == line.size();
+    ok = std::fflush(f) == 0 && ok;
+    ok = std::fclose(f) == 0 && ok;
+    return ok;
+}
+
+void JsonLinesAnalytics::SetLineSink(LineSink sink) {
+    Sink() = std::move(sink);
+}
+
 void JsonLinesAnalytics::Send(const AnalyticsEvent& e) {
     std::string path = FilePath();
     if (path.empty()) return;
     std::string line = ToJsonLine(e) + "\n";
-    FILE* f = std::fopen(path.c_str(), "ab");
-    if (!f) {
-        Log::Warning(fmt::format("Cannot append analytics event to {}", path));
+    if (const LineSink& sink = Sink()) {
+        sink(std::move(path), std::move(line));
         return;
     }
-    bool ok = std::fwrite(line.data(), 1, line.size(), f) == line.size();
-    ok = std::fflush(f) == 0 && ok;
-    ok = std::fclose(f) == 0 && ok;
-    if (!ok) Log::Warning(fmt::format("Analytics event not fully written to {}", path));
+    if (!AppendLine(path, line)) Log::Warning(fmt::format("Analytics event not fully written to {}", path));
 }
 
 void Analytics::ProgressionEvent(ProgressionStatus status, std::string_view name, int score) {

@@ -9,9 +9,13 @@ namespace Engine {
 
 class Button : public Component {
 public:
+    /// Raised when a press that began on the button is released over it.
+    /// Handlers may destroy the button or load a scene (deferred); they run inside the frame.
     Event<> onClick;
 
+    /// The button's own interactable switch.
     bool Interactable() const { return _interactable; }
+    /// Switches the button on or off for presses.
     void SetInteractable(bool on) { _interactable = on; }
     /// Interactable, active and enabled, and every UI group above lets it be.
     bool IsInteractable() const;

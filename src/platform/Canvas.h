@@ -16,9 +16,12 @@ class Graphic;
 
 class Canvas : public Component {
 public:
+    /// The screen size the layout was made for, in canvas units.
     Vec2 referenceResolution{540, 960};
+    /// Canvases draw in ascending sort order.
     int sortOrder = 0;
 
+    /// Screen pixels per canvas unit (the screen matched to the reference resolution).
     float ScaleFactor() const;
     /// Size of the canvas in canvas units (screen size / scale factor).
     Vec2 CanvasSize() const;
@@ -30,7 +33,9 @@ public:
     /// Active, enabled graphics of this canvas in draw order (a nested canvas draws its own).
     std::vector<Graphic*> GraphicsInDrawOrder() const;
 
+    /// Joins the active canvases.
     void OnEnable() override;
+    /// Leaves the active canvases.
     void OnDisable() override;
 };
 

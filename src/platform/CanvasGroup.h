@@ -17,7 +17,9 @@ public:
 
     /// Product of the alphas of the enabled groups on the object and its parents.
     static float AlphaOf(const GameObject& go);
+    /// Whether every enabled group on the object and its parents is interactable.
     static bool InteractableOf(const GameObject& go);
+    /// Whether every enabled group on the object and its parents blocks raycasts.
     static bool BlocksRaycastsOf(const GameObject& go);
 };
 

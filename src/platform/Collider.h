@@ -25,14 +25,21 @@ struct ColliderShape {
 
 class Collider : public Component {
 public:
+    /// Whether the collider reports contacts instead of colliding.
     bool IsTrigger() const { return _isTrigger; }
+    /// Makes the collider a trigger or a solid shape; the shape is rebuilt now.
     void SetIsTrigger(bool trigger);
+    /// Friction coefficient.
     float Friction() const { return _friction; }
+    /// Sets the friction coefficient.
     void SetFriction(float friction);
+    /// Restitution 0..1.
     float Bounciness() const { return _bounciness; }
+    /// Sets the restitution.
     void SetBounciness(float bounciness);
     /// Mass per unit area on a dynamic body (the body's own mass setting wins when set).
     float Density() const { return _density; }
+    /// Sets the mass per unit area.
     void SetDensity(float density);
 
     /// Whether the collider's scene object carries the tag.
@@ -44,7 +51,9 @@ public:
     /// The shape in local space.
     virtual ColliderShape Shape() const = 0;
 
+    /// Adds the shape to the physics world.
     void OnEnable() override;
+    /// Removes the shape from the physics world.
     void OnDisable() override;
 
 protected:

@@ -20,15 +20,21 @@ enum ComponentCallback : unsigned { kCallsFixedUpdate = 1u, kCallsUpdate = 2u, k
 
 class Component {
 public:
+    /// Components are made by GameObject::AddComponent.
     Component() = default;
+    /// Frees the component; OnDestroy has already run.
     virtual ~Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
 
+    /// The object the component is attached to.
     GameObject& GetGameObject() const { return *_gameObject; }
+    /// The transform of that object.
     Transform& GetTransform() const;
 
+    /// The component's own enabled flag.
     bool Enabled() const { return _enabled; }
+    /// Enables or disables the component; OnEnable/OnDisable run inside this call.
     void SetEnabled(bool enabled);
     /// Enabled and its object active in the hierarchy.
     bool IsActiveAndEnabled() const;
@@ -39,19 +45,31 @@ public:
 
     /// Starts a timed routine owned by this component; it runs at once up to its first wait.
     RoutineHandle StartRoutine(Routine routine);
+    /// Stops one routine started by this component.
     void StopRoutine(RoutineHandle handle);
+    /// Stops every routine started by this component.
     void StopAllRoutines();
 
     // Engine callbacks.
+    /// At creation, once; every object of a loading scene is created before any Start.
     virtual void Awake() {}
+    /// Each time the component becomes enabled and active.
     virtual void OnEnable() {}
+    /// Before the component's first frame or physics update, once.
     virtual void Start() {}
+    /// Every 0.02 s physics step, before the physics world steps.
     virtual void FixedUpdate() {}
+    /// Every frame.
     virtual void Update() {}
+    /// Every frame, after all Updates and routines.
     virtual void LateUpdate() {}
+    /// Each time the component stops being enabled and active.
     virtual void OnDisable() {}
+    /// When the component or its object is destroyed (after OnDisable).
     virtual void OnDestroy() {}
+    /// When a trigger contact with `other` begins (after the physics step).
     virtual void OnTriggerEnter(Collider& /*other*/) {}
+    /// When that contact ends.
     virtual void OnTriggerExit(Collider& /*other*/) {}
 
 private:

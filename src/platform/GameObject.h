@@ -14,30 +14,51 @@ class Scene;
 
 class GameObject {
 public:
+    /// Made by Scene::CreateObject; game code calls Runtime::CreateObject.
     GameObject(std::string name, Scene* scene);
+    /// Frees the components; the runtime has already run their destruction callbacks.
     ~GameObject();
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
 
+    /// The object's name (found by Runtime::Find).
     const std::string& Name() const { return _name; }
+    /// Renames the object.
     void SetName(std::string name) { _name = std::move(name); }
+    /// The tag trigger contacts compare ("Untagged" by default).
     const std::string& Tag() const { return _tag; }
+    /// Sets the tag.
     void SetTag(std::string tag) { _tag = std::move(tag); }
+    /// Whether the tag equals `tag`.
     bool CompareTag(const std::string& tag) const { return _tag == tag; }
+    /// The physics layer index.
     int Layer() const { return _layer; }
+    /// Sets the physics layer index (takes effect for colliders built afterwards).
     void SetLayer(int layer) { _layer = layer; }
 
+    /// The object's own active flag.
     bool ActiveSelf() const { return _activeSelf; }
+    /// Active itself and all its parents.
     bool ActiveInHierarchy() const { return _activeInHierarchy; }
+    /// Activates or deactivates the object; components get OnEnable/OnDisable (and a first
+    /// Awake) at once, inside this call.
     void SetActive(bool active);
 
+    /// The object's transform.
     Transform& GetTransform() { return _transform; }
+    /// The object's transform.
     const Transform& GetTransform() const { return _transform; }
+    /// The scene that owns the object.
     Scene* GetScene() const { return _scene; }
+    /// True until the object is actually destroyed.
     bool IsAlive() const { return !_dead; }
+    /// True once Runtime::Destroy was called on it or a parent.
     bool IsDestroyRequested() const { return _destroyRequested; }
+    /// Expires when the object is destroyed; tweens, routines and delayed calls watch it.
     std::weak_ptr<const char> LifeToken() const { return _life; }
 
+    /// Constructs a T on this object; outside a creation batch its Awake and OnEnable run
+    /// inside this call.
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
@@ -55,6 +76,7 @@ public:
         return raw;
     }
 
+    /// The first live component of type T on this object, or nullptr.
     template <class T>
     T* GetComponent() const {
         for (auto& c : _components)
@@ -62,6 +84,7 @@ public:
                 if (auto* t = dynamic_cast<T*>(c.get())) return t;
         return nullptr;
     }
+    /// Every live component of type T on this object.
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
@@ -86,6 +109,7 @@ public:
             if (auto* c = child->GetGameObject().GetComponentInChildren<T>(includeInactive)) return c;
         return nullptr;
     }
+    /// Every component of type T on this object and its descendants, depth first.
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
@@ -93,6 +117,7 @@ public:
         return out;
     }
 
+    /// The owned components, in order of addition (dead ones until the sweep).
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
 
 private:

@@ -15,7 +15,9 @@ public:
     /// Catches pointers (blocks what is below it, and feeds the button it belongs to).
     bool raycastTarget = true;
 
+    /// The canvas that draws this graphic, or nullptr.
     Canvas* GetCanvas() const;
+    /// The graphic's rectangle on screen, pixels.
     Rect ScreenRect() const;
     /// The colour with the alpha of the UI groups above it multiplied in.
     Color DrawColor() const;

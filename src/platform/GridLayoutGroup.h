@@ -17,6 +17,7 @@ public:
 
     /// Columns used for `childCount` children in the current rectangle.
     int ColumnCount(int childCount) const;
+    /// Places the children in rows of cells of the cell size, inside the padding.
     void Rebuild() override;
 };
 

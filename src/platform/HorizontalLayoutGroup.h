@@ -8,6 +8,7 @@ namespace Engine {
 class HorizontalLayoutGroup : public LayoutGroup {
 public:
     float spacing = 0;
+    /// Places the children left to right with the spacing, inside the padding.
     void Rebuild() override;
 };
 

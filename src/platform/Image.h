@@ -18,7 +18,9 @@ public:
     /// of stretched to fill it.
     bool preserveAspect = false;
 
+    /// The sprite's resource path (empty: the procedural shape).
     const std::string& SpritePath() const { return sprite; }
+    /// Draws the sprite at this resource path from the next frame.
     void SetSprite(std::string path) { sprite = std::move(path); }
     /// Corner radius on screen, clamped to half the short side.
     float CornerRadiusPixels() const;

@@ -26,6 +26,7 @@ public:
 
     /// Rebuilds the layouts of this element and everything below it, parents before children.
     static void ForceRebuildLayoutImmediate(RectTransform& root);
+    /// Rebuilds every layout group on the object and below it, parents first.
     static void RebuildBelow(GameObject& root);
 
 protected:

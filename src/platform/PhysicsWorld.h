@@ -28,15 +28,21 @@ struct RaycastHit {
 
 class PhysicsWorld : public System {
 public:
+    /// An empty world with gravity (0, -9.81); the runtime makes it through Instance.
     PhysicsWorld();
+    /// Frees the world and every body in it.
     ~PhysicsWorld() override;
 
     /// The runtime's physics system, created on first use.
     static PhysicsWorld& Instance();
 
+    /// The world's gravity.
     Vec2 Gravity() const;
+    /// Sets the world's gravity for the following steps.
     void SetGravity(Vec2 gravity);
 
+    /// Steps the world by dt, writes body poses to transforms, then delivers trigger contacts.
+    /// Called by the runtime: must not be called from inside a trigger callback or a FixedUpdate.
     void FixedStep(float dt) override;
 
     /// Applies moved transforms, new bodies and changed shapes now; every query does this first.
@@ -61,20 +67,31 @@ public:
 
     /// Number of physics bodies and shape pieces in the world (static colliders own a body each).
     size_t BodyCount() const;
+    /// Number of shape pieces in the world.
     size_t ShapeCount() const;
 
     // Called by the physics components.
+    /// Adds the collider's shape (on OnEnable).
     void Register(Collider* collider);
+    /// Removes the collider's shape (on OnDisable).
     void Unregister(Collider* collider);
+    /// Rebuilds the collider's shape after its geometry changed.
     void Rebuild(Collider* collider);
+    /// Adds a body; colliders on its object and below move with it.
     void Register(Rigidbody* body);
+    /// Removes a body; its colliders become static.
     void Unregister(Rigidbody* body);
+    /// Applies a body's changed type, mass, drag or constraints.
     void BodySettingsChanged(Rigidbody* body);
+    /// Applies the force to its body every step.
     void Register(ConstantForce* force);
+    /// Stops applying the force.
     void Unregister(ConstantForce* force);
+    /// The body the collider moves with, or nullptr for a static collider.
     Rigidbody* AttachedBody(const Collider* collider) const;
 
     struct Impl;
+    /// The Box2D side, for the physics components' own files.
     Impl& GetImpl() { return *_impl; }
 
 private:

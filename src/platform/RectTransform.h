@@ -15,9 +15,13 @@ class GameObject;
 struct Rect {
     Vec2 min{0, 0};
     Vec2 max{0, 0};
+    /// Width and height.
     Vec2 Size() const { return max - min; }
+    /// max.x - min.x.
     float Width() const { return max.x - min.x; }
+    /// max.y - min.y.
     float Height() const { return max.y - min.y; }
+    /// The middle point.
     Vec2 Center() const { return (min + max) * 0.5f; }
     /// Edges included.
     bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
@@ -46,8 +50,11 @@ public:
     Vec2 pivot{0.5f, 0.5f};
     Vec2 sizeDelta{100, 100};
 
+    /// The pivot's offset from the anchor reference point, canvas units.
     Vec2 AnchoredPosition() const;
+    /// Moves the pivot to this offset from the anchor reference point.
     void SetAnchoredPosition(Vec2 p);
+    /// Sets both anchors (fractions of the parent rectangle).
     void SetAnchors(Vec2 min, Vec2 max) {
         anchorMin = min;
         anchorMax = max;
@@ -56,6 +63,7 @@ public:
     void StretchToParent();
     /// Gives the rectangle this size, whatever the anchors.
     void SetSize(Vec2 size);
+    /// Width and height of the own rectangle.
     Vec2 Size() const { return LocalRect().Size(); }
 
     /// Own rectangle in its own layout space (canvas units, before the scales of itself and its
@@ -69,6 +77,7 @@ public:
     /// Canvas / screen rectangle of any UI object: an object without a RectTransform fills its
     /// parent's rectangle.
     static Rect CanvasRectOf(const GameObject& go);
+    /// As CanvasRectOf, in screen pixels.
     static Rect ScreenRectOf(const GameObject& go);
 
     /// Where an object's layout space sits on its canvas: its rectangle and the map (scale, then
@@ -79,6 +88,7 @@ public:
         Vec2 offset{0, 0};
         Rect ToCanvas() const;
     };
+    /// The frame of an object (a parent's for an object without a RectTransform).
     static Frame FrameOf(const GameObject& go);
 };
 

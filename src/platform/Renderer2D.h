@@ -35,12 +35,14 @@ public:
     /// accelerated one is available. Throws std::runtime_error when SDL fails.
     static std::unique_ptr<Renderer2D> CreateForWindow(SDL_Window* window, bool vsync);
 
+    /// Frees the SDL renderer, its textures and caches.
     ~Renderer2D();
     Renderer2D(const Renderer2D&) = delete;
     Renderer2D& operator=(const Renderer2D&) = delete;
 
     /// The shape of the game screen inside the output (9:16 by default).
     void SetLetterbox(Letterbox letterbox) { letterbox_ = letterbox; }
+    /// The shape of the game screen inside the output.
     const Letterbox& GetLetterbox() const { return letterbox_; }
 
     /// Colour of the bars beside the game screen.
@@ -74,6 +76,7 @@ public:
     /// Counts of the last Draw.
     const Stats& LastStats() const { return stats_; }
 
+    /// Whether this renderer draws into an offscreen surface.
     bool IsOffscreen() const { return surface_ != nullptr; }
 
 private:

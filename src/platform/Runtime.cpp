@@ -1,6 +1,7 @@
 #include "platform/Runtime.h"
 
 #include <algorithm>
+#include <cassert>
 #include <fmt/format.h>
 
 #include "platform/GameTime.h"
@@ -50,6 +51,7 @@ struct RuntimeData {
     std::shared_ptr<InputSource> input;
     double fixedAccumulator = 0;
     bool inFrame = false;
+    std::vector<void (*)()> sceneLoadHooks;  // not cleared by Reset
 };
 
 RuntimeData& D() {
@@ -60,6 +62,7 @@ RuntimeData& D() {
 }  // namespace
 
 struct RuntimeInternals {
+    static bool RefuseInsideFrame(const char* what);
     static void CallOnEnable(Component* c);
     static void Wake(Component* c);
     static void RunStarts();
@@ -78,6 +81,14 @@ struct RuntimeInternals {
     static void ResumeRoutines(bool endOfFramePhase);
 };
 using RI = RuntimeInternals;
+
+// Freeing objects while the frame loop walks them would leave it reading freed memory.
+bool RuntimeInternals::RefuseInsideFrame(const char* what) {
+    if (!D().inFrame) return false;
+    Log::Error(fmt::format("{} refused: it must not be called from inside a frame", what));
+    assert(!"LoadSceneNow and Reset must not be called from inside a frame");
+    return true;
+}
 
 void RuntimeInternals::CallOnEnable(Component* c) {
     if (c->IsAlive() && c->Enabled() && c->GetGameObject().ActiveInHierarchy()) {
@@ -292,6 +303,7 @@ void RuntimeInternals::BuildScene(const std::string& name) {
     auto& d = D();
     if (d.active) RI::DestroyScene(*d.active);
     RI::ProcessDestroys();
+    for (auto hook : d.sceneLoadHooks) Runtime::Guard("scene load hook", hook);
     d.active = std::make_unique<Scene>(name, false);
     auto builder = d.builders.at(name);
     Runtime::BeginBatch();
@@ -308,6 +320,10 @@ bool Runtime::CanBeLoaded(const std::string& name) {
     return D().builders.count(name) > 0;
 }
 
+void Runtime::AddSceneLoadHook(void (*hook)()) {
+    if (hook) D().sceneLoadHooks.push_back(hook);
+}
+
 bool Runtime::LoadScene(const std::string& name) {
     if (!CanBeLoaded(name)) return false;
     D().pendingLoad = name;
@@ -316,6 +332,7 @@ bool Runtime::LoadScene(const std::string& name) {
 }
 
 bool Runtime::LoadSceneNow(const std::string& name) {
+    if (RI::RefuseInsideFrame("LoadSceneNow")) return false;
     if (!CanBeLoaded(name)) return false;
     RI::BuildScene(name);
     return true;
@@ -637,6 +654,7 @@ void Runtime::Step(float dt) {
 }
 
 void Runtime::Reset() {
+    if (RI::RefuseInsideFrame("Reset")) return;
     auto& d = D();
     if (d.active) RI::DestroyScene(*d.active);
     RI::DestroyScene(*d.persistent);

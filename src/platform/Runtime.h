@@ -27,34 +27,54 @@ using SceneBuilder = std::function<void(Scene&)>;
 class Runtime {
 public:
     /// Destroys every scene, object, routine and system and rewinds the clock.
+    /// Must not be called from inside a frame (a callback, routine or tween): it is refused,
+    /// with an assertion in debug builds and a logged error otherwise.
     static void Reset();
     /// Runs one frame of `dt` seconds of real time (scaled by the time scale for game time).
+    /// Must not be called from inside a frame (callbacks, routines, tweens, delayed calls).
     static void Step(float dt);
 
     // Scenes.
+    /// Registers (or replaces) the builder that fills the scene of that name when it loads.
     static void RegisterScene(const std::string& name, SceneBuilder builder);
+    /// Whether a builder is registered under the name.
     static bool CanBeLoaded(const std::string& name);
-    /// Replaces the active scene at the end of the current frame (or at once between frames
-    /// when called outside Step). Returns false when no builder exists for the name.
+    /// Asks for the scene to replace the active one; the load happens at the end of the current
+    /// frame, or of the next frame when called between frames. A later request in the same frame
+    /// wins. Returns false (and changes nothing) when no builder exists for the name.
     static bool LoadScene(const std::string& name);
-    /// Loads a scene now, outside the frame loop (tests and the app's first scene).
+    /// Replaces the active scene at once (tests and the app's first scene).
+    /// Must not be called from inside a frame: it would free objects the frame loop is walking,
+    /// so it is refused there (assertion in debug builds, logged error and false otherwise).
     static bool LoadSceneNow(const std::string& name);
+    /// Adds a call made at every scene load, after the old scene is gone and before the new one
+    /// is built (the game puts its level statics back there). Kept across Reset.
+    static void AddSceneLoadHook(void (*hook)());
+    /// The scene new objects go to (an empty "Untitled" one before any load).
     static Scene& ActiveScene();
+    /// The scene whose objects survive scene loads.
     static Scene& PersistentScene();
 
     // Objects.
+    /// Creates an empty object at the origin in the active scene.
     static GameObject* CreateObject(std::string name);
+    /// Builds a copy of the template under `parent`; its components wake together at the end.
     static GameObject* Instantiate(const Template& t, Transform* parent = nullptr);
+    /// As above, then places the copy at a world position and rotation.
     static GameObject* Instantiate(const Template& t, Vec3 position, Quat rotation, Transform* parent = nullptr);
     /// Deferred to the end of the frame; children and components go with the object.
     static void Destroy(GameObject* obj);
+    /// Removes one component at the end of the frame.
     static void Destroy(Component* c);
+    /// Moves the object's whole tree (from its root) into the persistent scene.
     static void DontDestroyOnLoad(GameObject* obj);
     /// Creation batches: components added inside a batch are woken (Awake, OnEnable) together
     /// when the outermost batch ends, in creation order.
     static void BeginBatch();
+    /// Ends a batch begun with BeginBatch.
     static void EndBatch();
 
+    /// Every live component of type T, in creation order (inactive objects only when asked).
     template <class T>
     static std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
         std::vector<T*> out;
@@ -65,6 +85,7 @@ public:
             includeInactive);
         return out;
     }
+    /// The first live component of type T, or nullptr.
     template <class T>
     static T* FindObjectOfType(bool includeInactive = false) {
         T* found = nullptr;
@@ -75,12 +96,17 @@ public:
             includeInactive);
         return found;
     }
+    /// The first active object with the tag, or nullptr.
     static GameObject* FindWithTag(const std::string& tag);
+    /// Every active object with the tag, active scene first.
     static std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag);
+    /// The first active object with the name, or nullptr.
     static GameObject* Find(const std::string& name);
 
     // Systems.
+    /// Adds an engine system; it is called every physics step and frame until Reset.
     static void AddSystem(std::shared_ptr<System> system);
+    /// The added system of type T, or nullptr.
     template <class T>
     static T* GetSystem() {
         for (auto& s : Systems())
@@ -98,13 +124,19 @@ public:
     }
 
     // Input.
+    /// The source sampled at the start of every frame (window, scripted input).
     static void SetInputSource(std::shared_ptr<InputSource> source);
+    /// The current input source, or nullptr.
     static InputSource* GetInputSource();
 
     // Routines (components call these through StartRoutine).
+    /// Starts a routine owned by `owner`; it runs at once up to its first wait.
     static RoutineHandle StartRoutine(Component* owner, Routine routine);
+    /// Stops one routine of the owner; it is freed after the current routine pass.
     static void StopRoutine(Component* owner, RoutineHandle handle);
+    /// Stops every routine of the owner.
     static void StopAllRoutines(Component* owner);
+    /// Routines of the owner that have neither finished nor been stopped.
     static int RunningRoutineCount(const Component* owner);
 
     /// Runs a callback, logging an exception instead of letting it leave the frame.
@@ -114,9 +146,13 @@ public:
     static size_t ComponentCount();
 
     // Used by GameObject and Component.
+    /// Records a new component and wakes it (or queues it inside a batch).
     static void ComponentAttached(Component* c);
+    /// Runs OnEnable or OnDisable for the object's components after its activity changed.
     static void ActiveChanged(GameObject* obj);
+    /// Runs OnEnable or OnDisable after the component's enabled flag changed.
     static void EnabledChanged(Component* c);
+    /// True while Step runs (inside callbacks, routines, tweens and the scene load at its end).
     static bool InsideFrame();
 
 private:

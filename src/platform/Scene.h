@@ -11,12 +11,16 @@ class GameObject;
 
 class Scene {
 public:
+    /// An empty scene; the runtime owns the active and the persistent one.
     Scene(std::string name, bool persistent) : _name(std::move(name)), _persistent(persistent) {}
+    /// Frees the objects; the runtime has already destroyed them.
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
+    /// The name the scene was loaded under.
     const std::string& Name() const { return _name; }
+    /// Whether this is the scene of objects kept across loads.
     bool IsPersistent() const { return _persistent; }
 
     /// Creates a root object in this scene.

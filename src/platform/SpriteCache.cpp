@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <stdexcept>
 
 #include <SDL2/SDL.h>
@@ -21,6 +23,8 @@ constexpr int kMaxSide = 4096;
 // SVG sizes are rounded up to this step; the small downscale on drawing is not visible.
 constexpr int kSizeStep = 8;
 constexpr const char* kCellMark = "#cell=";
+// Our pictures are tens of kilobytes; a file far larger is not one of them.
+constexpr std::size_t kMaxSvgBytes = 16u << 20;
 
 int Quantised(int side) {
     if (side <= 0) {
@@ -81,7 +85,23 @@ std::shared_ptr<const ProceduralImage> SpriteCache::LoadSvgFile(const std::strin
         error = fmt::format("size {}x{} is outside 0 to {} pixels a side", width, height, kMaxSide);
         return nullptr;
     }
-    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = fmt::format("{} cannot be read", file);
+        return nullptr;
+    }
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The library's SVG loader loses memory on a document it cannot size, so a file that is no
+    // SVG document at all is refused before it gets there.
+    if (text.find("<svg") == std::string::npos) {
+        error = fmt::format("{} is not an SVG document", file);
+        return nullptr;
+    }
+    if (text.size() > kMaxSvgBytes) {
+        error = fmt::format("{} is larger than {} bytes", file, kMaxSvgBytes);
+        return nullptr;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
     if (rw == nullptr) {
         error = SDL_GetError();
         return nullptr;

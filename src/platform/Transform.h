@@ -11,52 +11,83 @@ class GameObject;
 
 class Transform {
 public:
+    /// Part of its object; never made on its own.
     explicit Transform(GameObject* owner) : _owner(owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
+    /// The object this transform belongs to.
     GameObject& GetGameObject() const { return *_owner; }
 
+    /// Position relative to the parent.
     Vec3 LocalPosition() const { return _localPosition; }
+    /// Sets the position relative to the parent.
     void SetLocalPosition(Vec3 p) { _localPosition = p; }
+    /// Rotation relative to the parent.
     Quat LocalRotation() const { return _localRotation; }
+    /// Sets the rotation relative to the parent (normalised).
     void SetLocalRotation(Quat q) { _localRotation = glm::normalize(q); }
+    /// Scale relative to the parent.
     Vec3 LocalScale() const { return _localScale; }
+    /// Sets the scale relative to the parent.
     void SetLocalScale(Vec3 s) { _localScale = s; }
     /// Local rotation as Euler angles in degrees (x, y, z).
     Vec3 LocalEulerAngles() const;
+    /// Sets the local rotation from Euler angles in degrees.
     void SetLocalEulerAngles(Vec3 degrees);
 
+    /// World position.
     Vec3 Position() const;
+    /// Moves the transform to a world position (the local position follows).
     void SetPosition(Vec3 world);
+    /// World rotation.
     Quat Rotation() const;
+    /// Sets the world rotation.
     void SetRotation(Quat world);
+    /// World rotation as Euler angles in degrees.
     Vec3 EulerAngles() const;
+    /// Sets the world rotation from Euler angles in degrees.
     void SetEulerAngles(Vec3 degrees);
     /// World scale, ignoring rotation skew.
     Vec3 LossyScale() const;
 
+    /// Translation * rotation * scale relative to the parent.
     Mat4 LocalMatrix() const;
+    /// Local space to world space, through every parent.
     Mat4 LocalToWorldMatrix() const;
+    /// World space to local space.
     Mat4 WorldToLocalMatrix() const;
+    /// A local point in world space.
     Vec3 TransformPoint(Vec3 local) const;
+    /// A world point in local space.
     Vec3 InverseTransformPoint(Vec3 world) const;
+    /// A local direction in world space (rotation only).
     Vec3 TransformDirection(Vec3 local) const;
+    /// The local +x axis in world space.
     Vec3 Right() const { return TransformDirection({1, 0, 0}); }
+    /// The local +y axis in world space.
     Vec3 Up() const { return TransformDirection({0, 1, 0}); }
+    /// The local +z axis in world space.
     Vec3 Forward() const { return TransformDirection({0, 0, 1}); }
+    /// Moves by a world offset.
     void Translate(Vec3 worldDelta) { SetPosition(Position() + worldDelta); }
 
+    /// The parent, or nullptr for a root.
     Transform* Parent() const { return _parent; }
     /// Re-parents this transform (nullptr: becomes a root of its scene). With worldPositionStays
     /// the world pose is kept; otherwise the local pose is kept.
     void SetParent(Transform* parent, bool worldPositionStays = true);
+    /// Number of direct children.
     int ChildCount() const { return static_cast<int>(_children.size()); }
+    /// Direct child i in sibling order (throws when out of range).
     Transform* GetChild(int i) const { return _children.at(static_cast<size_t>(i)); }
+    /// Direct children in sibling order.
     const std::vector<Transform*>& Children() const { return _children; }
     /// Direct child by object name, or nullptr.
     Transform* Find(std::string_view name) const;
+    /// Whether `other` is this transform or one of its ancestors.
     bool IsChildOf(const Transform* other) const;
+    /// Index among the parent's children (0 for a root).
     int SiblingIndex() const;
 
 private:

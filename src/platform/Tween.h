@@ -19,26 +19,35 @@ class TweenManager;
 
 class Tween {
 public:
+    /// A handle to nothing (inert).
     Tween() = default;
 
+    /// Whether the tween is still alive (playing or waiting out its delay).
     bool IsActive() const;
+    /// Same as IsActive.
     explicit operator bool() const { return IsActive(); }
     /// True once the tween has passed its delay and read its start value.
     bool IsStarted() const;
     /// Length of the animation without the delay (a sequence: the length of its timeline).
     float Duration() const;
+    /// Seconds the tween waits before it starts.
     float Delay() const;
 
+    /// Eases the progress with a Penner function.
     Tween& SetEase(Ease ease);
     /// Eases by a curve evaluated at the linear progress 0..1.
     Tween& SetEase(const KeyedCurve& curve);
+    /// Waits this many seconds before starting.
     Tween& SetDelay(float seconds);
     /// Plays from the given end value back to the current value; applied at once.
     Tween& From();
     /// Plays from `start` to the end value; `start` is applied at once, even during a delay.
     Tween& From(float start);
+    /// Plays from `start` (a vector tween) to the end value; applied at once.
     Tween& From(Vec3 start);
+    /// Plays from `start` (a colour tween) to the end value; applied at once.
     Tween& From(Color start);
+    /// Called once when the tween reaches its end (not when killed without completing).
     Tween& OnComplete(std::function<void()> fn);
     /// Called every frame the tween plays (not during its delay).
     Tween& OnUpdate(std::function<void()> fn);
@@ -47,6 +56,7 @@ public:
 
     /// Stops the tween. With `complete` it first jumps to its end value and calls OnComplete.
     void Kill(bool complete = false);
+    /// Jumps to the end value and completes (same as Kill(true)).
     void Complete() { Kill(true); }
 
     friend bool operator==(const Tween&, const Tween&) = default;

@@ -23,7 +23,9 @@ namespace Engine {
 
 class TweenManager : public System {
 public:
+    /// An empty pool; the runtime makes it through Instance.
     TweenManager();
+    /// Frees every tween without callbacks.
     ~TweenManager() override;
 
     /// The running manager, created on first use.
@@ -31,26 +33,34 @@ public:
     /// The running manager, or nullptr when none was created.
     static TweenManager* Current();
 
+    /// Advances every tween by dt of game time and runs their callbacks.
+    /// Called by the runtime: must not be called from inside a tween or sequence callback.
     void Update(float dt) override;
 
     /// Makes room for this many tweeners and sequences alive at once (never shrinks).
     void SetCapacity(int tweeners, int sequences);
+    /// Tweeners the pool has room for before it grows.
     int TweenerCapacity() const { return _tweenerCapacity; }
+    /// Sequences the pool has room for before it grows.
     int SequenceCapacity() const { return _sequenceCapacity; }
     /// Alive tweens (including those inside sequences) and sequences.
     int ActiveTweens() const { return _aliveTweens; }
+    /// Alive sequences.
     int ActiveSequences() const { return _aliveSequences; }
 
     /// Kills every tween and sequence. Without `complete` values stay where they are and no
     /// callback runs; with it every top-level tween first jumps to its end and completes.
     void KillAll(bool complete = false);
 
+    /// The easing of tweens that set none.
     Ease DefaultEase() const { return _defaultEase; }
+    /// Sets the easing of tweens made afterwards that set none.
     void SetDefaultEase(Ease e) { _defaultEase = e; }
 
     /// A new tween of `action` over `duration` seconds. With `bound`, the tween ends quietly
     /// once `life` expires.
     Tween Create(std::unique_ptr<TweenAction> action, float duration, std::weak_ptr<const char> life, bool bound);
+    /// A new, empty sequence.
     Sequence CreateSequence();
 
 private:

@@ -27,7 +27,9 @@ public:
     /// The interactable button that a press at this point would press, or nullptr.
     static Button* ButtonAt(Vec2 screen);
 
+    /// Routes this frame's pointer presses to buttons. Called by the runtime.
     void Update(float dt) override;
+    /// Raises the clicks of releases over the pressed buttons. Called by the runtime.
     void LateUpdate(float dt) override;
 
 private:

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/StaticRegistry.h"
 #include "platform/Component.h"
 
 namespace Orvane::Maplewick {
@@ -29,4 +30,9 @@ public:
 private:
     static inline RootManager* _instance = nullptr;
     static inline std::weak_ptr<const char> _life;
+    static inline const bool _registered =
+        CoreFramework::StaticRegistry::Register("RootManager::Instance", CoreFramework::StaticScope::Level, [] {
+            _instance = nullptr;
+            _life.reset();
+        });
 };

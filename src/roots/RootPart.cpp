@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/util/CollectionHelper.h"
 #include "core/FunctionDelayUtility.h"
 #include "game/GameManager.h"
 #include "platform/GameTime.h"
@@ -75,11 +76,8 @@ void RootPart::MakeAbsorbEffect(float growStrength, Engine::Color color, Enums::
     if (liquidType == Enums::LiquidType::Poison && poisonAbsorbingParticle) poisonAbsorbingParticle->Play();
     if (liquidType == Enums::LiquidType::Water && waterAbsorbingParticle) waterAbsorbingParticle->Play();
     const Engine::Color back = _defaultColor;
-    FunctionDelayUtility::CallDelayed(
-        [this, back, life = LifeToken()] {
-            if (!life.expired()) DoColor(back, 0.1f);
-        },
-        0.1f);
+    FunctionDelayUtility::CallDelayedFor(
+        this, [this, back] { DoColor(back, 0.1f); }, 0.1f);
 }
 
 void RootPart::MakePoison(float scaleStrength, float duration) {
@@ -96,9 +94,10 @@ void RootPart::MakeCrash(float strength) {
 }
 
 void RootPart::CreateRandomBranch(float delay) {
-    FunctionDelayUtility::CallDelayed(
-        [this, life = LifeToken()] {
-            if (!life.expired() && rootPartBranchHandler) rootPartBranchHandler->CreateRandomBranch();
+    FunctionDelayUtility::CallDelayedFor(
+        this,
+        [this] {
+            if (rootPartBranchHandler) rootPartBranchHandler->CreateRandomBranch();
         },
         delay);
 }
@@ -124,9 +123,9 @@ Engine::Routine RootPart::DistanceWatch() {
 
 void RootPart::OnRootDisabled() {
     if (!_creatorLife.expired()) _rootCreator->Disabled.Remove(this, &RootPart::OnRootDisabled);
-    FunctionDelayUtility::CallDelayed(
-        [this, life = LifeToken()] {
-            if (life.expired()) return;
+    FunctionDelayUtility::CallDelayedFor(
+        this,
+        [this] {
             SetEnabled(false);
             if (waterAbsorbingParticle) waterAbsorbingParticle->GetGameObject().SetActive(false);
             if (poisonAbsorbingParticle) poisonAbsorbingParticle->GetGameObject().SetActive(false);
@@ -147,8 +146,7 @@ void RootPart::OnDestroy() {
 void RootPartBranchHandler::CreateRandomBranch() {
     const float d = Engine::Random::Value();
     if (branches.empty()) return;
-    const int index = Engine::Random::Range(0, static_cast<int>(branches.size()));
-    Engine::GameObject* branch = branches[static_cast<size_t>(index)];
+    Engine::GameObject* branch = CoreFramework::CollectionHelper::GetRandomItem(branches);
     if (!branch) return;
     branch->SetActive(true);
     branch->GetTransform().SetParent(GetTransform().Parent(), true);

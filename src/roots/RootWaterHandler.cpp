@@ -24,11 +24,8 @@ using Orvane::Core::Utility::FunctionDelayUtility;
 void RootWaterHandler::Start() {
     _rootCreator = GetGameObject().GetComponent<RootCreator>();
     // Every pool registers when first active; counting a moment later sees them all.
-    FunctionDelayUtility::CallDelayed(
-        [this, life = LifeToken()] {
-            if (!life.expired()) CalculateWaterCount();
-        },
-        0.25f);
+    FunctionDelayUtility::CallDelayedFor(
+        this, [this] { CalculateWaterCount(); }, 0.25f);
 }
 
 void RootWaterHandler::CalculateWaterCount() {
@@ -79,10 +76,8 @@ void RootWaterHandler::AbsorbPoison(WaterArea& waterArea) {
     rootEffectHandler->MakePoisonEffect(0.4f);
     RootEffectHandler* effects = rootEffectHandler;
     for (int k = 0; k < 6; ++k)
-        FunctionDelayUtility::CallDelayed(
-            [effects, strength = growStrength, life = effects->LifeToken()] {
-                if (!life.expired()) effects->AbsorbPoison(strength);
-            },
+        FunctionDelayUtility::CallDelayedFor(
+            effects, [effects, strength = growStrength] { effects->AbsorbPoison(strength); },
             static_cast<float>(k) * 0.4f);
 }
 
@@ -102,10 +97,8 @@ void RootWaterHandler::AbsorbFinishWater(WaterArea& waterArea) {
     rootEffectHandler->MakeBranchAnimations();
     RootEffectHandler* effects = rootEffectHandler;
     for (int k = 0; k < 6; ++k)
-        FunctionDelayUtility::CallDelayed(
-            [effects, strength = growStrength, life = effects->LifeToken()] {
-                if (!life.expired()) effects->AbsorbWater(strength);
-            },
+        FunctionDelayUtility::CallDelayedFor(
+            effects, [effects, strength = growStrength] { effects->AbsorbWater(strength); },
             static_cast<float>(k) * 0.4f);
 }
 

@@ -23,5 +23,6 @@ void WaterAreaManager::Unsubscribe(WaterArea* waterArea, float /*time*/) {
 void WaterAreaManager::AbsorbFinishWater(float time) {
     if (auto* input = Orvane::Maplewick::Input::InputController::Current(); input && input->restartButton)
         input->restartButton->GetGameObject().SetActive(false);
-    Orvane::Maplewick::GameManagement::GameManager::SetState(new Orvane::Maplewick::MiniGameState(1, time));
+    Orvane::Maplewick::GameManagement::GameManager::SetState(
+        std::make_unique<Orvane::Maplewick::MiniGameState>(1, time));
 }

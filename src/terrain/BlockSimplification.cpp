@@ -2,26 +2,22 @@
 
 #include "terrain/VectorEx.h"
 
-long long BlockSimplification::epsilon = 0;
-Engine::Vec2L BlockSimplification::currentLowerPoint{0, 0};
-Engine::Vec2L BlockSimplification::currentUpperPoint{0, 0};
-
-int BlockSimplification::GetMask(Engine::Vec2L p) {
+int BlockSimplification::GetMask(Engine::Vec2L p, const Inputs& in) {
     int mask = 0;
-    if (p.x == currentLowerPoint.x) mask |= 1;
-    if (p.x == currentUpperPoint.x) mask |= 2;
-    if (p.y == currentLowerPoint.y) mask |= 4;
-    if (p.y == currentUpperPoint.y) mask |= 8;
+    if (p.x == in.currentLowerPoint.x) mask |= 1;
+    if (p.x == in.currentUpperPoint.x) mask |= 2;
+    if (p.y == in.currentLowerPoint.y) mask |= 4;
+    if (p.y == in.currentUpperPoint.y) mask |= 8;
     return mask;
 }
 
-bool BlockSimplification::PointNotLieOnEdges(Engine::Vec2L p) {
-    return p.x - currentLowerPoint.x > epsilon && p.y - currentLowerPoint.y > epsilon &&
-           currentUpperPoint.x - p.x > epsilon && currentUpperPoint.y - p.y > epsilon;
+bool BlockSimplification::PointNotLieOnEdges(Engine::Vec2L p, const Inputs& in) {
+    return p.x - in.currentLowerPoint.x > in.epsilon && p.y - in.currentLowerPoint.y > in.epsilon &&
+           in.currentUpperPoint.x - p.x > in.epsilon && in.currentUpperPoint.y - p.y > in.epsilon;
 }
 
 void BlockSimplification::RamerDouglasPeucker(const std::vector<Engine::Vec2L>& inPolygon, std::vector<int>& mask,
-                                              int a, int b, int& removeCount) {
+                                              int a, int b, int& removeCount, const Inputs& in) {
     if (b - a < 2) return;
     const VectorEx::Line line(inPolygon[a], inPolygon[b]);
     float maxDistance = 0.0f;
@@ -33,13 +29,13 @@ void BlockSimplification::RamerDouglasPeucker(const std::vector<Engine::Vec2L>& 
             index = i;
         }
     }
-    if (maxDistance > static_cast<float>(epsilon)) {
-        RamerDouglasPeucker(inPolygon, mask, a, index, removeCount);
-        RamerDouglasPeucker(inPolygon, mask, index, b, removeCount);
+    if (maxDistance > static_cast<float>(in.epsilon)) {
+        RamerDouglasPeucker(inPolygon, mask, a, index, removeCount, in);
+        RamerDouglasPeucker(inPolygon, mask, index, b, removeCount, in);
         return;
     }
     for (int i = a + 1; i < b; ++i) {
-        if (PointNotLieOnEdges(inPolygon[i])) {
+        if (PointNotLieOnEdges(inPolygon[i], in)) {
             mask[i] = 1;
             ++removeCount;
         }
@@ -47,13 +43,13 @@ void BlockSimplification::RamerDouglasPeucker(const std::vector<Engine::Vec2L>& 
 }
 
 std::vector<Engine::Vec2L> BlockSimplification::Execute(const std::vector<Engine::Vec2L>& inPolygon,
-                                                        std::vector<Polyline>& outEdges) {
+                                                        std::vector<Polyline>& outEdges, const Inputs& in) {
     const int n = static_cast<int>(inPolygon.size());
     if (n < 2) return {};
 
     std::vector<int> removal(n, 0);
     int removeCount = 0;
-    if (epsilon >= 1) RamerDouglasPeucker(inPolygon, removal, 0, n - 1, removeCount);
+    if (in.epsilon >= 1) RamerDouglasPeucker(inPolygon, removal, 0, n - 1, removeCount, in);
 
     std::vector<Engine::Vec2L> kept;
     std::vector<int> masks;
@@ -62,7 +58,7 @@ std::vector<Engine::Vec2L> BlockSimplification::Execute(const std::vector<Engine
     for (int i = 0; i < n; ++i) {
         if (removal[i] == 1) continue;
         kept.push_back(inPolygon[i]);
-        masks.push_back(GetMask(inPolygon[i]));
+        masks.push_back(GetMask(inPolygon[i], in));
     }
 
     const int m = static_cast<int>(kept.size());

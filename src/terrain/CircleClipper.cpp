@@ -6,7 +6,6 @@
 #include "platform/EngineError.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
-#include "terrain/CirclePolygon.h"
 #include "terrain/DestructibleTerrain.h"
 
 using Engine::Vec2;
@@ -66,34 +65,22 @@ void CircleClipper::ContinueClip(Vec2 position) {
 }
 
 void CircleClipper::BuildVertices(Vec2 center) {
-    vertices = CirclePolygon::Circle(center, radius, segmentCount);
+    vertices = Terrain::CutShape::Circle(center, radius).Polygon(segmentCount);
 }
 
 void CircleClipper::BuildVertices(Vec2 begin, Vec2 end) {
-    vertices.clear();
     touchLine = Terrain::TouchLineOverlapCheck(begin, end);
-    vertices = CirclePolygon::Capsule(begin, end, radius, segmentCount, touchLine);
+    vertices = Terrain::CutShape::Capsule(begin, end, radius, touchLine).Polygon(segmentCount);
+}
+
+Terrain::CutShape CircleClipper::Shape() const {
+    return Terrain::CutShape::ForPhase(touchPhase, clipPosition, _previousClipPos, radius, touchLine);
 }
 
 ClipBounds CircleClipper::GetBounds() {
-    switch (touchPhase) {
-        case Engine::TouchPhase::Began:
-            return {clipPosition - radius, clipPosition + radius};
-        case Engine::TouchPhase::Moved:
-            return {glm::min(clipPosition, _previousClipPos) - radius,
-                    glm::max(clipPosition, _previousClipPos) + radius};
-        default:
-            return {};
-    }
+    return Shape().Bounds();
 }
 
 bool CircleClipper::CheckBlockOverlapping(Vec2 p, float size) {
-    switch (touchPhase) {
-        case Engine::TouchPhase::Began:
-            return CirclePolygon::OverlapsBlock(clipPosition, radius, p, size);
-        case Engine::TouchPhase::Moved:
-            return touchLine.GetDistance(p) - radius - size / touchLine.dividend < 0.0f;
-        default:
-            return false;
-    }
+    return Shape().OverlapsBlock(p, size);
 }

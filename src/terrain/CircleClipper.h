@@ -5,6 +5,7 @@
 
 #include "platform/Component.h"
 #include "platform/InputState.h"
+#include "terrain/CutShape.h"
 #include "terrain/IClip.h"
 #include "terrain/TouchLineOverlapCheck.h"
 
@@ -43,9 +44,14 @@ public:
     /// the previous one (no direction) or a non-finite one is refused with a warning.
     void ContinueClip(Engine::Vec2 position);
 
+    /// Fills `vertices` with the circle around a terrain-local centre.
     void BuildVertices(Engine::Vec2 center);
+    /// Fills `vertices` with the capsule from `begin` to `end` and sets `touchLine`.
     void BuildVertices(Engine::Vec2 begin, Engine::Vec2 end);
 
+    /// The cut the mode stands for: a circle at clipPosition (began), the capsule from
+    /// _previousClipPos to clipPosition (moved), else nothing.
+    Terrain::CutShape Shape() const;
     ClipBounds GetBounds() override;
     std::vector<Engine::Vec2L> GetVertices() override { return vertices; }
     bool CheckBlockOverlapping(Engine::Vec2 p, float size) override;

@@ -32,7 +32,8 @@ void DestructibleBlock::SetMaterial(std::shared_ptr<Engine::Material> material) 
 }
 
 void DestructibleBlock::UpdateGeometryWithMoreVertices(const std::vector<Engine::PolygonWithHoles>& inPolygons,
-                                                       float width, float height, float depth) {
+                                                       float width, float height, float depth,
+                                                       const BlockSimplification::Inputs& simplification) {
     EnsureParts();
     polygons.clear();
     std::vector<BlockSimplification::Polyline> chains;
@@ -41,11 +42,11 @@ void DestructibleBlock::UpdateGeometryWithMoreVertices(const std::vector<Engine:
     std::vector<HoleBridge::Outline> fronts;
     int vertexCount = 0;
     for (const Engine::PolygonWithHoles& region : inPolygons) {
-        Polygon outer = BlockSimplification::Execute(region.outer, chains);
+        Polygon outer = BlockSimplification::Execute(region.outer, chains, simplification);
         if (outer.empty()) continue;
         std::vector<Polygon> holes;
         for (const Polygon& hole : region.holes) {
-            Polygon kept = BlockSimplification::Execute(hole, chains);
+            Polygon kept = BlockSimplification::Execute(hole, chains, simplification);
             if (!kept.empty()) holes.push_back(std::move(kept));
         }
         if (holes.empty()) {

@@ -27,10 +27,10 @@ public:
     /// Renderer material; shadows off.
     void SetMaterial(std::shared_ptr<Engine::Material> material);
 
-    /// Replaces the block's ground with the given regions and rebuilds mesh and colliders.
-    /// Each region's holes are cut out of its front face.
+    /// Replaces the block's ground with the given regions, simplified with `simplification`,
+    /// and rebuilds mesh and colliders. Each region's holes are cut out of its front face.
     void UpdateGeometryWithMoreVertices(const std::vector<Engine::PolygonWithHoles>& inPolygons, float width,
-                                        float height, float depth);
+                                        float height, float depth, const BlockSimplification::Inputs& simplification);
 
     /// Matches the edge colliders to the outline chains (terrain-local world units).
     void UpdateColliders(const std::vector<BlockSimplification::Polyline>& edgesList);

@@ -55,15 +55,17 @@ DestructibleBlock* DestructibleTerrain::CreateBlock() {
     return block;
 }
 
-void DestructibleTerrain::UpdateBlockBounds(int x, int y) {
+BlockSimplification::Inputs DestructibleTerrain::UpdateBlockBounds(int x, int y) const {
     const long long S = blockSizeScaled;
-    BlockSimplification::currentLowerPoint = Vec2L{S * (x == 0 ? -1 : x), S * (y == 0 ? -1 : y)};
-    BlockSimplification::currentUpperPoint = Vec2L{S * (x + 1 == resolutionX ? resolutionX + 1 : x + 1),
-                                                   S * (y + 1 == resolutionY ? resolutionY + 1 : y + 1)};
+    BlockSimplification::Inputs in;
+    in.epsilon = EpsilonScaled();
+    in.currentLowerPoint = Vec2L{S * (x == 0 ? -1 : x), S * (y == 0 ? -1 : y)};
+    in.currentUpperPoint = Vec2L{S * (x + 1 == resolutionX ? resolutionX + 1 : x + 1),
+                                 S * (y + 1 == resolutionY ? resolutionY + 1 : y + 1)};
+    return in;
 }
 
 void DestructibleTerrain::Initialize() {
-    BlockSimplification::epsilon = EpsilonScaled();
     width = static_cast<float>(resolutionX) * blockSize;
     height = static_cast<float>(resolutionY) * blockSize;
     blockSizeScaled = static_cast<long long>(blockSize * VectorEx::float2int64);
@@ -76,14 +78,12 @@ void DestructibleTerrain::Initialize() {
             square.outer = {{x * S, (y + 1) * S}, {x * S, y * S}, {(x + 1) * S, y * S}, {(x + 1) * S, (y + 1) * S}};
             DestructibleBlock* block = CreateBlock();
             blocks[static_cast<size_t>(x + y * resolutionX)] = block;
-            UpdateBlockBounds(x, y);
-            block->UpdateGeometryWithMoreVertices({square}, width, height, depth);
+            block->UpdateGeometryWithMoreVertices({square}, width, height, depth, UpdateBlockBounds(x, y));
         }
     }
 }
 
 void DestructibleTerrain::ExecuteClip(IClip& clip) {
-    BlockSimplification::epsilon = EpsilonScaled();
     const std::vector<Vec2L> clipPolygon = clip.GetVertices();
     const ClipBounds bounds = clip.GetBounds();
 
@@ -111,8 +111,7 @@ void DestructibleTerrain::ExecuteClip(IClip& clip) {
             if (!clip.CheckBlockOverlapping(centre, blockSize)) continue;
             DestructibleBlock* block = Block(x, y);
             auto result = Engine::PolygonClipper::Difference(block->Polygons(), clipPolygon);
-            UpdateBlockBounds(x, y);
-            block->UpdateGeometryWithMoreVertices(result, width, height, depth);
+            block->UpdateGeometryWithMoreVertices(result, width, height, depth, UpdateBlockBounds(x, y));
         }
     }
 }

@@ -45,8 +45,12 @@ public:
     /// or whose points lie beyond the integer range, is refused with a warning.
     void ExecuteClip(IClip& clip);
 
+    /// A new block object under the terrain node, with the terrain's material.
     DestructibleBlock* CreateBlock();
-    void UpdateBlockBounds(int x, int y);
+    /// The simplification inputs of block (x, y): the terrain's tolerance and the block's
+    /// rectangle, whose outer sides reach past the grid so that the grid's rim keeps colliders.
+    BlockSimplification::Inputs UpdateBlockBounds(int x, int y) const;
+    /// Builds the block grid, every block a full square.
     void Initialize();
 
     const std::vector<DestructibleBlock*>& Blocks() const { return blocks; }

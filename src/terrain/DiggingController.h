@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/StaticRegistry.h"
 #include "platform/Component.h"
 #include "platform/Routine.h"
 #include "platform/Transform.h"
@@ -81,6 +82,11 @@ private:
     float _maxDistanceBetweenPoints = 1;
     static inline DiggingController* _current = nullptr;
     static inline std::weak_ptr<const char> _currentLife;
+    static inline const bool _registered = CoreFramework::StaticRegistry::Register(
+        "DiggingController::CurrentDiggingController", CoreFramework::StaticScope::Level, [] {
+            _current = nullptr;
+            _currentLife.reset();
+        });
 };
 
 }  // namespace Orvane::Maplewick::Digging

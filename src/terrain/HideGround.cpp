@@ -7,11 +7,8 @@
 namespace Orvane::Maplewick::Digging {
 
 void HideGround::Start() {
-    Orvane::Core::Utility::FunctionDelayUtility::CallDelayed(
-        [this, life = LifeToken()] {
-            if (!life.expired()) HideGrounds();
-        },
-        1.05f);
+    Orvane::Core::Utility::FunctionDelayUtility::CallDelayedFor(
+        this, [this] { HideGrounds(); }, 1.05f);
 }
 
 void HideGround::HideGrounds() {

@@ -118,11 +118,8 @@ void RootHead::TouchLiquid(Engine::Collider& col) {
             if (auto* input = Input::InputController::Current()) input->ClearInputs();
             StopFollower();
             RootCreator* root = rootCreator;
-            FunctionDelayUtility::CallDelayed(
-                [root, life = root->LifeToken()] {
-                    if (!life.expired()) root->Disable();
-                },
-                x);
+            FunctionDelayUtility::CallDelayedFor(
+                root, [root] { root->Disable(); }, x);
             break;
         }
     }
@@ -132,7 +129,7 @@ void RootHead::MakeLose(float camDelay, float uiDelay, const char* reason) {
     if (GameManager::IsHapticOpen()) Engine::Haptics::Failure();
     rootCreator->SetMovementFree(false);
     _isTriggered = true;
-    GameManager::SetState(new LevelLoseState(camDelay, uiDelay, reason));
+    GameManager::SetState(std::make_unique<LevelLoseState>(camDelay, uiDelay, reason));
     StopFollower();
 }
 

@@ -9,7 +9,6 @@
 #include "platform/Camera.h"
 #include "platform/EngineError.h"
 #include "platform/Runtime.h"
-#include "terrain/CirclePolygon.h"
 #include "terrain/DestructibleTerrain.h"
 #include "terrain/DiggingController.h"
 #include "terrain/TouchUtility.h"
@@ -65,7 +64,10 @@ void RuntimeCircleClipper::UpdateTouch() {
 void RuntimeCircleClipper::StartClipping() {
     const Engine::Vec3 second = diggingManager->SecondLastDigPoint();
     const Vec2 s(second.x, second.y);
-    BuildVertices(s - terrain->GetPositionOffset());
+    // The cut is a circle whatever the touch's phase, and its bounds follow the circle.
+    touchPhase = Engine::TouchPhase::Began;
+    _circleCentre = s - terrain->GetPositionOffset();
+    BuildVertices(_circleCentre);
     terrain->ExecuteClip(*this);
     diggingManager->AddDigPoint(s);
     _isBegan = true;
@@ -81,39 +83,24 @@ void RuntimeCircleClipper::ContinueClipping() {
 }
 
 void RuntimeCircleClipper::BuildVertices(Vec2 center) {
-    vertices = CirclePolygon::Circle(center, radius, segmentCount);
+    vertices = Terrain::CutShape::Circle(center, radius).Polygon(segmentCount);
 }
 
 void RuntimeCircleClipper::BuildVertices(Vec2 begin, Vec2 end) {
-    vertices.clear();
     touchLine = Terrain::TouchLineOverlapCheck(begin, end);
-    vertices = CirclePolygon::Capsule(begin, end, radius, segmentCount, touchLine);
+    vertices = Terrain::CutShape::Capsule(begin, end, radius, touchLine).Polygon(segmentCount);
+}
+
+Terrain::CutShape RuntimeCircleClipper::Shape() const {
+    return Terrain::CutShape::ForPhase(touchPhase,
+                                       touchPhase == Engine::TouchPhase::Began ? _circleCentre : currentTouchPoint,
+                                       previousTouchPoint, radius, touchLine);
 }
 
 ClipBounds RuntimeCircleClipper::GetBounds() {
-    switch (touchPhase) {
-        case Engine::TouchPhase::Began:
-            return {currentTouchPoint - radius, currentTouchPoint + radius};
-        case Engine::TouchPhase::Moved:
-            return {glm::min(currentTouchPoint, previousTouchPoint) - radius,
-                    glm::max(currentTouchPoint, previousTouchPoint) + radius};
-        default:
-            return {};
-    }
+    return Shape().Bounds();
 }
 
 bool RuntimeCircleClipper::CheckBlockOverlapping(Vec2 p, float size) {
-    switch (touchPhase) {
-        case Engine::TouchPhase::Began:
-            return std::fabs(currentTouchPoint.x - p.x) - radius - size * 0.5f < 0.0f &&
-                   std::fabs(currentTouchPoint.y - p.y) - radius - size * 0.5f < 0.0f;
-        case Engine::TouchPhase::Moved: {
-            // A cut that starts in the moved phase (before any capsule) has no line yet: its
-            // margin is unbounded, as dividing by the zero divisor would give.
-            if (!(touchLine.dividend > 0.0f)) return true;
-            return touchLine.GetDistance(p) - radius - size / touchLine.dividend < 0.0f;
-        }
-        default:
-            return false;
-    }
+    return Shape().OverlapsBlock(p, size);
 }

@@ -7,6 +7,7 @@
 
 #include "platform/Component.h"
 #include "platform/InputState.h"
+#include "terrain/CutShape.h"
 #include "terrain/IClip.h"
 #include "terrain/TouchLineOverlapCheck.h"
 
@@ -45,14 +46,25 @@ public:
     void Start() override;
     void Update() override { UpdateTouch(); }
 
+    /// Reads touch 0 and cuts: a circle when it begins, a capsule per long enough move.
     void UpdateTouch();
+    /// Cuts a circle around the digging controller's second-last dig point and offers it.
     void StartClipping();
+    /// Cuts the capsule from the previous touch point to the current one and offers it.
     void ContinueClipping();
 
+    /// Fills `vertices` with the circle around a terrain-local centre.
     void BuildVertices(Engine::Vec2 center);
+    /// Fills `vertices` with the capsule from `begin` to `end` and sets `touchLine`.
     void BuildVertices(Engine::Vec2 begin, Engine::Vec2 end);
 
+    /// The cut the mode stands for: the circle of the last StartClipping (began), the capsule
+    /// from previousTouchPoint to currentTouchPoint (moved), else nothing.
+    Terrain::CutShape Shape() const;
     ClipBounds GetBounds() override;
     std::vector<Engine::Vec2L> GetVertices() override { return vertices; }
     bool CheckBlockOverlapping(Engine::Vec2 p, float size) override;
+
+private:
+    Engine::Vec2 _circleCentre{0, 0};
 };

@@ -23,7 +23,7 @@ void PlatAnimTrigger::OnTriggerEnter(Engine::Collider& other) {
     if (_collider) _collider->SetEnabled(false);
     if (GameManager::IsHapticOpen()) Engine::Haptics::Failure();
     GameManager::isMovementFree = false;
-    GameManager::SetState(new Orvane::Maplewick::LevelLoseState(0.5f, 2, "plant trap"));
+    GameManager::SetState(std::make_unique<Orvane::Maplewick::LevelLoseState>(0.5f, 2, "plant trap"));
     if (auto* input = Orvane::Maplewick::Input::InputController::Current(); input && input->inputFollower)
         input->inputFollower->StopFollower();
     isEaten = true;

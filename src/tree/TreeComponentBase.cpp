@@ -54,11 +54,8 @@ Engine::Tween TreeComponentBase::ColorTo(Engine::Transform& node, const std::str
 void TreeComponentBase::ColorToAfter(float delay, Engine::Transform& node, const std::string& property,
                                      Engine::Color to, float duration) {
     Engine::Transform* target = &node;
-    Orvane::Core::Utility::FunctionDelayUtility::CallDelayed(
-        [target, property, to, duration, life = node.GetGameObject().LifeToken()] {
-            if (!life.expired()) ColorTo(*target, property, to, duration);
-        },
-        delay);
+    Orvane::Core::Utility::FunctionDelayUtility::CallDelayedFor(
+        &node.GetGameObject(), [target, property, to, duration] { ColorTo(*target, property, to, duration); }, delay);
 }
 
 }  // namespace Orvane::Maplewick::TreeComponent

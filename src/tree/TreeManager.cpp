@@ -24,11 +24,8 @@ void TreeManager::Scale(float time) {
             .SetDelay(time)
             .From(Engine::Vec3(0.0f));
     }
-    FunctionDelayUtility::CallDelayed(
-        [this, life = LifeToken()] {
-            if (!life.expired()) PlayTreeGrowEffect();
-        },
-        time);
+    FunctionDelayUtility::CallDelayedFor(
+        this, [this] { PlayTreeGrowEffect(); }, time);
 }
 
 void TreeManager::PlayTreeGrowEffect() {
@@ -54,11 +51,8 @@ void TreeManager::React(LeafFn leafFn, BranchFn branchFn) {
     for (TreeComponent::Branch* branch : branchList) {
         if (!branch->GetGameObject().ActiveInHierarchy()) continue;
         float delay = Engine::Random::Range(0.0f, 0.25f);
-        FunctionDelayUtility::CallDelayed(
-            [branch, branchFn, life = branch->LifeToken()] {
-                if (!life.expired()) branchFn(*branch);
-            },
-            delay);
+        FunctionDelayUtility::CallDelayedFor(
+            branch, [branch, branchFn] { branchFn(*branch); }, delay);
     }
 }
 

@@ -39,23 +39,52 @@ TEST_F(FunctionDelayUtilityTest, TheCompletionCallbackGetsTheResult) {
     EXPECT_EQ(seen, 42);
 }
 
-TEST_F(FunctionDelayUtilityTest, ACallOutlivesTheObjectThatScheduledIt) {
-    struct Scheduler : Component {
-        int* out;
-        explicit Scheduler(int* o) : out(o) {}
-        void Start() override {
-            int* o = out;
-            FunctionDelayUtility::CallDelayedFor(
-                this, [o] { *o = 1; }, 0.2f);
-        }
-    };
-    int ran = 0;
+namespace {
+// Schedules one unbound and one owner-bound call when it starts.
+struct Scheduler : Component {
+    int* unbound;
+    int* bound;
+    Scheduler(int* u, int* b) : unbound(u), bound(b) {}
+    void Start() override {
+        int* u = unbound;
+        FunctionDelayUtility::CallDelayed([u] { *u += 1; }, 0.2f);
+        FunctionDelayUtility::CallDelayedFor(
+            this, [this] { *bound += 1; }, 0.2f);
+    }
+};
+}  // namespace
+
+TEST_F(FunctionDelayUtilityTest, AnUnboundCallOutlivesItsSchedulerWhileABoundOneGoesWithItsOwner) {
+    int unbound = 0, bound = 0;
     GameObject* obj = Runtime::CreateObject("s");
-    obj->AddComponent<Scheduler>(&ran);
+    obj->AddComponent<Scheduler>(&unbound, &bound);
     Step();
     Runtime::Destroy(obj);
     StepSeconds(0.3);
-    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(unbound, 1);
+    EXPECT_EQ(bound, 0);  // its owner is gone: running it would touch freed memory
+}
+
+TEST_F(FunctionDelayUtilityTest, ABoundCallRunsWhileItsOwnerLives) {
+    int unbound = 0, bound = 0;
+    Runtime::CreateObject("s")->AddComponent<Scheduler>(&unbound, &bound);
+    StepSeconds(0.15);
+    EXPECT_EQ(bound, 0);
+    StepSeconds(0.1);
+    EXPECT_EQ(bound, 1);
+    EXPECT_EQ(unbound, 1);
+}
+
+TEST_F(FunctionDelayUtilityTest, ACallBoundToAnObjectIsDroppedWithIt) {
+    GameObject* obj = Runtime::CreateObject("owner");
+    int ran = 0;
+    FunctionDelayUtility::CallDelayedFor(
+        obj, [&ran](int v) { ran = v; }, 0.1f, 7);
+    FunctionDelayUtility::CallDelayedFor(
+        obj->LifeToken(), [&ran] { ran += 100; }, 0.1f);
+    Runtime::Destroy(obj);
+    StepSeconds(0.2);
+    EXPECT_EQ(ran, 0);
 }
 
 TEST_F(FunctionDelayUtilityTest, AFailingCallEndsOnlyItself) {

@@ -24,13 +24,7 @@ struct Counter : Component {
     void Update() override { ++n; }
 };
 
-class ServiceProviderTest : public Testing::EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        ServiceProvider::Clear();
-    }
-};
+class ServiceProviderTest : public Testing::EngineTest {};
 }  // namespace
 
 TEST_F(ServiceProviderTest, ServicesAreFoundByTheirExactClass) {

@@ -89,7 +89,7 @@ TEST_F(LevelEndStateTest, AWinRecordsProgressAtOnceShowsTheScreenAfterASecondAnd
     Wallet().AddCoins(15, false);
     SeedManager::Instance()->isFirstUnlocked = true;  // a seed collected in this level
 
-    GameManager::SetState(new LevelWinState(0, 1));
+    GameManager::SetState(std::make_unique<LevelWinState>(0, 1));
     EXPECT_FALSE(GameManager::isMovementFree);
     EXPECT_TRUE(GameManager::isLevelFinished);
     EXPECT_EQ(PreferenceStore::GetInt("currentLevel", 0), 2);
@@ -122,7 +122,7 @@ TEST_F(LevelEndStateTest, ABonusWinSkipsSeedsAndTheNormalLevelCountAndRestoresCo
     GameManager::SetWillCollapse(false);
     SeedManager::Instance()->isFirstUnlocked = true;
 
-    GameManager::SetState(new LevelWinState(0, 1));
+    GameManager::SetState(std::make_unique<LevelWinState>(0, 1));
     EXPECT_FALSE(GameManager::isBonusLevel);
     EXPECT_EQ(PreferenceStore::GetInt("FirstSeedUnlock", 0), 0);
     EXPECT_EQ(GameManager::WithoutBonusLevelIndex(), 0);
@@ -145,7 +145,7 @@ TEST_F(LevelEndStateTest, ALossHidesTheMarkerShowsTheFailScreenAfterASecondAndKe
     StepSeconds(1.0);
     ASSERT_EQ(pot->Alpha(), 0);  // faded out when digging began
 
-    GameManager::SetState(new LevelLoseState(2.4f, 2));
+    GameManager::SetState(std::make_unique<LevelLoseState>(2.4f, 2));
     EXPECT_FALSE(line->ActiveSelf());
     EXPECT_EQ(Progressions(ProgressionStatus::Fail), std::vector<std::string>{"Level 1"});
     EXPECT_FALSE(GameManager::isMovementFree);

@@ -56,7 +56,7 @@ protected:
 
     /// What the finishing water does once the root has drunk it.
     void ReachFinishingWater(float absorbingTime) {
-        GameManager::SetState(new Orvane::Maplewick::MiniGameState(1, absorbingTime));
+        GameManager::SetState(std::make_unique<Orvane::Maplewick::MiniGameState>(1, absorbingTime));
     }
 
     /// A tap anywhere on the screen, played through the steering input.

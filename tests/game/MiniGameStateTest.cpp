@@ -58,7 +58,7 @@ TEST_F(MiniGameStateTest, TheCameraTurnsAfterItsDelayTheTreeGrowsAtBPlus2_8AndTa
 
 TEST_F(MiniGameStateTest, TheOneArgumentFormBlendsOverTheExtraDelayAloneAndLogsNothing) {
     PlayLevel(1, 0.25f);
-    GameManager::SetState(new MiniGameState(0.5f));
+    GameManager::SetState(std::make_unique<MiniGameState>(0.5f));
     EXPECT_FALSE(log.Contains("Blend Time"));
     StepSeconds(0.55);
     EXPECT_EQ(Cameras().LastCode(), CameraCode::Minigame);
@@ -72,7 +72,8 @@ TEST_F(MiniGameStateTest, TheOneArgumentFormBlendsOverTheExtraDelayAloneAndLogsN
 TEST_F(MiniGameStateTest, ItsDelayedStepsStillRunWhenTheStateWasReplacedMeanwhile) {
     PlayLevel(2, 0);
     ReachFinishingWater(1.0f);
-    for (int i = 0; i < 10; ++i) GameManager::SetState(new GameManagement::DiggingState());  // retire it for good
+    for (int i = 0; i < 10; ++i)
+        GameManager::SetState(std::make_unique<GameManagement::DiggingState>());  // retire it for good
     StepSeconds(3.3);
     EXPECT_EQ(Cameras().LastCode(), CameraCode::Minigame);
     EXPECT_TRUE(GameManager::isMiniGamePlayable);

@@ -74,6 +74,16 @@ TEST(LevelCheckerTest, ListEntryWithoutFileIsReportedAtTheEntry) {
     EXPECT_TRUE(Has(problems, c.Label("levels.json"), "levels[1].sceneNum", "no file Scene2.json")) << Dump(problems);
 }
 
+TEST(LevelCheckerTest, AChapterEntryWithoutFileIsReportedAtTheEntry) {
+    ScratchContent c;
+    c.Write("levels/levels.json", R"({"version": 2, "chapters": [{"title": "A", "levels": [{"sceneNum": 1}]},
+        {"title": "B", "levels": [{"sceneNum": 5}]}]})");
+    c.Write("levels/Scene1.json", LevelFixtures::MinimalLevel().dump());
+    const auto problems = LevelChecker::Check(c.Levels());
+    EXPECT_TRUE(Has(problems, c.Label("levels.json"), "chapters[1].levels[0].sceneNum", "no file Scene5.json"))
+        << Dump(problems);
+}
+
 TEST(LevelCheckerTest, MissingListAndMisnamedFiles) {
     ScratchContent c;
     c.Write("levels/Scene1.json", LevelFixtures::MinimalLevel().dump());

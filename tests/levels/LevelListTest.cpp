@@ -62,3 +62,57 @@ TEST(LevelListTest, SceneNumbersFromFileNames) {
     };
     for (const auto& c : cases) EXPECT_EQ(LevelList::SceneNumFromFileName(c.name), c.num) << c.name;
 }
+
+TEST(LevelListTest, ChaptersNumberTheirLevelsOnFromOneToTheNext) {
+    const auto r = LevelList::FromText(R"({"version": 2, "chapters": [
+        {"title": "The Garden", "levels": [{"sceneNum": 1}, {"sceneNum": 2}]},
+        {"title": "Deep Roots", "levels": [{"sceneNum": 7}, {"sceneNum": 3}, {"sceneNum": 4}]}]})",
+                                       "levels.json");
+    ASSERT_TRUE(r.list.has_value()) << (r.problems.empty() ? "" : r.problems[0].ToString());
+    const LevelList& list = *r.list;
+    EXPECT_EQ(list.Count(), 5);
+    EXPECT_EQ(list.SceneNumForLevel(3), 7);
+    ASSERT_EQ(list.Chapters().size(), 2u);
+    EXPECT_EQ(list.Chapters()[0].title, "The Garden");
+    EXPECT_EQ(list.Chapters()[0].LastLevel(), 2);
+    EXPECT_EQ(list.Chapters()[1].firstLevel, 3);
+    EXPECT_EQ(list.Chapters()[1].LastLevel(), 5);
+    EXPECT_EQ(list.FieldPathOfLevel(4), "chapters[1].levels[1].sceneNum");
+}
+
+TEST(LevelListTest, AVersionOneListIsOneChapter) {
+    const auto r =
+        LevelList::FromText(R"({"version": 1, "levels": [{"sceneNum": 1}, {"sceneNum": 1}]})", "levels.json");
+    ASSERT_TRUE(r.list.has_value());
+    ASSERT_EQ(r.list->Chapters().size(), 1u);
+    EXPECT_EQ(r.list->Chapters()[0].levelCount, 2);
+    EXPECT_EQ(r.list->FieldPathOfLevel(2), "levels[1].sceneNum");
+}
+
+TEST(LevelListTest, BadChaptersAreReportedAtTheirField) {
+    struct Case {
+        const char* text;
+        const char* path;
+        const char* fragment;
+    };
+    const Case cases[] = {
+        {R"({"version": 2, "chapters": [{"title": "A", "levels": []}]})", "chapters[0].levels", "has 0 entries"},
+        {R"({"version": 2, "chapters": []})", "chapters", "has 0 entries"},
+        {R"({"version": 2, "chapters": [{"title": "A", "levels": [{"sceneNum": 1}]},
+             {"title": "B", "levels": [{"sceneNum": 2}, {"sceneNum": 1}]}]})",
+         "chapters[1].levels[1].sceneNum", "scene 1 again, already at chapters[0].levels[0].sceneNum"},
+        {R"({"version": 2, "chapters": [{"levels": [{"sceneNum": 1}]}]})", "chapters[0].title", "is missing"},
+        {R"({"version": 2, "chapters": [{"title": "", "levels": [{"sceneNum": 1}]}]})", "chapters[0].title",
+         "is empty"},
+        {R"({"version": 2, "levels": [{"sceneNum": 1}]})", "levels", "not a known field"},
+        {R"({"version": 1, "chapters": []})", "chapters", "not a known field"},
+        {R"({"version": 3, "levels": [{"sceneNum": 1}]})", "version", "out of range"},
+    };
+    for (const auto& c : cases) {
+        const auto r = LevelList::FromText(c.text, "levels.json");
+        EXPECT_FALSE(r.list.has_value()) << c.text;
+        bool found = false;
+        for (const auto& p : r.problems) found |= p.path == c.path && p.message.find(c.fragment) != std::string::npos;
+        EXPECT_TRUE(found) << c.text << " -> " << (r.problems.empty() ? "no problem" : r.problems[0].ToString());
+    }
+}

@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -48,6 +47,28 @@ std::vector<std::string> ArtFiles() {
     }
     std::sort(files.begin(), files.end());
     return files;
+}
+
+// The opening tags of every linear and radial gradient.
+std::vector<std::string> GradientTags(const std::string& source) {
+    std::vector<std::string> tags;
+    for (const char* open : {"<linearGradient", "<radialGradient"}) {
+        for (std::size_t at = source.find(open); at != std::string::npos; at = source.find(open, at + 1)) {
+            tags.push_back(source.substr(at, source.find('>', at) - at));
+        }
+    }
+    return tags;
+}
+
+// The value of attribute `name` in an opening tag, empty when absent.
+std::string Attribute(const std::string& tag, const std::string& name) {
+    const std::string key = " " + name + "=\"";
+    const std::size_t at = tag.find(key);
+    if (at == std::string::npos) {
+        return {};
+    }
+    const std::size_t from = at + key.size();
+    return tag.substr(from, tag.find('"', from) - from);
 }
 
 struct Ink {
@@ -96,12 +117,13 @@ TEST(ArtFilesTest, EveryPictureLoadsDrawsAndKeepsToTheSupportedSubset) {
         }
         // The rasteriser takes a bare number in a bounding-box gradient as pixels, which squeezes
         // the gradient into one pixel: such gradients must use percentages.
-        static const std::regex gradient(R"(<(linear|radial)Gradient\b[^>]*>)");
-        static const std::regex bareNumber(R"(\b(x1|y1|x2|y2|cx|cy|r|fx|fy)="[-0-9.]+")");
-        for (std::sregex_iterator it(source.begin(), source.end(), gradient), end; it != end; ++it) {
-            const std::string tag = it->str();
-            if (tag.find("userSpaceOnUse") == std::string::npos) {
-                EXPECT_FALSE(std::regex_search(tag, bareNumber)) << path << ": " << tag;
+        for (const std::string& tag : GradientTags(source)) {
+            if (tag.find("userSpaceOnUse") != std::string::npos) {
+                continue;
+            }
+            for (const char* name : {"x1", "y1", "x2", "y2", "cx", "cy", "r", "fx", "fy"}) {
+                const std::string value = Attribute(tag, name);
+                EXPECT_TRUE(value.empty() || value.back() == '%') << path << ": " << name << "=\"" << value << "\"";
             }
         }
         auto image = Raster(path, 128);

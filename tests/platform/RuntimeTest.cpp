@@ -238,3 +238,45 @@ TEST_F(RuntimeTest, PendingComponentDestroyIsDroppedWhenTheSceneGoesFirst) {
     EXPECT_EQ(Runtime::FindObjectOfType<Counter>(), nullptr);
     Step();
 }
+
+namespace {
+// Calls the given runtime call from its Update, where the frame loop is walking its lists.
+struct CallsFromUpdate : Component {
+    std::function<void()> call;
+    bool called = false;
+    explicit CallsFromUpdate(std::function<void()> c) : call(std::move(c)) {}
+    void Update() override {
+        if (called) return;
+        called = true;
+        call();
+    }
+};
+}  // namespace
+
+TEST_F(RuntimeTest, LoadSceneNowAndResetRefuseInsideAFrame) {
+    Runtime::RegisterScene("A", [](Scene& s) { s.CreateObject("from A"); });
+    Runtime::RegisterScene("B", [](Scene& s) { s.CreateObject("from B"); });
+    struct Case {
+        const char* name;
+        std::function<void()> call;
+    };
+    bool loaded = true;
+    const Case cases[] = {{"LoadSceneNow", [&] { loaded = Runtime::LoadSceneNow("B"); }},
+                          {"Reset", [] { Runtime::Reset(); }}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(Runtime::LoadSceneNow("A"));
+        GameObject* caller = Runtime::CreateObject("caller");
+        caller->AddComponent<CallsFromUpdate>(c.call);
+#ifdef NDEBUG
+        Step();
+        EXPECT_EQ(log.Count(std::string(c.name) + " refused", LogLevel::Error), 1) << c.name;
+        EXPECT_EQ(Runtime::ActiveScene().Name(), "A") << c.name;  // nothing was freed under the loop
+        EXPECT_TRUE(caller->IsAlive()) << c.name;
+        EXPECT_NE(Runtime::Find("from A"), nullptr) << c.name;
+#else
+        EXPECT_DEATH(Step(), "must not be called from inside a frame") << c.name;
+        loaded = false;
+#endif
+    }
+    EXPECT_FALSE(loaded);
+}

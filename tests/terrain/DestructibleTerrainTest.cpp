@@ -203,9 +203,9 @@ TEST_F(DestructibleTerrainTest, HoleThatThinningPushesOutOfItsOuterBecomesANotch
                     {0, 0},
                     {3 * S, 0}};
     region.holes = {TerrainShapes::Reversed(TerrainShapes::Rect(29 * S / 10, 19 * S / 10, 305 * S / 100, 21 * S / 10))};
-    BlockSimplification::epsilon = 11 * S / 100;
-    terrain->UpdateBlockBounds(0, 0);
-    block->UpdateGeometryWithMoreVertices({region}, terrain->width, terrain->height, terrain->depth);
+    BlockSimplification::Inputs simplification = terrain->UpdateBlockBounds(0, 0);
+    simplification.epsilon = 11 * S / 100;
+    block->UpdateGeometryWithMoreVertices({region}, terrain->width, terrain->height, terrain->depth, simplification);
 
     long double twice = 0;
     for (const auto& outline : block->Polygons()) {

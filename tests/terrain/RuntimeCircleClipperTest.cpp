@@ -22,7 +22,6 @@ class RuntimeCircleClipperTest : public TerrainTesting::TerrainTest {
 protected:
     void SetUp() override {
         TerrainTest::SetUp();
-        GameManager::ResetFlags();
         GameManager::isMovementFree = true;
         touches = std::make_shared<ScriptedInput>(ScriptedInput::Device::Touch);
         Runtime::SetInputSource(touches);
@@ -43,10 +42,6 @@ protected:
         clipper->diggingManager = digging;
         Runtime::EndBatch();
         Step();  // controllers start: the first hole at the root's start
-    }
-    void TearDown() override {
-        GameManager::ResetFlags();
-        TerrainTest::TearDown();
     }
     Vec2 Screen(Vec2 world) const {
         const Vec3 s = camera->WorldToScreenPoint({world.x, world.y, 0});
@@ -92,6 +87,25 @@ TEST_F(RuntimeCircleClipperTest, TouchStartsAtTheDigPathAndMovesCutCapsules) {
     Step(2);
     EXPECT_FALSE(clipper->_isBegan);
     EXPECT_EQ(log.Count("", LogLevel::Error), 0);
+}
+
+TEST_F(RuntimeCircleClipperTest, ATouchFirstSeenMovingCutsACircleWhoseBoundsFollowTheCircle) {
+    digging->isMovementFree = false;  // the press goes by unseen
+    touches->Press(Now(), Screen({1.0f, 0.5f}));
+    Step();
+    digging->isMovementFree = true;
+    touches->Move(Now(), Screen({1.6f, 0.5f}));
+    Step();
+    ASSERT_TRUE(clipper->_isBegan);
+    ASSERT_EQ(clipper->vertices.size(), 10u);  // a circle around the start, terrain-local (3, 3)
+    const ClipBounds b = clipper->GetBounds();
+    EXPECT_NEAR(b.lowerPoint.x, 2.4f, 1e-4f);
+    EXPECT_NEAR(b.lowerPoint.y, 2.4f, 1e-4f);
+    EXPECT_NEAR(b.upperPoint.x, 3.6f, 1e-4f);
+    EXPECT_NEAR(b.upperPoint.y, 3.6f, 1e-4f);
+    // Far blocks are left alone, as for any circle cut.
+    EXPECT_FALSE(clipper->CheckBlockOverlapping({5.5f, 5.5f}, 1.0f));
+    EXPECT_TRUE(clipper->CheckBlockOverlapping({3.5f, 2.5f}, 1.0f));
 }
 
 TEST_F(RuntimeCircleClipperTest, NothingHappensWhileMovementIsNotFree) {

@@ -27,10 +27,6 @@ protected:
         EngineTest::SetUp();
         Engine::PhysicsLayers::Reset();
     }
-    void TearDown() override {
-        EngineTest::TearDown();
-        BlockSimplification::epsilon = 0;
-    }
 
     DestructibleTerrain* MakeTerrain(int columns, int rows, float blockSize = 1.0f, Engine::Vec3 position = {0, 0, 0},
                                      float epsilonPercent = 0.0f) {

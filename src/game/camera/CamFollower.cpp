@@ -48,11 +48,8 @@ void CamFollower::LateUpdate() {
         _camSequence.Kill();
         _selectedRootHead = GetSelectedRootHead();
         if (!_selectedRootHead) return;
-        Orvane::Core::Utility::FunctionDelayUtility::CallDelayed(
-            [this, life = LifeToken()] {
-                if (!life.expired()) MakeFollowRoutine();
-            },
-            0.01f);
+        Orvane::Core::Utility::FunctionDelayUtility::CallDelayedFor(
+            this, [this] { MakeFollowRoutine(); }, 0.01f);
         _isMoved = false;
     }
     if (pointer.released) {

@@ -24,14 +24,6 @@ struct CamSetup {
 
 class CameraManagerTest : public Testing::EngineTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        ServiceProvider::Clear();
-    }
-    void TearDown() override {
-        ServiceProvider::Clear();
-        EngineTest::TearDown();
-    }
     // A level scene with a brain, the manager and one virtual camera per description, created together
     // as a scene load does; then the first frame runs the controllers' first-active steps.
     void Load(std::vector<CamSetup> cameras, float brainBlend = 1.5f, bool firstFrame = true) {

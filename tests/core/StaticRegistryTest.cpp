@@ -1,0 +1,73 @@
+#include "core/StaticRegistry.h"
+
+#include <gtest/gtest.h>
+
+#include "TestHarness.h"
+#include "core/SavingManager.h"
+#include "core/ServiceProvider.h"
+#include "game/GameManager.h"
+#include "terrain/TouchUtility.h"
+
+using namespace Engine;
+using CoreFramework::StaticRegistry;
+using CoreFramework::StaticScope;
+using Orvane::Maplewick::SavingManager;
+using Orvane::Maplewick::GameManagement::GameManager;
+
+namespace {
+int g_levelValue = 0;
+int g_processValue = 0;
+const bool kLevelRegistered =
+    StaticRegistry::Register("test level value", StaticScope::Level, [] { g_levelValue = 0; });
+const bool kProcessRegistered =
+    StaticRegistry::Register("test process value", StaticScope::Process, [] { g_processValue = 0; });
+
+class StaticRegistryTest : public Testing::EngineTest {};
+}  // namespace
+
+TEST_F(StaticRegistryTest, WhatOneTestSetsIsBackToItsFirstValueInTheNext) {
+    const std::string defaultSavePath = SavingManager::GetFilePath("progress");
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        std::function<bool()> isFirstValue;
+    };
+    const Case cases[] = {
+        {"touch switch", [] { TouchUtility::Enabled = false; }, [] { return TouchUtility::Enabled; }},
+        {"save folder", [] { SavingManager::SetDataDirectory("/elsewhere"); },
+         [&] { return SavingManager::GetFilePath("progress") == defaultSavePath; }},
+        {"game flags",
+         [] {
+             GameManager::isTutorial = true;
+             GameManager::isMovementFree = true;
+             GameManager::SetWillCollapse(false);
+         },
+         [] { return !GameManager::isTutorial && !GameManager::isMovementFree && GameManager::WillCollapse(); }},
+        {"service registry", [] { CoreFramework::ServiceProvider::Initialize(); },
+         [] { return CoreFramework::ServiceProvider::Singleton().Count() == 0; }},
+        {"level static", [] { g_levelValue = 3; }, [] { return g_levelValue == 0; }},
+        {"process static", [] { g_processValue = 4; }, [] { return g_processValue == 0; }},
+    };
+    Runtime::CreateObject("a service")->AddComponent<CoreFramework::Service>();
+    for (const Case& c : cases) c.change();
+    for (const Case& c : cases) EXPECT_FALSE(c.isFirstValue()) << c.name << " did not change";
+    // What the harness runs between two tests.
+    TearDown();
+    SetUp();
+    for (const Case& c : cases) EXPECT_TRUE(c.isFirstValue()) << c.name;
+}
+
+TEST_F(StaticRegistryTest, ASceneLoadPutsBackLevelStaticsAndKeepsProcessOnes) {
+    ASSERT_TRUE(kLevelRegistered && kProcessRegistered);
+    int builtWith = -1;
+    Runtime::RegisterScene("Next", [&](Scene&) { builtWith = g_levelValue; });
+    g_levelValue = 5;
+    g_processValue = 6;
+    GameManager::isMovementFree = true;  // flags survive a restart of the level
+    ASSERT_TRUE(Runtime::LoadSceneNow("Next"));
+    EXPECT_EQ(builtWith, 0);  // put back before the new scene was built
+    EXPECT_EQ(g_processValue, 6);
+    EXPECT_TRUE(GameManager::isMovementFree);
+    const auto levelNames = StaticRegistry::Names(StaticScope::Level);
+    EXPECT_NE(std::find(levelNames.begin(), levelNames.end(), "test level value"), levelNames.end());
+}
