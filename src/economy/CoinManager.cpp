@@ -17,6 +17,7 @@ namespace CoreFramework {
 void CoinManager::Awake() {
     coinUI = Engine::Runtime::FindObjectOfType<CoinUI>(true);
     _totalCoins = ReadCoins();
+    _startCoins = _totalCoins;
 }
 
 void CoinManager::FoldCache() {
@@ -36,6 +37,7 @@ void CoinManager::ReduceCoin(int amount) {
         return;
     }
     _totalCoins -= amount;
+    _startCoins -= amount;
     WriteCoins(_totalCoins);
 }
 

@@ -8,7 +8,9 @@
 #include "core/ServiceProvider.h"
 #include "core/UIManager.h"
 #include "economy/CoinManager.h"
+#include "economy/FlowerUnlockData.h"
 #include "economy/SeedManager.h"
+#include "ui/WinCoinLine.h"
 #include "game/EventManager.h"
 #include "game/GameManager.h"
 #include "input/InputController.h"
@@ -27,6 +29,7 @@ void LevelWinState::OnEnter() {
     if (GameManager::isBonusLevel) {
         GameManager::isBonusLevel = false;
     } else {
+        FlowerUnlockData::Instance()->AdvanceOnWin(SeedManager::Instance()->isThirdUnlocked);
         SeedManager::Instance()->CheckSeedData();
     }
     _uiManager = &ServiceProvider::GetService<UIManager>();
@@ -49,12 +52,16 @@ void LevelWinState::HandleUI() {
     LevelReport::Won(_levelManager->CurrentLevel(), GameManagement::EventManager::Instance()->LevelDuration,
                      ServiceProvider::GetService<CoreFramework::CoinManager>().TotalCoins());
     _uiManager->SetScreen(ScreenCode::LevelEndWin);
-    // A label only: the coins themselves came from fruit, worms and bonus coins.
+    // The coins this level added (fruit, worms, bonus coins), counting up; the win adds none.
     UIElement* coinLabel = _uiManager->GetUIElement(GameNames::UiIds::CoinLine);
     if (!coinLabel) return;
     auto* text = coinLabel->GetGameObject().GetComponentInChildren<Engine::Text>(true);
     if (!text) throw Engine::NullReferenceError("The \"coinUI\" element has no text");
-    text->SetText("+" + std::to_string(30));
+    const int coins = ServiceProvider::GetService<CoreFramework::CoinManager>().LevelCoins();
+    if (auto* line = text->GetGameObject().GetComponent<UI::WinCoinLine>())
+        line->CountUp(coins);
+    else
+        text->SetText("+" + std::to_string(coins));
 }
 
 void LevelWinState::OnExit() {

@@ -14,6 +14,7 @@
 #include "tree/Fruit.h"
 #include "tree/TreeManager.h"
 #include "platform/Button.h"
+#include "ui/WinScreen.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/InputState.h"
@@ -329,8 +330,8 @@ void AutoPlayer::Drive(float dt) {
         _stuck += dt;
     }
 
-    // Skip turning points; stop at the next pool the tip has to reach.
-    while (_stop < w.size() && _plan.waypointPools[_stop] < 0) ++_stop;
+    // Skip turning points; stop at the next pool (or the seed) the tip has to reach.
+    while (_stop < w.size() && _plan.waypointPools[_stop] == RoutePlan::kTurn) ++_stop;
     const float stopS = _stop < w.size() ? _arc[_stop] : _arc.back();
 
     Vec2 desired;
@@ -432,6 +433,10 @@ void AutoPlayer::HandleEndScreen(bool won) {
         _endCounted = true;
     }
     if (_endHandled || _sinceTap < _settings.tapInterval) return;
+    // A completed picture is being put together: its own button leads on once it is done.
+    if (won && _phaseTime < kMaxPuzzleWait)
+        for (auto* screen : Engine::Runtime::FindObjectsOfType<UI::WinScreen>())
+            if (screen->AwaitsPuzzle()) return;
     Engine::Button* button = FindScreenButton(won);
     if (button && _endTaps < kMaxButtonTaps) {
         ++_endTaps;

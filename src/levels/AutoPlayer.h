@@ -84,6 +84,8 @@ public:
 private:
     // Presses on one button (or at one place) before trying another way.
     static constexpr int kMaxButtonTaps = 5;
+    // Longest wait for the picture puzzle of a win (it opens after up to 3 s and takes about 6).
+    static constexpr float kMaxPuzzleWait = 15;
 
     void StartScene(LevelManager* manager);
     void Drive(float dt);

@@ -8,6 +8,7 @@
 #include "economy/CoinManager.h"
 #include "levels/SpineStep.h"
 #include "platform/Button.h"
+#include "platform/Image.h"
 
 namespace Orvane::Maplewick::Levels {
 
@@ -17,6 +18,11 @@ struct HudHandles {
     /// Hidden until the mini game's fruit can be tapped.
     Engine::GameObject* miniGameHint = nullptr;
     CoreFramework::CoinManager* wallet = nullptr;
+    /// The win screen's card, its coin line and its next-level button.
+    Engine::GameObject* winCard = nullptr;
+    Engine::GameObject* winCoinLine = nullptr;
+    Engine::Button* nextLevelButton = nullptr;
+    Engine::Image* coinIcon = nullptr;
 };
 
 class HudStep {

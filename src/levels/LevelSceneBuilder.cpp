@@ -1,12 +1,16 @@
 #include "levels/LevelSceneBuilder.h"
 
 #include "core/GameStarter.h"
+#include "levels/BonusCoinStep.h"
 #include "levels/CameraRigStep.h"
+#include "levels/FlowerStep.h"
 #include "levels/HazardsStep.h"
 #include "levels/HudLayout.h"
 #include "levels/HudStep.h"
 #include "levels/PlayManagersStep.h"
+#include "levels/RewardScreensStep.h"
 #include "levels/RootsStep.h"
+#include "levels/SeedBarStep.h"
 #include "levels/SoilStep.h"
 #include "levels/TreeStep.h"
 #include "platform/Canvas.h"
@@ -23,11 +27,16 @@ void LevelSceneBuilder::BuildLevel(Engine::Scene& scene, const LevelDefinition& 
     const HudHandles hud = HudStep::Build(scene, spine);
     const CameraRigHandles rig = CameraRigStep::Build(scene, level, spine);
     SoilStep::Build(scene, level);
-    HazardsStep::Build(scene, level);
+    const HazardHandles hazards = HazardsStep::Build(scene, level);
     TreeStep::BuildPot(scene, level.pot, spine);
     PlayManagersStep::Build(scene, level, hud, rig);
     RootsStep::Build(scene, level);
     TreeStep::BuildTree(scene, level.tree, level.pot);
+    // Rewards: bonus coins, the seed bar, the flower beside the tree, the win screen's prizes.
+    BonusCoinStep::Build(scene, level, hud);
+    SeedBarStep::Build(scene, spine, hazards, !level.flags.bonusLevel);
+    if (!level.flags.bonusLevel) FlowerStep::Build(scene, level.pot);
+    RewardScreensStep::Build(scene, spine, hud);
 }
 
 void LevelSceneBuilder::BuildTree(Engine::Scene& scene, const TreeDefinition& tree, const PotDefinition& pot) {

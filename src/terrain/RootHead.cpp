@@ -7,6 +7,7 @@
 #include "core/GameStateManagerBase.h"
 #include "core/ServiceProvider.h"
 #include "economy/CoinManager.h"
+#include "economy/BonusCoinManager.h"
 #include "economy/SeedManager.h"
 #include "game/GameManager.h"
 #include "game/LevelLoseState.h"
@@ -138,8 +139,9 @@ void RootHead::GetSeed(Engine::Collider& /*col*/) {
     }
 }
 
-void RootHead::GetCoin(Engine::Collider& /*col*/) {
+void RootHead::GetCoin(Engine::Collider& col) {
     if (GameManager::IsHapticOpen()) Engine::Haptics::LightImpact();
+    BonusCoinManager::Instance()->MoveBonusCoinToUI(col);
 }
 
 void RootHead::TouchWorm(Engine::Collider& col) {
