@@ -41,15 +41,15 @@ void BonusCoinManager::MoveBonusCoinToUI(Engine::Collider& col) {
 
     _sequence.Append(Engine::Tweens::Move(coin.GetTransform(), target, 0.75f));
     _sequence.SetEase(Engine::Ease::InCubic);
-    _sequence.Insert(0.5f, Engine::Tweens::Scale(coin.GetTransform(), 0.0f, 0.1f)
-                               .OnComplete([this, &coin, life = coin.LifeToken()] {
-                                   if (life.expired()) return;
-                                   if (_coinManager) {
-                                       _coinManager->AddCoins(1, false);
-                                       _coinManager->UpdateUI(0.1f);
-                                   }
-                                   coin.SetActive(false);
-                               }));
+    _sequence.Insert(
+        0.5f, Engine::Tweens::Scale(coin.GetTransform(), 0.0f, 0.1f).OnComplete([this, &coin, life = coin.LifeToken()] {
+            if (life.expired()) return;
+            if (_coinManager) {
+                _coinManager->AddCoins(1, false);
+                _coinManager->UpdateUI(0.1f);
+            }
+            coin.SetActive(false);
+        }));
 }
 
 }  // namespace Orvane::Maplewick

@@ -405,6 +405,11 @@ void AutoPlayer::TapMiniGame() {
     ++_miniGameTaps;
 }
 
+float AutoPlayer::WinUiDelay() {
+    auto* w = dynamic_cast<LevelWinState*>(StateManager::CurrentState());
+    return w ? w->UIDelay() : 1.0f;
+}
+
 Engine::Button* AutoPlayer::FindScreenButton(bool won) const {
     const ScreenCode code = won ? ScreenCode::LevelEndWin : ScreenCode::LevelEndFail;
     for (auto* screen : Engine::Runtime::FindObjectsOfType<UIScreen>()) {
@@ -433,7 +438,9 @@ void AutoPlayer::HandleEndScreen(bool won) {
         _endCounted = true;
     }
     if (_endHandled || _sinceTap < _settings.tapInterval) return;
-    // A completed picture is being put together: its own button leads on once it is done.
+    // The rewards animate in before a player goes on; a completed picture is being put
+    // together, and its own button leads on once it is done.
+    if (won && _phaseTime < WinUiDelay() + _settings.winScreenDwell) return;
     if (won && _phaseTime < kMaxPuzzleWait)
         for (auto* screen : Engine::Runtime::FindObjectsOfType<UI::WinScreen>())
             if (screen->AwaitsPuzzle()) return;

@@ -45,6 +45,7 @@ public:
         int maxRegrabs = 12;               // per attempt
         float tapInterval = 0.2f;          // between mini-game taps and between start taps
         float buttonFallbackDelay = 1.5f;  // after the screen should have opened: use the level manager
+        float winScreenDwell = 2.0f;       // a player looks at the win screen's rewards this long
         float digPlaneZ = 0.0f;            // world z of the dig area that presses land on
     };
 
@@ -93,6 +94,7 @@ private:
     void HandleEndScreen(bool won);
     void TapMiniGame();
     Engine::Button* FindScreenButton(bool won) const;
+    static float WinUiDelay();
     Digging::RootHead* Tip();
     Engine::Vec2 TipPosition();
     bool ToScreen(Engine::Vec2 world, Engine::Vec2& screen) const;

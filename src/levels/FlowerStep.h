@@ -19,7 +19,7 @@ struct FlowerHandles {
 class FlowerStep {
 public:
     /// The flower kinds in unlock order (type count 0 to 7).
-    static constexpr const char* kKinds[8] = {"Daisy", "Tulip", "Rose", "Sunflower",
+    static constexpr const char* kKinds[8] = {"Daisy",    "Tulip",    "Rose",  "Sunflower",
                                               "Bluebell", "Lavender", "Poppy", "Lily"};
     static constexpr int kStages = 5;
     /// Sprite of a kind's stage (1 to 5); stage 5 is the full bloom of a new-flower card.

@@ -89,9 +89,9 @@ inline constexpr Element kWinTitle         {"WinTitle",         {0.5f, 1},    {4
 inline constexpr Element kWinCoins         {"WinCoins",         {0.5f, 0.5f}, {300, 70},  {0, 10},    {}, Label{"+0", 48, kCoinGold}};
 inline constexpr ButtonElement kNextLevelButton {{"NextLevelButton", {0.5f, 0}, {320, 96}, {0, 120}}, "Next level", kPrimary};
 
-// Rewards: the seed bar under the restart button (slots over the bar's three hollows), the flower
+// Rewards: the seed bar at the left, under the start hint (slots over the bar's three hollows), the flower
 // in its pot beside the tree, the win card's row of gained items and the picture puzzle.
-inline constexpr Element kSeedBar          {"SeedBar",          {0, 1},       {150, 50},  {20, -96}};
+inline constexpr Element kSeedBar          {"SeedBar",          {0, 1},       {150, 50},  {20, -178}};
 inline constexpr Element kSeedSlots[3] {
     {"SeedSlot1", {0, 1}, {34, 34}, {11, -6}},
     {"SeedSlot2", {0, 1}, {34, 34}, {58, -6}},

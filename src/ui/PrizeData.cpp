@@ -20,8 +20,7 @@ namespace {
 // A picture path must stay below the resources folder and name an SVG file there.
 std::string CheckPicture(const std::string& path, const fs::path& resourcesDir) {
     const fs::path p(path);
-    if (path.empty() || p.is_absolute() || path.find('\\') != std::string::npos ||
-        path.find('#') != std::string::npos)
+    if (path.empty() || p.is_absolute() || path.find('\\') != std::string::npos || path.find('#') != std::string::npos)
         return fmt::format("\"{}\" is not a plain relative path (expected a path below content/resources)", path);
     for (const auto& part : p.lexically_normal())
         if (part == "..")
@@ -104,7 +103,8 @@ PrizeData::LoadResult PrizeData::FromText(const std::string& text, const fs::pat
         if (p.contains("pieces")) {
             const json& pieces = p["pieces"];
             if (!pieces.is_array() || pieces.size() != static_cast<size_t>(X * Y)) {
-                add(at + ".pieces", fmt::format("does not list {} cells (expected one [col, row] per grid cell)", X * Y));
+                add(at + ".pieces",
+                    fmt::format("does not list {} cells (expected one [col, row] per grid cell)", X * Y));
                 continue;
             }
             for (size_t i = 0; i < pieces.size(); ++i) {

@@ -95,9 +95,9 @@ void WinScreen::Opening() {
             // The piece makes way: it shrinks away, the row closes up and the flower grows.
             Engine::RectTransform* row = _gainedContainer;
             if (pieceItem) {
-                Engine::Tweens::Scale(pieceItem->GetTransform(), 0.0f, 0.25f)
-                    .SetDelay(1)
-                    .OnUpdate([this, row] { ForceRebuildLayoutImmediate(row); });
+                Engine::Tweens::Scale(pieceItem->GetTransform(), 0.0f, 0.25f).SetDelay(1).OnUpdate([this, row] {
+                    ForceRebuildLayoutImmediate(row);
+                });
             }
             if (row) {
                 if (auto* layout = row->GetGameObject().GetComponent<Engine::HorizontalLayoutGroup>())

@@ -121,8 +121,7 @@ TEST_F(FlowerUnlockDataTest, TheStoredTypeAndStageAreShownAndABonusLevelShowsNon
             ASSERT_NE(shown, nullptr);
             EXPECT_EQ(shown->Name(), "Kind");
             const auto& stages = shown->GetTransform().Children();
-            for (size_t s = 0; s < stages.size(); ++s)
-                EXPECT_EQ(stages[s]->GetGameObject().ActiveSelf(), s == 3) << s;
+            for (size_t s = 0; s < stages.size(); ++s) EXPECT_EQ(stages[s]->GetGameObject().ActiveSelf(), s == 3) << s;
         }
         Runtime::Destroy(&flowers->GetGameObject());
         Step();

@@ -50,20 +50,19 @@ TEST(PrizeDataTest, ABadPrizeNamesItsFieldAndWhatWasExpected) {
     const Case cases[] = {
         {"not json", "{", "(document)", "not valid JSON"},
         {"no prizes", R"({"version": 1, "prizes": []})", "prizes", "at least one"},
-        {"climbs out", One(R"({"name": "x", "picture": "../../etc/passwd.svg", "size": [1, 1]})"),
-         "prizes[0].picture", "leaves the resources folder"},
+        {"climbs out", One(R"({"name": "x", "picture": "../../etc/passwd.svg", "size": [1, 1]})"), "prizes[0].picture",
+         "leaves the resources folder"},
         {"absolute", One(R"({"name": "x", "picture": "/tmp/a.svg", "size": [1, 1]})"), "prizes[0].picture",
          "plain relative path"},
-        {"not an svg", One(R"({"name": "x", "picture": "Art/Prizes/Meadow.png", "size": [1, 1]})"),
-         "prizes[0].picture", "not an SVG"},
+        {"not an svg", One(R"({"name": "x", "picture": "Art/Prizes/Meadow.png", "size": [1, 1]})"), "prizes[0].picture",
+         "not an SVG"},
         {"missing file", One(R"({"name": "x", "picture": "Art/Prizes/Nothing.svg", "size": [1, 1]})"),
          "prizes[0].picture", "does not exist"},
         {"zero grid", One(std::string("{") + ok + R"(, "size": [0, 2]})"), "prizes[0].size", "grid size"},
         {"too few cells", One(std::string("{") + ok + R"(, "size": [2, 2], "pieces": [[0, 0], [1, 0]]})"),
          "prizes[0].pieces", "does not list 4 cells"},
-        {"out of fill order",
-         One(std::string("{") + ok + R"(, "size": [2, 1], "pieces": [[1, 0], [0, 0]]})"), "prizes[0].pieces[0]",
-         "row by row"},
+        {"out of fill order", One(std::string("{") + ok + R"(, "size": [2, 1], "pieces": [[1, 0], [0, 0]]})"),
+         "prizes[0].pieces[0]", "row by row"},
         {"unknown field", One(std::string("{") + ok + R"(, "size": [1, 1], "colour": 3})"), "prizes[0].colour",
          "not a known field"},
     };
@@ -76,8 +75,8 @@ TEST(PrizeDataTest, ABadPrizeNamesItsFieldAndWhatWasExpected) {
             if (p.field == c.field && p.message.find(c.says) != std::string::npos &&
                 p.message.find("(expected") != std::string::npos)
                 found = true;
-        EXPECT_TRUE(found) << (result.problems.empty() ? "no problem" : result.problems[0].field + ": " +
-                                                                            result.problems[0].message);
+        EXPECT_TRUE(found) << (result.problems.empty() ? "no problem"
+                                                       : result.problems[0].field + ": " + result.problems[0].message);
     }
 }
 
@@ -88,9 +87,7 @@ TEST(PrizeDataTest, TheLevelCheckerReportsABrokenPrizeFile) {
     fs::create_directories(dir / "levels");
     fs::copy(Content() / "levels", dir / "levels", fs::copy_options::recursive);
     fs::create_directories(dir / "resources");
-    {
-        std::ofstream(dir / PrizeData::FileName) << One(R"({"name": "x", "picture": "../x.svg", "size": [1, 1]})");
-    }
+    { std::ofstream(dir / PrizeData::FileName) << One(R"({"name": "x", "picture": "../x.svg", "size": [1, 1]})"); }
     const auto lines = Orvane::Maplewick::Levels::LevelChecker::CheckLines(dir / "levels");
     bool found = false;
     for (const auto& l : lines)

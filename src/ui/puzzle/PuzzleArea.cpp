@@ -42,7 +42,8 @@ void PuzzleArea::CreatePieces() {
             Engine::GameObject* obj = Engine::Runtime::Instantiate(_puzzlePieceTemplate, &socket->GetTransform());
             auto* piece = obj->GetComponent<PuzzlePiece>();
             if (!piece) piece = obj->AddComponent<PuzzlePiece>();
-            obj->GetTransform().SetLocalPosition({Engine::Random::Range(-e.x, e.x), Engine::Random::Range(-e.y, e.y), 0});
+            obj->GetTransform().SetLocalPosition(
+                {Engine::Random::Range(-e.x, e.x), Engine::Random::Range(-e.y, e.y), 0});
             obj->GetTransform().SetEulerAngles({0, 0, 360.0f * Engine::Random::Value()});
             if (k < _prize.pieces.size()) piece->SetSprite(_prize.pieces[k]);
             _pieces.push_back(piece);
