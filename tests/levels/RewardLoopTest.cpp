@@ -41,9 +41,8 @@ TEST_F(RewardLoopTest, TheChapterStoresTheRewardsOfEveryWinAndOpensThePuzzleWhen
         auto loaded = LevelLoader::FromFile(dir / LevelList::SceneFileName(n), LevelList::SceneFileName(n));
         ASSERT_TRUE(loaded.Ok()) << n;
         levels[n] = *loaded.level;
-        Runtime::RegisterScene("Scene" + std::to_string(n), [&levels, info, n](Scene& s) {
-            LevelSceneBuilder::BuildLevel(s, levels[n], info);
-        });
+        Runtime::RegisterScene("Scene" + std::to_string(n),
+                               [&levels, info, n](Scene& s) { LevelSceneBuilder::BuildLevel(s, levels[n], info); });
     }
     const UI::PrizeData prizes = UI::PrizeData::LoadShipped();
     ASSERT_FALSE(prizes.prizes.empty());
