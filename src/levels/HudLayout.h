@@ -108,9 +108,9 @@ inline constexpr Element kGainedSeed[3] {
     {"Seed2", {0.5f, 0.5f}, {24, 24}, {0, 0}},
     {"Seed3", {1, 0.5f}, {24, 24}, {0, 0}}};
 inline constexpr Element kPuzzleShade      {"PuzzleScreen",     {0.5f, 0.5f}, {540, 960}, {0, 0},     Fill{{0x1E2A38, 0.9f}}};
-inline constexpr Element kPuzzleTitle      {"PuzzleTitle",      {0.5f, 1},    {500, 70},  {0, -150},  {}, Label{"Picture complete!", 44, kTextColor}};
-inline constexpr Element kPuzzleName       {"PuzzleName",       {0.5f, 1},    {500, 50},  {0, -220},  {}, Label{"", 32, kTextColor}};
-inline constexpr Element kPuzzleArea       {"PuzzleArea",       {0.5f, 0.5f}, {440, 330}, {0, 20}};
+inline constexpr Element kPuzzleTitle      {"PuzzleTitle",      {0.5f, 1},    {500, 70},  {0, -240},  {}, Label{"Picture complete!", 44, kTextColor}};
+inline constexpr Element kPuzzleName       {"PuzzleName",       {0.5f, 1},    {500, 50},  {0, -300},  {}, Label{"", 32, kTextColor}};
+inline constexpr Element kPuzzleArea       {"PuzzleArea",       {0.5f, 0.5f}, {440, 330}, {0, -50}};
 inline constexpr ButtonElement kPuzzleNextButton {{"PuzzleNextButton", {0.5f, 0}, {320, 96}, {0, 120}}, "Next level", kPrimary};
 
 // Fail screen.
