@@ -40,6 +40,9 @@ void LevelWinState::OnEnter() {
     Orvane::Core::Utility::FunctionDelayUtility::CallDelayedFor(
         this, [this] { HandleUI(); }, _uiDelay);
     _levelManager = &ServiceProvider::GetService<LevelManager>();
+    // The coins go to disk before the level advance: a game killed in between must not
+    // resume at the next level without the coins this one earned.
+    ServiceProvider::GetService<CoreFramework::CoinManager>().SaveCoins();
     _levelManager->OnLevelSuccess();
     Pooler::HandBackAll();
     GameManagement::EventManager::Instance()->SendLevelCompleteEvent(_levelManager->CurrentLevel());
@@ -47,9 +50,12 @@ void LevelWinState::OnEnter() {
 }
 
 void LevelWinState::HandleUI() {
-    // Reported with the win screen: by then the last fruit's coin has landed in the wallet.
+    // Reported with the win screen: by then the last fruit's coin has landed in the wallet,
+    // and it is saved before it is reported.
+    auto& wallet = ServiceProvider::GetService<CoreFramework::CoinManager>();
+    wallet.SaveCoins();
     LevelReport::Won(_levelManager->CurrentLevel(), GameManagement::EventManager::Instance()->LevelDuration,
-                     ServiceProvider::GetService<CoreFramework::CoinManager>().TotalCoins());
+                     wallet.TotalCoins());
     _uiManager->SetScreen(ScreenCode::LevelEndWin);
     // A label only: the coins themselves came from fruit, worms and bonus coins.
     UIElement* coinLabel = _uiManager->GetUIElement(GameNames::UiIds::CoinLine);
