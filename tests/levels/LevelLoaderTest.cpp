@@ -375,6 +375,22 @@ const TextFault kTextFaults[] = {
          return t;
      }(),
      "soil.rows", "out of range"},
+    // The JSON parser keeps the last of two equal keys: the level would pass as a cherry tree.
+    {"DuplicateKey",
+     [] {
+         std::string t = LevelFixtures::MinimalLevel().dump();
+         t.replace(t.find("\"kind\":\"Apple\""), 14, "\"kind\":\"Apple\",\"kind\":\"Cherry\"");
+         return t;
+     }(),
+     "tree.kind", "duplicate key"},
+    {"DuplicateKeyInAnArrayEntry",
+     [] {
+         std::string t = LevelFixtures::MinimalLevel().dump();
+         const auto pools = t.find("\"pools\":[{");
+         t.insert(pools + 10, "\"kind\":\"Water\",");
+         return t;
+     }(),
+     "pools[0].kind", "duplicate key"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Texts, LevelLoaderTextTest, ::testing::ValuesIn(kTextFaults),
