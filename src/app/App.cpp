@@ -17,6 +17,7 @@
 #include "game/GameManager.h"
 #include "levels/AutoPlayer.h"
 #include "platform/Engine.h"
+#include "platform/QuitSignal.h"
 #include "platform/Renderer2D.h"
 #include "platform/SceneDrawCollector.h"
 #include "platform/ScriptedInput.h"
@@ -128,7 +129,7 @@ bool ReportAutoplay(const Orvane::Maplewick::Levels::AutoPlayer& player, int lev
 
 }  // namespace
 
-void App::SetUp() {
+int App::SetUp() {
     std::string dir = options_.dataDir;
     if (dir.empty()) {
         dir = Engine::SdlRuntime::UserDataDir("Orvane", "Maplewick");
@@ -139,6 +140,18 @@ void App::SetUp() {
     } else {
         std::error_code ec;
         std::filesystem::create_directories(dir, ec);
+        // One game per data folder: two would write over each other's progress.
+        std::string error;
+        switch (lock_.Acquire(dir, error)) {
+            case Engine::FolderLock::Result::Locked:
+                break;
+            case Engine::FolderLock::Result::HeldElsewhere:
+                Engine::Log::Error(fmt::format("Maplewick is already running with the data folder {}", dir));
+                return 2;
+            case Engine::FolderLock::Result::Unavailable:
+                // A read-only folder: the store finds that out and says so once.
+                break;
+        }
         Engine::Log::SetFile((std::filesystem::path(dir) / "maplewick.log").string());
         Engine::PreferenceStore::Open(dir);
     }
@@ -153,10 +166,17 @@ void App::SetUp() {
         std::error_code ec;
         std::filesystem::create_directories(options_.screenshotDir, ec);
     }
+    notices_.Refresh();
+    return 0;
+}
+
+int App::StoppedBySignal(int signal) const {
+    Engine::Log::Info(fmt::format("Stopped by {}; progress is saved", Engine::QuitSignal::Name(signal)));
+    return 128 + signal;
 }
 
 int App::Run() {
-    SetUp();
+    if (const int code = SetUp()) return code;
     const int code = options_.headless ? RunHeadless() : RunWindowed();
     // Analytics lines are written on a worker: none may be lost when the game quits.
     Orvane::Maplewick::GameManagement::AnalyticsLineWriter::Flush();
@@ -213,6 +233,9 @@ int App::RunWindowed() {
     auto last = Clock::now();
     while (running) {
         window->PumpEvents(*input);
+        if (Engine::QuitSignal::Requested()) {
+            break;
+        }
         const auto now = Clock::now();
         // A long stall (a dragged window, a debugger) must not fast-forward the game.
         const float dt = std::min(std::chrono::duration<float>(now - last).count(), 0.1f);
@@ -232,6 +255,8 @@ int App::RunWindowed() {
         input->SetScreenSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
         Engine::Runtime::Step(dt);
         const glm::mat4 camera = collector.Collect(list, screen);
+        notices_.Refresh();
+        notices_.Draw(list, screen.x, screen.y);
         window->Renderer().Draw(list, camera);
         if (player && quitAt < 0.0 && player->LevelsWon() >= options_.levels) {
             quitAt = Engine::GameTime::UnscaledTime() + kResultSettleSeconds;
@@ -260,6 +285,9 @@ int App::RunWindowed() {
     }
     if (player) {
         ReportAutoplay(*player, options_.levels);  // quitting early is the player's choice, not a failure
+    }
+    if (const int signal = Engine::QuitSignal::Requested()) {
+        return StoppedBySignal(signal);
     }
     return 0;
 }
@@ -294,6 +322,8 @@ int App::RunHeadless() {
     ScreenshotTaker shots(options_.screenshotDir);
     auto photograph = [&] {
         const glm::mat4 camera = collector.Collect(list, {kHeadlessWidth, kHeadlessHeight});
+        notices_.Refresh();
+        notices_.Draw(list, kHeadlessWidth, kHeadlessHeight);
         renderer->Draw(list, camera);
         shots.Save(*renderer);
     };
@@ -302,19 +332,24 @@ int App::RunHeadless() {
     const double duration =
         (options_.autoplay ? kAutoplaySecondsPerLevel : kHeadlessSeconds) * static_cast<double>(options_.levels);
     auto done = [&] { return player && player->LevelsWon() >= options_.levels; };
+    auto stopped = [] { return Engine::QuitSignal::Requested() != 0; };
     auto step = [&] {
         Engine::Runtime::Step(kHeadlessDt);
         if (renderer && shots.Due()) {
             photograph();
         }
     };
-    while (Engine::GameTime::UnscaledTime() < duration && !done()) step();
+    while (Engine::GameTime::UnscaledTime() < duration && !done() && !stopped()) step();
     // Let the last result settle: the win screen opens a moment after the win.
     for (double end = Engine::GameTime::UnscaledTime() + kResultSettleSeconds;
-         done() && Engine::GameTime::UnscaledTime() < end;)
+         done() && !stopped() && Engine::GameTime::UnscaledTime() < end;)
         step();
     if (renderer && shots.FinalMissing()) {
         photograph();  // the final state
+    }
+    if (const int signal = Engine::QuitSignal::Requested()) {
+        if (player) ReportAutoplay(*player, options_.levels);
+        return StoppedBySignal(signal);
     }
     if (player && !ReportAutoplay(*player, options_.levels)) {
         return 1;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/CommandLine.h"
+#include "app/NoticeBanner.h"
+#include "platform/FolderLock.h"
 
 namespace Maplewick::App {
 
@@ -14,11 +16,16 @@ public:
     int Run();
 
 private:
-    void SetUp();
+    /// 0 when the game can start, else the process exit code.
+    int SetUp();
+    /// The exit code of a run ended by a signal, after saying so.
+    int StoppedBySignal(int signal) const;
     int RunWindowed();
     int RunHeadless();
 
     Options options_;
+    Engine::FolderLock lock_;
+    NoticeBanner notices_;
 };
 
 }  // namespace Maplewick::App

@@ -5,6 +5,7 @@
 #include "app/App.h"
 #include "app/CommandLine.h"
 #include "app/LevelCheckCommand.h"
+#include "platform/QuitSignal.h"
 #include <iostream>
 
 int main(int argc, char** argv) {
@@ -21,5 +22,6 @@ int main(int argc, char** argv) {
     if (parsed.options->checkLevels) {
         return Maplewick::App::RunLevelCheck(parsed.options->checkLevelsDir, std::cout);
     }
+    Engine::QuitSignal::Install();
     return Maplewick::App::App(std::move(*parsed.options)).Run();
 }
