@@ -6,13 +6,22 @@
 #include <iostream>
 #include <memory>
 
+#include "platform/FileRotation.h"
+
 namespace Engine {
 namespace {
 struct LogSinks {
     std::vector<LogCapture*> captures;
     std::unique_ptr<std::ofstream> file;
+    std::string path;
     bool toStderr = true;
 };
+void OpenLogFile(LogSinks& sinks) {
+    sinks.file.reset();
+    if (sinks.path.empty()) return;
+    FileRotation::RotateIfLarger(sinks.path);
+    sinks.file = std::make_unique<std::ofstream>(sinks.path, std::ios::app);
+}
 LogSinks& Sinks() {
     static LogSinks sinks;
     return sinks;
@@ -47,13 +56,15 @@ void Log::Write(LogLevel level, std::string_view text) {
     if (sinks.file) {
         *sinks.file << Prefix(level) << text << '\n';
         sinks.file->flush();
+        // A long session rotates as it goes, not only at the next start.
+        if (static_cast<std::uintmax_t>(sinks.file->tellp()) >= FileRotation::kDefaultMaxBytes) OpenLogFile(sinks);
     }
 }
 
 void Log::SetFile(const std::string& path) {
     auto& sinks = Sinks();
-    sinks.file.reset();
-    if (!path.empty()) sinks.file = std::make_unique<std::ofstream>(path, std::ios::app);
+    sinks.path = path;
+    OpenLogFile(sinks);
 }
 
 void Log::SetStderr(bool enabled) {
