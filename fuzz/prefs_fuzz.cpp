@@ -37,7 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Engine::PreferenceStore::SetInt("fuzzMarker", 7);
     Engine::PreferenceStore::Open(dir.string());
     if (!fs::exists(dir / "prefs.json") || Engine::PreferenceStore::GetInt("fuzzMarker", 0) != 7 ||
-        Engine::PreferenceStore::GetInt("currentLevel", 1) != level || Engine::PreferenceStore::GetInt("coins", 0) != coins)
+        Engine::PreferenceStore::GetInt("currentLevel", 1) != level ||
+        Engine::PreferenceStore::GetInt("coins", 0) != coins)
         std::abort();  // what was saved reads back the same
     Engine::PreferenceStore::OpenInMemory();
     fs::remove_all(dir);

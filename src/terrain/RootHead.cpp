@@ -77,6 +77,7 @@ void RootHead::OnTriggerEnter(Engine::Collider& other) {
     } else if (obj.CompareTag(GameNames::Tags::Coin)) {
         GetCoin(other);
     } else if (obj.CompareTag(GameNames::Tags::Obstacle)) {
+        if (OutcomeDecided()) return;  // one lose per attempt: touching two rocks is one loss
         float x = rootCreator->rootWaterHandler->rootEffectHandler->MakeCrushEffect() / 3;
         MakeLose(x, 2, "obstacle");
     } else if (obj.CompareTag(GameNames::Tags::Worm)) {
@@ -92,6 +93,9 @@ void RootHead::TouchLiquid(Engine::Collider& col) {
         Engine::Log::Error(fmt::format("Liquid {} has no WaterArea; the contact is ignored", obj.Name()));
         return;
     }
+    // Once the level is lost or finished, neither poison nor finishing water changes that: the
+    // first of two contacts in one frame decides.
+    if (pool->liquidType != LiquidType::Water && OutcomeDecided()) return;
     obj.SetActive(false);
     float x = rootCreator->rootWaterHandler->HandleAbsorbing(pool);
     switch (pool->liquidType) {
@@ -114,6 +118,10 @@ void RootHead::TouchLiquid(Engine::Collider& col) {
             break;
         }
     }
+}
+
+bool RootHead::OutcomeDecided() const {
+    return _isTriggered || GameManager::isLevelFinished;
 }
 
 void RootHead::MakeLose(float camDelay, float uiDelay, const char* reason) {
