@@ -18,14 +18,27 @@ namespace fs = std::filesystem;
 std::vector<LevelProblem> LevelChecker::CheckLoadedLevel(const LevelDefinition& level, const std::string& file,
                                                          const fs::path& contentDir) {
     std::vector<LevelProblem> problems;
+    // Real paths: a symlink under the content folder may point anywhere.
+    std::error_code rootEc;
+    const fs::path realContent = fs::weakly_canonical(fs::absolute(contentDir), rootEc);
     for (size_t i = 0; i < level.introImages.size(); ++i) {
         const auto& img = level.introImages[i];
         if (img.image.empty()) continue;
+        const std::string field = fmt::format("introImages[{}].image", i);
         std::error_code ec;
         if (!fs::is_regular_file(contentDir / img.image, ec)) {
-            problems.push_back({file, fmt::format("introImages[{}].image", i),
+            problems.push_back({file, field,
                                 fmt::format("\"{}\" does not exist (expected an image file below {})", img.image,
                                             contentDir.generic_string())});
+            continue;
+        }
+        const fs::path real = fs::canonical(contentDir / img.image, ec);
+        const auto [end, inside] = std::mismatch(realContent.begin(), realContent.end(), real.begin(), real.end());
+        if (ec || rootEc || end != realContent.end()) {
+            problems.push_back({file, field,
+                                fmt::format("\"{}\" leads to {}, outside the content folder (expected an image file "
+                                            "below {})",
+                                            img.image, real.generic_string(), contentDir.generic_string())});
         }
     }
     const RouteReport route = LevelRouteCheck::Analyse(level);
@@ -206,7 +219,8 @@ std::vector<LevelProblem> LevelChecker::Check(const fs::path& levelDir) {
     }
     ordered.insert(ordered.end(), problems.begin(), problems.end());
 
-    fs::path contentDir = levelDir.lexically_normal();
+    // Absolute first: "." or "levels" from inside the content folder has no parent of its own.
+    fs::path contentDir = fs::absolute(levelDir).lexically_normal();
     if (contentDir.filename().empty()) contentDir = contentDir.parent_path();
     contentDir = contentDir.parent_path();
     for (const auto& [num, name] : sceneFiles) {

@@ -208,3 +208,36 @@ TEST(LevelCheckerTest, EveryRootMustBeAbleToWinNotOnlyOne) {
     EXPECT_FALSE(Has(problems, c.Label("Scene1.json"), "roots[0]", "")) << Dump(problems);
     EXPECT_TRUE(Has(problems, c.Label("Scene1.json"), "roots[1]", "starts closer than")) << Dump(problems);
 }
+
+// An image path that stays below content/ in writing but leaves it through a symlink is
+// refused; a present image is found however the level folder is named on the command line.
+TEST(LevelCheckerTest, IntroImagesAreCheckedByTheirRealPath) {
+    ScratchContent c;
+    c.Write("levels/levels.json", R"({"version": 1, "levels": [{"sceneNum": 1}]})");
+    c.Write("images/intro/seed.png", "png");
+    fs::create_directories(c.Root() / "images/linked");
+    fs::create_symlink("/etc/passwd", c.Root() / "images/linked/passwd.png");
+    fs::create_directory_symlink("/etc", c.Root() / "images/etc");
+    json j = LevelFixtures::MinimalLevel();
+    j["introImages"] = json::parse(R"([{"kind": "Seed", "image": "images/intro/seed.png"},
+                                      {"kind": "Poison", "image": "images/linked/passwd.png"},
+                                      {"kind": "Worms", "image": "images/etc/passwd"}])");
+    c.Write("levels/Scene1.json", j.dump());
+    const auto problems = LevelChecker::Check(c.Levels());
+    EXPECT_EQ(problems.size(), 2u) << Dump(problems);
+    EXPECT_TRUE(Has(problems, c.Label("Scene1.json"), "introImages[1].image", "outside the content folder"));
+    EXPECT_TRUE(Has(problems, c.Label("Scene1.json"), "introImages[2].image", "outside the content folder"));
+
+    // "--check-levels ." from inside the level folder.
+    fs::remove(c.Root() / "images/linked/passwd.png");
+    fs::remove(c.Root() / "images/etc");
+    j["introImages"] = json::parse(R"([{"kind": "Seed", "image": "images/intro/seed.png"}])");
+    c.Write("levels/Scene1.json", j.dump());
+    const fs::path before = fs::current_path();
+    fs::current_path(c.Levels());
+    const auto fromInside = LevelChecker::Check(".");
+    const auto byName = (fs::current_path(c.Root()), LevelChecker::Check("levels"));
+    fs::current_path(before);
+    EXPECT_TRUE(fromInside.empty()) << Dump(fromInside);
+    EXPECT_TRUE(byName.empty()) << Dump(byName);
+}
