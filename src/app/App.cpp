@@ -18,6 +18,7 @@
 #include "levels/AutoPlayer.h"
 #include "platform/Engine.h"
 #include "platform/QuitSignal.h"
+#include "platform/Resources.h"
 #include "platform/Renderer2D.h"
 #include "platform/SceneDrawCollector.h"
 #include "platform/ScriptedInput.h"
@@ -110,14 +111,19 @@ private:
 
 std::shared_ptr<Orvane::Maplewick::Levels::AutoPlayer> MakeAutoPlayer() {
     return std::make_shared<Orvane::Maplewick::Levels::AutoPlayer>(
-        Orvane::Maplewick::Levels::AutoPlayer::FromLevelFolder(std::filesystem::path(MAPLEWICK_CONTENT_DIR) /
-                                                               "levels"));
+        Orvane::Maplewick::Levels::AutoPlayer::FromLevelFolder(Engine::Resources::ContentRoot() / "levels"));
 }
 
 /// The autoplay's closing line; false when it stopped short of the levels asked for.
+/// A result line: on standard output beside the level results, and in the log file.
+void Result(const std::string& line) {
+    std::fputs((line + "\n").c_str(), stdout);
+    std::fflush(stdout);
+    Engine::Log::Info(line);  // for the log file; the terminal shows info lines only when verbose
+}
+
 bool ReportAutoplay(const Orvane::Maplewick::Levels::AutoPlayer& player, int levels) {
-    Engine::Log::Info(
-        fmt::format("Autoplay: {} of {} levels won, {} lost", player.LevelsWon(), levels, player.LevelsLost()));
+    Result(fmt::format("Autoplay: {} of {} levels won, {} lost", player.LevelsWon(), levels, player.LevelsLost()));
     if (player.LevelsWon() >= levels) {
         return true;
     }
@@ -161,7 +167,14 @@ int App::SetUp() {
     }
     Engine::Random::Seed(options_.seed);
     Orvane::Maplewick::GameNames::TellEngine();
-    RegisterGameScenes(MAPLEWICK_CONTENT_DIR);
+    Engine::Log::Info(fmt::format("Content from {}", Engine::Resources::ContentRoot().string()));
+    std::vector<std::string> listProblems;
+    if (!RegisterGameScenes(Engine::Resources::ContentRoot(), &listProblems)) {
+        // Without a level list the title card would wait for ever: say why, and how out.
+        levelListBroken_ = true;
+        for (const std::string& p : listProblems) notices_.Add(p);
+        notices_.Add("The levels cannot be started. Fix the file and start the game again (Esc quits).");
+    }
     if (!options_.screenshotDir.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(options_.screenshotDir, ec);
@@ -171,7 +184,7 @@ int App::SetUp() {
 }
 
 int App::StoppedBySignal(int signal) const {
-    Engine::Log::Info(fmt::format("Stopped by {}; progress is saved", Engine::QuitSignal::Name(signal)));
+    Result(fmt::format("Stopped by {}; progress is saved", Engine::QuitSignal::Name(signal)));
     return 128 + signal;
 }
 
@@ -333,13 +346,31 @@ int App::RunHeadless() {
         (options_.autoplay ? kAutoplaySecondsPerLevel : kHeadlessSeconds) * static_cast<double>(options_.levels);
     auto done = [&] { return player && player->LevelsWon() >= options_.levels; };
     auto stopped = [] { return Engine::QuitSignal::Requested() != 0; };
+    // A level the autoplay cannot play (a refused file) shows its card for good: photograph
+    // it once, a moment after it appears, instead of every few seconds until the time is up.
+    double stuckSince = -1.0;
+    auto stuck = [&] {
+        if (!player || player->Problem().empty()) {
+            stuckSince = -1.0;
+            return false;
+        }
+        if (stuckSince < 0.0) stuckSince = Engine::GameTime::UnscaledTime();
+        return Engine::GameTime::UnscaledTime() - stuckSince >= kResultSettleSeconds;
+    };
     auto step = [&] {
         Engine::Runtime::Step(kHeadlessDt);
         if (renderer && shots.Due()) {
             photograph();
         }
     };
-    while (Engine::GameTime::UnscaledTime() < duration && !done() && !stopped()) step();
+    if (levelListBroken_) {
+        // Nothing can start: the title card and the notice, once, and a failure.
+        for (int i = 0; i < 3; ++i) Engine::Runtime::Step(kHeadlessDt);
+        if (renderer) photograph();
+        Engine::Log::Error("No level can be started: the level list cannot be read");
+        return 1;
+    }
+    while (Engine::GameTime::UnscaledTime() < duration && !done() && !stopped() && !stuck()) step();
     // Let the last result settle: the win screen opens a moment after the win.
     for (double end = Engine::GameTime::UnscaledTime() + kResultSettleSeconds;
          done() && !stopped() && Engine::GameTime::UnscaledTime() < end;)

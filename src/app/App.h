@@ -14,6 +14,8 @@ public:
 
     /// Runs until the player quits or the headless run is over; returns the process exit code.
     int Run();
+    /// What the banner over the game says (save trouble, an unreadable level list).
+    const std::vector<std::string>& Notices() const { return notices_.Notices(); }
 
 private:
     /// 0 when the game can start, else the process exit code.
@@ -26,6 +28,7 @@ private:
     Options options_;
     Engine::FolderLock lock_;
     NoticeBanner notices_;
+    bool levelListBroken_ = false;
 };
 
 }  // namespace Maplewick::App

@@ -4,6 +4,7 @@
 #include "levels/LevelRouteCheck.h"
 
 #include "game/camera/CameraController.h"
+#include "platform/Resources.h"
 
 #include <fmt/format.h>
 
@@ -236,7 +237,7 @@ std::vector<LevelProblem> LevelChecker::Check(const fs::path& levelDir) {
 }
 
 fs::path LevelChecker::DefaultLevelDir() {
-    return fs::path(MAPLEWICK_CONTENT_DIR) / "levels";
+    return Engine::Resources::ContentRoot() / "levels";
 }
 
 std::vector<std::string> LevelChecker::CheckLines(const fs::path& levelDir) {

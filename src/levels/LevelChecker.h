@@ -31,7 +31,7 @@ public:
     // The narrowest screen the game lays out for (portrait 9:16), width over height.
     static constexpr float NarrowestAspect = 9.0f / 16.0f;
 
-    // The level folder of the content this build was made with.
+    // The level folder of the content the game reads.
     static std::filesystem::path DefaultLevelDir();
 
     static constexpr int MaxFiles = 2000;

@@ -15,6 +15,7 @@ struct LogSinks {
     std::unique_ptr<std::ofstream> file;
     std::string path;
     bool toStderr = true;
+    LogLevel stderrLevel = LogLevel::Info;
 };
 void OpenLogFile(LogSinks& sinks) {
     sinks.file.reset();
@@ -52,7 +53,7 @@ void Log::Error(std::string_view text) {
 void Log::Write(LogLevel level, std::string_view text) {
     auto& sinks = Sinks();
     for (LogCapture* c : sinks.captures) c->_lines.push_back({level, std::string(text)});
-    if (sinks.toStderr) std::cerr << Prefix(level) << text << '\n';
+    if (sinks.toStderr && level >= sinks.stderrLevel) std::cerr << Prefix(level) << text << '\n';
     if (sinks.file) {
         *sinks.file << Prefix(level) << text << '\n';
         sinks.file->flush();
@@ -69,6 +70,10 @@ void Log::SetFile(const std::string& path) {
 
 void Log::SetStderr(bool enabled) {
     Sinks().toStderr = enabled;
+}
+
+void Log::SetStderrLevel(LogLevel least) {
+    Sinks().stderrLevel = least;
 }
 
 LogCapture::LogCapture() {
