@@ -107,6 +107,11 @@ struct FieldFault {
     const char* fragment;
 };
 
+// Test names show the case, not a dump of the record's bytes (which changes from run to run).
+void PrintTo(const FieldFault& f, std::ostream* os) {
+    *os << f.path;
+}
+
 class LevelLoaderFaultTest : public ::testing::TestWithParam<FieldFault> {};
 
 TEST_P(LevelLoaderFaultTest, IsReportedAtItsField) {
@@ -342,6 +347,10 @@ struct TextFault {
     const char* path;
     const char* fragment;
 };
+
+void PrintTo(const TextFault& f, std::ostream* os) {
+    *os << f.path;
+}
 
 class LevelLoaderTextTest : public ::testing::TestWithParam<TextFault> {};
 
