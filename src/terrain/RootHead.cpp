@@ -10,6 +10,8 @@
 #include "economy/SeedManager.h"
 #include "game/GameManager.h"
 #include "game/LevelLoseState.h"
+#include "game/LevelWinState.h"
+#include "game/MiniGameState.h"
 #include "input/InputController.h"
 #include "input/InputFollower.h"
 #include "platform/Collider.h"
@@ -121,7 +123,10 @@ void RootHead::TouchLiquid(Engine::Collider& col) {
 }
 
 bool RootHead::OutcomeDecided() const {
-    return _isTriggered || GameManager::isLevelFinished;
+    // The state machine lives with the level's scene, so this is the current attempt only.
+    auto* state = GameManager::CurrentState();
+    return _isTriggered || dynamic_cast<LevelLoseState*>(state) || dynamic_cast<MiniGameState*>(state) ||
+           dynamic_cast<LevelWinState*>(state);
 }
 
 void RootHead::MakeLose(float camDelay, float uiDelay, const char* reason) {

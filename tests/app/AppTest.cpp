@@ -190,3 +190,24 @@ TEST_F(AppTest, APreferenceFileThatCannotBeReadIsNamedOnScreenAndThePlayGoesOn) 
 
 }  // namespace
 }  // namespace Maplewick::App
+
+namespace Maplewick::App {
+namespace {
+
+// Several levels in one process: what one level leaves behind (flags, states) must not stop
+// the next one from being won.
+TEST_F(AppTest, AHeadlessAutoplayWinsThreeLevelsInARow) {
+    Options o;
+    o.headless = true;
+    o.autoplay = true;
+    o.levels = 3;
+    o.dataDir = (dir / "data").string();
+    testing::internal::CaptureStdout();
+    const int code = App(o).Run();
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(code, 0) << out;
+    EXPECT_NE(out.find("Autoplay: 3 of 3 levels won"), std::string::npos) << out;
+}
+
+}  // namespace
+}  // namespace Maplewick::App
