@@ -160,6 +160,7 @@ int App::SetUp() {
         }
         Engine::Log::SetFile((std::filesystem::path(dir) / "maplewick.log").string());
         Engine::PreferenceStore::Open(dir);
+        if (lock_.Held()) Engine::PreferenceStore::RemoveLeftoverTemps();  // from killed runs
     }
     if (options_.resetProgress) {
         Engine::PreferenceStore::DeleteAll();

@@ -19,6 +19,7 @@ public:
     /// be made (a read-only folder, say); `error` says why.
     Result Acquire(const std::string& dir, std::string& error);
     void Release();
+    bool Held() const { return fd_ >= 0; }
 
 private:
     int fd_ = -1;

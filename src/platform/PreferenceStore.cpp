@@ -182,6 +182,19 @@ void PreferenceStore::Save() {
         Trouble(fmt::format("Progress cannot be saved in {} ({}); the game plays on", _path, error));
 }
 
+void PreferenceStore::RemoveLeftoverTemps() {
+    if (_path.empty()) return;
+    const fs::path file(_path);
+    const std::string prefix = file.filename().string() + ".tmp-";
+    std::error_code ec;
+    for (fs::directory_iterator it(file.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
+        if (it->path().filename().string().rfind(prefix, 0) == 0) {
+            std::error_code rm;
+            fs::remove(it->path(), rm);
+        }
+    }
+}
+
 int PreferenceStore::GetInt(const std::string& key, int defaultValue) {
     auto it = _values.find(key);
     return it == _values.end() ? defaultValue : it->second;

@@ -24,6 +24,9 @@ public:
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
 
+    /// Removes temp files that killed writes left beside the file. Only for the holder of the
+    /// data folder's lock: another writer's temp file would be live.
+    static void RemoveLeftoverTemps();
     /// False when writes are withheld so as not to overwrite a file that could not be read.
     static bool SavingEnabled() { return _savingEnabled; }
     /// One line for the player about saving trouble; empty when all is well.

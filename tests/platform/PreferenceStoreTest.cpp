@@ -168,10 +168,15 @@ TEST_F(PreferenceStoreTest, TwoProcessesSavingIntoOneFolderNeverFailEachOther) {
     EXPECT_TRUE(FilesStarting("prefs.json.tmp").empty());
 }
 
-TEST_F(PreferenceStoreTest, ALeftoverTempFileFromAKilledWriteIsHarmless) {
+TEST_F(PreferenceStoreTest, ALeftoverTempFileFromAKilledWriteIsHarmlessAndCleanedUp) {
     PreferenceStore::Open(dir.string());
     PreferenceStore::SetInt("coins", 42);
-    std::ofstream(dir / "prefs.json.tmp") << "{\"coins\": 4";  // killed mid-write
+    std::ofstream(dir / "prefs.json.tmp-4242-7") << "{\"coins\": 4";  // killed mid-write
+    std::ofstream(dir / "notes.txt") << "not ours";
     PreferenceStore::Open(dir.string());
+    EXPECT_EQ(PreferenceStore::GetInt("coins"), 42);
+    PreferenceStore::RemoveLeftoverTemps();
+    EXPECT_TRUE(FilesStarting("prefs.json.tmp").empty());
+    EXPECT_TRUE(fs::exists(dir / "notes.txt"));
     EXPECT_EQ(PreferenceStore::GetInt("coins"), 42);
 }
