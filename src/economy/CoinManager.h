@@ -18,6 +18,12 @@ class CoinUI;
 
 class CoinManager : public Service {
 public:
+    /// The most coins a wallet holds; stored counts are clamped to 0..kMaxCoins on reading and
+    /// every addition stops there instead of wrapping round.
+    static constexpr int kMaxCoins = 999999;
+    /// `total` + `amount`, kept within 0..kMaxCoins.
+    static int Saturated(int total, long long amount);
+
     /// Coins waiting to be folded into the total; zero between operations.
     int coinsInCache = 0;
     CoinUI* coinUI = nullptr;

@@ -16,6 +16,8 @@ public:
     void OnEnter() override;
     void OnExit() override;
     void HandleCamera();
+    /// The tree reacts to the loss: poisoned for "poison", crashed for any other named reason.
+    void ReactTree();
 
 private:
     std::string _reason;

@@ -13,6 +13,7 @@
 #include "ui/WinCoinLine.h"
 #include "game/EventManager.h"
 #include "game/GameManager.h"
+#include "tree/Pooler.h"
 #include "input/InputController.h"
 #include "platform/Log.h"
 #include "platform/EngineError.h"
@@ -42,15 +43,22 @@ void LevelWinState::OnEnter() {
     Orvane::Core::Utility::FunctionDelayUtility::CallDelayedFor(
         this, [this] { HandleUI(); }, _uiDelay);
     _levelManager = &ServiceProvider::GetService<LevelManager>();
+    // The coins go to disk before the level advance: a game killed in between must not
+    // resume at the next level without the coins this one earned.
+    ServiceProvider::GetService<CoreFramework::CoinManager>().SaveCoins();
     _levelManager->OnLevelSuccess();
+    Pooler::HandBackAll();
     GameManagement::EventManager::Instance()->SendLevelCompleteEvent(_levelManager->CurrentLevel());
     if (GameManager::WillCollapse()) GameManager::SetWithoutBonusLevelIndex(GameManager::WithoutBonusLevelIndex() + 1);
 }
 
 void LevelWinState::HandleUI() {
-    // Reported with the win screen: by then the last fruit's coin has landed in the wallet.
+    // Reported with the win screen: by then the last fruit's coin has landed in the wallet,
+    // and it is saved before it is reported.
+    auto& wallet = ServiceProvider::GetService<CoreFramework::CoinManager>();
+    wallet.SaveCoins();
     LevelReport::Won(_levelManager->CurrentLevel(), GameManagement::EventManager::Instance()->LevelDuration,
-                     ServiceProvider::GetService<CoreFramework::CoinManager>().TotalCoins());
+                     wallet.TotalCoins());
     _uiManager->SetScreen(ScreenCode::LevelEndWin);
     // The coins this level added (fruit, worms, bonus coins), counting up; the win adds none.
     UIElement* coinLabel = _uiManager->GetUIElement(GameNames::UiIds::CoinLine);

@@ -64,12 +64,14 @@ inline constexpr float kButtonCaptionSize = 34;
 // clang-format off
 // Each row: name, anchor, size, position, then its fill and label when it has them.
 // Always on top: the level label top centre and the coin counter top right, each on a soft pill
-// so they stay readable when the camera has followed the root down into dark soil.
+// so they stay readable when the camera has followed the root down into dark soil. Each text
+// lies inside its own pill (the renderer sets a longer one smaller), so the largest level and
+// coin count the store keeps never run into each other.
 inline constexpr Element kLevelLabelBack   {"LevelLabelBack",   {0.5f, 1},    {180, 52},  {0, -28},   kBackPill};
-inline constexpr Element kCoinCounterBack  {"CoinCounterBack",  {1, 1},       {136, 52},  {-16, -28}, kBackPill};
-inline constexpr Element kLevelLabel       {"LevelLabel",       {0.5f, 1},    {300, 60},  {0, -24},   {}, Label{"LEVEL", 34, kTextColor}};
+inline constexpr Element kCoinCounterBack  {"CoinCounterBack",  {1, 1},       {160, 52},  {-16, -28}, kBackPill};
+inline constexpr Element kLevelLabel       {"LevelLabel",       {0.5f, 1},    {168, 48},  {0, -30},   {}, Label{"LEVEL", 34, kTextColor}};
 inline constexpr Element kCoinIcon         {"CoinIcon",         {1, 1},       {44, 44},   {-24, -32}, Fill{{0xF7C948}, 22}};
-inline constexpr Element kCoinCounter      {"CoinCounter",      {1, 1},       {120, 44},  {-76, -32}, {}, Label{"0", 32, kTextColor, Engine::TextAnchor::MiddleRight}};
+inline constexpr Element kCoinCounter      {"CoinCounter",      {1, 1},       {100, 44},  {-72, -32}, {}, Label{"0", 32, kTextColor, Engine::TextAnchor::MiddleRight}};
 // The pot's marker line, under the coin counter, while the pot is faded out.
 inline constexpr Element kPotMarker        {"PotMarker",        {1, 1},       {120, 10},  {-24, -74}, Fill{{0xE94F37}, 5}};
 

@@ -1,5 +1,7 @@
 #include "levels/LevelLoader.h"
 
+#include "platform/JsonDuplicateKey.h"
+
 #include "levels/LevelGeometry.h"
 #include "levels/LevelReader.h"
 
@@ -27,6 +29,8 @@ const std::vector<std::string> kIntroNames{"Seed", "Poison", "Worms", "SecondRoo
 const std::vector<std::string> kCameraNames{"Main",      "Secondary", "Third",    "ThirdPerson", "FirstPerson",
                                             "RightSide", "LeftSide",  "Gameplay", "Minigame"};
 const std::vector<std::string> kWrapNames{"Clamp", "Loop", "PingPong"};
+const std::vector<std::string> kDecorationNames{"HangingRoot"};
+const std::vector<std::string> kEffectorNames{"Camera", "RootTip"};
 
 constexpr Range kCoordinate{-10000.0, 10000.0, false, false};
 constexpr Range kAngle{-360.0, 360.0, false, false};
@@ -41,7 +45,7 @@ public:
         if (!r_.ExpectObject(doc, "(document)")) return;
         r_.KnownKeys(doc, "",
                      {"version", "name", "soil", "roots", "pools", "rocks", "worms", "coins", "seed", "plantTraps",
-                      "tree", "pot", "camera", "flags", "introImages"});
+                      "tree", "pot", "camera", "flags", "introImages", "decorations"});
 
         if (const json* v = r_.Member(doc, "version", "", true, "the whole number 1")) {
             int version = 0;
@@ -78,6 +82,7 @@ public:
             ParseCamera(*cam, "camera", def.camera);
         }
         ParseIntroImages(doc, def);
+        ParseDecorations(doc, def);
     }
 
 private:
@@ -456,6 +461,36 @@ private:
         }
     }
 
+    void ParseDecorations(const json& doc, LevelDefinition& def) {
+        const json* arr = r_.Array(doc, "decorations", "", false, 0, 16, "up to 16 decorations");
+        if (!arr) return;
+        for (size_t i = 0; i < arr->size(); ++i) {
+            const std::string path = LevelReader::Index("decorations", i);
+            const json& j = (*arr)[i];
+            if (!r_.ExpectObject(j, path)) continue;
+            r_.KnownKeys(j, path, {"kind", "position", "length", "impactReceiver"});
+            DecorationDefinition d;
+            bool ok = r_.Enum(j, "kind", path, kDecorationNames, d.kind, true);
+            ok &= ReadPlacedPoint(j, path, d.position, def.soil);
+            ok &= r_.Float(j, "length", path, d.length, false, Range{0.2, 4.0, false, false});
+            if (const json* ir = r_.Member(j, "impactReceiver", path, false, "")) {
+                const std::string irPath = path + ".impactReceiver";
+                ImpactReceiverDefinition receiver;
+                if (r_.ExpectObject(*ir, irPath)) {
+                    r_.KnownKeys(*ir, irPath, {"effector", "sensitivity", "lerpDegree"});
+                    ok &= r_.Enum(*ir, "effector", irPath, kEffectorNames, receiver.effector, true);
+                    ok &=
+                        r_.Float(*ir, "sensitivity", irPath, receiver.sensitivity, true, Range{0.0, 1.0, false, false});
+                    ok &= r_.Float(*ir, "lerpDegree", irPath, receiver.lerpDegree, false, Range{0.0, 1.0, true, false});
+                    d.impactReceiver = receiver;
+                } else {
+                    ok = false;
+                }
+            }
+            if (ok) def.decorations.push_back(d);
+        }
+    }
+
     // --- tree, pot, camera, flags, images ---------------------------------------------------
 
     void ParseTree(const json& j, const std::string& path, TreeDefinition& tree) {
@@ -688,6 +723,11 @@ LevelLoadResult LevelLoader::FromText(std::string_view text, const std::string& 
         return fail(fmt::format("is not valid JSON near byte {}", e.byte), "a JSON object");
     } catch (const std::exception&) {
         return fail("is not valid JSON", "a JSON object");
+    }
+    // The parser keeps the last of two equal keys; the file's author meant one of them.
+    if (auto dup = Engine::JsonDuplicateKey::Find(text)) {
+        result.problems.push_back({file, *dup, "duplicate key (expected each field once)"});
+        return result;
     }
     return FromJson(doc, file);
 }

@@ -4,11 +4,13 @@
 #include "levels/BonusCoinStep.h"
 #include "levels/CameraRigStep.h"
 #include "levels/FlowerStep.h"
+#include "levels/DecorationStep.h"
 #include "levels/HazardsStep.h"
 #include "levels/HudLayout.h"
 #include "levels/HudStep.h"
 #include "levels/PlayManagersStep.h"
 #include "levels/RewardScreensStep.h"
+#include "levels/PoolerStep.h"
 #include "levels/RootsStep.h"
 #include "levels/SeedBarStep.h"
 #include "levels/SoilStep.h"
@@ -30,13 +32,15 @@ void LevelSceneBuilder::BuildLevel(Engine::Scene& scene, const LevelDefinition& 
     const HazardHandles hazards = HazardsStep::Build(scene, level);
     TreeStep::BuildPot(scene, level.pot, spine);
     PlayManagersStep::Build(scene, level, hud, rig);
-    RootsStep::Build(scene, level);
+    const RootsHandles roots = RootsStep::Build(scene, level);
     TreeStep::BuildTree(scene, level.tree, level.pot);
     // Rewards: bonus coins, the seed bar, the flower beside the tree, the win screen's prizes.
     BonusCoinStep::Build(scene, level, hud);
     SeedBarStep::Build(scene, spine, hazards, !level.flags.bonusLevel);
     if (!level.flags.bonusLevel) FlowerStep::Build(scene, level.pot);
     RewardScreensStep::Build(scene, spine, hud);
+    PoolerStep::Build(scene);
+    DecorationStep::Build(scene, level, spine, roots);
 }
 
 void LevelSceneBuilder::BuildTree(Engine::Scene& scene, const TreeDefinition& tree, const PotDefinition& pot) {

@@ -1,5 +1,7 @@
 #include "platform/Renderer2D.h"
 
+#include "platform/FileRotation.h"
+
 #include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
@@ -743,7 +745,10 @@ glm::u8vec4 Renderer2D::ReadPixel(int x, int y) {
 bool Renderer2D::SavePng(const std::string& path) {
     SDL_RenderFlush(renderer_);
     SDL_Surface* shot = surface_ != nullptr ? surface_ : CaptureSurface();
-    bool ok = shot != nullptr && IMG_SavePNG(shot, path.c_str()) == 0;
+    // Through a temp name: a run killed mid-write leaves no truncated picture behind.
+    bool ok = shot != nullptr && FileRotation::WriteWhole(path, [shot](const std::string& tmp) {
+                  return IMG_SavePNG(shot, tmp.c_str()) == 0;
+              });
     if (!ok) {
         Log::Warning(fmt::format("Screenshot {} could not be written: {}", path, IMG_GetError()));
     }

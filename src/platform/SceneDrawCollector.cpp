@@ -350,6 +350,7 @@ glm::mat4 SceneDrawCollector::Collect(DrawList& list, glm::vec2 screenSize) {
     } else {
         list.backdrop.emplace_back(sky);
     }
+    std::vector<const Drawable*> overlays;
     for (Component* component : Runtime::FindObjectsOfType<Component>()) {
         if (!component->IsActiveAndEnabled()) {
             continue;
@@ -361,11 +362,18 @@ glm::mat4 SceneDrawCollector::Collect(DrawList& list, glm::vec2 screenSize) {
         } else if (const auto* particles = dynamic_cast<const ParticleEffect*>(component)) {
             AddParticles(list, *particles);
         } else if (const auto* drawable = dynamic_cast<const Drawable*>(component)) {
-            drawable->CollectDraw(context);
+            if (drawable->DrawsOverCanvases()) {
+                overlays.push_back(drawable);
+            } else {
+                drawable->CollectDraw(context);
+            }
         }
     }
     for (const Canvas* canvas : Canvas::ActiveCanvases()) {
         AddCanvas(list, *canvas, screenSize);
+    }
+    for (const Drawable* overlay : overlays) {
+        overlay->CollectDraw(context);
     }
     return context.viewProjection;
 }

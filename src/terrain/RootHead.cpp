@@ -11,6 +11,8 @@
 #include "economy/SeedManager.h"
 #include "game/GameManager.h"
 #include "game/LevelLoseState.h"
+#include "game/LevelWinState.h"
+#include "game/MiniGameState.h"
 #include "input/InputController.h"
 #include "input/InputFollower.h"
 #include "platform/Collider.h"
@@ -78,6 +80,7 @@ void RootHead::OnTriggerEnter(Engine::Collider& other) {
     } else if (obj.CompareTag(GameNames::Tags::Coin)) {
         GetCoin(other);
     } else if (obj.CompareTag(GameNames::Tags::Obstacle)) {
+        if (OutcomeDecided()) return;  // one lose per attempt: touching two rocks is one loss
         float x = rootCreator->rootWaterHandler->rootEffectHandler->MakeCrushEffect() / 3;
         MakeLose(x, 2, "obstacle");
     } else if (obj.CompareTag(GameNames::Tags::Worm)) {
@@ -93,6 +96,9 @@ void RootHead::TouchLiquid(Engine::Collider& col) {
         Engine::Log::Error(fmt::format("Liquid {} has no WaterArea; the contact is ignored", obj.Name()));
         return;
     }
+    // Once the level is lost or finished, neither poison nor finishing water changes that: the
+    // first of two contacts in one frame decides.
+    if (pool->liquidType != LiquidType::Water && OutcomeDecided()) return;
     obj.SetActive(false);
     float x = rootCreator->rootWaterHandler->HandleAbsorbing(pool);
     switch (pool->liquidType) {
@@ -115,6 +121,13 @@ void RootHead::TouchLiquid(Engine::Collider& col) {
             break;
         }
     }
+}
+
+bool RootHead::OutcomeDecided() const {
+    // The state machine lives with the level's scene, so this is the current attempt only.
+    auto* state = GameManager::CurrentState();
+    return _isTriggered || dynamic_cast<LevelLoseState*>(state) || dynamic_cast<MiniGameState*>(state) ||
+           dynamic_cast<LevelWinState*>(state);
 }
 
 void RootHead::MakeLose(float camDelay, float uiDelay, const char* reason) {

@@ -83,7 +83,7 @@ protected:
 };
 }  // namespace
 
-TEST_F(LevelEndStateTest, AWinRecordsProgressAtOnceShowsTheScreenAfterASecondAndSavesCoinsOnLeaving) {
+TEST_F(LevelEndStateTest, AWinRecordsCoinsAndProgressAtOnceShowsTheScreenAfterASecondAndSavesLateCoinsToo) {
     PreferenceStore::SetInt("coins", 40);
     StartDigging();
     Wallet().AddCoins(15, false);
@@ -97,7 +97,8 @@ TEST_F(LevelEndStateTest, AWinRecordsProgressAtOnceShowsTheScreenAfterASecondAnd
     EXPECT_EQ(GameManager::WithoutBonusLevelIndex(), 1);
     EXPECT_EQ(PreferenceStore::GetInt("FirstSeedUnlock", 0), 1);
     EXPECT_EQ(PreferenceStore::GetInt("FlowerCount", 0), 1);  // the flower grew a stage
-    EXPECT_EQ(PreferenceStore::GetInt("coins", 0), 40);
+    // Written with the level advance: a game killed on the win screen keeps this win's coins.
+    EXPECT_EQ(PreferenceStore::GetInt("coins", 0), 55);
     // The level just won, although "currentLevel" already holds the next one.
     EXPECT_EQ(Progressions(ProgressionStatus::Complete), std::vector<std::string>{"Level 1"});
 
@@ -106,15 +107,15 @@ TEST_F(LevelEndStateTest, AWinRecordsProgressAtOnceShowsTheScreenAfterASecondAnd
     EXPECT_EQ(Label()->GetText(), "+0");
     StepSeconds(0.1);
     EXPECT_EQ(Screen(), ScreenCode::LevelEndWin);
-    EXPECT_EQ(Label()->GetText(), "+15");                // what this level added, not a fixed figure
-    EXPECT_EQ(Wallet().TotalCoins(), 55);                // the label adds nothing
-    EXPECT_EQ(PreferenceStore::GetInt("coins", 0), 40);  // still only in memory
+    EXPECT_EQ(Label()->GetText(), "+15");  // what this level added, not a fixed figure
+    EXPECT_EQ(Wallet().TotalCoins(), 55);  // the label adds nothing
 
+    Wallet().AddCoins(5, false);  // a fruit coin landing on the win screen
     Levels().OpenNextLevel();
-    EXPECT_EQ(PreferenceStore::GetInt("coins", 0), 55);
+    EXPECT_EQ(PreferenceStore::GetInt("coins", 0), 60);
     Step();
     EXPECT_EQ(Runtime::ActiveScene().Name(), "Scene2");
-    EXPECT_EQ(Wallet().TotalCoins(), 55);
+    EXPECT_EQ(Wallet().TotalCoins(), 60);
 }
 
 TEST_F(LevelEndStateTest, ABonusWinSkipsSeedsAndTheNormalLevelCountAndRestoresCollapse) {
