@@ -16,6 +16,7 @@
 #include "tree/TreeManager.h"
 #include "ui/Tutorial.h"
 #include "platform/Button.h"
+#include "ui/WinScreen.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/InputState.h"
@@ -355,8 +356,8 @@ void AutoPlayer::Drive(float dt) {
         _stuck += dt;
     }
 
-    // Skip turning points; stop at the next pool the tip has to reach.
-    while (_stop < w.size() && _plan.waypointPools[_stop] < 0) ++_stop;
+    // Skip turning points; stop at the next pool (or the seed) the tip has to reach.
+    while (_stop < w.size() && _plan.waypointPools[_stop] == RoutePlan::kTurn) ++_stop;
     const float stopS = _stop < w.size() ? _arc[_stop] : _arc.back();
 
     Vec2 desired;
@@ -430,6 +431,11 @@ void AutoPlayer::TapMiniGame() {
     ++_miniGameTaps;
 }
 
+float AutoPlayer::WinUiDelay() {
+    auto* w = dynamic_cast<LevelWinState*>(StateManager::CurrentState());
+    return w ? w->UIDelay() : 1.0f;
+}
+
 Engine::Button* AutoPlayer::FindScreenButton(bool won) const {
     const ScreenCode code = won ? ScreenCode::LevelEndWin : ScreenCode::LevelEndFail;
     for (auto* screen : Engine::Runtime::FindObjectsOfType<UIScreen>()) {
@@ -458,6 +464,12 @@ void AutoPlayer::HandleEndScreen(bool won) {
         _endCounted = true;
     }
     if (_endHandled || _sinceTap < _settings.tapInterval) return;
+    // The rewards animate in before a player goes on; a completed picture is being put
+    // together, and its own button leads on once it is done.
+    if (won && _phaseTime < WinUiDelay() + _settings.winScreenDwell) return;
+    if (won && _phaseTime < kMaxPuzzleWait)
+        for (auto* screen : Engine::Runtime::FindObjectsOfType<UI::WinScreen>())
+            if (screen->AwaitsPuzzle()) return;
     Engine::Button* button = FindScreenButton(won);
     if (button && _endTaps < kMaxButtonTaps) {
         ++_endTaps;

@@ -34,7 +34,8 @@ HudHandles HudStep::Build(Engine::Scene& scene, const SpineHandles& spine) {
     auto* counter = Place(scene, canvas, kCoinCounter)->AddComponent<CoreFramework::CoinUI>();
     hud.wallet = scene.CreateObject("CoinManager")->AddComponent<CoreFramework::CoinManager>();
     // Worm coins fly to the icon.
-    hud.wallet->Configure({counter, icon->GetComponent<Engine::Image>()});
+    hud.coinIcon = icon->GetComponent<Engine::Image>();
+    hud.wallet->Configure({counter, hud.coinIcon});
 
     Stretch(spine.startScreen);
     // On the canvas, not the start screen: a level that starts by itself leaves that screen
@@ -53,12 +54,13 @@ HudHandles HudStep::Build(Engine::Scene& scene, const SpineHandles& spine) {
     hud.restartButton = PlaceButton(scene, play, kRestartButton, [levels] { levels->RestartLevel(); });
 
     Engine::GameObject* win = Stretch(spine.winScreen);
-    Engine::GameObject* winCard = Place(scene, win, kWinCard);
+    Engine::GameObject* winCard = hud.winCard = Place(scene, win, kWinCard);
     Place(scene, winCard, kWinTitle);
-    auto* coinLine = Place(scene, winCard, kWinCoins)->AddComponent<UIElement>();
+    hud.winCoinLine = Place(scene, winCard, kWinCoins);
+    auto* coinLine = hud.winCoinLine->AddComponent<UIElement>();
     coinLine->id = GameNames::UiIds::CoinLine;
     spine.ui->uiElements.push_back(coinLine);
-    PlaceButton(scene, win, kNextLevelButton, [levels] { levels->OpenNextLevel(); });
+    hud.nextLevelButton = PlaceButton(scene, win, kNextLevelButton, [levels] { levels->OpenNextLevel(); });
 
     Engine::GameObject* fail = Stretch(spine.failScreen);
     Engine::GameObject* failCard = Place(scene, fail, kFailCard);

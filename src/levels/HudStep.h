@@ -10,6 +10,7 @@
 #include "platform/Button.h"
 #include "platform/Text.h"
 #include "ui/MiniGameTutorial.h"
+#include "platform/Image.h"
 
 namespace Orvane::Maplewick::Levels {
 
@@ -20,6 +21,11 @@ struct HudHandles {
     /// Hidden until the mini game's fruit can be tapped.
     UI::MiniGameTutorial* miniGameHint = nullptr;
     CoreFramework::CoinManager* wallet = nullptr;
+    /// The win screen's card, its coin line and its next-level button.
+    Engine::GameObject* winCard = nullptr;
+    Engine::GameObject* winCoinLine = nullptr;
+    Engine::Button* nextLevelButton = nullptr;
+    Engine::Image* coinIcon = nullptr;
 };
 
 class HudStep {

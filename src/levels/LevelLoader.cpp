@@ -1,5 +1,7 @@
 #include "levels/LevelLoader.h"
 
+#include "platform/JsonDuplicateKey.h"
+
 #include "levels/LevelGeometry.h"
 #include "levels/LevelReader.h"
 
@@ -728,6 +730,11 @@ LevelLoadResult LevelLoader::FromText(std::string_view text, const std::string& 
         return fail(fmt::format("is not valid JSON near byte {}", e.byte), "a JSON object");
     } catch (const std::exception&) {
         return fail("is not valid JSON", "a JSON object");
+    }
+    // The parser keeps the last of two equal keys; the file's author meant one of them.
+    if (auto dup = Engine::JsonDuplicateKey::Find(text)) {
+        result.problems.push_back({file, *dup, "duplicate key (expected each field once)"});
+        return result;
     }
     return FromJson(doc, file);
 }

@@ -1,7 +1,9 @@
 #include "levels/LevelSceneBuilder.h"
 
 #include "core/GameStarter.h"
+#include "levels/BonusCoinStep.h"
 #include "levels/CameraRigStep.h"
+#include "levels/FlowerStep.h"
 #include "levels/DecorationStep.h"
 #include "levels/HazardsStep.h"
 #include "levels/HudLayout.h"
@@ -9,9 +11,11 @@
 #include "levels/HudStep.h"
 #include "levels/IntroStep.h"
 #include "levels/PlayManagersStep.h"
+#include "levels/RewardScreensStep.h"
 #include "levels/PoolerStep.h"
 #include "levels/RootsStep.h"
 #include "levels/SealStep.h"
+#include "levels/SeedBarStep.h"
 #include "levels/SoilStep.h"
 #include "levels/TreeStep.h"
 #include "platform/Canvas.h"
@@ -34,6 +38,11 @@ void LevelSceneBuilder::BuildLevel(Engine::Scene& scene, const LevelDefinition& 
     PlayManagersStep::Build(scene, level, hud, rig);
     const RootsHandles roots = RootsStep::Build(scene, level);
     TreeStep::BuildTree(scene, level.tree, level.pot);
+    // Rewards: bonus coins, the seed bar, the flower beside the tree, the win screen's prizes.
+    BonusCoinStep::Build(scene, level, hud);
+    SeedBarStep::Build(scene, spine, hazards, !level.flags.bonusLevel);
+    if (!level.flags.bonusLevel) FlowerStep::Build(scene, level.pot);
+    RewardScreensStep::Build(scene, spine, hud);
     PoolerStep::Build(scene);
     DecorationStep::Build(scene, level, spine, roots);
     GuideStep::Build(scene, level, spine, hud);

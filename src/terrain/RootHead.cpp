@@ -7,9 +7,12 @@
 #include "core/GameStateManagerBase.h"
 #include "core/ServiceProvider.h"
 #include "economy/CoinManager.h"
+#include "economy/BonusCoinManager.h"
 #include "economy/SeedManager.h"
 #include "game/GameManager.h"
 #include "game/LevelLoseState.h"
+#include "game/LevelWinState.h"
+#include "game/MiniGameState.h"
 #include "input/InputController.h"
 #include "input/InputFollower.h"
 #include "platform/Collider.h"
@@ -83,6 +86,7 @@ void RootHead::OnTriggerEnter(Engine::Collider& other) {
     } else if (obj.CompareTag(GameNames::Tags::Coin)) {
         GetCoin(other);
     } else if (obj.CompareTag(GameNames::Tags::Obstacle)) {
+        if (OutcomeDecided()) return;  // one lose per attempt: touching two rocks is one loss
         float x = rootCreator->rootWaterHandler->rootEffectHandler->MakeCrushEffect() / 3;
         MakeLose(x, 2, "obstacle");
     } else if (obj.CompareTag(GameNames::Tags::Worm)) {
@@ -98,6 +102,9 @@ void RootHead::TouchLiquid(Engine::Collider& col) {
         Engine::Log::Error(fmt::format("Liquid {} has no WaterArea; the contact is ignored", obj.Name()));
         return;
     }
+    // Once the level is lost or finished, neither poison nor finishing water changes that: the
+    // first of two contacts in one frame decides.
+    if (pool->liquidType != LiquidType::Water && OutcomeDecided()) return;
     obj.SetActive(false);
     float x = rootCreator->rootWaterHandler->HandleAbsorbing(pool);
     switch (pool->liquidType) {
@@ -125,6 +132,13 @@ void RootHead::TouchLiquid(Engine::Collider& col) {
     }
 }
 
+bool RootHead::OutcomeDecided() const {
+    // The state machine lives with the level's scene, so this is the current attempt only.
+    auto* state = GameManager::CurrentState();
+    return _isTriggered || dynamic_cast<LevelLoseState*>(state) || dynamic_cast<MiniGameState*>(state) ||
+           dynamic_cast<LevelWinState*>(state);
+}
+
 void RootHead::MakeLose(float camDelay, float uiDelay, const char* reason) {
     if (GameManager::IsHapticOpen()) Engine::Haptics::Failure();
     rootCreator->SetMovementFree(false);
@@ -147,8 +161,9 @@ void RootHead::GetSeed(Engine::Collider& /*col*/) {
     }
 }
 
-void RootHead::GetCoin(Engine::Collider& /*col*/) {
+void RootHead::GetCoin(Engine::Collider& col) {
     if (GameManager::IsHapticOpen()) Engine::Haptics::LightImpact();
+    BonusCoinManager::Instance()->MoveBonusCoinToUI(col);
 }
 
 void RootHead::TouchWorm(Engine::Collider& col) {

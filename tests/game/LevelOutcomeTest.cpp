@@ -145,9 +145,9 @@ TEST_F(LevelOutcomeTest, DrinkingWaterThenFinishingWaterGrowsTheTreeAndTheWinIsS
     EXPECT_EQ(PreferenceStore::GetInt("currentLevel", 0), 2);
     StepSeconds(1.5);
     EXPECT_EQ(CurrentScreen(), ScreenCode::LevelEndWin);
-    EXPECT_EQ(PreferenceStore::GetInt("coins", 0), 3);  // not written until the win state is left
     int total = Wallet().TotalCoins();
-    EXPECT_EQ(total, 3 + 2 * 5);  // a coin of 5 from each fruit
+    EXPECT_EQ(total, 3 + 2 * 5);                            // a coin of 5 from each fruit
+    EXPECT_EQ(PreferenceStore::GetInt("coins", 0), total);  // saved by the time the win is shown
     CoreFramework::ServiceProvider::GetService<LevelManager>().OpenNextLevel();
     EXPECT_EQ(PreferenceStore::GetInt("coins", 0), total);
 }

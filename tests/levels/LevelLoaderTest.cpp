@@ -107,6 +107,11 @@ struct FieldFault {
     const char* fragment;
 };
 
+// Test names show the case, not a dump of the record's bytes (which changes from run to run).
+void PrintTo(const FieldFault& f, std::ostream* os) {
+    *os << f.path;
+}
+
 class LevelLoaderFaultTest : public ::testing::TestWithParam<FieldFault> {};
 
 TEST_P(LevelLoaderFaultTest, IsReportedAtItsField) {
@@ -343,6 +348,10 @@ struct TextFault {
     const char* fragment;
 };
 
+void PrintTo(const TextFault& f, std::ostream* os) {
+    *os << f.path;
+}
+
 class LevelLoaderTextTest : public ::testing::TestWithParam<TextFault> {};
 
 TEST_P(LevelLoaderTextTest, IsReportedWithoutThrowing) {
@@ -375,6 +384,22 @@ const TextFault kTextFaults[] = {
          return t;
      }(),
      "soil.rows", "out of range"},
+    // The JSON parser keeps the last of two equal keys: the level would pass as a cherry tree.
+    {"DuplicateKey",
+     [] {
+         std::string t = LevelFixtures::MinimalLevel().dump();
+         t.replace(t.find("\"kind\":\"Apple\""), 14, "\"kind\":\"Apple\",\"kind\":\"Cherry\"");
+         return t;
+     }(),
+     "tree.kind", "duplicate key"},
+    {"DuplicateKeyInAnArrayEntry",
+     [] {
+         std::string t = LevelFixtures::MinimalLevel().dump();
+         const auto pools = t.find("\"pools\":[{");
+         t.insert(pools + 10, "\"kind\":\"Water\",");
+         return t;
+     }(),
+     "pools[0].kind", "duplicate key"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Texts, LevelLoaderTextTest, ::testing::ValuesIn(kTextFaults),
