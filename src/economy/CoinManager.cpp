@@ -44,7 +44,7 @@ void CoinManager::ReduceCoin(int amount) {
         return;
     }
     _totalCoins = Saturated(_totalCoins, -static_cast<long long>(amount));
-    _startCoins -= amount;  // a purchase is not part of what this level added
+    _startCoins = Saturated(_startCoins, -static_cast<long long>(amount));  // a purchase is not what the level added
     WriteCoins(_totalCoins);
 }
 
