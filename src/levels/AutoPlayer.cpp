@@ -222,6 +222,9 @@ void AutoPlayer::StartScene(LevelManager* manager) {
     _startTaps = 0;
     _tip = nullptr;
     _tipToken.reset();
+    _introCards.clear();
+    for (auto* card : Engine::Runtime::FindObjectsOfType<ItemUnlock>())
+        _introCards.emplace_back(card, card->LifeToken());
     _fingerS = _tipS = _bestTipS = 0;
     _stop = 1;
     _atStop = _stuck = 0;
@@ -308,7 +311,7 @@ void AutoPlayer::Pump(double gameTime) {
 
 bool AutoPlayer::ReadIntroCards(float dt) {
     bool open = false;
-    for (auto* card : Engine::Runtime::FindObjectsOfType<ItemUnlock>()) open |= card->IsShowing();
+    for (const auto& [card, life] : _introCards) open |= !life.expired() && card->IsShowing();
     if (!open) {
         _introTime = 0;
         return false;

@@ -15,6 +15,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Engine {
 class Button;
@@ -24,6 +26,8 @@ class Camera;
 namespace Orvane::Maplewick::Digging {
 class RootHead;
 }
+
+class ItemUnlock;
 
 namespace Orvane::Maplewick {
 class LevelManager;
@@ -133,6 +137,9 @@ private:
     // The drag.
     Digging::RootHead* _tip = nullptr;
     std::weak_ptr<const char> _tipToken;
+    // The level's intro cards, found once when the scene starts: looking them up every frame
+    // would walk the whole scene.
+    std::vector<std::pair<::ItemUnlock*, std::weak_ptr<const char>>> _introCards;
     float _fingerS = 0;  // arc length the finger has reached along the route
     float _tipS = 0;     // arc length the tip has reached
     size_t _stop = 0;    // next waypoint the tip must reach before the finger goes past it
