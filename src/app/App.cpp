@@ -107,10 +107,11 @@ private:
     bool keptLast_ = false;
 };
 
-std::shared_ptr<Orvane::Maplewick::Levels::AutoPlayer> MakeAutoPlayer() {
-    return std::make_shared<Orvane::Maplewick::Levels::AutoPlayer>(
-        Orvane::Maplewick::Levels::AutoPlayer::FromLevelFolder(std::filesystem::path(MAPLEWICK_CONTENT_DIR) /
-                                                               "levels"));
+std::shared_ptr<Orvane::Maplewick::Levels::AutoPlayer> MakeAutoPlayer(const Options& options) {
+    using Orvane::Maplewick::Levels::AutoPlayer;
+    return std::make_shared<AutoPlayer>(
+        options.levelFile.empty() ? AutoPlayer::FromLevelFolder(std::filesystem::path(MAPLEWICK_CONTENT_DIR) / "levels")
+                                  : AutoPlayer::FromLevelFile(options.levelFile));
 }
 
 /// The autoplay's closing line; false when it stopped short of the levels asked for.
@@ -128,12 +129,15 @@ bool ReportAutoplay(const Orvane::Maplewick::Levels::AutoPlayer& player, int lev
 
 }  // namespace
 
-void App::SetUp() {
+bool App::SetUp() {
     std::string dir = options_.dataDir;
     if (dir.empty()) {
         dir = Engine::SdlRuntime::UserDataDir("Orvane", "Maplewick");
     }
-    if (dir.empty()) {
+    if (!options_.levelFile.empty()) {
+        // Trying out one level file must not move the player's own progress.
+        Engine::PreferenceStore::OpenInMemory();
+    } else if (dir.empty()) {
         Engine::Log::Warning("No folder for saved data; progress lasts until the game closes");
         Engine::PreferenceStore::OpenInMemory();
     } else {
@@ -148,15 +152,22 @@ void App::SetUp() {
     }
     Engine::Random::Seed(options_.seed);
     Orvane::Maplewick::GameNames::TellEngine();
-    RegisterGameScenes(MAPLEWICK_CONTENT_DIR);
     if (!options_.screenshotDir.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(options_.screenshotDir, ec);
     }
+    if (options_.levelFile.empty()) {
+        RegisterGameScenes(MAPLEWICK_CONTENT_DIR);
+        return true;
+    }
+    return RegisterLevelFile(MAPLEWICK_CONTENT_DIR, options_.levelFile);
 }
 
 int App::Run() {
-    SetUp();
+    if (!SetUp()) {
+        Engine::Runtime::Reset();
+        return 1;
+    }
     const int code = options_.headless ? RunHeadless() : RunWindowed();
     // Analytics lines are written on a worker: none may be lost when the game quits.
     Orvane::Maplewick::GameManagement::AnalyticsLineWriter::Flush();
@@ -193,7 +204,7 @@ int App::RunWindowed() {
     // With autoplay the solver drives the pointer; the window still delivers keys and quitting.
     std::shared_ptr<Orvane::Maplewick::Levels::AutoPlayer> player;
     if (options_.autoplay) {
-        player = MakeAutoPlayer();
+        player = MakeAutoPlayer(options_);
         Engine::Runtime::SetInputSource(player);
     } else {
         Engine::Runtime::SetInputSource(input);
@@ -268,7 +279,7 @@ int App::RunHeadless() {
     // Autoplay drives the pointer itself; otherwise nothing touches the screen.
     std::shared_ptr<Orvane::Maplewick::Levels::AutoPlayer> player;
     if (options_.autoplay) {
-        player = MakeAutoPlayer();
+        player = MakeAutoPlayer(options_);
         Engine::Runtime::SetInputSource(player);
     } else {
         Engine::Runtime::SetInputSource(std::make_shared<Engine::ScriptedInput>());

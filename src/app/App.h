@@ -14,7 +14,8 @@ public:
     int Run();
 
 private:
-    void SetUp();
+    /// False when the level file asked for is refused.
+    bool SetUp();
     int RunWindowed();
     int RunHeadless();
 

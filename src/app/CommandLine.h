@@ -20,6 +20,8 @@ struct Options {
     bool help = false;
     bool checkLevels = false;    ///< validate the level files and quit
     std::string checkLevelsDir;  ///< the folder to check; empty: the game's own levels
+    bool stats = false;          ///< with --check-levels: the solver's measures per level
+    std::string levelFile;       ///< play this one level file instead of the level list
 };
 
 /// The result of parsing: options, or a one-line error for the user.

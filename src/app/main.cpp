@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (parsed.options->checkLevels) {
-        return Maplewick::App::RunLevelCheck(parsed.options->checkLevelsDir, std::cout);
+        return Maplewick::App::RunLevelCheck(parsed.options->checkLevelsDir, std::cout, parsed.options->stats);
     }
     return Maplewick::App::App(std::move(*parsed.options)).Run();
 }

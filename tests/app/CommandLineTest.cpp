@@ -6,8 +6,9 @@ namespace Maplewick::App {
 namespace {
 
 TEST(CommandLineTest, ParsesEveryOption) {
-    const auto r = ParseCommandLine({"--data-dir", "/tmp/d", "--headless", "--autoplay", "--levels", "3", "--seed",
-                                     "42", "--screenshot-dir", "shots", "--fps", "--reset-progress"});
+    const auto r =
+        ParseCommandLine({"--data-dir", "/tmp/d", "--headless", "--autoplay", "--levels", "3", "--seed", "42",
+                          "--screenshot-dir", "shots", "--fps", "--reset-progress", "--level", "/tmp/MyLevel.json"});
     ASSERT_TRUE(r.options) << r.error;
     const Options& o = *r.options;
     EXPECT_EQ(o.dataDir, "/tmp/d");
@@ -18,6 +19,7 @@ TEST(CommandLineTest, ParsesEveryOption) {
     EXPECT_EQ(o.screenshotDir, "shots");
     EXPECT_TRUE(o.showFps);
     EXPECT_TRUE(o.resetProgress);
+    EXPECT_EQ(o.levelFile, "/tmp/MyLevel.json");
     EXPECT_FALSE(o.help);
 }
 
@@ -35,7 +37,7 @@ TEST(CommandLineTest, RejectsBadInputWithOneLine) {
         {"--levels", "-2"}, {"--levels", "3x"}, {"--levels", "99999999999999999999"},
         {"--seed", "abc"},  {"--seed", "-1"},   {"--seed", "4294967296"},
         {"--data-dir"},     {"--data-dir", ""}, {"--screenshot-dir"},
-        {"headless"},
+        {"headless"},       {"--level"},        {"--stats"},
     };
     for (const auto& args : bad) {
         const auto r = ParseCommandLine(args);
@@ -57,12 +59,16 @@ TEST(CommandLineTest, CheckLevelsTakesAnOptionalFolder) {
     auto flagNext = ParseCommandLine({"--check-levels", "--headless"});
     ASSERT_TRUE(flagNext.options);
     EXPECT_EQ(flagNext.options->checkLevelsDir, "");
+    auto stats = ParseCommandLine({"--check-levels", "my/levels", "--stats"});
+    ASSERT_TRUE(stats.options);
+    EXPECT_EQ(stats.options->checkLevelsDir, "my/levels");
+    EXPECT_TRUE(stats.options->stats);
 }
 
 TEST(CommandLineTest, HelpListsEveryFlag) {
     const std::string help = HelpText("maplewick");
     for (const char* flag : {"--data-dir", "--headless", "--autoplay", "--levels", "--seed", "--screenshot-dir",
-                             "--fps", "--reset-progress", "--check-levels", "--help"}) {
+                             "--fps", "--reset-progress", "--check-levels", "--stats", "--level", "--help"}) {
         EXPECT_NE(help.find(flag), std::string::npos) << flag;
     }
     EXPECT_TRUE(ParseCommandLine({"--help"}).options->help);
