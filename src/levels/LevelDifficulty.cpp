@@ -36,9 +36,10 @@ std::vector<std::string> LevelMeasures::Warnings() const {
     std::vector<std::string> out;
     if (straightDrag) out.push_back("is won by a straight drag (expected a route that asks for some steering)");
     if (tooNarrow)
-        out.push_back(fmt::format("its winning route passes a hazard {:.2f} units away (expected at least {} that a "
-                                  "finger can hold)",
-                                  narrowestClearance, LevelDifficulty::FingerClearance));
+        out.push_back(
+            fmt::format("its winning route passes a hazard {:.2f} units away (expected at least {} that a "
+                        "finger can hold)",
+                        narrowestClearance, LevelDifficulty::FingerClearance));
     return out;
 }
 
@@ -55,8 +56,8 @@ LevelMeasures LevelDifficulty::Measure(const LevelDefinition& level, const Route
 
 LevelMeasures LevelDifficulty::MeasureRoute(const LevelDefinition& level, const RoutePlan& plan) {
     LevelMeasures m;
-    m.poolsAvailable = static_cast<int>(
-        std::count_if(level.pools.begin(), level.pools.end(), [](const auto& p) { return p.kind == LiquidKind::Water; }));
+    m.poolsAvailable = static_cast<int>(std::count_if(level.pools.begin(), level.pools.end(),
+                                                      [](const auto& p) { return p.kind == LiquidKind::Water; }));
     m.narrowestClearance = NoHazard;
     if (!plan.found || plan.waypoints.size() < 2) return m;
     m.routeFound = true;
