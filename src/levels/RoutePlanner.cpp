@@ -215,7 +215,10 @@ float RoutePlanner::PolylineLength(const std::vector<glm::vec2>& points) {
 
 namespace {
 
-RoutePlan PlanRoot(const Search& search, const LevelDefinition& level, int rootIndex) {
+// `bound`: a route longer than this is of no use (a shorter one is known), so planning stops
+// once the legs so far are longer.
+RoutePlan PlanRoot(const Search& search, const LevelDefinition& level, int rootIndex,
+                   float bound = std::numeric_limits<float>::infinity()) {
     RoutePlan plan;
     plan.rootIndex = rootIndex;
     const RootDefinition& root = level.roots[static_cast<size_t>(rootIndex)];
@@ -275,6 +278,13 @@ RoutePlan PlanRoot(const Search& search, const LevelDefinition& level, int rootI
         drunk[static_cast<size_t>(pool)] = 1;
         plan.poolOrder.push_back(pool);
         appendLeg(leg, false, pool);
+        if (RoutePlanner::PolylineLength(plan.waypoints) > bound) {
+            plan.failure = "a shorter route is known";
+            plan.waypoints.clear();
+            plan.waypointPools.clear();
+            plan.poolOrder.clear();
+            return plan;
+        }
     }
 
     const auto finish = search.Path(
@@ -319,7 +329,8 @@ RoutePlan RoutePlanner::PlanBest(const LevelDefinition& level, const RoutePlanne
     RoutePlan best;
     RoutePlan first;
     for (size_t r = 0; r < level.roots.size(); ++r) {
-        RoutePlan plan = PlanRoot(search, level, static_cast<int>(r));
+        RoutePlan plan = PlanRoot(search, level, static_cast<int>(r),
+                                  r > 0 && best.found ? best.length : std::numeric_limits<float>::infinity());
         if (r == 0) first = plan;
         if (plan.found && (!best.found || plan.length < best.length)) best = std::move(plan);
     }
