@@ -15,6 +15,7 @@ struct Options {
     int levels = 1;             ///< levels to play in autoplay before quitting
     std::uint32_t seed = 1;     ///< random seed, for repeatable runs
     std::string screenshotDir;  ///< write screenshots here; empty: none
+    std::string soundTrace;     ///< log every sound played (mix time and cue) here; empty: none
     bool showFps = false;
     bool resetProgress = false;
     bool help = false;
@@ -22,6 +23,8 @@ struct Options {
     std::string checkLevelsDir;  ///< the folder to check; empty: the game's own levels
     bool stats = false;          ///< with --check-levels: the solver's measures per level
     std::string levelFile;       ///< play this one level file instead of the level list
+    std::string contentDir;      ///< the content folder; empty: found beside the game
+    bool verbose = false;        ///< every log line in the terminal, not only warnings and errors
 };
 
 /// The result of parsing: options, or a one-line error for the user.

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "levels/LevelDefinition.h"
 
@@ -10,7 +11,8 @@ namespace Maplewick::App {
 /// Registers the boot scene and a scene for every entry of the level list in
 /// `contentDir/levels`. Returns false, with the problems logged, when the list cannot be read;
 /// the boot scene is registered either way so the game still starts.
-bool RegisterGameScenes(const std::filesystem::path& contentDir);
+/// The problems also go to `problems` when given.
+bool RegisterGameScenes(const std::filesystem::path& contentDir, std::vector<std::string>* problems = nullptr);
 
 /// Registers the boot scene and one level file played as every level, for trying a level out
 /// without the level list. Its pictures are still looked up in `contentDir`. Returns false,
