@@ -140,20 +140,27 @@ TEST_F(AppTest, ARefusedLevelFileNamesItsFieldAndExitsWithOne) {
                 { "kind": "FinishWater", "ellipse": { "center": [0, -9], "radii": [1.5, 0.8] } }],
       "camera": { "cameras": [{ "code": "Main", "priority": 11, "position": [0, -3, -10] },
         { "code": "Gameplay", "position": [0, -3, -10], "followsRoot": true },
-        { "code": "Minigame", "position": [0, 2.5, -10] }] } )";
+        { "code": "Minigame", "position": [0, 2.5, -10] }] } })";
     const struct {
         const char* name;
-        std::string tail;
+        std::string from;  // the part of the good file this case changes
+        std::string to;
         const char* field;
     } cases[] = {
-        {"Broken.json", R"(, "pot": { "position": [0, 0], "startWaterLevel": "high" } })", "pot.startWaterLevel"},
-        {"Escape.json", R"(, "introImages": [{ "kind": "Seed", "image": "../../secret.png" }] })",
-         "introImages[0].image"},
-        {"Absolute.json", R"(, "introImages": [{ "kind": "Seed", "image": "/etc/passwd" }] })", "introImages[0].image"},
+        {"Broken.json", R"("pot": { "position": [0, 0] })",
+         R"("pot": { "position": [0, 0], "startWaterLevel": "high" })", "pot.startWaterLevel"},
+        {"Escape.json", R"("version": 1,)",
+         R"("version": 1, "introImages": [{ "kind": "Seed", "image": "../../secret.png" }],)", "introImages[0].image"},
+        {"Absolute.json", R"("version": 1,)",
+         R"("version": 1, "introImages": [{ "kind": "Seed", "image": "/etc/passwd" }],)", "introImages[0].image"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        std::ofstream(dir / c.name) << good << c.tail;
+        std::string text = good;
+        const size_t at = text.find(c.from);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, c.from.size(), c.to);
+        std::ofstream(dir / c.name) << text;
         log.Clear();
         Options o;
         o.headless = true;
