@@ -230,7 +230,10 @@ namespace {
 // How close to the seed's centre the route must pass for the tip to pick it up.
 constexpr float kSeedReach = 0.2f;
 
-RoutePlan PlanRoot(const Search& search, const LevelDefinition& level, int rootIndex, bool viaSeed) {
+// `bound`: a route longer than this is of no use (a better one is known), so planning stops
+// once the legs so far are longer.
+RoutePlan PlanRoot(const Search& search, const LevelDefinition& level, int rootIndex, bool viaSeed,
+                   float bound = std::numeric_limits<float>::infinity()) {
     RoutePlan plan;
     plan.rootIndex = rootIndex;
     const RootDefinition& root = level.roots[static_cast<size_t>(rootIndex)];
@@ -320,6 +323,13 @@ RoutePlan PlanRoot(const Search& search, const LevelDefinition& level, int rootI
         drunk[static_cast<size_t>(pool)] = 1;
         plan.poolOrder.push_back(pool);
         appendLeg(leg, false, pool);
+        if (RoutePlanner::PolylineLength(plan.waypoints) > bound) {
+            plan.failure = "a shorter route is known";
+            plan.waypoints.clear();
+            plan.waypointPools.clear();
+            plan.poolOrder.clear();
+            return plan;
+        }
     }
 
     const auto finish = search.Path(
@@ -368,9 +378,14 @@ RoutePlan RoutePlanner::PlanBest(const LevelDefinition& level, const RoutePlanne
     RoutePlan best;
     RoutePlan first;
     for (size_t r = 0; r < level.roots.size(); ++r) {
-        RoutePlan plan = PlanRoot(search, level, static_cast<int>(r), false);
+        // A later root is planned only as far as it could still be chosen over the best so far:
+        // a plain route must be shorter, a route through the seed too once the best has the seed.
+        constexpr float kUnbounded = std::numeric_limits<float>::infinity();
+        const float plainBound = r > 0 && best.found ? best.length : kUnbounded;
+        const float seedBound = r > 0 && best.found && best.viaSeed ? best.length : kUnbounded;
+        RoutePlan plan = PlanRoot(search, level, static_cast<int>(r), false, plainBound);
         if (options.collectSeed && level.seed) {
-            RoutePlan seeded = PlanRoot(search, level, static_cast<int>(r), true);
+            RoutePlan seeded = PlanRoot(search, level, static_cast<int>(r), true, seedBound);
             if (seeded.found) plan = std::move(seeded);
         }
         if (r == 0) first = plan;
