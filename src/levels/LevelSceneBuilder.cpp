@@ -9,6 +9,7 @@
 #include "levels/PlayManagersStep.h"
 #include "levels/PoolerStep.h"
 #include "levels/RootsStep.h"
+#include "levels/ShopStep.h"
 #include "levels/SoilStep.h"
 #include "levels/TreeStep.h"
 #include "platform/Canvas.h"
@@ -23,6 +24,7 @@ void LevelSceneBuilder::BuildLevel(Engine::Scene& scene, const LevelDefinition& 
                                    std::shared_ptr<LevelsInfo> levelsInfo) {
     const SpineHandles spine = SpineStep::Build(scene, std::move(levelsInfo));
     const HudHandles hud = HudStep::Build(scene, spine);
+    ShopStep::Build(scene, spine);
     const CameraRigHandles rig = CameraRigStep::Build(scene, level, spine);
     SoilStep::Build(scene, level);
     HazardsStep::Build(scene, level);
