@@ -53,20 +53,28 @@ void ShopManager::Start() {
 
 Engine::Button* ShopManager::ButtonOf(TreeType tree) const {
     switch (tree) {
-        case TreeType::Apple: return _appleTree;
-        case TreeType::Orange: return _orangeTree;
-        case TreeType::Pear: return _pearTree;
-        case TreeType::Cherry: return _cherryTree;
+        case TreeType::Apple:
+            return _appleTree;
+        case TreeType::Orange:
+            return _orangeTree;
+        case TreeType::Pear:
+            return _pearTree;
+        case TreeType::Cherry:
+            return _cherryTree;
     }
     return nullptr;
 }
 
 const std::string& ShopManager::UnlockedImageOf(TreeType tree) const {
     switch (tree) {
-        case TreeType::Orange: return _orangeUnlockedImage;
-        case TreeType::Pear: return _pearUnlockedImage;
-        case TreeType::Cherry: return _cherryUnlockedImage;
-        case TreeType::Apple: break;
+        case TreeType::Orange:
+            return _orangeUnlockedImage;
+        case TreeType::Pear:
+            return _pearUnlockedImage;
+        case TreeType::Cherry:
+            return _cherryUnlockedImage;
+        case TreeType::Apple:
+            break;
     }
     return _unlockedImage;
 }

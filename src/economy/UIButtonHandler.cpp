@@ -12,8 +12,8 @@ namespace {
 
 Engine::Tween GroupAlpha(Engine::GameObject* panel, float to, float duration) {
     auto* group = panel->GetComponent<Engine::CanvasGroup>();
-    return Engine::Tweens::Alpha([group] { return group->alpha; }, [group](float a) { group->alpha = a; }, to,
-                                 duration, group->LifeToken())
+    return Engine::Tweens::Alpha([group] { return group->alpha; }, [group](float a) { group->alpha = a; }, to, duration,
+                                 group->LifeToken())
         .SetEase(Engine::Ease::OutCubic);
 }
 
@@ -40,7 +40,9 @@ void UIButtonHandler::OnClickStoreOpenButton() {
     // A closed store is put away so that its empty rectangle takes no taps.
     _storePanelTransform->SetActive(true);
     Engine::Transform& panel = _storePanelTransform->GetTransform();
-    Engine::Tweens::Scale(panel, 1.0f, STORE_OPEN_DURATION).From(Engine::Vec3{0.7f, 0.7f, 0.7f}).SetEase(Engine::Ease::OutCubic);
+    Engine::Tweens::Scale(panel, 1.0f, STORE_OPEN_DURATION)
+        .From(Engine::Vec3{0.7f, 0.7f, 0.7f})
+        .SetEase(Engine::Ease::OutCubic);
     Engine::Tweens::MoveLocalY(panel, 0.0f, STORE_OPEN_DURATION).From(100.0f);
     GroupAlpha(_storePanelTransform, 1, STORE_OPEN_DURATION);
     // One open at a time: the button comes back when the store closes.
