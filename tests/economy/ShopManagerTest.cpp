@@ -131,8 +131,8 @@ TEST_F(ShopManagerTest, StoredChoiceIsOnlyTakenForAnUnlockedKnownTree) {
         int cherry, pear;
         TreeType expected;
     };
-    for (const Case& c : {Case{3, 1, 0, TreeType::Cherry}, Case{3, 0, 1, TreeType::Pear}, Case{99, 0, 0, TreeType::Apple},
-                          Case{-5, 1, 1, TreeType::Pear}}) {
+    for (const Case& c : {Case{3, 1, 0, TreeType::Cherry}, Case{3, 0, 1, TreeType::Pear},
+                          Case{99, 0, 0, TreeType::Apple}, Case{-5, 1, 1, TreeType::Pear}}) {
         PreferenceStore::SetInt(ShopManager::kChosenTreeKey, c.chosen);
         PreferenceStore::SetInt("CherryUnlock", c.cherry);
         PreferenceStore::SetInt("PearUnlock", c.pear);
