@@ -10,12 +10,14 @@
 #include <fmt/format.h>
 
 #include "app/GameScenes.h"
+#include "audio/SoundBank.h"
 #include "core/LevelManager.h"
 #include "core/UIManager.h"
 #include "core/util/FPSDisplay.h"
 #include "game/AnalyticsLineWriter.h"
 #include "game/GameManager.h"
 #include "levels/AutoPlayer.h"
+#include "platform/Audio.h"
 #include "platform/Engine.h"
 #include "platform/QuitSignal.h"
 #include "platform/Resources.h"
@@ -107,6 +109,21 @@ private:
     const void* lastState_ = nullptr;
     int lastScreen_ = -1;
     bool keptLast_ = false;
+};
+
+/// The window's sound: the device is opened and the game's sounds made while it lives.
+class SoundSession {
+public:
+    explicit SoundSession(const std::string& tracePath) {
+        Engine::Audio::Open();
+        Orvane::Maplewick::Audio::SoundBank::Load(tracePath);
+    }
+    ~SoundSession() {
+        Orvane::Maplewick::Audio::SoundBank::Unload();
+        Engine::Audio::Close();
+    }
+    SoundSession(const SoundSession&) = delete;
+    SoundSession& operator=(const SoundSession&) = delete;
 };
 
 std::shared_ptr<Orvane::Maplewick::Levels::AutoPlayer> MakeAutoPlayer() {
@@ -206,11 +223,15 @@ int App::RunWindowed() {
         Engine::Log::Error(fmt::format("The game window could not be opened: {}", e.what()));
         return 1;
     }
+    SoundSession sound(options_.soundTrace);
     auto input = std::make_shared<Engine::WindowInput>();
     bool running = true;
     bool focused = true;
     input->onQuit = [&] { running = false; };
-    input->onFocus = [&](bool gained) { focused = gained; };
+    input->onFocus = [&](bool gained) {
+        focused = gained;
+        Engine::Audio::SetPaused(!gained);
+    };
     input->onKey = [&](Engine::Key key) {
         switch (key) {
             case Engine::Key::Escape:
@@ -307,6 +328,8 @@ int App::RunWindowed() {
 }
 
 int App::RunHeadless() {
+    // Headless time runs faster than the clock, so sound would not line up with the play.
+    Engine::Log::Info("Headless run: no sound");
     // Autoplay drives the pointer itself; otherwise nothing touches the screen.
     std::shared_ptr<Orvane::Maplewick::Levels::AutoPlayer> player;
     if (options_.autoplay) {

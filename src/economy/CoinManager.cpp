@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "audio/SoundBank.h"
 #include "economy/CoinUI.h"
 #include "platform/Camera.h"
 #include "platform/Collider.h"
@@ -19,6 +20,7 @@ namespace CoreFramework {
 void CoinManager::Awake() {
     coinUI = Engine::Runtime::FindObjectOfType<CoinUI>(true);
     _totalCoins = ReadCoins();
+    _startCoins = _totalCoins;
 }
 
 int CoinManager::Saturated(int total, long long amount) {
@@ -42,6 +44,7 @@ void CoinManager::ReduceCoin(int amount) {
         return;
     }
     _totalCoins = Saturated(_totalCoins, -static_cast<long long>(amount));
+    _startCoins = Saturated(_startCoins, -static_cast<long long>(amount));  // a purchase is not what the level added
     WriteCoins(_totalCoins);
 }
 
@@ -87,6 +90,7 @@ void CoinManager::MoveCoinToUI(Engine::Collider& col) {
         _totalCoins = Saturated(_totalCoins, static_cast<long long>(coinsInCache) + 5);
         coinsInCache = 0;
         UpdateUI(0.1f);
+        Orvane::Maplewick::Audio::SoundBank::Play(Orvane::Maplewick::Audio::SoundCue::CoinLand);
         coin->SetActive(false);
     }));
     _sequence.SetLink(LifeToken());

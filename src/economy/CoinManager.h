@@ -43,6 +43,8 @@ public:
     }
 
     int TotalCoins() const { return _totalCoins; }
+    /// Coins this level scene has added to the wallet so far (spending not counted against it).
+    int LevelCoins() const { return _totalCoins + coinsInCache - _startCoins; }
 
     /// Adds coins in memory, writing the new total too when `save`. The counter is not refreshed.
     void AddCoins(int amount, bool save);
@@ -64,6 +66,7 @@ public:
 private:
     void FoldCache();
     int _totalCoins = 0;
+    int _startCoins = 0;
     Engine::Sequence _sequence;
     Engine::GameObject* _instantiatedCoin = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "levels/LevelList.h"
 #include "levels/LevelRouteCheck.h"
+#include "ui/PrizeData.h"
 
 #include "game/camera/CameraController.h"
 #include "platform/Resources.h"
@@ -232,6 +233,12 @@ std::vector<LevelProblem> LevelChecker::Check(const fs::path& levelDir) {
             auto more = CheckLoadedLevel(*result.level, file, contentDir);
             ordered.insert(ordered.end(), more.begin(), more.end());
         }
+    }
+    // The prize pictures, when the content has a list of them.
+    const fs::path prizeFile = contentDir / UI::PrizeData::FileName;
+    if (fs::exists(prizeFile, ec)) {
+        for (const auto& p : UI::PrizeData::FromFile(prizeFile, contentDir / "resources").problems)
+            ordered.push_back({prizeFile.generic_string(), p.field, p.message});
     }
     return ordered;
 }

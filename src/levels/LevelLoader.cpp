@@ -25,7 +25,8 @@ namespace {
 
 const std::vector<std::string> kLiquidNames{"Poison", "Water", "FinishWater"};
 const std::vector<std::string> kTreeNames{"Apple", "Orange", "Pear", "Cherry"};
-const std::vector<std::string> kIntroNames{"Seed", "Poison", "Worms", "SecondRoot"};
+const std::vector<std::string> kIntroNames{"Seed",  "Poison",    "Worms",      "SecondRoot",
+                                           "Rocks", "PlantTrap", "WaterMarker"};
 const std::vector<std::string> kCameraNames{"Main",      "Secondary", "Third",    "ThirdPerson", "FirstPerson",
                                             "RightSide", "LeftSide",  "Gameplay", "Minigame"};
 const std::vector<std::string> kWrapNames{"Clamp", "Loop", "PingPong"};
@@ -608,7 +609,7 @@ private:
     }
 
     void ParseIntroImages(const json& doc, LevelDefinition& def) {
-        const json* arr = r_.Array(doc, "introImages", "", false, 0, 4, "up to 4 introduction images");
+        const json* arr = r_.Array(doc, "introImages", "", false, 0, 7, "up to 7 introduction images");
         if (!arr) return;
         std::set<IntroImageKind> kinds;
         for (size_t i = 0; i < arr->size(); ++i) {
@@ -623,6 +624,12 @@ private:
                 r_.Add(path + ".image",
                        fmt::format("\"{}\" leaves the content folder", LevelReader::Printable(img.image)),
                        "a relative path below content/ with forward slashes and no \"..\"");
+                ok = false;
+            } else if (!img.image.empty() && img.image.rfind("resources/", 0) != 0) {
+                // The game draws pictures from its resources folder only.
+                r_.Add(path + ".image",
+                       fmt::format("\"{}\" is not below resources/", LevelReader::Printable(img.image)),
+                       "a picture below content/resources/, e.g. \"resources/Art/Intro/Seed.svg\"");
                 ok = false;
             }
             if (ok && !kinds.insert(img.kind).second) {

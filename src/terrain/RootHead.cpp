@@ -3,10 +3,12 @@
 
 #include <fmt/format.h>
 
+#include "audio/SoundBank.h"
 #include "core/FunctionDelayUtility.h"
 #include "core/GameStateManagerBase.h"
 #include "core/ServiceProvider.h"
 #include "economy/CoinManager.h"
+#include "economy/BonusCoinManager.h"
 #include "economy/SeedManager.h"
 #include "game/GameManager.h"
 #include "game/LevelLoseState.h"
@@ -27,10 +29,16 @@
 #include "roots/RootWaterHandler.h"
 #include "roots/WaterArea.h"
 #include "roots/WaterAreaManager.h"
+#include "ui/FeedBackManager.h"
+#include "ui/Tutorial.h"
 
 namespace Orvane::Maplewick::Digging {
 
 namespace {
+void HideWaterHands(bool firstWater, bool finishWater) {
+    if (auto* tutorial = UI::Tutorial::Current()) tutorial->HideWaterHands(firstWater, finishWater);
+}
+
 void StopFollower() {
     if (auto* input = Input::InputController::Current(); input && input->inputFollower)
         input->inputFollower->StopFollower();
@@ -105,10 +113,13 @@ void RootHead::TouchLiquid(Engine::Collider& col) {
             MakeLose(x, 2, "poison");
             break;
         case LiquidType::Water:
+            if (GameManager::isTutorial) HideWaterHands(false, true);
+            CoreFramework::FeedBackManager::Raise(CoreFramework::FeedbackType::Good);
             if (GameManager::IsHapticOpen()) Engine::Haptics::Success();
             WaterAreaManager::Instance()->Unsubscribe(pool, x / 3);
             break;
         case LiquidType::FinishWater: {
+            if (GameManager::isTutorial) HideWaterHands(false, false);
             if (GameManager::IsHapticOpen()) Engine::Haptics::Success();
             WaterAreaManager::Instance()->AbsorbFinishWater(x);
             rootCreator->SetMovementFree(false);
@@ -151,12 +162,15 @@ void RootHead::GetSeed(Engine::Collider& /*col*/) {
     }
 }
 
-void RootHead::GetCoin(Engine::Collider& /*col*/) {
+void RootHead::GetCoin(Engine::Collider& col) {
+    Audio::SoundBank::Play(Audio::SoundCue::WormCoin);
     if (GameManager::IsHapticOpen()) Engine::Haptics::LightImpact();
+    BonusCoinManager::Instance()->MoveBonusCoinToUI(col);
 }
 
 void RootHead::TouchWorm(Engine::Collider& col) {
     Engine::GameObject& worm = col.GetGameObject();
+    Audio::SoundBank::Play(Audio::SoundCue::WormCoin);
     if (auto* burst = worm.GetComponentInChildren<Engine::ParticleEffect>(true)) burst->Play();
     for (Engine::Collider* c : worm.GetComponents<Engine::Collider>()) c->SetEnabled(false);
     Engine::Tweens::Scale(worm.GetTransform(), 0.0f, 1).SetEase(Engine::Ease::OutCubic);

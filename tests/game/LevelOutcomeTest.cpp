@@ -132,7 +132,7 @@ TEST_F(LevelOutcomeTest, DrinkingWaterThenFinishingWaterGrowsTheTreeAndTheWinIsS
 
     StepSeconds(3.5);  // the camera turns to the tree, the fruit grow and taps are accepted
     ASSERT_TRUE(GameManager::isMiniGamePlayable);
-    GameObject* hint = Input::InputController::Instance()->miniGameTutorial;
+    GameObject* hint = Input::InputController::Instance()->miniGameTutorial->miniGameTutorial;
     EXPECT_TRUE(hint->ActiveSelf());
     // Each tap of the mini game takes one fruit.
     TapNow({270, 700});

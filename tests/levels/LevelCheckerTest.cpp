@@ -109,10 +109,10 @@ TEST(LevelCheckerTest, FaultsInsideLevelFilesCarryTheFileName) {
 TEST(LevelCheckerTest, IntroImagesMustExistBelowContent) {
     ScratchContent c;
     c.Write("levels/levels.json", R"({"version": 1, "levels": [{"sceneNum": 1}]})");
-    c.Write("images/intro/seed.png", "png");
+    c.Write("resources/intro/seed.png", "png");
     json j = LevelFixtures::MinimalLevel();
-    j["introImages"] = json::parse(R"([{"kind": "Seed", "image": "images/intro/seed.png"},
-                                      {"kind": "Poison", "image": "images/intro/poison.png"}])");
+    j["introImages"] = json::parse(R"([{"kind": "Seed", "image": "resources/intro/seed.png"},
+                                      {"kind": "Poison", "image": "resources/intro/poison.png"}])");
     c.Write("levels/Scene1.json", j.dump());
     const auto problems = LevelChecker::Check(c.Levels() / "");  // a trailing slash changes nothing
     ASSERT_EQ(problems.size(), 1u) << Dump(problems);
@@ -214,14 +214,14 @@ TEST(LevelCheckerTest, EveryRootMustBeAbleToWinNotOnlyOne) {
 TEST(LevelCheckerTest, IntroImagesAreCheckedByTheirRealPath) {
     ScratchContent c;
     c.Write("levels/levels.json", R"({"version": 1, "levels": [{"sceneNum": 1}]})");
-    c.Write("images/intro/seed.png", "png");
-    fs::create_directories(c.Root() / "images/linked");
-    fs::create_symlink("/etc/passwd", c.Root() / "images/linked/passwd.png");
-    fs::create_directory_symlink("/etc", c.Root() / "images/etc");
+    c.Write("resources/images/intro/seed.png", "png");
+    fs::create_directories(c.Root() / "resources/images/linked");
+    fs::create_symlink("/etc/passwd", c.Root() / "resources/images/linked/passwd.png");
+    fs::create_directory_symlink("/etc", c.Root() / "resources/images/etc");
     json j = LevelFixtures::MinimalLevel();
-    j["introImages"] = json::parse(R"([{"kind": "Seed", "image": "images/intro/seed.png"},
-                                      {"kind": "Poison", "image": "images/linked/passwd.png"},
-                                      {"kind": "Worms", "image": "images/etc/passwd"}])");
+    j["introImages"] = json::parse(R"([{"kind": "Seed", "image": "resources/images/intro/seed.png"},
+                                      {"kind": "Poison", "image": "resources/images/linked/passwd.png"},
+                                      {"kind": "Worms", "image": "resources/images/etc/passwd"}])");
     c.Write("levels/Scene1.json", j.dump());
     const auto problems = LevelChecker::Check(c.Levels());
     EXPECT_EQ(problems.size(), 2u) << Dump(problems);
@@ -229,9 +229,9 @@ TEST(LevelCheckerTest, IntroImagesAreCheckedByTheirRealPath) {
     EXPECT_TRUE(Has(problems, c.Label("Scene1.json"), "introImages[2].image", "outside the content folder"));
 
     // "--check-levels ." from inside the level folder.
-    fs::remove(c.Root() / "images/linked/passwd.png");
-    fs::remove(c.Root() / "images/etc");
-    j["introImages"] = json::parse(R"([{"kind": "Seed", "image": "images/intro/seed.png"}])");
+    fs::remove(c.Root() / "resources/images/linked/passwd.png");
+    fs::remove(c.Root() / "resources/images/etc");
+    j["introImages"] = json::parse(R"([{"kind": "Seed", "image": "resources/images/intro/seed.png"}])");
     c.Write("levels/Scene1.json", j.dump());
     const fs::path before = fs::current_path();
     fs::current_path(c.Levels());

@@ -69,7 +69,7 @@ TEST(LevelLoaderTest, ReadsOptionalSectionsAndPolygonShapes) {
     j["seed"] = json::parse(R"({"position": [-3, -7]})");
     j["plantTraps"] = json::parse(R"([{"position": [2, -2], "radius": 0.7}])");
     j["flags"] = json::parse(R"({"tutorial": true, "blinkRootChoice": true})");
-    j["introImages"] = json::parse(R"([{"kind": "Poison", "image": "images/intro/poison.png"}, {"kind": "Worms"}])");
+    j["introImages"] = json::parse(R"([{"kind": "Poison", "image": "resources/intro/poison.png"}, {"kind": "Worms"}])");
     j["roots"][0]["startPoint"] = {0, -0.5, -0.25};
     j["roots"][0]["waterCountThreshold"] = 0;  // one water pool is left besides the finish
     const auto r = LevelLoader::FromJson(j, "full.json");
@@ -86,7 +86,7 @@ TEST(LevelLoaderTest, ReadsOptionalSectionsAndPolygonShapes) {
     EXPECT_TRUE(L.flags.blinkRootChoice);
     ASSERT_EQ(L.introImages.size(), 2u);
     EXPECT_EQ(L.introImages[0].kind, IntroImageKind::Poison);
-    EXPECT_EQ(L.introImages[0].image, "images/intro/poison.png");
+    EXPECT_EQ(L.introImages[0].image, "resources/intro/poison.png");
     EXPECT_FLOAT_EQ(L.roots[0].startPoint.z, -0.25f);
 }
 
@@ -416,7 +416,7 @@ TEST(LevelLoaderTest, ContentRelativePaths) {
         bool ok;
     };
     const Case cases[] = {
-        {"images/intro/poison.png", true},
+        {"resources/intro/poison.png", true},
         {"poison.png", true},
         {"", false},
         {"../secret.png", false},

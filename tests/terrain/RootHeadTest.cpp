@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "economy/BonusCoinManager.h"
 #include "economy/SeedManager.h"
 #include "platform/Analytics.h"
 #include "game/DiggingState.h"
@@ -122,8 +123,21 @@ TEST_F(RootHeadTest, EachContactHasItsOutcome) {
              EXPECT_TRUE(SeedManager::Instance()->isFirstUnlocked);
              EXPECT_FALSE(SeedManager::Instance()->isSecondUnlocked);
          }},
-        {"a bonus coin pulses a light impact", [this] { Touch(Col(coin)); },
-         [this] { EXPECT_EQ(haptics->pulses, std::vector<HapticType>{HapticType::LightImpact}); }},
+        {"a bonus coin pulses a light impact and flies to the counter for one coin",
+         [this] {
+             // Coins belong to bonus levels, whose manager flies them to the wallet's icon.
+             auto& wallet = CoreFramework::ServiceProvider::GetService<CoreFramework::CoinManager>();
+             BonusCoinManager::Instance()->Configure({wallet._coinImage});
+             Touch(Col(coin));
+         },
+         [this] {
+             EXPECT_EQ(haptics->pulses, std::vector<HapticType>{HapticType::LightImpact});
+             const int before = CoreFramework::ServiceProvider::GetService<CoreFramework::CoinManager>().TotalCoins();
+             StepSeconds(1);
+             EXPECT_FALSE(coin->ActiveSelf());
+             EXPECT_EQ(CoreFramework::ServiceProvider::GetService<CoreFramework::CoinManager>().TotalCoins(),
+                       before + 1);
+         }},
         {"any other tag does nothing", [this] { Touch(Col(other)); },
          [this] {
              EXPECT_TRUE(In<DiggingState>());
