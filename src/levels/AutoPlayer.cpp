@@ -53,7 +53,8 @@ bool NameHas(const std::string& name, const char* word) {
 }
 
 void CollectButtons(Engine::GameObject& obj, std::vector<Engine::Button*>& out) {
-    if (!obj.ActiveInHierarchy()) return;
+    // The shop's icon leads nowhere: the player goes on through the screen's own button.
+    if (!obj.ActiveInHierarchy() || obj.Name().rfind("Shop", 0) == 0) return;
     for (auto* b : obj.GetComponents<Engine::Button>())
         if (b->IsInteractable()) out.push_back(b);
     for (Engine::Transform* child : obj.GetTransform().Children()) CollectButtons(child->GetGameObject(), out);

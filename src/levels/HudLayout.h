@@ -146,6 +146,18 @@ inline constexpr Element kLevelProblem     {"LevelProblem",     {0.5f, 0.5f}, {5
 inline constexpr Label kLevelProblemText   {"", 20, kTextColor};
 inline constexpr ButtonElement kSkipLevelButton {{"SkipLevelButton", {0.5f, 0}, {320, 96}, {0, 120}}, "Skip level", kPrimary};
 
+// Tree shop: its icon button on the start and win screens, and its panel over everything.
+inline constexpr Element kShopOpenButton   {"ShopOpenButton",   {0, 1},       {84, 84},   {20, -100}, Fill{{0xFFFFFF, 0.92f}, 20, true}};
+inline constexpr Element kShopIcon         {"ShopIcon",         {0.5f, 0.5f}, {64, 64},   {0, 0}};
+inline constexpr Element kShopPanel        {"ShopPanel",        {0.5f, 0.5f}, {480, 620}, {0, 0},     kCard};
+inline constexpr Element kShopTitle        {"ShopTitle",        {0.5f, 1},    {400, 70},  {0, -20},   {}, Label{"Tree shop", 42, kTextColor}};
+inline constexpr Element kShopTreeApple    {"ShopTreeApple",    {0.5f, 1},    {180, 180}, {-100, -100}, Fill{{0xF4F1E8}, 18, true}};
+inline constexpr Element kShopTreeOrange   {"ShopTreeOrange",   {0.5f, 1},    {180, 180}, {100, -100},  Fill{{0xF4F1E8}, 18, true}};
+inline constexpr Element kShopTreePear     {"ShopTreePear",     {0.5f, 1},    {180, 180}, {-100, -295}, Fill{{0xF4F1E8}, 18, true}};
+inline constexpr Element kShopTreeCherry   {"ShopTreeCherry",   {0.5f, 1},    {180, 180}, {100, -295},  Fill{{0xF4F1E8}, 18, true}};
+inline constexpr ButtonElement kShopBuyButton   {{"ShopBuyButton",   {0.5f, 0}, {200, 80}, {-110, 30}}, "Unlock", kPrimary};
+inline constexpr ButtonElement kShopCloseButton {{"ShopCloseButton", {0.5f, 0}, {200, 80}, {110, 30}},  "Close", kSecondary};
+
 // The boot scene's title card.
 inline constexpr Element kTitle            {"Title",            {0.5f, 0.5f}, {520, 110}, {0, 90},    {}, Label{"Maplewick", 84, kTextColor}};
 inline constexpr Element kSubtitle         {"Subtitle",         {0.5f, 0.5f}, {520, 50},  {0, 10},    {}, Label{"grow a root to the water", 30, kTextColor}};

@@ -16,6 +16,7 @@
 #include "levels/RootsStep.h"
 #include "levels/SealStep.h"
 #include "levels/SeedBarStep.h"
+#include "levels/ShopStep.h"
 #include "levels/SoilStep.h"
 #include "levels/TreeStep.h"
 #include "platform/Canvas.h"
@@ -30,6 +31,7 @@ void LevelSceneBuilder::BuildLevel(Engine::Scene& scene, const LevelDefinition& 
                                    std::shared_ptr<LevelsInfo> levelsInfo) {
     const SpineHandles spine = SpineStep::Build(scene, std::move(levelsInfo));
     const HudHandles hud = HudStep::Build(scene, spine);
+    ShopStep::Build(scene, spine);
     const CameraRigHandles rig = CameraRigStep::Build(scene, level, spine);
     SoilStep::Build(scene, level);
     const HazardHandles hazards = HazardsStep::Build(scene, level);
