@@ -22,6 +22,8 @@ struct Hazard {
     // every cell near every hazard, so the distance test is squared and kept inline.
     bool Within(glm::vec2 p, float clearance) const {
         if (circleRadius >= 0.0f) return glm::length(p - circleCentre) - circleRadius < clearance;
+        // Inside is the cheaper test and settles every cell of the hazard itself.
+        if (LevelGeometry::Contains(*shape, p)) return true;
         const float limit = clearance * clearance;
         for (size_t i = 0; i < outline.size(); ++i) {
             const glm::vec2 a = outline[i];
@@ -31,7 +33,7 @@ struct Hazard {
             const glm::vec2 d = p - (a + ab * t);
             if (glm::dot(d, d) < limit) return true;
         }
-        return LevelGeometry::Contains(*shape, p);
+        return false;
     }
 };
 
