@@ -10,10 +10,12 @@
 #include <fmt/format.h>
 
 #include "app/GameScenes.h"
+#include "audio/SoundBank.h"
 #include "core/LevelManager.h"
 #include "core/UIManager.h"
 #include "game/GameManager.h"
 #include "levels/AutoPlayer.h"
+#include "platform/Audio.h"
 #include "platform/Engine.h"
 #include "platform/Renderer2D.h"
 #include "platform/SceneDrawCollector.h"
@@ -120,6 +122,21 @@ private:
     bool keptLast_ = false;
 };
 
+/// The window's sound: the device is opened and the game's sounds made while it lives.
+class SoundSession {
+public:
+    explicit SoundSession(const std::string& tracePath) {
+        Engine::Audio::Open();
+        Orvane::Maplewick::Audio::SoundBank::Load(tracePath);
+    }
+    ~SoundSession() {
+        Orvane::Maplewick::Audio::SoundBank::Unload();
+        Engine::Audio::Close();
+    }
+    SoundSession(const SoundSession&) = delete;
+    SoundSession& operator=(const SoundSession&) = delete;
+};
+
 std::shared_ptr<Orvane::Maplewick::Levels::AutoPlayer> MakeAutoPlayer() {
     return std::make_shared<Orvane::Maplewick::Levels::AutoPlayer>(
         Orvane::Maplewick::Levels::AutoPlayer::FromLevelFolder(std::filesystem::path(MAPLEWICK_CONTENT_DIR) /
@@ -183,11 +200,15 @@ int App::RunWindowed() {
         Engine::Log::Error(fmt::format("The game window could not be opened: {}", e.what()));
         return 1;
     }
+    SoundSession sound(options_.soundTrace);
     auto input = std::make_shared<Engine::WindowInput>();
     bool running = true;
     bool focused = true;
     input->onQuit = [&] { running = false; };
-    input->onFocus = [&](bool gained) { focused = gained; };
+    input->onFocus = [&](bool gained) {
+        focused = gained;
+        Engine::Audio::SetPaused(!gained);
+    };
     input->onKey = [&](Engine::Key key) {
         switch (key) {
             case Engine::Key::Escape:
@@ -278,6 +299,8 @@ int App::RunWindowed() {
 }
 
 int App::RunHeadless() {
+    // Headless time runs faster than the clock, so sound would not line up with the play.
+    Engine::Log::Info("Headless run: no sound");
     // Autoplay drives the pointer itself; otherwise nothing touches the screen.
     std::shared_ptr<Orvane::Maplewick::Levels::AutoPlayer> player;
     if (options_.autoplay) {

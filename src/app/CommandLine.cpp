@@ -57,6 +57,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(o.screenshotDir)) {
                 return {std::nullopt, "--screenshot-dir needs a folder"};
             }
+        } else if (a == "--sound-trace") {
+            if (!value(o.soundTrace)) {
+                return {std::nullopt, "--sound-trace needs a file"};
+            }
         } else if (a == "--levels") {
             if (!value(v) || !ParseNumber(v, 1, o.levels)) {
                 return {std::nullopt, "--levels needs a whole number of 1 or more, got '" + v + "'"};
@@ -81,6 +85,7 @@ std::string HelpText(const std::string& program) {
            "  --levels N            levels to play with --autoplay before quitting (default 1)\n"
            "  --seed S              random seed for a repeatable run (default 1)\n"
            "  --screenshot-dir DIR  write PNG screenshots into DIR\n"
+           "  --sound-trace FILE    write the time and name of every sound played into FILE\n"
            "  --fps                 show the frame rate\n"
            "  --reset-progress      start from a fresh save\n"
            "  --check-levels [DIR]  check the level files (default: the game's own) and quit\n"

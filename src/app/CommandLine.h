@@ -15,6 +15,7 @@ struct Options {
     int levels = 1;             ///< levels to play in autoplay before quitting
     std::uint32_t seed = 1;     ///< random seed, for repeatable runs
     std::string screenshotDir;  ///< write screenshots here; empty: none
+    std::string soundTrace;     ///< log every sound played (mix time and cue) here; empty: none
     bool showFps = false;
     bool resetProgress = false;
     bool help = false;

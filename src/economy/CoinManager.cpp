@@ -1,5 +1,6 @@
 #include "economy/CoinManager.h"
 
+#include "audio/SoundBank.h"
 #include "economy/CoinUI.h"
 #include "platform/Camera.h"
 #include "platform/Collider.h"
@@ -81,6 +82,7 @@ void CoinManager::MoveCoinToUI(Engine::Collider& col) {
         _totalCoins += coinsInCache + 5;
         coinsInCache = 0;
         UpdateUI(0.1f);
+        Orvane::Maplewick::Audio::SoundBank::Play(Orvane::Maplewick::Audio::SoundCue::CoinLand);
         coin->SetActive(false);
     }));
     _sequence.SetLink(LifeToken());

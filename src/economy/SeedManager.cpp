@@ -1,5 +1,6 @@
 #include "economy/SeedManager.h"
 
+#include "audio/SoundBank.h"
 #include "platform/Camera.h"
 #include "platform/CanvasGroup.h"
 #include "platform/GameObject.h"
@@ -66,6 +67,7 @@ void SeedManager::SetCanvasGroup(bool isOpened) {
 }
 
 void SeedManager::PopSlot(Engine::Image* slot, float backDelay) {
+    Audio::SoundBank::Play(Audio::SoundCue::SeedLand);
     Engine::Transform& t = slot->GetTransform();
     Engine::Tweens::Scale(t, 1.3f, 0.25f);
     Engine::Tweens::Scale(t, 1.0f, 0.25f).SetDelay(backDelay);

@@ -2,6 +2,8 @@
 
 #include "game/LevelReport.h"
 
+#include "audio/SoundBank.h"
+
 #include "core/FunctionDelayUtility.h"
 #include "core/LevelManager.h"
 #include "core/ServiceProvider.h"
@@ -23,8 +25,12 @@ void LevelLoseState::OnEnter() {
     WaterIncreaser::Instance()->HideFinishWaterElements();
     GameManager::isMovementFree = false;
     GameManager::isLevelFinished = true;
-    FunctionDelayUtility::CallDelayed([ui = _uiManager](ScreenCode code) { ui->SetScreen(code); }, 1.0f,
-                                      ScreenCode::LevelEndFail);
+    FunctionDelayUtility::CallDelayed(
+        [ui = _uiManager](ScreenCode code) {
+            ui->SetScreen(code);
+            Audio::SoundBank::Play(Audio::SoundCue::Lose);
+        },
+        1.0f, ScreenCode::LevelEndFail);
     FunctionDelayUtility::CallDelayedFor(
         this, [this] { HandleCamera(); }, 0.5f);
     GameManagement::EventManager::Instance()->SendLevelFailEvent(_levelManager->CurrentLevel());

@@ -3,6 +3,8 @@
 
 #include "game/LevelReport.h"
 
+#include "audio/SoundBank.h"
+
 #include "core/FunctionDelayUtility.h"
 #include "core/LevelManager.h"
 #include "core/ServiceProvider.h"
@@ -49,6 +51,7 @@ void LevelWinState::HandleUI() {
     LevelReport::Won(_levelManager->CurrentLevel(), GameManagement::EventManager::Instance()->LevelDuration,
                      ServiceProvider::GetService<CoreFramework::CoinManager>().TotalCoins());
     _uiManager->SetScreen(ScreenCode::LevelEndWin);
+    Audio::SoundBank::Play(Audio::SoundCue::Win);
     // A label only: the coins themselves came from fruit, worms and bonus coins.
     UIElement* coinLabel = _uiManager->GetUIElement(GameNames::UiIds::CoinLine);
     if (!coinLabel) return;

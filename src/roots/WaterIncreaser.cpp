@@ -1,6 +1,9 @@
 #include "roots/WaterIncreaser.h"
 #include "core/GameNames.h"
 
+#include <utility>
+
+#include "audio/SoundBank.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/MeshRenderer.h"
@@ -20,6 +23,8 @@ void WaterIncreaser::IncreaseHeight(float ratio) {
 }
 
 void WaterIncreaser::SetLineToGreen() {
+    if (!std::exchange(_isGreen, true))
+        Orvane::Maplewick::Audio::SoundBank::Play(Orvane::Maplewick::Audio::SoundCue::MarkerGreen);
     if (_line) {
         Engine::Image* line = _line;
         Engine::Tweens::Color([line] { return line->color; }, [line](Engine::Color c) { line->color = c; },

@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "audio/SoundBank.h"
 #include "core/FunctionDelayUtility.h"
 #include "core/GameStateManagerBase.h"
 #include "core/ServiceProvider.h"
@@ -139,11 +140,13 @@ void RootHead::GetSeed(Engine::Collider& /*col*/) {
 }
 
 void RootHead::GetCoin(Engine::Collider& /*col*/) {
+    Audio::SoundBank::Play(Audio::SoundCue::WormCoin);
     if (GameManager::IsHapticOpen()) Engine::Haptics::LightImpact();
 }
 
 void RootHead::TouchWorm(Engine::Collider& col) {
     Engine::GameObject& worm = col.GetGameObject();
+    Audio::SoundBank::Play(Audio::SoundCue::WormCoin);
     if (auto* burst = worm.GetComponentInChildren<Engine::ParticleEffect>(true)) burst->Play();
     for (Engine::Collider* c : worm.GetComponents<Engine::Collider>()) c->SetEnabled(false);
     Engine::Tweens::Scale(worm.GetTransform(), 0.0f, 1).SetEase(Engine::Ease::OutCubic);

@@ -6,8 +6,9 @@ namespace Maplewick::App {
 namespace {
 
 TEST(CommandLineTest, ParsesEveryOption) {
-    const auto r = ParseCommandLine({"--data-dir", "/tmp/d", "--headless", "--autoplay", "--levels", "3", "--seed",
-                                     "42", "--screenshot-dir", "shots", "--fps", "--reset-progress"});
+    const auto r =
+        ParseCommandLine({"--data-dir", "/tmp/d", "--headless", "--autoplay", "--levels", "3", "--seed", "42",
+                          "--screenshot-dir", "shots", "--fps", "--reset-progress", "--sound-trace", "sounds.txt"});
     ASSERT_TRUE(r.options) << r.error;
     const Options& o = *r.options;
     EXPECT_EQ(o.dataDir, "/tmp/d");
@@ -16,6 +17,7 @@ TEST(CommandLineTest, ParsesEveryOption) {
     EXPECT_EQ(o.levels, 3);
     EXPECT_EQ(o.seed, 42u);
     EXPECT_EQ(o.screenshotDir, "shots");
+    EXPECT_EQ(o.soundTrace, "sounds.txt");
     EXPECT_TRUE(o.showFps);
     EXPECT_TRUE(o.resetProgress);
     EXPECT_FALSE(o.help);
@@ -35,7 +37,7 @@ TEST(CommandLineTest, RejectsBadInputWithOneLine) {
         {"--levels", "-2"}, {"--levels", "3x"}, {"--levels", "99999999999999999999"},
         {"--seed", "abc"},  {"--seed", "-1"},   {"--seed", "4294967296"},
         {"--data-dir"},     {"--data-dir", ""}, {"--screenshot-dir"},
-        {"headless"},
+        {"--sound-trace"},  {"headless"},
     };
     for (const auto& args : bad) {
         const auto r = ParseCommandLine(args);
@@ -62,7 +64,7 @@ TEST(CommandLineTest, CheckLevelsTakesAnOptionalFolder) {
 TEST(CommandLineTest, HelpListsEveryFlag) {
     const std::string help = HelpText("maplewick");
     for (const char* flag : {"--data-dir", "--headless", "--autoplay", "--levels", "--seed", "--screenshot-dir",
-                             "--fps", "--reset-progress", "--check-levels", "--help"}) {
+                             "--sound-trace", "--fps", "--reset-progress", "--check-levels", "--help"}) {
         EXPECT_NE(help.find(flag), std::string::npos) << flag;
     }
     EXPECT_TRUE(ParseCommandLine({"--help"}).options->help);
