@@ -72,8 +72,9 @@ int main(int argc, char** argv) {
         }
     }
     if (recording.empty() || !(window > 0.0)) {
-        std::fprintf(stderr, "usage: audio-loudness RECORDING [--trace FILE] [--window S] [--expect-silent] "
-                             "[--expect-cue NAME]...\n");
+        std::fprintf(stderr,
+                     "usage: audio-loudness RECORDING [--trace FILE] [--window S] [--expect-silent] "
+                     "[--expect-cue NAME]...\n");
         return 2;
     }
     std::string error;
@@ -96,13 +97,13 @@ int main(int argc, char** argv) {
         std::string names;
         for (const Cue& c : cues)
             if (c.at >= from && c.at < from + window) names += " " + c.name;
-        std::printf("%s", fmt::format("  {:6.2f}  {:6.1f}  {:<30}{}\n", from, timeline[w].rmsDb, Bar(timeline[w].rmsDb),
-                                      names)
-                              .c_str());
+        std::printf(
+            "%s", fmt::format("  {:6.2f}  {:6.1f}  {:<30}{}\n", from, timeline[w].rmsDb, Bar(timeline[w].rmsDb), names)
+                      .c_str());
     }
     if (!cues.empty()) {
-        std::printf("%s", fmt::format("cues (rms over {} s from the cue, and over the {} s before it):\n", kEventSeconds,
-                                      kEventSeconds)
+        std::printf("%s", fmt::format("cues (rms over {} s from the cue, and over the {} s before it):\n",
+                                      kEventSeconds, kEventSeconds)
                               .c_str());
         for (const Cue& c : cues) {
             const auto after = meter.Measure(c.at, c.at + kEventSeconds);
@@ -119,7 +120,8 @@ int main(int argc, char** argv) {
         ++failures;
     }
     if (expectSilent && whole.peak > kSilentPeak) {
-        std::printf("%s", fmt::format("FAIL: expected silence, the loudest sample is {:.1f} dBFS\n", whole.peakDb).c_str());
+        std::printf("%s",
+                    fmt::format("FAIL: expected silence, the loudest sample is {:.1f} dBFS\n", whole.peakDb).c_str());
         ++failures;
     }
     if (expectSilent && meter.Seconds() <= 0.0) {
@@ -133,7 +135,8 @@ int main(int argc, char** argv) {
             ++played;
             const float db = meter.Measure(c.at, c.at + kEventSeconds).rmsDb;
             if (db < kHeardDb) {
-                std::printf("%s", fmt::format("FAIL: {} at {:.3f} s is not heard ({:.1f} dBFS)\n", name, c.at, db).c_str());
+                std::printf("%s",
+                            fmt::format("FAIL: {} at {:.3f} s is not heard ({:.1f} dBFS)\n", name, c.at, db).c_str());
                 ++failures;
             }
         }

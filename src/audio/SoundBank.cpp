@@ -43,7 +43,8 @@ Bank& B() {
 
 void Trace(SoundCue cue) {
     Bank& b = B();
-    if (b.trace.is_open()) b.trace << fmt::format("{:.3f} {}\n", Engine::Audio::ClockSeconds(), SoundCueName(cue)) << std::flush;
+    if (b.trace.is_open())
+        b.trace << fmt::format("{:.3f} {}\n", Engine::Audio::ClockSeconds(), SoundCueName(cue)) << std::flush;
 }
 
 // The variant a rising cue plays now: one step up while plays follow closely, else the first.

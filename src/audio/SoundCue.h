@@ -20,7 +20,7 @@ enum class SoundCue {
     Lose,
     PuzzleGlide,  ///< the prize puzzle's pieces glide home
     ButtonTap,
-    Music,        ///< the calm loop under everything
+    Music,  ///< the calm loop under everything
 };
 
 constexpr int kSoundCueCount = static_cast<int>(SoundCue::Music) + 1;

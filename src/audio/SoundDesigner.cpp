@@ -102,8 +102,8 @@ SoundDesign Drink() {
     Synth s(0.85f);
     const float gulps[3][3] = {{0.0f, 170.0f, 420.0f}, {0.26f, 220.0f, 560.0f}, {0.5f, 290.0f, 720.0f}};
     for (int g = 0; g < 3; ++g) {
-        Tone t = Glide(gulps[g][1], gulps[g][2], 1.0f - 0.2f * static_cast<float>(g),
-                       Env(0.012f, 0.14f, 0.1f, 0.3f, 0.07f));
+        Tone t =
+            Glide(gulps[g][1], gulps[g][2], 1.0f - 0.2f * static_cast<float>(g), Env(0.012f, 0.14f, 0.1f, 0.3f, 0.07f));
         t.partialRatio = 2.0f;
         t.partialAmplitude = 0.3f;
         t.partialDecay = 0.06f;
@@ -152,7 +152,8 @@ SoundDesign RockCrash() {
     body.partialDecay = 0.04f;
     s.Add(0.0f, body);
     s.Add(0.0f, Noise(0.8f, Env(0.001f, 0.12f, 0.05f, 0.0f, 0.08f), 0.0f, 900.0f, 150.0f));
-    for (float at : {0.06f, 0.13f, 0.22f}) s.Add(at, Noise(0.15f, Env(0.002f, 0.03f, 0.02f, 0.0f, 0.03f), 800.0f, 2500.0f));
+    for (float at : {0.06f, 0.13f, 0.22f})
+        s.Add(at, Noise(0.15f, Env(0.002f, 0.03f, 0.02f, 0.0f, 0.03f), 800.0f, 2500.0f));
     return One(s, 0.6f, 1);
 }
 
@@ -267,8 +268,8 @@ SoundDesign Music() {
         }
         s.Add(at, Sine(N(bass[bar]), 0.35f, Env(0.05f, 2.8f, 1.5f, 0.5f, 0.4f)));
     }
-    const float melody[][2] = {{0, 7},   {1, 8},  {2.5f, 9},  {3, 8},   {4, 6},   {5, 7},   {6.5f, 5},
-                               {8, 7},   {9, 9},  {10, 10},   {11.5f, 9}, {12, 8}, {13, 7}, {14, 6}, {15, 5}};
+    const float melody[][2] = {{0, 7}, {1, 8},   {2.5f, 9},  {3, 8},  {4, 6},  {5, 7},  {6.5f, 5}, {8, 7},
+                               {9, 9}, {10, 10}, {11.5f, 9}, {12, 8}, {13, 7}, {14, 6}, {15, 5}};
     for (const auto& note : melody)
         s.Add(note[0] * kBeat, String(N(static_cast<int>(note[1])), 0.5f, 1.2f, 0.3f, 0.998f));
     SoundDesign d = One(s, 0.16f, 1);

@@ -26,7 +26,7 @@ struct Tone {
 struct NoiseBurst {
     float amplitude = 1.0f;
     Envelope envelope;
-    float lowCut = 0.0f;  ///< Hz; 0: no high-pass
+    float lowCut = 0.0f;      ///< Hz; 0: no high-pass
     float highCut = 4000.0f;  ///< Hz, start of the low-pass
     float endHighCut = 0.0f;  ///< the low-pass glides here; 0: stays
 };
@@ -34,9 +34,9 @@ struct NoiseBurst {
 struct Pluck {
     float frequency = 440.0f;
     float amplitude = 1.0f;
-    float seconds = 0.6f;   ///< then it fades to silence over `fade`
+    float seconds = 0.6f;  ///< then it fades to silence over `fade`
     float fade = 0.08f;
-    float damping = 0.996f;  ///< how much of the string's energy stays per period (below 1)
+    float damping = 0.996f;   ///< how much of the string's energy stays per period (below 1)
     float brightness = 0.5f;  ///< 0: soft thumb, 1: bright pick
 };
 

@@ -168,9 +168,10 @@ SoundId Audio::AddSound(std::string_view name, const std::vector<std::vector<flo
         for (const auto& mono : variants) {
             if (mono.empty()) continue;
             std::vector<float> stereo(mono.size() * 2);
-            for (size_t i = 0; i < mono.size(); ++i) stereo[2 * i] = stereo[2 * i + 1] = std::clamp(mono[i], -1.0f, 1.0f);
-            Mix_Chunk* chunk =
-                Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(stereo.data()), static_cast<Uint32>(stereo.size() * sizeof(float)));
+            for (size_t i = 0; i < mono.size(); ++i)
+                stereo[2 * i] = stereo[2 * i + 1] = std::clamp(mono[i], -1.0f, 1.0f);
+            Mix_Chunk* chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(stereo.data()),
+                                                 static_cast<Uint32>(stereo.size() * sizeof(float)));
             if (!chunk) continue;
             sound->data.push_back(std::move(stereo));
             sound->chunks.push_back(chunk);
@@ -189,7 +190,8 @@ bool Audio::Play(SoundId id, int variant, float volume) {
         int oldest = -1;
         for (int ch = kMusicChannel + 1; ch < kChannels; ++ch) {
             const Voice& v = s.voices[ch];
-            if (v.id == id && !v.loop && Mix_Playing(ch) && (oldest < 0 || v.order < s.voices[oldest].order)) oldest = ch;
+            if (v.id == id && !v.loop && Mix_Playing(ch) && (oldest < 0 || v.order < s.voices[oldest].order))
+                oldest = ch;
         }
         if (oldest < 0) break;
         Mix_FadeOutChannel(oldest, kEvictFadeMs);
