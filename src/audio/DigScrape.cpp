@@ -6,7 +6,7 @@
 namespace Orvane::Maplewick::Audio {
 
 namespace {
-constexpr float kMemorySeconds = 0.3f;  // how long one move keeps the scrape going
+constexpr float kMemorySeconds = 0.2f;  // how long one move keeps the scrape going
 constexpr float kSmoothSeconds = 0.08f;
 constexpr float kSilent = 0.02f;
 }  // namespace

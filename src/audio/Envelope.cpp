@@ -15,7 +15,8 @@ float Smooth(float x) {
 float Envelope::At(float t) const {
     if (!(t > 0.0f) || t >= Length()) return 0.0f;
     if (t < attack) return Smooth(t / attack);
-    auto held = [this](float s) { return decay > 0.0f ? sustain + (1.0f - sustain) * std::exp(-s / decay) : sustain; };
+    // No decay time: the level holds at full instead of dropping to `sustain` in one step.
+    auto held = [this](float s) { return decay > 0.0f ? sustain + (1.0f - sustain) * std::exp(-s / decay) : 1.0f; };
     const float s = t - attack;
     if (s < hold) return held(s);
     return held(hold) * (1.0f - Smooth((s - hold) / std::max(release, 1e-6f)));

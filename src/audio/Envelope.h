@@ -8,7 +8,7 @@ namespace Orvane::Maplewick::Audio {
 struct Envelope {
     float attack = 0.005f;  ///< seconds from 0 to full
     float hold = 0.1f;      ///< seconds after the attack before the release starts
-    float decay = 0.1f;     ///< time constant of the fall toward `sustain` while holding
+    float decay = 0.1f;     ///< time constant of the fall toward `sustain` while holding; 0: no fall
     float sustain = 0.0f;   ///< level the hold falls toward (0..1)
     float release = 0.05f;  ///< seconds from the level at the hold's end down to 0
 

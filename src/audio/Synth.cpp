@@ -98,7 +98,17 @@ void Synth::Add(float start, const NoiseBurst& burst) {
 
 void Synth::Add(float start, const Pluck& pluck) {
     const long first = static_cast<long>(start * kRate);
-    const int period = std::max(2, static_cast<int>(std::lround(kRate / pluck.frequency)));
+    // The loop delays by its line, half a sample in the averaging and a fraction in an
+    // all-pass filter, so the string is in tune even where a period is only a few samples.
+    const float cycle = kRate / std::max(pluck.frequency, 20.0f);
+    int period = std::max(2, static_cast<int>(std::floor(cycle - 0.5f)));
+    float fraction = cycle - 0.5f - static_cast<float>(period);
+    if (fraction < 0.1f && period > 2) {
+        --period;
+        fraction += 1.0f;
+    }
+    const float allpass = (1.0f - fraction) / (1.0f + fraction);
+    float allpassIn = 0.0f, allpassOut = 0.0f;
     // The string starts as a burst of noise, smoothed for a softer pluck.
     std::vector<float> line(static_cast<size_t>(period));
     float smooth = 0.0f;
@@ -124,7 +134,10 @@ void Synth::Add(float start, const Pluck& pluck) {
         const size_t next = (at + 1) % line.size();
         const float out = line[at];
         // Karplus-Strong: each pass averages neighbours (losing the highs first) and damps.
-        line[at] = pluck.damping * 0.5f * (line[at] + line[next]);
+        const float averaged = pluck.damping * 0.5f * (line[at] + line[next]);
+        allpassOut = allpass * averaged + allpassIn - allpass * allpassOut;
+        allpassIn = averaged;
+        line[at] = allpassOut;
         at = next;
         Write(first + i, pluck.amplitude * shape.At(static_cast<float>(i) / kRate) * out);
     }

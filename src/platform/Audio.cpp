@@ -41,6 +41,7 @@ struct Voice {
     SoundId id = kNoSound;
     unsigned long long order = 0;
     bool loop = false;
+    long long startFrame = 0;  // the mix clock when it was started
 };
 
 struct State {
@@ -97,7 +98,7 @@ void StartLoopChannel(Sound& sound) {
     Mix_Volume(ch, ToMixVolume(sound.loopVolume));
     if (Mix_PlayChannel(ch, sound.chunks[0], -1) < 0) return;
     sound.loopChannel = ch;
-    S().voices[ch] = {kNoSound, 0, true};
+    S().voices[ch] = {kNoSound, 0, true, 0};
 }
 
 void StartMusicChannel() {
@@ -194,7 +195,12 @@ bool Audio::Play(SoundId id, int variant, float volume) {
                 oldest = ch;
         }
         if (oldest < 0) break;
-        Mix_FadeOutChannel(oldest, kEvictFadeMs);
+        // A voice not mixed yet has made no sound: it goes at once instead of fading in a
+        // burst of plays that would otherwise all sound together for the fade's length.
+        if (s.voices[oldest].startFrame == s.mixedFrames.load())
+            Mix_HaltChannel(oldest);
+        else
+            Mix_FadeOutChannel(oldest, kEvictFadeMs);
         s.voices[oldest].id = kNoSound;
     }
     const int ch = FreeChannel();
@@ -202,7 +208,7 @@ bool Audio::Play(SoundId id, int variant, float volume) {
     const int index = std::clamp(variant, 0, static_cast<int>(sound->chunks.size()) - 1);
     Mix_Volume(ch, ToMixVolume(volume));
     if (Mix_PlayChannel(ch, sound->chunks[static_cast<size_t>(index)], 0) < 0) return false;
-    s.voices[ch] = {id, ++s.order, false};
+    s.voices[ch] = {id, ++s.order, false, s.mixedFrames.load()};
     return true;
 }
 
