@@ -76,7 +76,7 @@ TEST(SynthTest, PentatonicNotesAreTheCMajorPentatonicScale) {
     const struct {
         int step;
         float hz;
-    } notes[] = {{0, 261.63f}, {1, 293.66f}, {2, 329.63f}, {3, 392.00f}, {4, 440.00f},
+    } notes[] = {{0, 261.63f}, {1, 293.66f},  {2, 329.63f},  {3, 392.00f},  {4, 440.00f},
                  {5, 523.25f}, {-1, 220.00f}, {-5, 130.81f}, {-6, 110.00f}, {10, 1046.50f}};
     for (const auto& n : notes) EXPECT_NEAR(Synth::Note(n.step), n.hz, 0.05f) << n.step;
 }
@@ -94,7 +94,8 @@ TEST(SynthTest, EachVoiceSoundsAtItsPitch) {
         else
             s.Add(0.0f, pluck);
         const auto out = s.Finish(0.5f);
-        EXPECT_NEAR(PitchHz(out, static_cast<size_t>(0.02f * kRate), 4096), kind == 0 ? 440.0f : 330.0f, kind == 0 ? 5.0f : 6.0f);
+        EXPECT_NEAR(PitchHz(out, static_cast<size_t>(0.02f * kRate), 4096), kind == 0 ? 440.0f : 330.0f,
+                    kind == 0 ? 5.0f : 6.0f);
     }
 }
 
