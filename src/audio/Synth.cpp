@@ -16,6 +16,46 @@ constexpr float kEdgeFadeSeconds = 0.003f;
 float OnePole(float hz) {
     return 1.0f - std::exp(-kTwoPi * std::max(hz, 1.0f) / kRate);
 }
+
+// sin(2 pi x) for a phase x in [0, 1), from a table: voices call it for every sample.
+float SineOfPhase(double x) {
+    static constexpr int kSize = 4096;
+    static const std::vector<float> table = [] {
+        std::vector<float> t(kSize + 1);
+        for (int i = 0; i <= kSize; ++i) t[static_cast<size_t>(i)] = std::sin(kTwoPi * static_cast<float>(i) / kSize);
+        return t;
+    }();
+    const double at = (x - std::floor(x)) * kSize;
+    const auto i = std::min(static_cast<size_t>(at), static_cast<size_t>(kSize - 1));
+    const float f = static_cast<float>(at - static_cast<double>(i));
+    return table[i] + (table[i + 1] - table[i]) * f;
+}
+
+// A value that changes slowly over a voice (its envelope, pitch, filter): worked out every
+// kStep samples and followed in straight lines between, which keeps start-up synthesis quick.
+// Exact at the first sample and at `count`, so envelopes still start and end at zero.
+class Slow {
+public:
+    static constexpr long kStep = 32;
+
+    template <class F>
+    Slow(long count, F valueAt) {
+        for (long i = 0; i < count; i += kStep) _points.push_back(valueAt(static_cast<float>(i) / kRate));
+        _points.push_back(valueAt(static_cast<float>(count) / kRate));
+        _count = count;
+    }
+    float At(long i) const {
+        const long k = i / kStep;
+        const long from = k * kStep, to = std::min(from + kStep, _count);
+        const float x = to > from ? static_cast<float>(i - from) / static_cast<float>(to - from) : 0.0f;
+        const float a = _points[static_cast<size_t>(k)], b = _points[static_cast<size_t>(k + 1)];
+        return a + (b - a) * x;
+    }
+
+private:
+    std::vector<float> _points;
+    long _count = 0;
+};
 }  // namespace
 
 Synth::Synth(float seconds, bool loop, std::uint32_t seed)
@@ -55,21 +95,26 @@ void Synth::Add(float start, const Tone& tone) {
     const long first = static_cast<long>(start * kRate);
     const long count = static_cast<long>(tone.envelope.Length() * kRate);
     const float length = std::max(tone.envelope.Length(), 1e-6f);
-    double phase = 0.0;
-    double partialPhase = 0.0;
-    for (long i = 0; i < count; ++i) {
-        const float t = static_cast<float>(i) / kRate;
+    const Slow level(count, [&](float t) { return tone.amplitude * tone.envelope.At(t); });
+    const Slow pitch(count, [&](float t) {
         float f = tone.frequency;
         if (tone.endFrequency > 0.0f) f *= std::pow(tone.endFrequency / tone.frequency, t / length);
         if (tone.vibratoDepth > 0.0f) f *= 1.0f + tone.vibratoDepth * std::sin(kTwoPi * tone.vibratoHz * t);
-        phase += static_cast<double>(f / kRate);
-        float v = std::sin(kTwoPi * static_cast<float>(phase - std::floor(phase)));
+        return f / kRate;
+    });
+    const Slow partial(
+        count, [&](float t) { return tone.partialAmplitude * std::exp(-t / std::max(tone.partialDecay, 1e-4f)); });
+    double phase = 0.0;
+    double partialPhase = 0.0;
+    for (long i = 0; i < count; ++i) {
+        const float step = pitch.At(i);
+        phase += static_cast<double>(step);
+        float v = SineOfPhase(phase);
         if (tone.partialRatio > 0.0f) {
-            partialPhase += static_cast<double>(f * tone.partialRatio / kRate);
-            v += tone.partialAmplitude * std::exp(-t / std::max(tone.partialDecay, 1e-4f)) *
-                 std::sin(kTwoPi * static_cast<float>(partialPhase - std::floor(partialPhase)));
+            partialPhase += static_cast<double>(step * tone.partialRatio);
+            v += partial.At(i) * SineOfPhase(partialPhase);
         }
-        Write(first + i, tone.amplitude * tone.envelope.At(t) * v);
+        Write(first + i, level.At(i) * v);
     }
 }
 
@@ -77,13 +122,16 @@ void Synth::Add(float start, const NoiseBurst& burst) {
     const long first = static_cast<long>(start * kRate);
     const long count = static_cast<long>(burst.envelope.Length() * kRate);
     const float length = std::max(burst.envelope.Length(), 1e-6f);
+    const Slow level(count, [&](float t) { return burst.amplitude * burst.envelope.At(t); });
+    const Slow lowPass(count, [&](float t) {
+        float cut = burst.highCut;
+        if (burst.endHighCut > 0.0f) cut *= std::pow(burst.endHighCut / burst.highCut, t / length);
+        return OnePole(cut);
+    });
     float low = 0.0f, low2 = 0.0f, high = 0.0f;
     const float highPass = burst.lowCut > 0.0f ? OnePole(burst.lowCut) : 0.0f;
     for (long i = 0; i < count; ++i) {
-        const float t = static_cast<float>(i) / kRate;
-        float cut = burst.highCut;
-        if (burst.endHighCut > 0.0f) cut *= std::pow(burst.endHighCut / burst.highCut, t / length);
-        const float a = OnePole(cut);
+        const float a = lowPass.At(i);
         // Two low-pass poles for a softer top, one high-pass to take out the rumble.
         low += a * (NextNoise() - low);
         low2 += a * (low - low2);
@@ -92,7 +140,7 @@ void Synth::Add(float start, const NoiseBurst& burst) {
             high += highPass * (v - high);
             v -= high;
         }
-        Write(first + i, burst.amplitude * burst.envelope.At(t) * v);
+        Write(first + i, level.At(i) * v);
     }
 }
 
@@ -129,6 +177,7 @@ void Synth::Add(float start, const Pluck& pluck) {
     shape.sustain = 1.0f;
     shape.release = pluck.fade;
     const long count = static_cast<long>(shape.Length() * kRate);
+    const Slow level(count, [&](float t) { return pluck.amplitude * shape.At(t); });
     size_t at = 0;
     for (long i = 0; i < count; ++i) {
         const size_t next = (at + 1) % line.size();
@@ -139,7 +188,7 @@ void Synth::Add(float start, const Pluck& pluck) {
         allpassIn = averaged;
         line[at] = allpassOut;
         at = next;
-        Write(first + i, pluck.amplitude * shape.At(static_cast<float>(i) / kRate) * out);
+        Write(first + i, level.At(i) * out);
     }
 }
 
