@@ -5,6 +5,7 @@
 #include "levels/HazardsStep.h"
 #include "levels/HudLayout.h"
 #include "levels/HudStep.h"
+#include "levels/MenusStep.h"
 #include "levels/PlayManagersStep.h"
 #include "levels/RootsStep.h"
 #include "levels/SoilStep.h"
@@ -28,6 +29,7 @@ void LevelSceneBuilder::BuildLevel(Engine::Scene& scene, const LevelDefinition& 
     PlayManagersStep::Build(scene, level, hud, rig);
     RootsStep::Build(scene, level);
     TreeStep::BuildTree(scene, level.tree, level.pot);
+    MenusStep::Build(scene, spine);
 }
 
 void LevelSceneBuilder::BuildTree(Engine::Scene& scene, const TreeDefinition& tree, const PotDefinition& pot) {
@@ -39,6 +41,7 @@ void LevelSceneBuilder::BuildRefusedLevel(Engine::Scene& scene, std::shared_ptr<
     const SpineHandles spine = SpineStep::Build(scene, std::move(levelsInfo));
     const HudHandles hud = HudStep::Build(scene, spine);
     HudStep::BuildProblemCard(scene, spine, hud, problems);
+    MenusStep::Build(scene, spine);
 }
 
 void LevelSceneBuilder::BuildBoot(Engine::Scene& scene, std::shared_ptr<LevelsInfo> levelsInfo, bool isDebug) {
