@@ -87,10 +87,10 @@ MenuHandles MenusStep::Build(Engine::Scene& scene, const SpineHandles& spine) {
     h.settings = h.settingsPanel->AddComponent<UI::SettingsPanel>();
     UI::SettingsPanel* settings = h.settings;
     settings->levels = levels;
-    settings->soundLabel = CaptionOf(
-        PlaceButton(scene, settingsCard, Row("SoundButton", "Sound", 0, kSecondary), [settings] { settings->ToggleSound(); }));
-    settings->musicLabel = CaptionOf(
-        PlaceButton(scene, settingsCard, Row("MusicButton", "Music", 1, kSecondary), [settings] { settings->ToggleMusic(); }));
+    settings->soundLabel = CaptionOf(PlaceButton(scene, settingsCard, Row("SoundButton", "Sound", 0, kSecondary),
+                                                 [settings] { settings->ToggleSound(); }));
+    settings->musicLabel = CaptionOf(PlaceButton(scene, settingsCard, Row("MusicButton", "Music", 1, kSecondary),
+                                                 [settings] { settings->ToggleMusic(); }));
     auto* vibration = Place(scene, settingsCard, kVibrationIcon);
     auto* vibrationSwitch = vibration->AddComponent<UI::VibrationButton>();
     vibrationSwitch->openedImage = "Art/UI/VibrationOn.svg";
@@ -135,7 +135,8 @@ MenuHandles MenusStep::Build(Engine::Scene& scene, const SpineHandles& spine) {
                     prevRow % 2 == 0 ? (i - 1) % kMapColumns : kMapColumns - 1 - (i - 1) % kMapColumns;
                 const Xy prev{(static_cast<float>(prevColumn) - (kMapColumns - 1) * 0.5f) * kMapStep.x,
                               -static_cast<float>(prevRow) * kMapStep.y};
-                Place(scene, mapCard, Named(kMapPathDot, "MapPathDot", {(at.x + prev.x) * 0.5f, (at.y + prev.y) * 0.5f}));
+                Place(scene, mapCard,
+                      Named(kMapPathDot, "MapPathDot", {(at.x + prev.x) * 0.5f, (at.y + prev.y) * 0.5f}));
             }
             Engine::GameObject* stop = Place(scene, mapCard, Named(kMapStop, "MapStop", at));
             stop->GetComponent<Engine::Text>()->SetText(std::to_string(level));
@@ -162,8 +163,8 @@ MenuHandles MenusStep::Build(Engine::Scene& scene, const SpineHandles& spine) {
     for (int i = 0; i < flowerCount; ++i) {
         const Xy offset{static_cast<float>(i % kChapterFlowerColumns) * kChapterFlowerStep.x,
                         -static_cast<float>(i / kChapterFlowerColumns) * kChapterFlowerStep.y};
-        auto* image = Place(scene, chapterCard, Named(kChapterFlower, "ChapterFlower", offset))
-                          ->AddComponent<Engine::Image>();
+        auto* image =
+            Place(scene, chapterCard, Named(kChapterFlower, "ChapterFlower", offset))->AddComponent<Engine::Image>();
         chapterEnd->flowerSlots.push_back(image);
     }
     chapterEnd->summary = Place(scene, chapterCard, kChapterSummary)->GetComponent<Engine::Text>();

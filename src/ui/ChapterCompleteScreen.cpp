@@ -48,8 +48,8 @@ void ChapterCompleteScreen::Refresh() {
     }
     if (summary) {
         const int pieces = std::max(0, Engine::PreferenceStore::GetInt("WithoutBonusLevelIndex", 0));
-        const bool more = levels && levels->levelsInfo &&
-                          levels->levelsInfo->ChapterIndexOf(levels->CurrentLevel() + 1) >= 0;
+        const bool more =
+            levels && levels->levelsInfo && levels->levelsInfo->ChapterIndexOf(levels->CurrentLevel() + 1) >= 0;
         summary->SetText(fmt::format("{} flower{} grown, {} picture piece{} gained{}", flowers.size(),
                                      flowers.size() == 1 ? "" : "s", pieces, pieces == 1 ? "" : "s",
                                      more ? "" : "\nMore levels are coming soon!"));

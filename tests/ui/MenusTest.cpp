@@ -263,7 +263,7 @@ TEST_F(MenusTest, WinningTheLastLevelOfTheOnlyChapterShowsTheChapterEndNotLevelO
     // The next start does not cycle to level 1 either: the last level comes back as a replay
     // with its map open.
     Runtime::LoadSceneNow("Boot");
-    StepSeconds(2.2);
+    Step(135);  // frames, not game seconds: the open map stops the game's clock
     EXPECT_EQ(Runtime::ActiveScene().Name(), "Scene2");
     Step();
     EXPECT_TRUE(Levels().IsReplaying());
