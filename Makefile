@@ -3,7 +3,7 @@ BUILD      ?= build
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: deps configure build play test bench asan clean
+.PHONY: deps configure build play test bench asan clean install
 
 deps:
 	@bash scripts/install-deps
@@ -14,7 +14,9 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-play: build
+# The game alone: the tests and benchmarks are not needed to play.
+play: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target maplewick
 	@bash scripts/play $(BUILD)/maplewick $(ARGS)
 
 test: build

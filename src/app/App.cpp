@@ -13,11 +13,15 @@
 #include "audio/SoundBank.h"
 #include "core/LevelManager.h"
 #include "core/UIManager.h"
+#include "core/util/FPSDisplay.h"
+#include "game/AnalyticsLineWriter.h"
 #include "game/GameManager.h"
 #include "levels/AutoPlayer.h"
 #include "ui/PauseMenu.h"
 #include "platform/Audio.h"
 #include "platform/Engine.h"
+#include "platform/QuitSignal.h"
+#include "platform/Resources.h"
 #include "platform/Renderer2D.h"
 #include "platform/SceneDrawCollector.h"
 #include "platform/ScriptedInput.h"
@@ -60,33 +64,18 @@ void RestartScene() {
 
 /// Esc and P open or close the level's pause menu; false where the scene has none.
 bool TogglePauseMenu() {
-    auto* menu = Engine::Runtime::FindObjectOfType<Orvane::Maplewick::UI::PauseMenu>();
+    auto* menu = Orvane::Maplewick::UI::PauseMenu::Current();
     if (!menu) return false;
     menu->Toggle();
     return true;
 }
 
-/// Smoothed frames per second for the --fps overlay.
-class FpsMeter {
-public:
-    void Frame(float dt) {
-        if (dt > 0.0f) {
-            fps_ = fps_ <= 0.0f ? 1.0f / dt : fps_ * 0.95f + (1.0f / dt) * 0.05f;
-        }
-    }
-    void Draw(Engine::DrawList& list) const {
-        Engine::UiTextItem text;
-        text.text = fmt::format("{:.0f} fps", fps_);
-        text.pixelSize = 16.0f;
-        text.color = Engine::ColorFromHex(0x2D3436);
-        text.rect = {8.0f, 8.0f, 120.0f, 20.0f};
-        text.hAlign = Engine::HAlign::Left;
-        list.ui.emplace_back(std::move(text));
-    }
-
-private:
-    float fps_ = 0.0f;
-};
+/// --fps: the frame-time readout, kept across scene loads.
+void AddFpsDisplay() {
+    Engine::GameObject* obj = Engine::Runtime::CreateObject("FPSDisplay");
+    obj->AddComponent<CoreFramework::FPSDisplay>();
+    Engine::Runtime::DontDestroyOnLoad(obj);
+}
 
 /// Screenshots for --screenshot-dir: one whenever the game state or the screen shown changes,
 /// one every few seconds between, and one of the final frame.
@@ -148,14 +137,19 @@ public:
 
 std::shared_ptr<Orvane::Maplewick::Levels::AutoPlayer> MakeAutoPlayer() {
     return std::make_shared<Orvane::Maplewick::Levels::AutoPlayer>(
-        Orvane::Maplewick::Levels::AutoPlayer::FromLevelFolder(std::filesystem::path(MAPLEWICK_CONTENT_DIR) /
-                                                               "levels"));
+        Orvane::Maplewick::Levels::AutoPlayer::FromLevelFolder(Engine::Resources::ContentRoot() / "levels"));
 }
 
 /// The autoplay's closing line; false when it stopped short of the levels asked for.
+/// A result line: on standard output beside the level results, and in the log file.
+void Result(const std::string& line) {
+    std::fputs((line + "\n").c_str(), stdout);
+    std::fflush(stdout);
+    Engine::Log::Info(line);  // for the log file; the terminal shows info lines only when verbose
+}
+
 bool ReportAutoplay(const Orvane::Maplewick::Levels::AutoPlayer& player, int levels) {
-    Engine::Log::Info(
-        fmt::format("Autoplay: {} of {} levels won, {} lost", player.LevelsWon(), levels, player.LevelsLost()));
+    Result(fmt::format("Autoplay: {} of {} levels won, {} lost", player.LevelsWon(), levels, player.LevelsLost()));
     if (player.LevelsWon() >= levels) {
         return true;
     }
@@ -167,7 +161,7 @@ bool ReportAutoplay(const Orvane::Maplewick::Levels::AutoPlayer& player, int lev
 
 }  // namespace
 
-void App::SetUp() {
+int App::SetUp() {
     std::string dir = options_.dataDir;
     if (dir.empty()) {
         dir = Engine::SdlRuntime::UserDataDir("Orvane", "Maplewick");
@@ -178,8 +172,21 @@ void App::SetUp() {
     } else {
         std::error_code ec;
         std::filesystem::create_directories(dir, ec);
+        // One game per data folder: two would write over each other's progress.
+        std::string error;
+        switch (lock_.Acquire(dir, error)) {
+            case Engine::FolderLock::Result::Locked:
+                break;
+            case Engine::FolderLock::Result::HeldElsewhere:
+                Engine::Log::Error(fmt::format("Maplewick is already running with the data folder {}", dir));
+                return 2;
+            case Engine::FolderLock::Result::Unavailable:
+                // A read-only folder: the store finds that out and says so once.
+                break;
+        }
         Engine::Log::SetFile((std::filesystem::path(dir) / "maplewick.log").string());
         Engine::PreferenceStore::Open(dir);
+        if (lock_.Held()) Engine::PreferenceStore::RemoveLeftoverTemps();  // from killed runs
     }
     if (options_.resetProgress) {
         Engine::PreferenceStore::DeleteAll();
@@ -187,16 +194,32 @@ void App::SetUp() {
     }
     Engine::Random::Seed(options_.seed);
     Orvane::Maplewick::GameNames::TellEngine();
-    RegisterGameScenes(MAPLEWICK_CONTENT_DIR);
+    Engine::Log::Info(fmt::format("Content from {}", Engine::Resources::ContentRoot().string()));
+    std::vector<std::string> listProblems;
+    if (!RegisterGameScenes(Engine::Resources::ContentRoot(), &listProblems)) {
+        // Without a level list the title card would wait for ever: say why, and how out.
+        levelListBroken_ = true;
+        for (const std::string& p : listProblems) notices_.Add(p);
+        notices_.Add("The levels cannot be started. Fix the file and start the game again (Esc quits).");
+    }
     if (!options_.screenshotDir.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(options_.screenshotDir, ec);
     }
+    notices_.Refresh();
+    return 0;
+}
+
+int App::StoppedBySignal(int signal) const {
+    Result(fmt::format("Stopped by {}; progress is saved", Engine::QuitSignal::Name(signal)));
+    return 128 + signal;
 }
 
 int App::Run() {
-    SetUp();
+    if (const int code = SetUp()) return code;
     const int code = options_.headless ? RunHeadless() : RunWindowed();
+    // Analytics lines are written on a worker: none may be lost when the game quits.
+    Orvane::Maplewick::GameManagement::AnalyticsLineWriter::Flush();
     Engine::Runtime::Reset();
     return code;
 }
@@ -219,7 +242,7 @@ int App::RunWindowed() {
         Engine::Audio::SetPaused(!gained);
         // Back from the background the player finds the pause menu, not a game already running.
         if (!gained) {
-            if (auto* menu = Engine::Runtime::FindObjectOfType<Orvane::Maplewick::UI::PauseMenu>())
+            if (auto* menu = Orvane::Maplewick::UI::PauseMenu::Current())
                 if (!menu->IsOpen()) menu->Open();
         }
     };
@@ -253,14 +276,19 @@ int App::RunWindowed() {
     const glm::vec2 initial = window->GameScreenSize();
     input->SetScreenSize(static_cast<int>(initial.x), static_cast<int>(initial.y));
     LoadFirstScene();
+    if (options_.showFps) {
+        AddFpsDisplay();
+    }
 
     Engine::SceneDrawCollector collector;
     Engine::DrawList list;
-    FpsMeter fps;
     ScreenshotTaker shots(options_.screenshotDir);
     auto last = Clock::now();
     while (running) {
         window->PumpEvents(*input);
+        if (Engine::QuitSignal::Requested()) {
+            break;
+        }
         const auto now = Clock::now();
         // A long stall (a dragged window, a debugger) must not fast-forward the game.
         const float dt = std::min(std::chrono::duration<float>(now - last).count(), 0.1f);
@@ -280,10 +308,8 @@ int App::RunWindowed() {
         input->SetScreenSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
         Engine::Runtime::Step(dt);
         const glm::mat4 camera = collector.Collect(list, screen);
-        fps.Frame(dt);
-        if (options_.showFps) {
-            fps.Draw(list);
-        }
+        notices_.Refresh();
+        notices_.Draw(list, screen.x, screen.y);
         window->Renderer().Draw(list, camera);
         if (player && quitAt < 0.0 && player->LevelsWon() >= options_.levels) {
             quitAt = Engine::GameTime::UnscaledTime() + kResultSettleSeconds;
@@ -313,6 +339,9 @@ int App::RunWindowed() {
     if (player) {
         ReportAutoplay(*player, options_.levels);  // quitting early is the player's choice, not a failure
     }
+    if (const int signal = Engine::QuitSignal::Requested()) {
+        return StoppedBySignal(signal);
+    }
     return 0;
 }
 
@@ -329,6 +358,9 @@ int App::RunHeadless() {
     }
     Engine::Screen::SetSize(kHeadlessWidth, kHeadlessHeight);
     LoadFirstScene();
+    if (options_.showFps) {
+        AddFpsDisplay();
+    }
 
     // Drawing costs time, so a headless run draws only the frames it photographs.
     std::unique_ptr<Engine::Renderer2D> renderer;
@@ -345,6 +377,8 @@ int App::RunHeadless() {
     ScreenshotTaker shots(options_.screenshotDir);
     auto photograph = [&] {
         const glm::mat4 camera = collector.Collect(list, {kHeadlessWidth, kHeadlessHeight});
+        notices_.Refresh();
+        notices_.Draw(list, kHeadlessWidth, kHeadlessHeight);
         renderer->Draw(list, camera);
         shots.Save(*renderer);
     };
@@ -353,19 +387,42 @@ int App::RunHeadless() {
     const double duration =
         (options_.autoplay ? kAutoplaySecondsPerLevel : kHeadlessSeconds) * static_cast<double>(options_.levels);
     auto done = [&] { return player && player->LevelsWon() >= options_.levels; };
+    auto stopped = [] { return Engine::QuitSignal::Requested() != 0; };
+    // A level the autoplay cannot play (a refused file) shows its card for good: photograph
+    // it once, a moment after it appears, instead of every few seconds until the time is up.
+    double stuckSince = -1.0;
+    auto stuck = [&] {
+        if (!player || player->Problem().empty()) {
+            stuckSince = -1.0;
+            return false;
+        }
+        if (stuckSince < 0.0) stuckSince = Engine::GameTime::UnscaledTime();
+        return Engine::GameTime::UnscaledTime() - stuckSince >= kResultSettleSeconds;
+    };
     auto step = [&] {
         Engine::Runtime::Step(kHeadlessDt);
         if (renderer && shots.Due()) {
             photograph();
         }
     };
-    while (Engine::GameTime::UnscaledTime() < duration && !done()) step();
+    if (levelListBroken_) {
+        // Nothing can start: the title card and the notice, once, and a failure.
+        for (int i = 0; i < 3; ++i) Engine::Runtime::Step(kHeadlessDt);
+        if (renderer) photograph();
+        Engine::Log::Error("No level can be started: the level list cannot be read");
+        return 1;
+    }
+    while (Engine::GameTime::UnscaledTime() < duration && !done() && !stopped() && !stuck()) step();
     // Let the last result settle: the win screen opens a moment after the win.
     for (double end = Engine::GameTime::UnscaledTime() + kResultSettleSeconds;
-         done() && Engine::GameTime::UnscaledTime() < end;)
+         done() && !stopped() && Engine::GameTime::UnscaledTime() < end;)
         step();
     if (renderer && shots.FinalMissing()) {
         photograph();  // the final state
+    }
+    if (const int signal = Engine::QuitSignal::Requested()) {
+        if (player) ReportAutoplay(*player, options_.levels);
+        return StoppedBySignal(signal);
     }
     if (player && !ReportAutoplay(*player, options_.levels)) {
         return 1;

@@ -26,7 +26,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& out) {
-            if (i + 1 >= args.size() || args[i + 1].empty()) {
+            // "--screenshot-dir --levels" forgot the folder: the next option is not a value.
+            if (i + 1 >= args.size() || args[i + 1].empty() || args[i + 1].rfind("--", 0) == 0) {
                 return false;
             }
             out = args[++i];
@@ -48,6 +49,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             // The folder is optional: a following word that is not a flag names it.
             if (i + 1 < args.size() && !args[i + 1].empty() && args[i + 1].rfind("--", 0) != 0) {
                 o.checkLevelsDir = args[++i];
+            }
+        } else if (a == "--verbose") {
+            o.verbose = true;
+        } else if (a == "--content-dir") {
+            if (!value(o.contentDir)) {
+                return {std::nullopt, "--content-dir needs a folder"};
             }
         } else if (a == "--data-dir") {
             if (!value(o.dataDir)) {
@@ -89,6 +96,8 @@ std::string HelpText(const std::string& program) {
            "  --fps                 show the frame rate\n"
            "  --reset-progress      start from a fresh save\n"
            "  --check-levels [DIR]  check the level files (default: the game's own) and quit\n"
+           "  --content-dir DIR     read levels and resources from DIR (default: found beside the game)\n"
+           "  --verbose             show every log line in the terminal, not only warnings and errors\n"
            "  --help                show this help\n";
 }
 

@@ -21,6 +21,8 @@ struct Options {
     bool help = false;
     bool checkLevels = false;    ///< validate the level files and quit
     std::string checkLevelsDir;  ///< the folder to check; empty: the game's own levels
+    std::string contentDir;      ///< the content folder; empty: found beside the game
+    bool verbose = false;        ///< every log line in the terminal, not only warnings and errors
 };
 
 /// The result of parsing: options, or a one-line error for the user.

@@ -7,6 +7,7 @@
 
 #include "audio/DigScrape.h"
 #include "audio/SoundDesigner.h"
+#include "core/StaticRegistry.h"
 #include "platform/Audio.h"
 #include "platform/Button.h"
 #include "platform/GameTime.h"
@@ -59,6 +60,13 @@ int NextStep(SoundCue cue) {
     chain.last = now;
     return chain.step;
 }
+
+// First use: nothing loaded, no trace, every climb at its foot.
+const bool kBankRegistered =
+    CoreFramework::StaticRegistry::Register("SoundBank", CoreFramework::StaticScope::Process, [] {
+        SoundBank::Unload();
+        B().chains = {};
+    });
 
 }  // namespace
 

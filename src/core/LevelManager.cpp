@@ -1,5 +1,7 @@
 #include "core/LevelManager.h"
 
+#include <algorithm>
+
 #include "core/GameStateManagerBase.h"
 #include "core/ServiceProvider.h"
 #include "platform/PreferenceStore.h"
@@ -10,8 +12,12 @@ namespace Orvane::Maplewick {
 
 using Orvane::Core::StateModule::Core::GameStateManagerBase;
 
+int LevelManager::StoredLevel() {
+    return std::clamp(Engine::PreferenceStore::GetInt("currentLevel", 1), 1, kMaxLevel);
+}
+
 void LevelManager::Awake() {
-    _currentLevel = Engine::PreferenceStore::GetInt("currentLevel", 1);
+    _currentLevel = StoredLevel();
     if (_pendingReplay > 0) {
         _currentLevel = _pendingReplay;
         _replaying = true;
@@ -40,6 +46,7 @@ void LevelManager::OpenNextLevel() {
 }
 
 void LevelManager::RestartLevel() {
+    Restarting();
     if (_replaying) PlayNextAsReplay(CurrentLevel(), _allPlayed);
     Leave();
     OpenLevel(CurrentLevel());
@@ -47,7 +54,7 @@ void LevelManager::RestartLevel() {
 
 void LevelManager::OnLevelSuccess() {
     if (_replaying) return;
-    Engine::PreferenceStore::SetInt("currentLevel", CurrentLevel() + 1);
+    Engine::PreferenceStore::SetInt("currentLevel", std::min(CurrentLevel(), kMaxLevel - 1) + 1);
 }
 
 void LevelManager::PlayNextAsReplay(int levelNum, bool allPlayed) {

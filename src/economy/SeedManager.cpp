@@ -15,6 +15,19 @@ void SeedManager::InstanceInit() {
     if (Engine::PreferenceStore::GetInt("RandomLevel", 0) == 1) HideSeedForRandomLevels();
 }
 
+void SeedManager::Configure(const Settings& settings) {
+    _firstSeed = settings.slots[0];
+    _secondSeed = settings.slots[1];
+    _thirdSeed = settings.slots[2];
+    _seedCanvasGroup = settings.bar;
+    _seedActiveImage = settings.activeSprite;
+    _seedPassiveImage = settings.passiveSprite;
+    test = settings.seed;
+    _camera = settings.camera;
+    // A random level set at creation hid no seed yet: the seed arrives only now.
+    if (Engine::PreferenceStore::GetInt("RandomLevel", 0) == 1) HideSeedForRandomLevels();
+}
+
 void SeedManager::SetSprite(Engine::Image* slot, const std::string& sprite) {
     if (slot) slot->SetSprite(sprite);
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/AnalyticsLineWriter.h"
 #include "platform/Analytics.h"
 #include "platform/GameTime.h"
 
@@ -15,6 +16,7 @@ std::string LevelName(int level) {
 
 void EventManager::InstanceInit() {
     Engine::GameTime::SetTargetFrameRate(-1);
+    AnalyticsLineWriter::Install();
 }
 
 void EventManager::SendLevelStartEvent(int level) {

@@ -3,6 +3,7 @@
 #include "core/GameStateManagerBase.h"
 #include "core/LevelManager.h"
 #include "core/UIScreen.h"
+#include "economy/ItemUnlock.h"
 #include "game/GameManager.h"
 #include "game/LevelLoseState.h"
 #include "game/LevelWinState.h"
@@ -13,7 +14,11 @@
 #include "terrain/RootHead.h"
 #include "tree/Fruit.h"
 #include "tree/TreeManager.h"
+#include "ui/PauseMenu.h"
+#include "ui/Tutorial.h"
 #include "platform/Button.h"
+#include "platform/GameTime.h"
+#include "ui/WinScreen.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/InputState.h"
@@ -219,6 +224,9 @@ void AutoPlayer::StartScene(LevelManager* manager) {
     _startTaps = 0;
     _tip = nullptr;
     _tipToken.reset();
+    _introCards.clear();
+    for (auto* card : Engine::Runtime::FindObjectsOfType<ItemUnlock>())
+        _introCards.emplace_back(card, card->LifeToken());
     _fingerS = _tipS = _bestTipS = 0;
     _stop = 1;
     _atStop = _stuck = 0;
@@ -231,12 +239,18 @@ void AutoPlayer::StartScene(LevelManager* manager) {
 void AutoPlayer::Pump(double gameTime) {
     const float dt = _lastTime < 0 ? 0.0f : static_cast<float>(std::max(0.0, gameTime - _lastTime));
     _lastTime = gameTime;
+    const double realTime = Engine::GameTime::UnscaledTime();
+    const float realDt = _lastRealTime < 0 ? 0.0f : static_cast<float>(std::max(0.0, realTime - _lastRealTime));
+    _lastRealTime = realTime;
     // A tap's release goes out one frame after its press.
     if (_releasePending) {
         _releasePending = false;
         PointerUp();
         return;
     }
+    _panelTime += realDt;
+    if (HandlePanel()) return;
+    _panelTime = 0;
 
     if (_sceneToken.expired()) {
         auto* manager = Engine::Runtime::FindObjectOfType<LevelManager>();
@@ -269,6 +283,7 @@ void AutoPlayer::Pump(double gameTime) {
         _phase = Phase::Waiting;
         return;
     }
+    if (ReadIntroCards(dt)) return;
     if (!GameManager::isMovementFree) {
         if (_phase == Phase::Dragging || _phase == Phase::Pressing) {
             // Digging stopped under the finger (finishing water, poison, a crash): let go.
@@ -293,10 +308,58 @@ void AutoPlayer::Pump(double gameTime) {
         return;
     }
     if (!_plan.found) return;
+    if (auto* tutorial = UI::Tutorial::Current();
+        tutorial && !tutorial->IntroDismissed() && _phaseTime < _settings.tutorialWatchTime)
+        return;  // a player watches the hand first
     if (_phase == Phase::Starting || _phase == Phase::Released || _phase == Phase::Waiting) {
         _phase = Phase::Pressing;
     }
     Drive(dt);
+}
+
+void AutoPlayer::PressButton(const Engine::Button& button) {
+    const Engine::Rect r = Engine::RectTransform::ScreenRectOf(button.GetGameObject());
+    PointerDown((r.min + r.max) * 0.5f);
+    _releasePending = true;
+}
+
+bool AutoPlayer::HandlePanel() {
+    auto* menu = UI::PauseMenu::Current();
+    if (!menu || !menu->IsOpen()) return false;
+    PointerUp();
+    if (_panelTime < _settings.winScreenDwell) return true;
+    std::vector<Engine::Button*> buttons;
+    CollectButtons(*menu->Shown(), buttons);
+    for (auto* b : buttons) {
+        const std::string& name = b->GetGameObject().Name();
+        if (!NameHas(name, "continue") && !NameHas(name, "resume")) continue;
+        PressButton(*b);
+        _panelTime = 0;
+        ++_panelPresses;
+        break;
+    }
+    // With no way on (the map after the last chapter) the player stays on the panel.
+    return true;
+}
+
+bool AutoPlayer::ReadIntroCards(float dt) {
+    bool open = false;
+    for (const auto& [card, life] : _introCards) open |= !life.expired() && card->IsShowing();
+    if (!open) {
+        _introTime = 0;
+        return false;
+    }
+    PointerUp();
+    _introTime += dt;
+    _phaseTime = 0;  // the level starts for the player once the cards are closed
+    if (_introTime >= _settings.introReadTime && _sinceTap >= _settings.tapInterval) {
+        // Any press closes the cards; press high up, away from the roots.
+        PointerDown(
+            {static_cast<float>(Engine::Screen::Width()) * 0.5f, static_cast<float>(Engine::Screen::Height()) * 0.9f});
+        _releasePending = true;
+        _sinceTap = 0;
+    }
+    return true;
 }
 
 void AutoPlayer::BeginDrag() {
@@ -329,8 +392,8 @@ void AutoPlayer::Drive(float dt) {
         _stuck += dt;
     }
 
-    // Skip turning points; stop at the next pool the tip has to reach.
-    while (_stop < w.size() && _plan.waypointPools[_stop] < 0) ++_stop;
+    // Skip turning points; stop at the next pool (or the seed) the tip has to reach.
+    while (_stop < w.size() && _plan.waypointPools[_stop] == RoutePlan::kTurn) ++_stop;
     const float stopS = _stop < w.size() ? _arc[_stop] : _arc.back();
 
     Vec2 desired;
@@ -404,6 +467,11 @@ void AutoPlayer::TapMiniGame() {
     ++_miniGameTaps;
 }
 
+float AutoPlayer::WinUiDelay() {
+    auto* w = dynamic_cast<LevelWinState*>(StateManager::CurrentState());
+    return w ? w->UIDelay() : 1.0f;
+}
+
 Engine::Button* AutoPlayer::FindScreenButton(bool won) const {
     const ScreenCode code = won ? ScreenCode::LevelEndWin : ScreenCode::LevelEndFail;
     for (auto* screen : Engine::Runtime::FindObjectsOfType<UIScreen>()) {
@@ -432,12 +500,16 @@ void AutoPlayer::HandleEndScreen(bool won) {
         _endCounted = true;
     }
     if (_endHandled || _sinceTap < _settings.tapInterval) return;
+    // The rewards animate in before a player goes on; a completed picture is being put
+    // together, and its own button leads on once it is done.
+    if (won && _phaseTime < WinUiDelay() + _settings.winScreenDwell) return;
+    if (won && _phaseTime < kMaxPuzzleWait)
+        for (auto* screen : Engine::Runtime::FindObjectsOfType<UI::WinScreen>())
+            if (screen->AwaitsPuzzle()) return;
     Engine::Button* button = FindScreenButton(won);
     if (button && _endTaps < kMaxButtonTaps) {
         ++_endTaps;
-        const Engine::Rect r = Engine::RectTransform::ScreenRectOf(button->GetGameObject());
-        PointerDown((r.min + r.max) * 0.5f);
-        _releasePending = true;
+        PressButton(*button);
         _sinceTap = 0;
         ++_buttonPresses;
         return;

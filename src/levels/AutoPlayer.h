@@ -5,6 +5,8 @@
 // drags the finger along a planned route at a human speed (never running further ahead of the
 // tip than the tip keeps up with), lets go when digging stops, taps the fruit in the mini game,
 // and presses the next-level button on the win screen or the restart button on the fail screen.
+// An open panel over the level (the chapter-complete screen, a pause menu the window opened) is
+// read and left by its continue or resume button.
 // The route comes from a plan provider, normally the route planner on the level's file.
 
 #include "levels/RoutePlanner.h"
@@ -15,6 +17,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Engine {
 class Button;
@@ -24,6 +28,8 @@ class Camera;
 namespace Orvane::Maplewick::Digging {
 class RootHead;
 }
+
+class ItemUnlock;
 
 namespace Orvane::Maplewick {
 class LevelManager;
@@ -45,7 +51,10 @@ public:
         int maxRegrabs = 12;               // per attempt
         float tapInterval = 0.2f;          // between mini-game taps and between start taps
         float buttonFallbackDelay = 1.5f;  // after the screen should have opened: use the level manager
+        float winScreenDwell = 2.0f;       // a player looks at the win screen's rewards this long
         float digPlaneZ = 0.0f;            // world z of the dig area that presses land on
+        float introReadTime = 2.2f;        // an introduction card is read this long before the tap that closes it
+        float tutorialWatchTime = 3.5f;    // on a tutorial level the hand is watched this long before the first drag
     };
 
     // The route for a level scene, by scene name ("Scene3") and attempt (0 the first time the
@@ -73,6 +82,8 @@ public:
     // because the screen showed none.
     int ButtonPresses() const { return _buttonPresses; }
     int ManagerFallbacks() const { return _managerFallbacks; }
+    // Presses on a panel's continue or resume button.
+    int PanelPresses() const { return _panelPresses; }
     // Fruit taps in the current scene's mini game.
     int MiniGameTaps() const { return _miniGameTaps; }
     // Finger positions in world units since the last press (the test of a drag's shape).
@@ -84,19 +95,29 @@ public:
 private:
     // Presses on one button (or at one place) before trying another way.
     static constexpr int kMaxButtonTaps = 5;
+    // Longest wait for the picture puzzle of a win (it opens after up to 3 s and takes about 6).
+    static constexpr float kMaxPuzzleWait = 15;
 
     void StartScene(LevelManager* manager);
+    /// Reads an open introduction card and closes it with a tap; true while one is open.
+    bool ReadIntroCards(float dt);
+    /// Reads an open panel over the level and leaves it by its continue or resume button; true
+    /// while one is open. Panels stop the game's clock, so this counts real time.
+    bool HandlePanel();
     void Drive(float dt);
     void BeginDrag();
     void HandleEndScreen(bool won);
     void TapMiniGame();
     Engine::Button* FindScreenButton(bool won) const;
+    static float WinUiDelay();
     Digging::RootHead* Tip();
     Engine::Vec2 TipPosition();
     bool ToScreen(Engine::Vec2 world, Engine::Vec2& screen) const;
     Engine::Vec2 PointAt(float s) const;
     float Project(Engine::Vec2 p, float from, float to) const;
 
+    /// Presses the middle of a button; the release follows in the next frame.
+    void PressButton(const Engine::Button& button);
     void PointerDown(Engine::Vec2 screen);
     void PointerMove(Engine::Vec2 screen);
     void PointerUp();
@@ -118,12 +139,16 @@ private:
     float _sinceTap = 0;
     bool _endCounted = false;
     bool _endHandled = false;
-    int _endTaps = 0;    // presses on the end screen's button
-    int _startTaps = 0;  // taps on the start screen
+    int _endTaps = 0;      // presses on the end screen's button
+    int _startTaps = 0;    // taps on the start screen
+    float _introTime = 0;  // seconds an introduction card has been open
 
     // The drag.
     Digging::RootHead* _tip = nullptr;
     std::weak_ptr<const char> _tipToken;
+    // The level's intro cards, found once when the scene starts: looking them up every frame
+    // would walk the whole scene.
+    std::vector<std::pair<::ItemUnlock*, std::weak_ptr<const char>>> _introCards;
     float _fingerS = 0;  // arc length the finger has reached along the route
     float _tipS = 0;     // arc length the tip has reached
     size_t _stop = 0;    // next waypoint the tip must reach before the finger goes past it
@@ -142,7 +167,10 @@ private:
     int _lost = 0;
     int _buttonPresses = 0;
     int _managerFallbacks = 0;
+    int _panelPresses = 0;
     int _miniGameTaps = 0;
+    double _lastRealTime = -1;
+    float _panelTime = 0;  // real seconds the open panel has been read
     std::string _problem;
 };
 

@@ -24,7 +24,15 @@ enum class LiquidKind { Poison = 0, Water = 1, FinishWater = 2 };
 enum class TreeKind { Apple = 0, Orange = 1, Pear = 2, Cherry = 3 };
 
 // Same numbering as UnlockImageType.
-enum class IntroImageKind { Seed = 0, Poison = 1, Worms = 2, SecondRoot = 3 };
+enum class IntroImageKind {
+    Seed = 0,
+    Poison = 1,
+    Worms = 2,
+    SecondRoot = 3,
+    Rocks = 4,
+    PlantTrap = 5,
+    WaterMarker = 6
+};
 
 // The camera manager's own codes.
 using CameraCode = Orvane::Maplewick::CameraCode;
@@ -117,6 +125,24 @@ struct PlantTrapDefinition {
     float rotationDegrees = 0.0f;  // 0: jaws open upwards
 };
 
+// Which node's movement an impact receiver passes on.
+enum class ImpactEffector { Camera = 0, RootTip = 1 };
+
+struct ImpactReceiverDefinition {
+    ImpactEffector effector = ImpactEffector::Camera;
+    float sensitivity = 0.0f;  // share of the effector's movement passed on, 0 to 1
+    float lerpDegree = 1.0f;   // smoothing, above 0 up to 1 (1: none)
+};
+
+enum class DecorationKind { HangingRoot = 0 };
+
+struct DecorationDefinition {
+    DecorationKind kind = DecorationKind::HangingRoot;
+    glm::vec2 position{0.0f, 0.0f};  // where it hangs from, in the soil
+    float length = 1.2f;
+    std::optional<ImpactReceiverDefinition> impactReceiver;
+};
+
 struct FruitDefinition {
     glm::vec2 offset{0.0f, 2.0f};  // from the pot's position
     float scaleSize = 4.0f;        // uniform scale the fruit grows to
@@ -165,7 +191,7 @@ struct LevelFlags {
 
 struct IntroImageDefinition {
     IntroImageKind kind = IntroImageKind::Seed;
-    std::string image;  // path relative to content/
+    std::string image;  // path relative to content/, below resources/; empty: the game's own picture
 };
 
 struct LevelDefinition {
@@ -184,6 +210,7 @@ struct LevelDefinition {
     CameraSettings camera;
     LevelFlags flags;
     std::vector<IntroImageDefinition> introImages;
+    std::vector<DecorationDefinition> decorations;
 };
 
 }  // namespace Orvane::Maplewick::Levels

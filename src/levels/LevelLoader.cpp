@@ -1,5 +1,7 @@
 #include "levels/LevelLoader.h"
 
+#include "platform/JsonDuplicateKey.h"
+
 #include "levels/LevelGeometry.h"
 #include "levels/LevelReader.h"
 
@@ -23,10 +25,13 @@ namespace {
 
 const std::vector<std::string> kLiquidNames{"Poison", "Water", "FinishWater"};
 const std::vector<std::string> kTreeNames{"Apple", "Orange", "Pear", "Cherry"};
-const std::vector<std::string> kIntroNames{"Seed", "Poison", "Worms", "SecondRoot"};
+const std::vector<std::string> kIntroNames{"Seed",  "Poison",    "Worms",      "SecondRoot",
+                                           "Rocks", "PlantTrap", "WaterMarker"};
 const std::vector<std::string> kCameraNames{"Main",      "Secondary", "Third",    "ThirdPerson", "FirstPerson",
                                             "RightSide", "LeftSide",  "Gameplay", "Minigame"};
 const std::vector<std::string> kWrapNames{"Clamp", "Loop", "PingPong"};
+const std::vector<std::string> kDecorationNames{"HangingRoot"};
+const std::vector<std::string> kEffectorNames{"Camera", "RootTip"};
 
 constexpr Range kCoordinate{-10000.0, 10000.0, false, false};
 constexpr Range kAngle{-360.0, 360.0, false, false};
@@ -41,7 +46,7 @@ public:
         if (!r_.ExpectObject(doc, "(document)")) return;
         r_.KnownKeys(doc, "",
                      {"version", "name", "soil", "roots", "pools", "rocks", "worms", "coins", "seed", "plantTraps",
-                      "tree", "pot", "camera", "flags", "introImages"});
+                      "tree", "pot", "camera", "flags", "introImages", "decorations"});
 
         if (const json* v = r_.Member(doc, "version", "", true, "the whole number 1")) {
             int version = 0;
@@ -78,6 +83,7 @@ public:
             ParseCamera(*cam, "camera", def.camera);
         }
         ParseIntroImages(doc, def);
+        ParseDecorations(doc, def);
     }
 
 private:
@@ -456,6 +462,36 @@ private:
         }
     }
 
+    void ParseDecorations(const json& doc, LevelDefinition& def) {
+        const json* arr = r_.Array(doc, "decorations", "", false, 0, 16, "up to 16 decorations");
+        if (!arr) return;
+        for (size_t i = 0; i < arr->size(); ++i) {
+            const std::string path = LevelReader::Index("decorations", i);
+            const json& j = (*arr)[i];
+            if (!r_.ExpectObject(j, path)) continue;
+            r_.KnownKeys(j, path, {"kind", "position", "length", "impactReceiver"});
+            DecorationDefinition d;
+            bool ok = r_.Enum(j, "kind", path, kDecorationNames, d.kind, true);
+            ok &= ReadPlacedPoint(j, path, d.position, def.soil);
+            ok &= r_.Float(j, "length", path, d.length, false, Range{0.2, 4.0, false, false});
+            if (const json* ir = r_.Member(j, "impactReceiver", path, false, "")) {
+                const std::string irPath = path + ".impactReceiver";
+                ImpactReceiverDefinition receiver;
+                if (r_.ExpectObject(*ir, irPath)) {
+                    r_.KnownKeys(*ir, irPath, {"effector", "sensitivity", "lerpDegree"});
+                    ok &= r_.Enum(*ir, "effector", irPath, kEffectorNames, receiver.effector, true);
+                    ok &=
+                        r_.Float(*ir, "sensitivity", irPath, receiver.sensitivity, true, Range{0.0, 1.0, false, false});
+                    ok &= r_.Float(*ir, "lerpDegree", irPath, receiver.lerpDegree, false, Range{0.0, 1.0, true, false});
+                    d.impactReceiver = receiver;
+                } else {
+                    ok = false;
+                }
+            }
+            if (ok) def.decorations.push_back(d);
+        }
+    }
+
     // --- tree, pot, camera, flags, images ---------------------------------------------------
 
     void ParseTree(const json& j, const std::string& path, TreeDefinition& tree) {
@@ -570,7 +606,7 @@ private:
     }
 
     void ParseIntroImages(const json& doc, LevelDefinition& def) {
-        const json* arr = r_.Array(doc, "introImages", "", false, 0, 4, "up to 4 introduction images");
+        const json* arr = r_.Array(doc, "introImages", "", false, 0, 7, "up to 7 introduction images");
         if (!arr) return;
         std::set<IntroImageKind> kinds;
         for (size_t i = 0; i < arr->size(); ++i) {
@@ -585,6 +621,12 @@ private:
                 r_.Add(path + ".image",
                        fmt::format("\"{}\" leaves the content folder", LevelReader::Printable(img.image)),
                        "a relative path below content/ with forward slashes and no \"..\"");
+                ok = false;
+            } else if (!img.image.empty() && img.image.rfind("resources/", 0) != 0) {
+                // The game draws pictures from its resources folder only.
+                r_.Add(path + ".image",
+                       fmt::format("\"{}\" is not below resources/", LevelReader::Printable(img.image)),
+                       "a picture below content/resources/, e.g. \"resources/Art/Intro/Seed.svg\"");
                 ok = false;
             }
             if (ok && !kinds.insert(img.kind).second) {
@@ -688,6 +730,11 @@ LevelLoadResult LevelLoader::FromText(std::string_view text, const std::string& 
         return fail(fmt::format("is not valid JSON near byte {}", e.byte), "a JSON object");
     } catch (const std::exception&) {
         return fail("is not valid JSON", "a JSON object");
+    }
+    // The parser keeps the last of two equal keys; the file's author meant one of them.
+    if (auto dup = Engine::JsonDuplicateKey::Find(text)) {
+        result.problems.push_back({file, *dup, "duplicate key (expected each field once)"});
+        return result;
     }
     return FromJson(doc, file);
 }

@@ -2,12 +2,14 @@
 
 #include "levels/LevelArt.h"
 #include "levels/LevelMeshes.h"
+#include "levels/RootSegmentTemplate.h"
 #include "levels/SegmentStrip.h"
 #include "platform/CircleCollider.h"
 #include "platform/KeyedCurve.h"
 #include "platform/Material.h"
 #include "platform/MeshFilter.h"
 #include "platform/MeshRenderer.h"
+#include "platform/ParticleEffect.h"
 #include "platform/Rigidbody.h"
 #include "core/GameNames.h"
 #include "roots/RootEffectHandler.h"
@@ -24,25 +26,6 @@ using Engine::Vec3;
 namespace {
 // Drawing plane of the roots: the camera looks along +z, so smaller z is nearer.
 constexpr float kRootZ = -0.2f;
-
-Engine::Template SegmentTemplate(const std::string& name, Color body) {
-    return Engine::Template{name, [body](GameObject& obj) {
-                                // A flat strip in the drawing plane, picked once the creator has turned the segment.
-                                obj.AddComponent<Engine::MeshFilter>()->SetMesh(SegmentStrip::StripY());
-                                obj.AddComponent<SegmentStrip>();
-                                auto* renderer = obj.AddComponent<Engine::MeshRenderer>();
-                                auto material = std::make_shared<Engine::Material>("Root", body);
-                                material->SetColor(RootPart::kColorProperty, body);
-                                renderer->SetSharedMaterial(material);
-                                auto* part = obj.AddComponent<RootPart>();
-                                part->meshRenderer = renderer;
-                                part->graphicsObject = &obj.GetTransform();
-                                part->absorbEffectColor = Color::FromHex(0x9AD8FF);
-                                part->poisonEffectColor = Color::FromHex(0x7A8F3A);
-                                part->maxScale = {1, 1, 1.6f};
-                                obj.GetTransform().SetLocalScale(Vec3(0.2f));
-                            }};
-}
 
 Engine::KeyedCurve ToCurve(const KeyedCurve& def) {
     Engine::KeyedCurve curve;
@@ -81,8 +64,8 @@ RootsHandles RootsStep::Build(Engine::Scene& scene, const LevelDefinition& level
         creator->changeLayerDistanceForParts = def.reachDistance;
         creator->maxVibrationCounter = def.vibrationSegments;
         const Color body = LevelArt::RootBody();
-        for (const auto& name : def.segmentTemplates) creator->rootTemplates.push_back(SegmentTemplate(name, body));
-        if (creator->rootTemplates.empty()) creator->rootTemplates.push_back(SegmentTemplate("RootSegment", body));
+        for (const auto& name : def.segmentTemplates) creator->rootTemplates.push_back(RootSegmentTemplate(name, body));
+        if (creator->rootTemplates.empty()) creator->rootTemplates.push_back(RootSegmentTemplate("RootSegment", body));
 
         GameObject* start = scene.CreateObject("StartPoint");
         start->GetTransform().SetParent(&rootObj->GetTransform(), false);
@@ -114,9 +97,26 @@ RootsHandles RootsStep::Build(Engine::Scene& scene, const LevelDefinition& level
         head->sphereCollider = circle;
         creator->rootHead = head;
         LevelMeshes::Attach(tip, LevelMeshes::RootTip(), "RootTip");
+        if (def.highlight) {
+            // Rides on the tip and sparkles, so the player sees this root can be picked.
+            GameObject* selector = scene.CreateObject("RootSelector");
+            selector->GetTransform().SetParent(&tip->GetTransform(), false);
+            auto* sparkle = selector->AddComponent<Engine::ParticleEffect>();
+            sparkle->loop = true;
+            sparkle->playOnEnable = true;
+            sparkle->duration = 0.5f;
+            sparkle->burstCount = 10;
+            sparkle->speed = 1.2f;
+            sparkle->size = 0.09f;
+            sparkle->color = LevelArt::Finish();
+            creator->rootSelectorParticle = sparkle;
+        }
         handles.roots.push_back(creator);
+        handles.tips.push_back(tip);
     }
     handles.manager = managerObj->AddComponent<RootManager>();
+    // The other root's sparkle goes off at the first touch.
+    handles.manager->isBlinked = level.flags.blinkRootChoice;
     return handles;
 }
 

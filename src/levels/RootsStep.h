@@ -15,6 +15,7 @@ namespace Orvane::Maplewick::Levels {
 struct RootsHandles {
     RootManager* manager = nullptr;
     std::vector<RootCreator*> roots;
+    std::vector<Engine::GameObject*> tips;  // the tip each root's player steers, in root order
 };
 
 class RootsStep {

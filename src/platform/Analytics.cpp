@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/FileRotation.h"
 #include "platform/GameTime.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
@@ -14,6 +15,10 @@ namespace {
 std::shared_ptr<AnalyticsBackend>& Current() {
     static std::shared_ptr<AnalyticsBackend> backend;
     return backend;
+}
+JsonLinesAnalytics::LineSink& Sink() {
+    static JsonLinesAnalytics::LineSink sink;
+    return sink;
 }
 }  // namespace
 
@@ -51,19 +56,29 @@ std::string JsonLinesAnalytics::ToJsonLine(const AnalyticsEvent& e) {
     return j.dump();
 }
 
+bool JsonLinesAnalytics::AppendLine(const std::string& path, const std::string& line) {
+    FileRotation::RotateIfLarger(path);  // the file stops growing: one previous file is kept
+    FILE* f = std::fopen(path.c_str(), "ab");
+    if (!f) return false;
+    bool ok = std::fwrite(line.data(), 1, line.size(), f) == line.size();
+    ok = std::fflush(f) == 0 && ok;
+    ok = std::fclose(f) == 0 && ok;
+    return ok;
+}
+
+void JsonLinesAnalytics::SetLineSink(LineSink sink) {
+    Sink() = std::move(sink);
+}
+
 void JsonLinesAnalytics::Send(const AnalyticsEvent& e) {
     std::string path = FilePath();
     if (path.empty()) return;
     std::string line = ToJsonLine(e) + "\n";
-    FILE* f = std::fopen(path.c_str(), "ab");
-    if (!f) {
-        Log::Warning(fmt::format("Cannot append analytics event to {}", path));
+    if (const LineSink& sink = Sink()) {
+        sink(std::move(path), std::move(line));
         return;
     }
-    bool ok = std::fwrite(line.data(), 1, line.size(), f) == line.size();
-    ok = std::fflush(f) == 0 && ok;
-    ok = std::fclose(f) == 0 && ok;
-    if (!ok) Log::Warning(fmt::format("Analytics event not fully written to {}", path));
+    if (!AppendLine(path, line)) Log::Warning(fmt::format("Analytics event not fully written to {}", path));
 }
 
 void Analytics::ProgressionEvent(ProgressionStatus status, std::string_view name, int score) {

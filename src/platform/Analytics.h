@@ -3,6 +3,7 @@
 // named number). By default each event is appended as one JSON line to "analytics.jsonl" in the
 // preference store's folder and flushed at once; with the store in memory nothing is written.
 // Tests swap in the recorder.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -45,13 +46,23 @@ public:
 };
 
 /// Appends JSON lines beside the preferences; the folder is looked up at every event so the
-/// file follows whichever store is open.
+/// file follows whichever store is open. The line and its file are fixed when the event is sent;
+/// the write itself goes to the line sink, which by default appends at once on the calling
+/// thread (the game hands it to a worker thread so that a slow disk never stalls a frame).
 class JsonLinesAnalytics : public AnalyticsBackend {
 public:
+    /// Receives each finished line (with its newline) and the file it belongs to.
+    using LineSink = std::function<void(std::string path, std::string line)>;
+
     void Send(const AnalyticsEvent& e) override;
     /// The file events go to now, or empty when the store is in memory.
     static std::string FilePath();
     static std::string ToJsonLine(const AnalyticsEvent& e);
+    /// Appends and flushes one line; safe on any thread. False when the file could not be
+    /// opened or the line not fully written.
+    static bool AppendLine(const std::string& path, const std::string& line);
+    /// Where lines go from now on; an empty sink goes back to appending at once.
+    static void SetLineSink(LineSink sink);
 };
 
 class Analytics {

@@ -20,6 +20,8 @@ class Drawable {
 public:
     virtual ~Drawable() = default;
     virtual void CollectDraw(DrawContext& context) const = 0;
+    /// An immediate-mode overlay (debug readouts) draws after every canvas, on top of the UI.
+    virtual bool DrawsOverCanvases() const { return false; }
 };
 
 }  // namespace Engine

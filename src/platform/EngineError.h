@@ -26,5 +26,20 @@ class DuplicateKeyError : public EngineError {
 public:
     using EngineError::EngineError;
 };
+/// A required argument was missing; the message names the parameter.
+class ArgumentNullError : public EngineError {
+public:
+    explicit ArgumentNullError(const std::string& parameter)
+        : EngineError("Value cannot be null. (Parameter '" + parameter + "')"), _parameter(parameter) {}
+    const std::string& ParamName() const { return _parameter; }
+
+private:
+    std::string _parameter;
+};
+/// An operation called in a state that does not allow it (an empty queue's front, say).
+class InvalidOperationError : public EngineError {
+public:
+    using EngineError::EngineError;
+};
 
 }  // namespace Engine

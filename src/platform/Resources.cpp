@@ -90,4 +90,25 @@ nlohmann::json Resources::LoadJson(std::string_view path) {
     return j;
 }
 
+std::vector<std::string> Resources::List(std::string_view folder) {
+    const fs::path rel = CheckedRelative(folder);
+    std::vector<std::string> out;
+    std::error_code ec;
+    const fs::path root = fs::weakly_canonical(ResourcesRoot(), ec);
+    const fs::path dir = ResourcesRoot() / rel;
+    if (!fs::is_directory(dir, ec)) return out;
+    for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        if (!it->is_regular_file(ec)) continue;
+        const fs::path real = fs::weakly_canonical(it->path(), ec);
+        const fs::path inside = real.lexically_relative(root);
+        if (ec || inside.empty() || *inside.begin() == "..") continue;
+        fs::path name = it->path().lexically_relative(ResourcesRoot());
+        name.replace_extension();
+        out.push_back(name.generic_string());
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
 }  // namespace Engine

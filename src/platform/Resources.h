@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/EngineError.h"
 
@@ -40,6 +41,10 @@ public:
     static std::string LoadText(std::string_view path);
     /// Parsed JSON; a file that does not parse throws FileNotFoundError naming the file.
     static nlohmann::json LoadJson(std::string_view path);
+    /// The resource paths (without extension, '/'-separated) of every file in a folder of the
+    /// resources and its subfolders, sorted. The folder is checked as Resolve checks paths, and
+    /// links that lead out of the resources folder are left out. A missing folder lists nothing.
+    static std::vector<std::string> List(std::string_view folder);
 
 private:
     static std::filesystem::path CheckedRelative(std::string_view path);

@@ -298,7 +298,10 @@ void SceneDrawCollector::AddCanvas(DrawList& list, const Canvas& canvas, glm::ve
                     at.x = rect.x + 0.5f * (rect.w - at.w);
                     at.y = rect.y + 0.5f * (rect.h - at.h);
                 }
-                list.ui.emplace_back(UiImageItem{at, std::move(sprite), color});
+                // The canvas is y up and the screen y down: a turn to the left on the canvas is
+                // anticlockwise on screen.
+                const float turn = -image->GetTransform().EulerAngles().z;
+                list.ui.emplace_back(UiImageItem{at, std::move(sprite), color, std::remainder(turn, 360.0f)});
             } else {
                 UiRectItem item;
                 item.rect = rect;
@@ -347,6 +350,7 @@ glm::mat4 SceneDrawCollector::Collect(DrawList& list, glm::vec2 screenSize) {
     } else {
         list.backdrop.emplace_back(sky);
     }
+    std::vector<const Drawable*> overlays;
     for (Component* component : Runtime::FindObjectsOfType<Component>()) {
         if (!component->IsActiveAndEnabled()) {
             continue;
@@ -358,11 +362,18 @@ glm::mat4 SceneDrawCollector::Collect(DrawList& list, glm::vec2 screenSize) {
         } else if (const auto* particles = dynamic_cast<const ParticleEffect*>(component)) {
             AddParticles(list, *particles);
         } else if (const auto* drawable = dynamic_cast<const Drawable*>(component)) {
-            drawable->CollectDraw(context);
+            if (drawable->DrawsOverCanvases()) {
+                overlays.push_back(drawable);
+            } else {
+                drawable->CollectDraw(context);
+            }
         }
     }
     for (const Canvas* canvas : Canvas::ActiveCanvases()) {
         AddCanvas(list, *canvas, screenSize);
+    }
+    for (const Drawable* overlay : overlays) {
+        overlay->CollectDraw(context);
     }
     return context.viewProjection;
 }

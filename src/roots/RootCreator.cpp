@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "audio/SoundBank.h"
+#include "core/BodyController.h"
+#include "core/util/CollectionHelper.h"
 #include "core/FunctionDelayUtility.h"
 #include "game/GameManager.h"
 #include "platform/GameTime.h"
@@ -34,16 +36,7 @@ float RootCreator::GrowthTime(int index, int n) {
 }
 
 Engine::Quat RootCreator::LookRotation(Engine::Vec3 direction) {
-    const float len = glm::length(direction);
-    if (!(len > 0) || !std::isfinite(len)) return Engine::Quat(1, 0, 0, 0);
-    const Engine::Vec3 f = direction / len;
-    Engine::Vec3 right = glm::cross(Engine::Vec3(0, 1, 0), f);
-    // Straight up or down the up hint gives no sideways axis: keep world right.
-    if (glm::length(right) < 1e-6f) right = Engine::Vec3(1, 0, 0);
-    right = glm::normalize(right);
-    const Engine::Vec3 up = glm::cross(f, right);
-    glm::mat3 m(right, up, f);
-    return glm::normalize(glm::quat_cast(m));
+    return CoreFramework::BodyController::LookRotation(direction);
 }
 
 void RootCreator::Start() {
@@ -89,9 +82,8 @@ void RootCreator::AddRootPart(Engine::Vec3 position, Engine::Vec3 direction, flo
         obj = Engine::Runtime::Instantiate(Engine::Template{"RootPart", {}}, position, LookRotation(direction),
                                            &GetTransform());
     } else {
-        const int index = Engine::Random::Range(0, static_cast<int>(rootTemplates.size()));
-        obj = Engine::Runtime::Instantiate(rootTemplates[static_cast<size_t>(index)], position, LookRotation(direction),
-                                           &GetTransform());
+        obj = Engine::Runtime::Instantiate(CoreFramework::CollectionHelper::GetRandomItem(rootTemplates), position,
+                                           LookRotation(direction), &GetTransform());
     }
     RootPart* part = obj->GetComponent<RootPart>();
     if (!part) part = obj->AddComponent<RootPart>();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "audio/SoundBank.h"
+#include "core/util/CollectionHelper.h"
 #include "core/FunctionDelayUtility.h"
 #include "core/ServiceProvider.h"
 #include "game/camera/CameraManager.h"
@@ -87,7 +88,7 @@ void RootEffectHandler::MakeBranchAnimations() {
     const float a = static_cast<float>(n) * 0.2f;
     if (!(a > 0)) return;
     for (int i = 1;; ++i) {
-        RootPart* part = (*_rootParts)[static_cast<size_t>(Engine::Random::Range(0, n))];
+        RootPart* part = CoreFramework::CollectionHelper::GetRandomItem(*_rootParts);
         part->CreateRandomBranch(2 * Engine::Random::Value());
         if (a <= static_cast<float>(i)) break;
     }

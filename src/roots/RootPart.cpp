@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/util/CollectionHelper.h"
 #include "core/FunctionDelayUtility.h"
 #include "game/GameManager.h"
 #include "platform/GameTime.h"
@@ -145,8 +146,7 @@ void RootPart::OnDestroy() {
 void RootPartBranchHandler::CreateRandomBranch() {
     const float d = Engine::Random::Value();
     if (branches.empty()) return;
-    const int index = Engine::Random::Range(0, static_cast<int>(branches.size()));
-    Engine::GameObject* branch = branches[static_cast<size_t>(index)];
+    Engine::GameObject* branch = CoreFramework::CollectionHelper::GetRandomItem(branches);
     if (!branch) return;
     branch->SetActive(true);
     branch->GetTransform().SetParent(GetTransform().Parent(), true);

@@ -69,7 +69,9 @@ void RootWaterHandler::AbsorbWater(WaterArea& waterArea) {
 
 void RootWaterHandler::AbsorbPoison(WaterArea& waterArea) {
     Audio::SoundBank::Play(Audio::SoundCue::Poison);
-    waterArea.DecreaseHeight(-5.5f, 1);
+    // Only sipped, not drained: the pool that ended the attempt stays in sight until the fail
+    // card names it.
+    waterArea.DecreaseHeight(kPoisonLeft, 1);
     if (auto* bubbling = waterArea.GetGameObject().GetComponentInChildren<Pot::PoisonEffectHandler>(true))
         bubbling->ClosePoisonVFX();
     else

@@ -8,6 +8,7 @@
 #include "platform/Image.h"
 #include "platform/MeshRenderer.h"
 #include "platform/Tweens.h"
+#include "ui/FeedBackManager.h"
 
 void WaterIncreaser::Start() {
     if (meshRenderer) _waterMat = &meshRenderer->GetMaterial();
@@ -31,6 +32,9 @@ void WaterIncreaser::SetLineToGreen() {
                               Engine::Color{0, 1, 0, 1}, 0.1f, line->LifeToken())
             .SetEase(Engine::Ease::OutBack);
     }
+    // Praise once, when the seal opens.
+    if (_redLineTrigger && _redLineTrigger->ActiveSelf())
+        CoreFramework::FeedBackManager::Raise(CoreFramework::FeedbackType::VeryGood);
     if (_redLineTrigger) _redLineTrigger->SetActive(false);
     if (_trigger) _trigger->SetActive(true);
 }

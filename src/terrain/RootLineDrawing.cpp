@@ -1,5 +1,6 @@
 #include "terrain/RootLineDrawing.h"
 
+#include "core/util/CollectionHelper.h"
 #include "platform/LineRenderer.h"
 #include "terrain/DiggingController.h"
 
@@ -7,8 +8,8 @@ namespace Orvane::Maplewick::Digging {
 
 void RootLineDrawing::FixedUpdate() {
     if (!lineDrawing || !diggingManager) return;
-    std::vector<Engine::Vec3> points =
-        simplified ? diggingManager->simplifiedClipPoints : diggingManager->totalClipPoints;
+    std::vector<Engine::Vec3> points = CoreFramework::CollectionHelper::Copy(
+        simplified ? diggingManager->simplifiedClipPoints : diggingManager->totalClipPoints);
     for (Engine::Vec3& p : points) p.z -= 0.2f;
     lineDrawing->SetPositionCount(static_cast<int>(points.size()));
     lineDrawing->SetPositions(std::move(points));

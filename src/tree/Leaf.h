@@ -1,6 +1,6 @@
 #pragma once
 // A leaf of the tree model: grows without a shake, darkens when poisoned, and a bush leaf turns
-// red when the root crashes.
+// red when the root crashes. Poisoned or crashed, a leaf with a body comes loose and falls.
 #include "tree/TreeComponentBase.h"
 
 namespace Engine {
@@ -11,7 +11,7 @@ namespace Orvane::Maplewick::TreeComponent {
 
 class Leaf : public TreeComponentBase {
 public:
-    /// Never set: leaves keep their physics as the model has it.
+    /// The leaf's body, held kinematic until the leaf comes loose; may be absent.
     Engine::Rigidbody* _body = nullptr;
     float _colorChangeTime = 1;
     bool isBush = false;

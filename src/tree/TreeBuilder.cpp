@@ -3,10 +3,12 @@
 
 #include <cmath>
 #include <memory>
+#include <glm/gtc/quaternion.hpp>
 #include <numbers>
 
 #include "game/EndLevelMiniGame.h"
 #include "platform/BoxCollider.h"
+#include "platform/ConstantForce.h"
 #include "platform/EngineError.h"
 #include "platform/GameObject.h"
 #include "platform/Material.h"
@@ -17,6 +19,7 @@
 #include "platform/Rigidbody.h"
 #include "platform/Runtime.h"
 #include "tree/Branch.h"
+#include "tree/FeatherFall.h"
 #include "tree/Fruit.h"
 #include "tree/Leaf.h"
 #include "tree/TreeManager.h"
@@ -25,16 +28,36 @@ namespace Orvane::Maplewick {
 
 namespace {
 
-std::shared_ptr<Engine::Mesh> Disc(float radius) {
+std::shared_ptr<Engine::Mesh> Ellipse(Engine::Vec2 radii) {
     auto mesh = std::make_shared<Engine::Mesh>();
     constexpr int kSides = 16;
     mesh->vertices.push_back({0, 0, 0});
     for (int i = 0; i < kSides; ++i) {
         float a = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / kSides;
-        mesh->vertices.push_back({radius * std::cos(a), radius * std::sin(a), 0});
+        mesh->vertices.push_back({radii.x * std::cos(a), radii.y * std::sin(a), 0});
     }
     for (int i = 0; i < kSides; ++i) mesh->triangles.insert(mesh->triangles.end(), {0, 1 + i, 1 + (i + 1) % kSides});
     return mesh;
+}
+
+std::shared_ptr<Engine::Mesh> Disc(float radius) {
+    return Ellipse({radius, radius});
+}
+
+// A leaf hangs on a held (kinematic) body; let go, it falls like a feather. The values are this
+// tree's tuning: a light leaf with air drag, puffed hard enough to rock visibly.
+Engine::Rigidbody* AddFeatherPhysics(Engine::GameObject& leaf) {
+    auto* body = leaf.AddComponent<Engine::Rigidbody>();
+    body->SetBodyType(Engine::BodyType::Kinematic);
+    body->SetMass(0.1f);
+    body->SetDrag(1.5f);
+    body->SetAngularDrag(1.0f);
+    leaf.AddComponent<Engine::BoxCollider>()->SetSize({0.9f, 0.12f, 0.4f});
+    leaf.AddComponent<Engine::ConstantForce>();
+    auto* feather = leaf.AddComponent<TreeComponent::FeatherFall>();
+    feather->mSlidePower = 0.4f;
+    feather->mPuffPower = 2.0f;
+    return body;
 }
 
 std::shared_ptr<Engine::Mesh> Box(Engine::Vec2 size) {
@@ -85,11 +108,14 @@ void TreeBuilder::Build(Engine::Scene& scene, const Setup& setup) {
 
     const Engine::Color leafColors[] = {Engine::Color::FromHex(0x5DBB63), Engine::Color::FromHex(0x3E9E4A)};
     const Engine::Vec3 leafSpots[] = {{-0.6f, 2.0f, 0.01f}, {0.6f, 2.2f, 0.01f}, {0.0f, 2.6f, 0.01f}};
+    const float leafTilts[] = {18.0f, -14.0f, 8.0f};  // degrees: leaves sit at an angle, as on a real twig
     for (int i = 0; i < 3; ++i) {
-        Engine::GameObject* leafObj = Part(scene, "Leaf", root->GetTransform(), leafSpots[i], Disc(0.5f),
+        Engine::GameObject* leafObj = Part(scene, "Leaf", root->GetTransform(), leafSpots[i], Ellipse({0.5f, 0.22f}),
                                            GameNames::MaterialProperties::BaseColor, leafColors[i % 2]);
+        leafObj->GetTransform().SetLocalRotation(glm::angleAxis(glm::radians(leafTilts[i]), Engine::Vec3(0, 0, 1)));
         auto* leaf = leafObj->AddComponent<TreeComponent::Leaf>();
         leaf->scaleSize = 1.2f;
+        leaf->_body = AddFeatherPhysics(*leafObj);
         tree->stableLeaves.push_back(leaf);
         tree->leafList.push_back(leaf);
     }

@@ -21,6 +21,10 @@ public:
     Engine::GameObject* allPlayedPanel = nullptr;
     LevelManager* levels = nullptr;
 
+    /// The menu of the level being played, if that level has one (the app's keys reach it here).
+    static PauseMenu* Current() { return _current; }
+
+    void Awake() override { _current = this; }
     void Start() override;
 
     void Open() { Show(pausePanel); }
@@ -35,10 +39,17 @@ public:
 
     void OnDestroy() override;
 
+private:
+    static inline PauseMenu* _current = nullptr;
+
+public:
     /// Set by a desktop app: the menu then offers "Quit".
     static inline std::function<void()> quitAction;
-    static inline const bool _registered = CoreFramework::StaticRegistry::Register(
-        "PauseMenu::quitAction", CoreFramework::StaticScope::Process, [] { quitAction = nullptr; });
+    static inline const bool _registered =
+        CoreFramework::StaticRegistry::Register("PauseMenu::quitAction", CoreFramework::StaticScope::Process, [] {
+            quitAction = nullptr;
+            _current = nullptr;
+        });
 
 private:
     Engine::GameObject* _shown = nullptr;

@@ -21,6 +21,10 @@ TEST(CommandLineTest, ParsesEveryOption) {
     EXPECT_TRUE(o.showFps);
     EXPECT_TRUE(o.resetProgress);
     EXPECT_FALSE(o.help);
+    const auto more = ParseCommandLine({"--content-dir", "/opt/mw/content", "--verbose"});
+    ASSERT_TRUE(more.options) << more.error;
+    EXPECT_EQ(more.options->contentDir, "/opt/mw/content");
+    EXPECT_TRUE(more.options->verbose);
 }
 
 TEST(CommandLineTest, DefaultsWithNoArguments) {
@@ -33,11 +37,26 @@ TEST(CommandLineTest, DefaultsWithNoArguments) {
 
 TEST(CommandLineTest, RejectsBadInputWithOneLine) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--bogus"},        {"--levels"},       {"--levels", "0"},
-        {"--levels", "-2"}, {"--levels", "3x"}, {"--levels", "99999999999999999999"},
-        {"--seed", "abc"},  {"--seed", "-1"},   {"--seed", "4294967296"},
-        {"--data-dir"},     {"--data-dir", ""}, {"--screenshot-dir"},
-        {"--sound-trace"},  {"headless"},
+        {"--bogus"},
+        {"--levels"},
+        {"--levels", "0"},
+        {"--levels", "-2"},
+        {"--levels", "3x"},
+        {"--levels", "99999999999999999999"},
+        {"--seed", "abc"},
+        {"--seed", "-1"},
+        {"--seed", "4294967296"},
+        {"--data-dir"},
+        {"--data-dir", ""},
+        {"--screenshot-dir"},
+        {"--sound-trace"},
+        {"headless"},
+        // A value that looks like an option means the value was forgotten: "--screenshot-dir
+        // --levels" would otherwise make a folder named "--levels".
+        {"--screenshot-dir", "--levels", "2"},
+        {"--data-dir", "--headless"},
+        {"--content-dir", "--verbose"},
+        {"--levels", "--seed", "3"},
     };
     for (const auto& args : bad) {
         const auto r = ParseCommandLine(args);

@@ -69,7 +69,7 @@ TEST(LevelLoaderTest, ReadsOptionalSectionsAndPolygonShapes) {
     j["seed"] = json::parse(R"({"position": [-3, -7]})");
     j["plantTraps"] = json::parse(R"([{"position": [2, -2], "radius": 0.7}])");
     j["flags"] = json::parse(R"({"tutorial": true, "blinkRootChoice": true})");
-    j["introImages"] = json::parse(R"([{"kind": "Poison", "image": "images/intro/poison.png"}, {"kind": "Worms"}])");
+    j["introImages"] = json::parse(R"([{"kind": "Poison", "image": "resources/intro/poison.png"}, {"kind": "Worms"}])");
     j["roots"][0]["startPoint"] = {0, -0.5, -0.25};
     j["roots"][0]["waterCountThreshold"] = 0;  // one water pool is left besides the finish
     const auto r = LevelLoader::FromJson(j, "full.json");
@@ -86,7 +86,7 @@ TEST(LevelLoaderTest, ReadsOptionalSectionsAndPolygonShapes) {
     EXPECT_TRUE(L.flags.blinkRootChoice);
     ASSERT_EQ(L.introImages.size(), 2u);
     EXPECT_EQ(L.introImages[0].kind, IntroImageKind::Poison);
-    EXPECT_EQ(L.introImages[0].image, "images/intro/poison.png");
+    EXPECT_EQ(L.introImages[0].image, "resources/intro/poison.png");
     EXPECT_FLOAT_EQ(L.roots[0].startPoint.z, -0.25f);
 }
 
@@ -106,6 +106,11 @@ struct FieldFault {
     const char* path;
     const char* fragment;
 };
+
+// Test names show the case, not a dump of the record's bytes (which changes from run to run).
+void PrintTo(const FieldFault& f, std::ostream* os) {
+    *os << f.path;
+}
 
 class LevelLoaderFaultTest : public ::testing::TestWithParam<FieldFault> {};
 
@@ -267,6 +272,50 @@ const FieldFault kFieldFaults[] = {
      "introImages[0].image", "leaves the content folder"},
     {"ImageAbsolute", [](json& j) { j["introImages"] = json::parse(R"([{"kind": "Seed", "image": "/etc/passwd"}])"); },
      "introImages[0].image", "leaves the content folder"},
+    {"UnknownDecoration",
+     [](json& j) { j["decorations"] = json::parse(R"([{"kind": "Gnome", "position": [0, -2]}])"); },
+     "decorations[0].kind", "not a known kind"},
+    {"DecorationInTheSky",
+     [](json& j) { j["decorations"] = json::parse(R"([{"kind": "HangingRoot", "position": [0, 5]}])"); },
+     "decorations[0].position", ""},
+    {"DecorationTooLong",
+     [](json& j) { j["decorations"] = json::parse(R"([{"kind": "HangingRoot", "position": [0, -2], "length": 9}])"); },
+     "decorations[0].length", "out of range"},
+    {"ImpactReceiverNotAnObject",
+     [](json& j) {
+         j["decorations"] = json::parse(R"([{"kind": "HangingRoot", "position": [0, -2], "impactReceiver": 1}])");
+     },
+     "decorations[0].impactReceiver", "is a number"},
+    {"UnknownEffector",
+     [](json& j) {
+         j["decorations"] = json::parse(
+             R"([{"kind": "HangingRoot", "position": [0, -2], "impactReceiver": {"effector": "Moon", "sensitivity": 0.5}}])");
+     },
+     "decorations[0].impactReceiver.effector", "not a known kind"},
+    {"SensitivityMissing",
+     [](json& j) {
+         j["decorations"] =
+             json::parse(R"([{"kind": "HangingRoot", "position": [0, -2], "impactReceiver": {"effector": "Camera"}}])");
+     },
+     "decorations[0].impactReceiver.sensitivity", "is missing"},
+    {"SensitivityAboveOne",
+     [](json& j) {
+         j["decorations"] = json::parse(
+             R"([{"kind": "HangingRoot", "position": [0, -2], "impactReceiver": {"effector": "Camera", "sensitivity": 1.5}}])");
+     },
+     "decorations[0].impactReceiver.sensitivity", "out of range"},
+    {"LerpDegreeZero",
+     [](json& j) {
+         j["decorations"] = json::parse(R"([{"kind": "HangingRoot", "position": [0, -2],
+             "impactReceiver": {"effector": "Camera", "sensitivity": 0.5, "lerpDegree": 0}}])");
+     },
+     "decorations[0].impactReceiver.lerpDegree", "out of range"},
+    {"MisspelledReceiverField",
+     [](json& j) {
+         j["decorations"] = json::parse(R"([{"kind": "HangingRoot", "position": [0, -2],
+             "impactReceiver": {"effector": "Camera", "sensitivity": 0.5, "lerp": 1}}])");
+     },
+     "decorations[0].impactReceiver.lerp", "not a known field"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Faults, LevelLoaderFaultTest, ::testing::ValuesIn(kFieldFaults),
@@ -298,6 +347,10 @@ struct TextFault {
     const char* path;
     const char* fragment;
 };
+
+void PrintTo(const TextFault& f, std::ostream* os) {
+    *os << f.path;
+}
 
 class LevelLoaderTextTest : public ::testing::TestWithParam<TextFault> {};
 
@@ -331,6 +384,22 @@ const TextFault kTextFaults[] = {
          return t;
      }(),
      "soil.rows", "out of range"},
+    // The JSON parser keeps the last of two equal keys: the level would pass as a cherry tree.
+    {"DuplicateKey",
+     [] {
+         std::string t = LevelFixtures::MinimalLevel().dump();
+         t.replace(t.find("\"kind\":\"Apple\""), 14, "\"kind\":\"Apple\",\"kind\":\"Cherry\"");
+         return t;
+     }(),
+     "tree.kind", "duplicate key"},
+    {"DuplicateKeyInAnArrayEntry",
+     [] {
+         std::string t = LevelFixtures::MinimalLevel().dump();
+         const auto pools = t.find("\"pools\":[{");
+         t.insert(pools + 10, "\"kind\":\"Water\",");
+         return t;
+     }(),
+     "pools[0].kind", "duplicate key"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Texts, LevelLoaderTextTest, ::testing::ValuesIn(kTextFaults),
@@ -347,7 +416,7 @@ TEST(LevelLoaderTest, ContentRelativePaths) {
         bool ok;
     };
     const Case cases[] = {
-        {"images/intro/poison.png", true},
+        {"resources/intro/poison.png", true},
         {"poison.png", true},
         {"", false},
         {"../secret.png", false},
@@ -383,6 +452,27 @@ TEST(LevelLoaderTest, DocumentedExampleLoads) {
     ASSERT_TRUE(r.Ok()) << Dump(r.problems);
     EXPECT_EQ(r.level->pools.size(), 3u);
     EXPECT_TRUE(r.level->flags.tutorial);
+    EXPECT_EQ(r.level->decorations.size(), 1u);
+}
+
+TEST(LevelLoaderTest, DecorationsKeepTheirImpactReceiversAndDefaults) {
+    json j = LevelFixtures::MinimalLevel();
+    j["decorations"] = json::parse(R"([
+      {"kind": "HangingRoot", "position": [-3, -1]},
+      {"kind": "HangingRoot", "position": [3, -1], "length": 2,
+       "impactReceiver": {"effector": "RootTip", "sensitivity": 0.25, "lerpDegree": 0.5}}])");
+    const auto r = LevelLoader::FromJson(j, "deco.json");
+    ASSERT_TRUE(r.Ok()) << Dump(r.problems);
+    ASSERT_EQ(r.level->decorations.size(), 2u);
+    const auto& plain = r.level->decorations[0];
+    EXPECT_FLOAT_EQ(plain.length, 1.2f);
+    EXPECT_FALSE(plain.impactReceiver);
+    const auto& swaying = r.level->decorations[1];
+    ASSERT_TRUE(swaying.impactReceiver);
+    EXPECT_EQ(swaying.impactReceiver->effector, ImpactEffector::RootTip);
+    EXPECT_FLOAT_EQ(swaying.impactReceiver->sensitivity, 0.25f);
+    EXPECT_FLOAT_EQ(swaying.impactReceiver->lerpDegree, 0.5f);
+    EXPECT_FLOAT_EQ(swaying.length, 2);
 }
 
 TEST(LevelLoaderTest, MissingSoilIsOneProblemNotOnePerPlacedThing) {

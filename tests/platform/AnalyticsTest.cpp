@@ -15,6 +15,10 @@ namespace fs = std::filesystem;
 namespace {
 class AnalyticsTest : public Testing::EngineTest {
 protected:
+    void SetUp() override {
+        Testing::EngineTest::SetUp();
+        JsonLinesAnalytics::SetLineSink(nullptr);
+    }
     void TearDown() override {
         Analytics::SetBackend(nullptr);
         PreferenceStore::OpenInMemory();

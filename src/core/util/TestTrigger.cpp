@@ -1,0 +1,11 @@
+#include "core/util/TestTrigger.h"
+
+#include "platform/Log.h"
+
+namespace CoreFramework {
+
+void TestTrigger::OnTriggerEnter(Engine::Collider& /*other*/) {
+    Engine::Log::Info("Trigger enter");
+}
+
+}  // namespace CoreFramework

@@ -1,0 +1,58 @@
+#pragma once
+// The object pool of root-segment copies: ready-made inactive copies handed out by template name
+// and taken back, instead of creating and destroying them. One pooler lives for the whole run
+// (the first one created wins, later ones remove themselves); it fills its pools once, when it
+// first becomes active, and every copy made at start goes back to its pool when a level ends or
+// restarts.
+#include <deque>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "tree/PoolList.h"
+#include "tree/PooledObject.h"
+
+namespace Engine {
+class GameObject;
+}
+
+class Pooler : public Engine::Component {
+public:
+    PoolList poolList;
+    std::map<std::string, std::deque<PooledObject>> poolDictionary;
+    /// Parent of the per-template group objects made at start.
+    Engine::GameObject* poolContainer = nullptr;
+    /// Parent of the copies made later, when a pool runs dry.
+    Engine::GameObject* PoolExpansions = nullptr;
+
+    /// The live pooler, or nullptr.
+    static Pooler* Instance();
+    /// PushAll2 on the live pooler, if there is one (level end and restart).
+    static void HandBackAll();
+
+    /// The head of the template's queue, made first if the queue is empty; nullopt when there
+    /// is no queue under the name. Returned inactive: the caller activates it.
+    std::optional<PooledObject> Pull(const std::string& templateName);
+    /// Queues the object again and deactivates it; nothing happens for an unknown name.
+    void Push(const std::string& templateName, const PooledObject& pooledObject);
+    /// One more copy of the named template, under PoolExpansions, at the back of its queue.
+    void ExpandQue(const std::string& name);
+    /// The template names of the list, in order.
+    std::vector<std::string> GetQueNames() const;
+    /// Pushes every copy made at start back into its pool, pulled or not.
+    void PushAll2();
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    PooledObject MakeCopy(const Pool& pool, Engine::GameObject& parent);
+
+    std::vector<PooledObject> _listOfAllPooledObjects;
+    static inline Pooler* _instance = nullptr;
+    static inline std::weak_ptr<const char> _life;
+};

@@ -1,0 +1,86 @@
+// A level lost to poison, as the player sees it: the tree's leaves have come loose and are
+// falling beside the pot. The picture is kept in $MAPLEWICK_SHOT_DIR when that is set.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "GameHarness.h"
+#include "ScratchDir.h"
+#include "levels/AutoPlayer.h"
+#include "levels/LevelChecker.h"
+#include "levels/LevelList.h"
+#include "levels/LevelLoader.h"
+#include "levels/LevelSceneBuilder.h"
+#include "platform/Renderer2D.h"
+#include "platform/ScriptedInput.h"
+#include "platform/Rigidbody.h"
+#include "platform/SceneDrawCollector.h"
+#include "tree/Leaf.h"
+#include "tree/TreeManager.h"
+
+using namespace Engine;
+using namespace Orvane::Maplewick;
+using namespace Orvane::Maplewick::Levels;
+
+namespace {
+
+class PoisonedTreePictureTest : public Testing::GameTest {};
+
+TEST_F(PoisonedTreePictureTest, LeavesFallFromATreePoisonedByTheRoot) {
+    const auto dir = LevelChecker::DefaultLevelDir();
+    auto list = LevelList::FromFile(dir / LevelList::FileName, LevelList::FileName);
+    ASSERT_TRUE(list.list);
+    auto info = std::make_shared<LevelsInfo>();
+    std::map<std::string, LevelDefinition> levels;
+    std::string poisonScene;
+    int poisonIndex = 0;
+    const auto nums = list.list->SceneNums();
+    for (size_t i = 0; i < nums.size(); ++i) {
+        info->levels.push_back({nums[i]});
+        const std::string name = "Scene" + std::to_string(nums[i]);
+        auto loaded = LevelLoader::FromFile(dir / LevelList::SceneFileName(nums[i]), LevelList::SceneFileName(nums[i]));
+        ASSERT_TRUE(loaded.Ok());
+        levels[name] = *loaded.level;
+        for (const auto& pool : loaded.level->pools)
+            if (pool.kind == LiquidKind::Poison && poisonScene.empty()) {
+                poisonScene = name;
+                poisonIndex = static_cast<int>(i);
+            }
+        Runtime::RegisterScene(
+            name, [&levels, info, name](Scene& s) { LevelSceneBuilder::BuildLevel(s, levels[name], info); });
+    }
+    ASSERT_FALSE(poisonScene.empty());
+    PreferenceStore::SetInt("currentLevel", poisonIndex + 1);
+    auto player = std::make_shared<AutoPlayer>(AutoPlayer::FromLevelFolder(dir, true));
+    Runtime::SetInputSource(player);
+    ASSERT_TRUE(Runtime::LoadSceneNow(poisonScene));
+    const double giveUp = Now() + 30;
+    while (player->LevelsLost() == 0 && Now() < giveUp) Step(1, 1.0f / 30);
+    ASSERT_EQ(player->LevelsLost(), 1);
+    Runtime::SetInputSource(std::make_shared<ScriptedInput>());  // nobody taps restart
+
+    auto* tree = GameManagement::TreeManager::Current();
+    ASSERT_NE(tree, nullptr);
+    std::vector<float> startY;
+    for (auto* leaf : tree->stableLeaves) startY.push_back(leaf->GetTransform().Position().y);
+    StepSeconds(1.2, 1.0f / 30);  // the fail screen opens after 1 s
+    for (size_t i = 0; i < startY.size(); ++i) {
+        auto* leaf = tree->stableLeaves[i];
+        EXPECT_FALSE(leaf->_body->IsKinematic()) << "leaf " << i << " still held";
+        EXPECT_LT(leaf->GetTransform().Position().y, startY[i] - 0.2f) << "leaf " << i << " did not fall";
+    }
+
+    Testing::ScratchDir scratch{"maplewick_poisoned"};
+    const char* keep = std::getenv("MAPLEWICK_SHOT_DIR");
+    const std::filesystem::path out = keep ? std::filesystem::path(keep) : scratch.Path();
+    std::filesystem::create_directories(out);
+    auto renderer = Renderer2D::CreateOffscreen(540, 960);
+    SceneDrawCollector collector;
+    DrawList drawList;
+    const glm::mat4 camera = collector.Collect(drawList, {540, 960});
+    renderer->Draw(drawList, camera);
+    EXPECT_TRUE(renderer->SavePng((out / "poisoned_tree.png").string()));
+}
+
+}  // namespace
