@@ -40,7 +40,9 @@ void LevelManager::OpenNextLevel() {
         OpenLevel(ReachedLevel());
         return;
     }
-    if (levelsInfo && levelsInfo->IsLastOfChapter(CurrentLevel()) && onChapterEnd && onChapterEnd()) return;
+    if (levelsInfo && !levelsInfo->triedAlone && levelsInfo->IsLastOfChapter(CurrentLevel()) && onChapterEnd &&
+        onChapterEnd())
+        return;
     Leave();
     OpenLevel(CurrentLevel() + 1);
 }
@@ -108,7 +110,8 @@ void LevelManager::OpenLevel(int levelNum) {
     // level map says more levels are coming) instead of the list starting over unannounced.
     if (levelsInfo && levelsInfo->Count() > 0 && levelNum > levelsInfo->Count()) {
         levelNum = levelsInfo->Count();
-        PlayNextAsReplay(levelNum, true);
+        // A level tried on its own simply plays again; it has no map to show.
+        PlayNextAsReplay(levelNum, !levelsInfo->triedAlone);
     }
     std::string name = SceneNameFor(levelNum);
     if (!name.empty() && Engine::Runtime::CanBeLoaded(name)) Engine::Runtime::LoadScene(name);
