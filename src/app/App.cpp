@@ -21,6 +21,7 @@
 #include "platform/SceneDrawCollector.h"
 #include "platform/ScriptedInput.h"
 #include "platform/SdlRuntime.h"
+#include "platform/WebPlatform.h"
 #include "platform/Window.h"
 #include "platform/WindowInput.h"
 
@@ -139,7 +140,10 @@ void App::SetUp() {
     } else {
         std::error_code ec;
         std::filesystem::create_directories(dir, ec);
+#ifndef __EMSCRIPTEN__
+        // In a browser the console is the log; a file there would only fill the page's storage.
         Engine::Log::SetFile((std::filesystem::path(dir) / "maplewick.log").string());
+#endif
         Engine::PreferenceStore::Open(dir);
     }
     if (options_.resetProgress) {
@@ -164,20 +168,45 @@ int App::Run() {
     return code;
 }
 
-int App::RunWindowed() {
+namespace {
+
+/// One window session: the window, its input and everything the frame loop keeps between
+/// frames. It lives on the heap because in a browser the frames run after RunWindowed returned.
+struct WindowedLoop {
+    explicit WindowedLoop(const Options& options) : options(options), shots(options.screenshotDir) {}
+
+    /// Sets up input and the first scene; false when the window cannot be opened.
+    bool Open();
+    /// One frame; false once the loop should end.
+    bool Frame();
+    /// After the last frame: the final picture and the autoplay's closing line.
+    void Finish();
+
+    Options options;
     std::unique_ptr<Engine::Window> window;
+    std::shared_ptr<Engine::WindowInput> input;
+    std::shared_ptr<Orvane::Maplewick::Levels::AutoPlayer> player;
+    bool running = true;
+    bool focused = true;
+    // An autoplay quits once its levels are won and the last result has been on screen a moment.
+    double quitAt = -1.0;
+    Engine::SceneDrawCollector collector;
+    Engine::DrawList list;
+    ScreenshotTaker shots;
+    Clock::time_point last;
+};
+
+bool WindowedLoop::Open() {
     try {
         window = std::make_unique<Engine::Window>();
     } catch (const std::exception& e) {
         Engine::Log::Error(fmt::format("The game window could not be opened: {}", e.what()));
-        return 1;
+        return false;
     }
-    auto input = std::make_shared<Engine::WindowInput>();
-    bool running = true;
-    bool focused = true;
-    input->onQuit = [&] { running = false; };
-    input->onFocus = [&](bool gained) { focused = gained; };
-    input->onKey = [&](Engine::Key key) {
+    input = std::make_shared<Engine::WindowInput>();
+    input->onQuit = [this] { running = false; };
+    input->onFocus = [this](bool gained) { focused = gained; };
+    input->onKey = [this](Engine::Key key) {
         switch (key) {
             case Engine::Key::Escape:
                 running = false;
@@ -191,77 +220,98 @@ int App::RunWindowed() {
         }
     };
     // With autoplay the solver drives the pointer; the window still delivers keys and quitting.
-    std::shared_ptr<Orvane::Maplewick::Levels::AutoPlayer> player;
-    if (options_.autoplay) {
+    if (options.autoplay) {
         player = MakeAutoPlayer();
         Engine::Runtime::SetInputSource(player);
     } else {
         Engine::Runtime::SetInputSource(input);
     }
-    // An autoplay quits once its levels are won and the last result has been on screen a moment.
-    double quitAt = -1.0;
     const glm::vec2 initial = window->GameScreenSize();
     input->SetScreenSize(static_cast<int>(initial.x), static_cast<int>(initial.y));
     LoadFirstScene();
-    if (options_.showFps) {
+    if (options.showFps) {
         AddFpsDisplay();
     }
+    last = Clock::now();
+    return true;
+}
 
-    Engine::SceneDrawCollector collector;
-    Engine::DrawList list;
-    ScreenshotTaker shots(options_.screenshotDir);
-    auto last = Clock::now();
-    while (running) {
-        window->PumpEvents(*input);
-        const auto now = Clock::now();
-        // A long stall (a dragged window, a debugger) must not fast-forward the game.
-        const float dt = std::min(std::chrono::duration<float>(now - last).count(), 0.1f);
-        last = now;
-        if (!running) {
-            break;
-        }
-        const glm::vec2 screen = window->GameScreenSize();
-        if (!focused) {
-            // Paused while the window is in the background: no game time passes, but the
-            // window is still redrawn now and then in case it was uncovered or resized.
-            window->Renderer().Draw(list, collector.Collect(list, screen));
-            window->Renderer().Present();
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            continue;
-        }
-        input->SetScreenSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
-        Engine::Runtime::Step(dt);
-        const glm::mat4 camera = collector.Collect(list, screen);
-        window->Renderer().Draw(list, camera);
-        if (player && quitAt < 0.0 && player->LevelsWon() >= options_.levels) {
-            quitAt = Engine::GameTime::UnscaledTime() + kResultSettleSeconds;
-        }
-        const bool finalFrame = quitAt >= 0.0 && Engine::GameTime::UnscaledTime() >= quitAt;
-        // Read back before Present: afterwards the window's buffer holds nothing certain.
-        if (shots.Due() || (finalFrame && shots.FinalMissing())) {
-            shots.Save(window->Renderer());
-        }
-        window->Renderer().Present();
-        if (finalFrame) {
-            running = false;
-        }
-        // Without vsync, keep to the target frame rate instead of spinning.
-        const int target = Engine::GameTime::TargetFrameRate();
-        if (target > 0) {
-            const auto frameEnd =
-                now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / target));
-            std::this_thread::sleep_until(frameEnd);
-        }
+bool WindowedLoop::Frame() {
+    window->PumpEvents(*input);
+    const auto now = Clock::now();
+    // A long stall (a dragged window, a debugger) must not fast-forward the game.
+    const float dt = std::min(std::chrono::duration<float>(now - last).count(), 0.1f);
+    last = now;
+    if (!running) {
+        return false;
     }
+    const glm::vec2 screen = window->GameScreenSize();
+    if (!focused) {
+        // Paused while the window is in the background: no game time passes, but the
+        // window is still redrawn now and then in case it was uncovered or resized.
+        window->Renderer().Draw(list, collector.Collect(list, screen));
+        window->Renderer().Present();
+#ifndef __EMSCRIPTEN__
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+#endif
+        return true;
+    }
+    input->SetScreenSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+    Engine::Runtime::Step(dt);
+    const glm::mat4 camera = collector.Collect(list, screen);
+    window->Renderer().Draw(list, camera);
+    if (player && quitAt < 0.0 && player->LevelsWon() >= options.levels) {
+        quitAt = Engine::GameTime::UnscaledTime() + kResultSettleSeconds;
+    }
+    const bool finalFrame = quitAt >= 0.0 && Engine::GameTime::UnscaledTime() >= quitAt;
+    // Read back before Present: afterwards the window's buffer holds nothing certain.
+    if (shots.Due() || (finalFrame && shots.FinalMissing())) {
+        shots.Save(window->Renderer());
+    }
+    window->Renderer().Present();
+    if (finalFrame) {
+        return false;
+    }
+#ifndef __EMSCRIPTEN__
+    // Without vsync, keep to the target frame rate instead of spinning. (A browser calls each
+    // frame at its own display rate.)
+    const int target = Engine::GameTime::TargetFrameRate();
+    if (target > 0) {
+        const auto frameEnd =
+            now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / target));
+        std::this_thread::sleep_until(frameEnd);
+    }
+#endif
+    return true;
+}
+
+void WindowedLoop::Finish() {
     if (shots.FinalMissing()) {
         // Quit from the keyboard or the window: draw the last state once more for its picture.
         window->Renderer().Draw(list, collector.Collect(list, window->GameScreenSize()));
         shots.Save(window->Renderer());
     }
     if (player) {
-        ReportAutoplay(*player, options_.levels);  // quitting early is the player's choice, not a failure
+        ReportAutoplay(*player, options.levels);  // quitting early is the player's choice, not a failure
     }
+}
+
+}  // namespace
+
+int App::RunWindowed() {
+    auto loop = std::make_shared<WindowedLoop>(options_);
+    if (!loop->Open()) {
+        return 1;
+    }
+#ifdef __EMSCRIPTEN__
+    // The page keeps showing the last frame after an autoplay ends; the game stays loaded.
+    Engine::WebPlatform::RunFrameLoop([loop] { return loop->Frame(); }, [loop] { loop->Finish(); });
+#else
+    while (loop->Frame()) {
+    }
+    loop->Finish();
     return 0;
+#endif
 }
 
 int App::RunHeadless() {

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "platform/Log.h"
+#include "platform/WebPlatform.h"
 
 namespace Engine {
 namespace fs = std::filesystem;
@@ -86,6 +87,10 @@ void PreferenceStore::Save() {
     std::error_code ec;
     fs::rename(tmp, _path, ec);
     if (ec) Log::Error(fmt::format("Cannot replace {}: {}", _path, ec.message()));
+#ifdef __EMSCRIPTEN__
+    // In a browser the file lives in memory until it is copied to the page's storage.
+    if (!ec) WebPlatform::SyncSavedFiles();
+#endif
 }
 
 int PreferenceStore::GetInt(const std::string& key, int defaultValue) {
