@@ -7,6 +7,7 @@ if(NOT EXISTS "${MAPLEWICK_WEB_PREFIX}/lib/libSDL2.a")
 endif()
 # The desktop reads the font from the system package; the page packs the same file at the same path.
 set(MAPLEWICK_WEB_FONT "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")
+set(MAPLEWICK_WEB_EH "-fwasm-exceptions" CACHE STRING "How C++ exceptions are compiled, as for the libraries")
 set(_inc "${MAPLEWICK_WEB_PREFIX}/include")
 set(_lib "${MAPLEWICK_WEB_PREFIX}/lib")
 
@@ -34,9 +35,9 @@ include_directories(SYSTEM ${CMAKE_SOURCE_DIR}/web/include)
 add_compile_options(-Wno-deprecated-experimental-coroutine -Wno-unused-private-field)
 
 # The game throws and catches C++ exceptions (bad level files, failed windows), so they must be
-# caught in the browser too; Emscripten only aborts on them by default.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# caught in the browser too; Emscripten only aborts on them by default. scripts/build-web says how.
+add_compile_options(${MAPLEWICK_WEB_EH})
+add_link_options(${MAPLEWICK_WEB_EH})
 
 # The page: content and the font are packed into maplewick.data at the paths the game reads on
 # the desktop; saves live in IndexedDB (IDBFS, mounted by the page before the game starts).

@@ -33,8 +33,8 @@ async function waitForServer(port, deadline) {
   }
 }
 
-/// Starts the server and the browser; returns { url, browser, close }.
-async function open(folder) {
+/// Starts the server and the browser (with `extraArgs` for Chromium); returns { url, browser, close }.
+async function open(folder, extraArgs = []) {
   if (!fs.existsSync(path.join(folder, 'index.html'))) throw new Error(`no page in ${folder}: run make web`);
   const port = await freePort();
   const server = spawn('python3', ['-m', 'http.server', String(port), '--bind', '127.0.0.1', '--directory', folder],
@@ -55,6 +55,7 @@ async function open(folder) {
     ];
     // Chromium's sandbox refuses to run as root; anyone else keeps it.
     if (typeof process.getuid === 'function' && process.getuid() === 0) args.push('--no-sandbox');
+    args.push(...extraArgs);
     browser = await puppeteer.launch({
       executablePath: CHROMIUM, headless: true, userDataDir: profile, args, protocolTimeout: 300000,
     });
