@@ -4,7 +4,7 @@ BUILD      ?= build
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: deps configure build play test bench asan clean web
+.PHONY: deps configure build play test bench asan clean install web
 
 deps:
 	@bash scripts/install-deps
@@ -15,7 +15,9 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-play: build
+# The game alone: the tests and benchmarks are not needed to play.
+play: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target maplewick
 	@bash scripts/play $(BUILD)/maplewick $(ARGS)
 
 test: build

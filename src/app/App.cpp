@@ -10,13 +10,17 @@
 #include <fmt/format.h>
 
 #include "app/GameScenes.h"
+#include "audio/SoundBank.h"
 #include "core/LevelManager.h"
 #include "core/UIManager.h"
 #include "core/util/FPSDisplay.h"
 #include "game/AnalyticsLineWriter.h"
 #include "game/GameManager.h"
 #include "levels/AutoPlayer.h"
+#include "platform/Audio.h"
 #include "platform/Engine.h"
+#include "platform/QuitSignal.h"
+#include "platform/Resources.h"
 #include "platform/Renderer2D.h"
 #include "platform/SceneDrawCollector.h"
 #include "platform/ScriptedInput.h"
@@ -108,16 +112,36 @@ private:
     bool keptLast_ = false;
 };
 
+/// The window's sound: the device is opened and the game's sounds made while it lives.
+class SoundSession {
+public:
+    explicit SoundSession(const std::string& tracePath) {
+        Engine::Audio::Open();
+        Orvane::Maplewick::Audio::SoundBank::Load(tracePath);
+    }
+    ~SoundSession() {
+        Orvane::Maplewick::Audio::SoundBank::Unload();
+        Engine::Audio::Close();
+    }
+    SoundSession(const SoundSession&) = delete;
+    SoundSession& operator=(const SoundSession&) = delete;
+};
+
 std::shared_ptr<Orvane::Maplewick::Levels::AutoPlayer> MakeAutoPlayer() {
     return std::make_shared<Orvane::Maplewick::Levels::AutoPlayer>(
-        Orvane::Maplewick::Levels::AutoPlayer::FromLevelFolder(std::filesystem::path(MAPLEWICK_CONTENT_DIR) /
-                                                               "levels"));
+        Orvane::Maplewick::Levels::AutoPlayer::FromLevelFolder(Engine::Resources::ContentRoot() / "levels"));
 }
 
 /// The autoplay's closing line; false when it stopped short of the levels asked for.
+/// A result line: on standard output beside the level results, and in the log file.
+void Result(const std::string& line) {
+    std::fputs((line + "\n").c_str(), stdout);
+    std::fflush(stdout);
+    Engine::Log::Info(line);  // for the log file; the terminal shows info lines only when verbose
+}
+
 bool ReportAutoplay(const Orvane::Maplewick::Levels::AutoPlayer& player, int levels) {
-    Engine::Log::Info(
-        fmt::format("Autoplay: {} of {} levels won, {} lost", player.LevelsWon(), levels, player.LevelsLost()));
+    Result(fmt::format("Autoplay: {} of {} levels won, {} lost", player.LevelsWon(), levels, player.LevelsLost()));
     if (player.LevelsWon() >= levels) {
         return true;
     }
@@ -129,7 +153,7 @@ bool ReportAutoplay(const Orvane::Maplewick::Levels::AutoPlayer& player, int lev
 
 }  // namespace
 
-void App::SetUp() {
+int App::SetUp() {
     std::string dir = options_.dataDir;
     if (dir.empty()) {
         dir = Engine::SdlRuntime::UserDataDir("Orvane", "Maplewick");
@@ -140,11 +164,24 @@ void App::SetUp() {
     } else {
         std::error_code ec;
         std::filesystem::create_directories(dir, ec);
+        // One game per data folder: two would write over each other's progress.
+        std::string error;
+        switch (lock_.Acquire(dir, error)) {
+            case Engine::FolderLock::Result::Locked:
+                break;
+            case Engine::FolderLock::Result::HeldElsewhere:
+                Engine::Log::Error(fmt::format("Maplewick is already running with the data folder {}", dir));
+                return 2;
+            case Engine::FolderLock::Result::Unavailable:
+                // A read-only folder: the store finds that out and says so once.
+                break;
+        }
 #ifndef __EMSCRIPTEN__
         // In a browser the console is the log; a file there would only fill the page's storage.
         Engine::Log::SetFile((std::filesystem::path(dir) / "maplewick.log").string());
 #endif
         Engine::PreferenceStore::Open(dir);
+        if (lock_.Held()) Engine::PreferenceStore::RemoveLeftoverTemps();  // from killed runs
     }
     if (options_.resetProgress) {
         Engine::PreferenceStore::DeleteAll();
@@ -152,15 +189,29 @@ void App::SetUp() {
     }
     Engine::Random::Seed(options_.seed);
     Orvane::Maplewick::GameNames::TellEngine();
-    RegisterGameScenes(MAPLEWICK_CONTENT_DIR);
+    Engine::Log::Info(fmt::format("Content from {}", Engine::Resources::ContentRoot().string()));
+    std::vector<std::string> listProblems;
+    if (!RegisterGameScenes(Engine::Resources::ContentRoot(), &listProblems)) {
+        // Without a level list the title card would wait for ever: say why, and how out.
+        levelListBroken_ = true;
+        for (const std::string& p : listProblems) notices_->Add(p);
+        notices_->Add("The levels cannot be started. Fix the file and start the game again (Esc quits).");
+    }
     if (!options_.screenshotDir.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(options_.screenshotDir, ec);
     }
+    notices_->Refresh();
+    return 0;
+}
+
+int App::StoppedBySignal(int signal) const {
+    Result(fmt::format("Stopped by {}; progress is saved", Engine::QuitSignal::Name(signal)));
+    return 128 + signal;
 }
 
 int App::Run() {
-    SetUp();
+    if (const int code = SetUp()) return code;
     const int code = options_.headless ? RunHeadless() : RunWindowed();
     // Analytics lines are written on a worker: none may be lost when the game quits.
     Orvane::Maplewick::GameManagement::AnalyticsLineWriter::Flush();
@@ -170,12 +221,14 @@ int App::Run() {
 
 namespace {
 
-/// One window session: the window, its input and everything the frame loop keeps between
-/// frames. It lives on the heap because in a browser the frames run after RunWindowed returned.
+/// One window session: the window, its sound and input and everything the frame loop keeps
+/// between frames. It lives on the heap because in a browser the frames run after RunWindowed
+/// has returned.
 struct WindowedLoop {
-    explicit WindowedLoop(const Options& options) : options(options), shots(options.screenshotDir) {}
+    WindowedLoop(const Options& options, std::shared_ptr<NoticeBanner> notices)
+        : options(options), notices(std::move(notices)), shots(options.screenshotDir) {}
 
-    /// Sets up input and the first scene; false when the window cannot be opened.
+    /// Sets up sound, input and the first scene; false when the window cannot be opened.
     bool Open();
     /// One frame; false once the loop should end.
     bool Frame();
@@ -183,7 +236,9 @@ struct WindowedLoop {
     void Finish();
 
     Options options;
+    std::shared_ptr<NoticeBanner> notices;
     std::unique_ptr<Engine::Window> window;
+    std::unique_ptr<SoundSession> sound;
     std::shared_ptr<Engine::WindowInput> input;
     std::shared_ptr<Orvane::Maplewick::Levels::AutoPlayer> player;
     bool running = true;
@@ -203,9 +258,13 @@ bool WindowedLoop::Open() {
         Engine::Log::Error(fmt::format("The game window could not be opened: {}", e.what()));
         return false;
     }
+    sound = std::make_unique<SoundSession>(options.soundTrace);
     input = std::make_shared<Engine::WindowInput>();
     input->onQuit = [this] { running = false; };
-    input->onFocus = [this](bool gained) { focused = gained; };
+    input->onFocus = [this](bool gained) {
+        focused = gained;
+        Engine::Audio::SetPaused(!gained);
+    };
     input->onKey = [this](Engine::Key key) {
         switch (key) {
             case Engine::Key::Escape:
@@ -238,6 +297,9 @@ bool WindowedLoop::Open() {
 
 bool WindowedLoop::Frame() {
     window->PumpEvents(*input);
+    if (Engine::QuitSignal::Requested()) {
+        return false;
+    }
     const auto now = Clock::now();
     // A long stall (a dragged window, a debugger) must not fast-forward the game.
     const float dt = std::min(std::chrono::duration<float>(now - last).count(), 0.1f);
@@ -259,6 +321,8 @@ bool WindowedLoop::Frame() {
     input->SetScreenSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
     Engine::Runtime::Step(dt);
     const glm::mat4 camera = collector.Collect(list, screen);
+    notices->Refresh();
+    notices->Draw(list, screen.x, screen.y);
     window->Renderer().Draw(list, camera);
     if (player && quitAt < 0.0 && player->LevelsWon() >= options.levels) {
         quitAt = Engine::GameTime::UnscaledTime() + kResultSettleSeconds;
@@ -299,7 +363,7 @@ void WindowedLoop::Finish() {
 }  // namespace
 
 int App::RunWindowed() {
-    auto loop = std::make_shared<WindowedLoop>(options_);
+    auto loop = std::make_shared<WindowedLoop>(options_, notices_);
     if (!loop->Open()) {
         return 1;
     }
@@ -310,11 +374,16 @@ int App::RunWindowed() {
     while (loop->Frame()) {
     }
     loop->Finish();
+    if (const int signal = Engine::QuitSignal::Requested()) {
+        return StoppedBySignal(signal);
+    }
     return 0;
 #endif
 }
 
 int App::RunHeadless() {
+    // Headless time runs faster than the clock, so sound would not line up with the play.
+    Engine::Log::Info("Headless run: no sound");
     // Autoplay drives the pointer itself; otherwise nothing touches the screen.
     std::shared_ptr<Orvane::Maplewick::Levels::AutoPlayer> player;
     if (options_.autoplay) {
@@ -344,6 +413,8 @@ int App::RunHeadless() {
     ScreenshotTaker shots(options_.screenshotDir);
     auto photograph = [&] {
         const glm::mat4 camera = collector.Collect(list, {kHeadlessWidth, kHeadlessHeight});
+        notices_->Refresh();
+        notices_->Draw(list, kHeadlessWidth, kHeadlessHeight);
         renderer->Draw(list, camera);
         shots.Save(*renderer);
     };
@@ -352,19 +423,42 @@ int App::RunHeadless() {
     const double duration =
         (options_.autoplay ? kAutoplaySecondsPerLevel : kHeadlessSeconds) * static_cast<double>(options_.levels);
     auto done = [&] { return player && player->LevelsWon() >= options_.levels; };
+    auto stopped = [] { return Engine::QuitSignal::Requested() != 0; };
+    // A level the autoplay cannot play (a refused file) shows its card for good: photograph
+    // it once, a moment after it appears, instead of every few seconds until the time is up.
+    double stuckSince = -1.0;
+    auto stuck = [&] {
+        if (!player || player->Problem().empty()) {
+            stuckSince = -1.0;
+            return false;
+        }
+        if (stuckSince < 0.0) stuckSince = Engine::GameTime::UnscaledTime();
+        return Engine::GameTime::UnscaledTime() - stuckSince >= kResultSettleSeconds;
+    };
     auto step = [&] {
         Engine::Runtime::Step(kHeadlessDt);
         if (renderer && shots.Due()) {
             photograph();
         }
     };
-    while (Engine::GameTime::UnscaledTime() < duration && !done()) step();
+    if (levelListBroken_) {
+        // Nothing can start: the title card and the notice, once, and a failure.
+        for (int i = 0; i < 3; ++i) Engine::Runtime::Step(kHeadlessDt);
+        if (renderer) photograph();
+        Engine::Log::Error("No level can be started: the level list cannot be read");
+        return 1;
+    }
+    while (Engine::GameTime::UnscaledTime() < duration && !done() && !stopped() && !stuck()) step();
     // Let the last result settle: the win screen opens a moment after the win.
     for (double end = Engine::GameTime::UnscaledTime() + kResultSettleSeconds;
-         done() && Engine::GameTime::UnscaledTime() < end;)
+         done() && !stopped() && Engine::GameTime::UnscaledTime() < end;)
         step();
     if (renderer && shots.FinalMissing()) {
         photograph();  // the final state
+    }
+    if (const int signal = Engine::QuitSignal::Requested()) {
+        if (player) ReportAutoplay(*player, options_.levels);
+        return StoppedBySignal(signal);
     }
     if (player && !ReportAutoplay(*player, options_.levels)) {
         return 1;

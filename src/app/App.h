@@ -1,6 +1,10 @@
 #pragma once
 
 #include "app/CommandLine.h"
+#include "app/NoticeBanner.h"
+#include "platform/FolderLock.h"
+
+#include <memory>
 
 namespace Maplewick::App {
 
@@ -12,13 +16,22 @@ public:
 
     /// Runs until the player quits or the headless run is over; returns the process exit code.
     int Run();
+    /// What the banner over the game says (save trouble, an unreadable level list).
+    const std::vector<std::string>& Notices() const { return notices_->Notices(); }
 
 private:
-    void SetUp();
+    /// 0 when the game can start, else the process exit code.
+    int SetUp();
+    /// The exit code of a run ended by a signal, after saying so.
+    int StoppedBySignal(int signal) const;
     int RunWindowed();
     int RunHeadless();
 
     Options options_;
+    Engine::FolderLock lock_;
+    // Shared with the window's frame loop, which in a browser outlives this call.
+    std::shared_ptr<NoticeBanner> notices_ = std::make_shared<NoticeBanner>();
+    bool levelListBroken_ = false;
 };
 
 }  // namespace Maplewick::App

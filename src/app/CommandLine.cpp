@@ -26,7 +26,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& out) {
-            if (i + 1 >= args.size() || args[i + 1].empty()) {
+            // "--screenshot-dir --levels" forgot the folder: the next option is not a value.
+            if (i + 1 >= args.size() || args[i + 1].empty() || args[i + 1].rfind("--", 0) == 0) {
                 return false;
             }
             out = args[++i];
@@ -49,6 +50,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (i + 1 < args.size() && !args[i + 1].empty() && args[i + 1].rfind("--", 0) != 0) {
                 o.checkLevelsDir = args[++i];
             }
+        } else if (a == "--verbose") {
+            o.verbose = true;
+        } else if (a == "--content-dir") {
+            if (!value(o.contentDir)) {
+                return {std::nullopt, "--content-dir needs a folder"};
+            }
         } else if (a == "--data-dir") {
             if (!value(o.dataDir)) {
                 return {std::nullopt, "--data-dir needs a folder"};
@@ -56,6 +63,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--screenshot-dir") {
             if (!value(o.screenshotDir)) {
                 return {std::nullopt, "--screenshot-dir needs a folder"};
+            }
+        } else if (a == "--sound-trace") {
+            if (!value(o.soundTrace)) {
+                return {std::nullopt, "--sound-trace needs a file"};
             }
         } else if (a == "--levels") {
             if (!value(v) || !ParseNumber(v, 1, o.levels)) {
@@ -81,9 +92,12 @@ std::string HelpText(const std::string& program) {
            "  --levels N            levels to play with --autoplay before quitting (default 1)\n"
            "  --seed S              random seed for a repeatable run (default 1)\n"
            "  --screenshot-dir DIR  write PNG screenshots into DIR\n"
+           "  --sound-trace FILE    write the time and name of every sound played into FILE\n"
            "  --fps                 show the frame rate\n"
            "  --reset-progress      start from a fresh save\n"
            "  --check-levels [DIR]  check the level files (default: the game's own) and quit\n"
+           "  --content-dir DIR     read levels and resources from DIR (default: found beside the game)\n"
+           "  --verbose             show every log line in the terminal, not only warnings and errors\n"
            "  --help                show this help\n";
 }
 

@@ -15,11 +15,14 @@ struct Options {
     int levels = 1;             ///< levels to play in autoplay before quitting
     std::uint32_t seed = 1;     ///< random seed, for repeatable runs
     std::string screenshotDir;  ///< write screenshots here; empty: none
+    std::string soundTrace;     ///< log every sound played (mix time and cue) here; empty: none
     bool showFps = false;
     bool resetProgress = false;
     bool help = false;
     bool checkLevels = false;    ///< validate the level files and quit
     std::string checkLevelsDir;  ///< the folder to check; empty: the game's own levels
+    std::string contentDir;      ///< the content folder; empty: found beside the game
+    bool verbose = false;        ///< every log line in the terminal, not only warnings and errors
 };
 
 /// The result of parsing: options, or a one-line error for the user.

@@ -32,17 +32,19 @@ const Levels::LevelDefinition* LevelDefinitionFor(const std::string& sceneName) 
     return it == Definitions().end() ? nullptr : &it->second;
 }
 
-bool RegisterGameScenes(const std::filesystem::path& contentDir) {
+bool RegisterGameScenes(const std::filesystem::path& contentDir, std::vector<std::string>* problems) {
     auto levelsInfo = std::make_shared<Orvane::Maplewick::LevelsInfo>();
     Engine::Runtime::RegisterScene(Levels::LevelSceneBuilder::kBootScene, [levelsInfo](Engine::Scene& scene) {
         Levels::LevelSceneBuilder::BuildBoot(scene, levelsInfo);
     });
 
     const std::filesystem::path levelDir = contentDir / "levels";
-    const auto list = Levels::LevelList::FromFile(levelDir / Levels::LevelList::FileName, Levels::LevelList::FileName);
+    const auto list = Levels::LevelList::FromFile(levelDir / Levels::LevelList::FileName,
+                                                  (levelDir / Levels::LevelList::FileName).string());
     if (!list.list) {
         for (const auto& problem : list.problems) {
             Engine::Log::Error(problem.ToString());
+            if (problems) problems->push_back(problem.ToString());
         }
         return false;
     }

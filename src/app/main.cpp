@@ -4,7 +4,11 @@
 
 #include "app/App.h"
 #include "app/CommandLine.h"
+#include "app/ContentLocator.h"
+#include "platform/Log.h"
+#include "platform/Resources.h"
 #include "app/LevelCheckCommand.h"
+#include "platform/QuitSignal.h"
 #include <iostream>
 
 int main(int argc, char** argv) {
@@ -18,8 +22,19 @@ int main(int argc, char** argv) {
         std::fputs(Maplewick::App::HelpText("maplewick").c_str(), stdout);
         return 0;
     }
+    std::string error;
+    const auto content = Maplewick::App::ContentLocator::Find(parsed.options->contentDir,
+                                                              Maplewick::App::ContentLocator::ExecutablePath(), error);
+    if (!content) {
+        std::fprintf(stderr, "maplewick: %s\n", error.c_str());
+        return 2;
+    }
+    Engine::Resources::SetContentRoot(*content);
     if (parsed.options->checkLevels) {
         return Maplewick::App::RunLevelCheck(parsed.options->checkLevelsDir, std::cout);
     }
+    // The terminal shows results, warnings and errors; the log file keeps the rest.
+    if (!parsed.options->verbose) Engine::Log::SetStderrLevel(Engine::LogLevel::Warning);
+    Engine::QuitSignal::Install();
     return Maplewick::App::App(std::move(*parsed.options)).Run();
 }

@@ -27,6 +27,8 @@ inline constexpr const char* InputFollower = "InputFollower";
 
 namespace UiIds {
 inline constexpr const char* CoinLine = "coinUI";  // the win screen's "+N" coin line
+// Guides: the fail card's cause line.
+inline constexpr const char* FailCause = "failCause";
 }  // namespace UiIds
 
 namespace MaterialProperties {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/FunctionDelayUtility.h"
+#include "core/LevelManager.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Runtime.h"
@@ -17,7 +18,7 @@ void GameStarter::Awake() {
 
 void GameStarter::LoadingScreen() {
     if (isDebug) Engine::PreferenceStore::SetInt("currentLevel", 1);
-    int level = Engine::PreferenceStore::GetInt("currentLevel", 1);
+    int level = LevelManager::StoredLevel();
     const LevelData* entry = levelsInfo ? levelsInfo->EntryFor(level) : nullptr;
     if (!entry) {
         Engine::Log::Error("The level list is empty: nothing to load");

@@ -1,5 +1,7 @@
 #include "core/LevelManager.h"
 
+#include <algorithm>
+
 #include "core/GameStateManagerBase.h"
 #include "core/ServiceProvider.h"
 #include "platform/PreferenceStore.h"
@@ -10,8 +12,12 @@ namespace Orvane::Maplewick {
 
 using Orvane::Core::StateModule::Core::GameStateManagerBase;
 
+int LevelManager::StoredLevel() {
+    return std::clamp(Engine::PreferenceStore::GetInt("currentLevel", 1), 1, kMaxLevel);
+}
+
 void LevelManager::Awake() {
-    _currentLevel = Engine::PreferenceStore::GetInt("currentLevel", 1);
+    _currentLevel = StoredLevel();
     CoreFramework::ServiceProvider::Initialize();
 }
 
@@ -32,7 +38,7 @@ void LevelManager::RestartLevel() {
 }
 
 void LevelManager::OnLevelSuccess() {
-    Engine::PreferenceStore::SetInt("currentLevel", CurrentLevel() + 1);
+    Engine::PreferenceStore::SetInt("currentLevel", std::min(CurrentLevel(), kMaxLevel - 1) + 1);
 }
 
 std::string LevelManager::SceneNameFor(int levelNum) const {

@@ -11,6 +11,12 @@ namespace Orvane::Maplewick {
 
 class LevelManager : public CoreFramework::Service {
 public:
+    /// The highest level number kept: a stored number outside 1..kMaxLevel is brought inside.
+    static constexpr int kMaxLevel = 9999;
+    /// "currentLevel" as stored, clamped to 1..kMaxLevel (a hand-edited or damaged value must
+    /// neither wrap round nor be shown and saved back).
+    static int StoredLevel();
+
     std::string scenePrefix = "Scene";
     std::shared_ptr<LevelsInfo> levelsInfo;
     /// Raised by RestartLevel before the level is left, whoever asked for the restart.

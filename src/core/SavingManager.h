@@ -9,6 +9,8 @@
 #include <string>
 
 #include "core/StaticRegistry.h"
+#include "platform/FileRotation.h"
+#include "platform/JsonDuplicateKey.h"
 #include "platform/Types.h"
 
 namespace Orvane::Maplewick {
@@ -27,14 +29,19 @@ public:
     static void SetDataDirectory(std::string dir) { _dir = std::move(dir); }
     static std::string GetFilePath(const std::string& fileName);
 
-    /// Writes the object; a failure is passed on (std::runtime_error) after the file is closed.
+    /// Writes the object through a temp file and a rename, so a process killed mid-write
+    /// keeps the earlier file; a failure is passed on (std::runtime_error) after the file is
+    /// closed.
     template <class T>
     static void SaveFile(const std::string& fileName, const T& state) {
-        std::string text = nlohmann::json(state).dump();
-        std::ofstream out(GetFilePath(fileName), std::ios::binary | std::ios::trunc);
-        if (out) out << text;
-        bool ok = static_cast<bool>(out);
-        out.close();
+        const std::string text = nlohmann::json(state).dump();
+        const bool ok = Engine::FileRotation::WriteWhole(GetFilePath(fileName), [&](const std::string& tmp) {
+            std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+            if (out) out << text;
+            bool written = static_cast<bool>(out);
+            out.close();
+            return written && !out.fail();
+        });
         if (!ok) throw std::runtime_error("Cannot write " + GetFilePath(fileName));
     }
 
@@ -45,9 +52,13 @@ public:
         std::string path = GetFilePath(fileName);
         if (!std::filesystem::exists(path)) return std::nullopt;
         std::ifstream in(path, std::ios::binary);
-        nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+        const std::string text((std::istreambuf_iterator<char>(in)), {});
+        const bool readOk = !in.bad();
         in.close();
-        if (j.is_discarded()) throw std::runtime_error("Cannot read " + path);
+        nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+        if (!readOk || j.is_discarded()) throw std::runtime_error("Cannot read " + path);
+        if (auto dup = Engine::JsonDuplicateKey::Find(text))
+            throw std::runtime_error("Cannot read " + path + ": \"" + *dup + "\": duplicate key");
         return j.get<T>();
     }
 

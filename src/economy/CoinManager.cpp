@@ -1,5 +1,8 @@
 #include "economy/CoinManager.h"
 
+#include <algorithm>
+
+#include "audio/SoundBank.h"
 #include "economy/CoinUI.h"
 #include "platform/Camera.h"
 #include "platform/Collider.h"
@@ -17,16 +20,21 @@ namespace CoreFramework {
 void CoinManager::Awake() {
     coinUI = Engine::Runtime::FindObjectOfType<CoinUI>(true);
     _totalCoins = ReadCoins();
+    _startCoins = _totalCoins;
+}
+
+int CoinManager::Saturated(int total, long long amount) {
+    return static_cast<int>(std::clamp<long long>(static_cast<long long>(total) + amount, 0, kMaxCoins));
 }
 
 void CoinManager::FoldCache() {
-    _totalCoins += coinsInCache;
+    _totalCoins = Saturated(_totalCoins, coinsInCache);
     coinsInCache = 0;
 }
 
 void CoinManager::AddCoins(int amount, bool save) {
-    coinsInCache += amount;
-    FoldCache();
+    _totalCoins = Saturated(_totalCoins, static_cast<long long>(coinsInCache) + amount);
+    coinsInCache = 0;
     if (save) WriteCoins(_totalCoins);
 }
 
@@ -35,7 +43,8 @@ void CoinManager::ReduceCoin(int amount) {
         Engine::Log::Warning("Doesnt have enough money! Returning.");
         return;
     }
-    _totalCoins -= amount;
+    _totalCoins = Saturated(_totalCoins, -static_cast<long long>(amount));
+    _startCoins = Saturated(_startCoins, -static_cast<long long>(amount));  // a purchase is not what the level added
     WriteCoins(_totalCoins);
 }
 
@@ -53,7 +62,7 @@ void CoinManager::WriteCoins(int coins) {
 }
 
 int CoinManager::ReadCoins() {
-    return Engine::PreferenceStore::GetInt("coins", 0);
+    return std::clamp(Engine::PreferenceStore::GetInt("coins", 0), 0, kMaxCoins);
 }
 
 void CoinManager::UpdateUI(float time) {
@@ -78,9 +87,10 @@ void CoinManager::MoveCoinToUI(Engine::Collider& col) {
     _sequence.Append(Engine::Tweens::Move(coin->GetTransform(), target, 0.75f));
     _sequence.SetEase(Engine::Ease::InCubic);
     _sequence.Insert(0.5f, Engine::Tweens::Scale(coin->GetTransform(), 0.0f, 0.1f).OnComplete([this, coin] {
-        _totalCoins += coinsInCache + 5;
+        _totalCoins = Saturated(_totalCoins, static_cast<long long>(coinsInCache) + 5);
         coinsInCache = 0;
         UpdateUI(0.1f);
+        Orvane::Maplewick::Audio::SoundBank::Play(Orvane::Maplewick::Audio::SoundCue::CoinLand);
         coin->SetActive(false);
     }));
     _sequence.SetLink(LifeToken());

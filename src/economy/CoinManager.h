@@ -18,6 +18,12 @@ class CoinUI;
 
 class CoinManager : public Service {
 public:
+    /// The most coins a wallet holds; stored counts are clamped to 0..kMaxCoins on reading and
+    /// every addition stops there instead of wrapping round.
+    static constexpr int kMaxCoins = 999999;
+    /// `total` + `amount`, kept within 0..kMaxCoins.
+    static int Saturated(int total, long long amount);
+
     /// Coins waiting to be folded into the total; zero between operations.
     int coinsInCache = 0;
     CoinUI* coinUI = nullptr;
@@ -37,6 +43,8 @@ public:
     }
 
     int TotalCoins() const { return _totalCoins; }
+    /// Coins this level scene has added to the wallet so far (spending not counted against it).
+    int LevelCoins() const { return _totalCoins + coinsInCache - _startCoins; }
 
     /// Adds coins in memory, writing the new total too when `save`. The counter is not refreshed.
     void AddCoins(int amount, bool save);
@@ -58,6 +66,7 @@ public:
 private:
     void FoldCache();
     int _totalCoins = 0;
+    int _startCoins = 0;
     Engine::Sequence _sequence;
     Engine::GameObject* _instantiatedCoin = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "economy/SeedManager.h"
 
+#include "audio/SoundBank.h"
 #include "platform/Camera.h"
 #include "platform/CanvasGroup.h"
 #include "platform/GameObject.h"
@@ -11,6 +12,19 @@
 namespace Orvane::Maplewick {
 
 void SeedManager::InstanceInit() {
+    if (Engine::PreferenceStore::GetInt("RandomLevel", 0) == 1) HideSeedForRandomLevels();
+}
+
+void SeedManager::Configure(const Settings& settings) {
+    _firstSeed = settings.slots[0];
+    _secondSeed = settings.slots[1];
+    _thirdSeed = settings.slots[2];
+    _seedCanvasGroup = settings.bar;
+    _seedActiveImage = settings.activeSprite;
+    _seedPassiveImage = settings.passiveSprite;
+    test = settings.seed;
+    _camera = settings.camera;
+    // A random level set at creation hid no seed yet: the seed arrives only now.
     if (Engine::PreferenceStore::GetInt("RandomLevel", 0) == 1) HideSeedForRandomLevels();
 }
 
@@ -66,6 +80,7 @@ void SeedManager::SetCanvasGroup(bool isOpened) {
 }
 
 void SeedManager::PopSlot(Engine::Image* slot, float backDelay) {
+    Audio::SoundBank::Play(Audio::SoundCue::SeedLand);
     Engine::Transform& t = slot->GetTransform();
     Engine::Tweens::Scale(t, 1.3f, 0.25f);
     Engine::Tweens::Scale(t, 1.0f, 0.25f).SetDelay(backDelay);

@@ -33,6 +33,17 @@ public:
     /// The camera that works out where on the bar the seed lands.
     Engine::Camera* _camera = nullptr;
 
+    /// What the level scene wires in: the bar, its slots and sprites, the seed and the camera.
+    struct Settings {
+        Engine::Image* slots[3] = {nullptr, nullptr, nullptr};
+        Engine::CanvasGroup* bar = nullptr;
+        std::string activeSprite;
+        std::string passiveSprite;
+        Engine::GameObject* seed = nullptr;
+        Engine::Camera* camera = nullptr;
+    };
+    void Configure(const Settings& settings);
+
     bool isFirstUnlocked = false;
     bool isSecondUnlocked = false;
     bool isThirdUnlocked = false;

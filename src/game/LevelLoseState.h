@@ -13,6 +13,13 @@ public:
     LevelLoseState(float cameraDelay, float uiDelay, std::string reason = {})
         : LevelEndState(cameraDelay, uiDelay), _reason(std::move(reason)) {}
 
+    /// What the fail card tells the player about `reason`; a reason it does not know gets a
+    /// general line.
+    static std::string CauseText(const std::string& reason);
+
+    /// The few words the floating fail text adds.
+    static std::string ShortCause(const std::string& reason);
+
     void OnEnter() override;
     void OnExit() override;
     void HandleCamera();

@@ -3,16 +3,22 @@
 
 #include "game/LevelReport.h"
 
+#include "audio/SoundBank.h"
+
 #include "core/FunctionDelayUtility.h"
 #include "core/LevelManager.h"
 #include "core/ServiceProvider.h"
 #include "core/UIManager.h"
 #include "economy/CoinManager.h"
+#include "economy/FlowerUnlockData.h"
 #include "economy/SeedManager.h"
+#include "ui/WinCoinLine.h"
 #include "game/EventManager.h"
 #include "game/GameManager.h"
 #include "tree/Pooler.h"
 #include "input/InputController.h"
+#include "ui/FeedBackManager.h"
+#include "ui/MiniGameTutorial.h"
 #include "platform/Log.h"
 #include "platform/EngineError.h"
 #include "platform/GameObject.h"
@@ -28,6 +34,7 @@ void LevelWinState::OnEnter() {
     if (GameManager::isBonusLevel) {
         GameManager::isBonusLevel = false;
     } else {
+        FlowerUnlockData::Instance()->AdvanceOnWin(SeedManager::Instance()->isThirdUnlocked);
         SeedManager::Instance()->CheckSeedData();
     }
     _uiManager = &ServiceProvider::GetService<UIManager>();
@@ -35,11 +42,15 @@ void LevelWinState::OnEnter() {
     GameManager::isLevelFinished = true;
     // The mini game's tap hint goes away with the win.
     if (auto* input = Input::InputController::Current(); input && input->miniGameTutorial)
-        input->miniGameTutorial->SetActive(false);
+        input->miniGameTutorial->CloseMiniGameTutorial();
+    CoreFramework::FeedBackManager::Raise(CoreFramework::FeedbackType::Win);
     // Bound to this state: a scene load frees it and drops the call with it.
     Orvane::Core::Utility::FunctionDelayUtility::CallDelayedFor(
         this, [this] { HandleUI(); }, _uiDelay);
     _levelManager = &ServiceProvider::GetService<LevelManager>();
+    // The coins go to disk before the level advance: a game killed in between must not
+    // resume at the next level without the coins this one earned.
+    ServiceProvider::GetService<CoreFramework::CoinManager>().SaveCoins();
     _levelManager->OnLevelSuccess();
     Pooler::HandBackAll();
     GameManagement::EventManager::Instance()->SendLevelCompleteEvent(_levelManager->CurrentLevel());
@@ -47,16 +58,24 @@ void LevelWinState::OnEnter() {
 }
 
 void LevelWinState::HandleUI() {
-    // Reported with the win screen: by then the last fruit's coin has landed in the wallet.
+    // Reported with the win screen: by then the last fruit's coin has landed in the wallet,
+    // and it is saved before it is reported.
+    auto& wallet = ServiceProvider::GetService<CoreFramework::CoinManager>();
+    wallet.SaveCoins();
     LevelReport::Won(_levelManager->CurrentLevel(), GameManagement::EventManager::Instance()->LevelDuration,
-                     ServiceProvider::GetService<CoreFramework::CoinManager>().TotalCoins());
+                     wallet.TotalCoins());
     _uiManager->SetScreen(ScreenCode::LevelEndWin);
-    // A label only: the coins themselves came from fruit, worms and bonus coins.
+    Audio::SoundBank::Play(Audio::SoundCue::Win);
+    // The coins this level added (fruit, worms, bonus coins), counting up; the win adds none.
     UIElement* coinLabel = _uiManager->GetUIElement(GameNames::UiIds::CoinLine);
     if (!coinLabel) return;
     auto* text = coinLabel->GetGameObject().GetComponentInChildren<Engine::Text>(true);
     if (!text) throw Engine::NullReferenceError("The \"coinUI\" element has no text");
-    text->SetText("+" + std::to_string(30));
+    const int coins = ServiceProvider::GetService<CoreFramework::CoinManager>().LevelCoins();
+    if (auto* line = text->GetGameObject().GetComponent<UI::WinCoinLine>())
+        line->CountUp(coins);
+    else
+        text->SetText("+" + std::to_string(coins));
 }
 
 void LevelWinState::OnExit() {

@@ -7,6 +7,7 @@
 #include "game/GameManager.h"
 #include "game/camera/CameraManager.h"
 #include "input/InputController.h"
+#include "ui/MiniGameTutorial.h"
 #include "platform/Log.h"
 #include "tree/FlowerPotAnimationHandler.h"
 #include "tree/TreeManager.h"
@@ -48,7 +49,7 @@ void MiniGameState::EnablePlay() {
     GameManager::isMiniGamePlayable = true;
     // The hint that shows where to tap; the steering input holds it for the level.
     if (auto* input = Input::InputController::Current(); input && input->miniGameTutorial)
-        input->miniGameTutorial->SetActive(true);
+        input->miniGameTutorial->OpenMiniGameTutorial();
 }
 
 }  // namespace Orvane::Maplewick

@@ -24,6 +24,10 @@ class DiggingController;
 class RootHead;
 }  // namespace Orvane::Maplewick::Digging
 
+namespace Orvane::Maplewick::UI {
+class MiniGameTutorial;
+}
+
 namespace Orvane::Maplewick::Input {
 
 class InputFollower;
@@ -48,7 +52,8 @@ public:
     /// Dig points are appended this frame.
     bool willDig = false;
     Engine::Button* restartButton = nullptr;
-    Engine::GameObject* miniGameTutorial = nullptr;
+    /// The mini game's hint, opened once the fruit can be tapped.
+    UI::MiniGameTutorial* miniGameTutorial = nullptr;
     /// Set while the follower is carried into finishing water: dig points keep coming.
     bool willFinishDig = false;
     /// Raised by OnDownMiniGame: a press during the end-level mini game.

@@ -3,6 +3,7 @@
 #include "core/GameStateManagerBase.h"
 #include "core/LevelManager.h"
 #include "core/UIScreen.h"
+#include "economy/ItemUnlock.h"
 #include "game/GameManager.h"
 #include "game/LevelLoseState.h"
 #include "game/LevelWinState.h"
@@ -13,7 +14,9 @@
 #include "terrain/RootHead.h"
 #include "tree/Fruit.h"
 #include "tree/TreeManager.h"
+#include "ui/Tutorial.h"
 #include "platform/Button.h"
+#include "ui/WinScreen.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/InputState.h"
@@ -219,6 +222,9 @@ void AutoPlayer::StartScene(LevelManager* manager) {
     _startTaps = 0;
     _tip = nullptr;
     _tipToken.reset();
+    _introCards.clear();
+    for (auto* card : Engine::Runtime::FindObjectsOfType<ItemUnlock>())
+        _introCards.emplace_back(card, card->LifeToken());
     _fingerS = _tipS = _bestTipS = 0;
     _stop = 1;
     _atStop = _stuck = 0;
@@ -269,6 +275,7 @@ void AutoPlayer::Pump(double gameTime) {
         _phase = Phase::Waiting;
         return;
     }
+    if (ReadIntroCards(dt)) return;
     if (!GameManager::isMovementFree) {
         if (_phase == Phase::Dragging || _phase == Phase::Pressing) {
             // Digging stopped under the finger (finishing water, poison, a crash): let go.
@@ -293,10 +300,33 @@ void AutoPlayer::Pump(double gameTime) {
         return;
     }
     if (!_plan.found) return;
+    if (auto* tutorial = UI::Tutorial::Current();
+        tutorial && !tutorial->IntroDismissed() && _phaseTime < _settings.tutorialWatchTime)
+        return;  // a player watches the hand first
     if (_phase == Phase::Starting || _phase == Phase::Released || _phase == Phase::Waiting) {
         _phase = Phase::Pressing;
     }
     Drive(dt);
+}
+
+bool AutoPlayer::ReadIntroCards(float dt) {
+    bool open = false;
+    for (const auto& [card, life] : _introCards) open |= !life.expired() && card->IsShowing();
+    if (!open) {
+        _introTime = 0;
+        return false;
+    }
+    PointerUp();
+    _introTime += dt;
+    _phaseTime = 0;  // the level starts for the player once the cards are closed
+    if (_introTime >= _settings.introReadTime && _sinceTap >= _settings.tapInterval) {
+        // Any press closes the cards; press high up, away from the roots.
+        PointerDown(
+            {static_cast<float>(Engine::Screen::Width()) * 0.5f, static_cast<float>(Engine::Screen::Height()) * 0.9f});
+        _releasePending = true;
+        _sinceTap = 0;
+    }
+    return true;
 }
 
 void AutoPlayer::BeginDrag() {
@@ -329,8 +359,8 @@ void AutoPlayer::Drive(float dt) {
         _stuck += dt;
     }
 
-    // Skip turning points; stop at the next pool the tip has to reach.
-    while (_stop < w.size() && _plan.waypointPools[_stop] < 0) ++_stop;
+    // Skip turning points; stop at the next pool (or the seed) the tip has to reach.
+    while (_stop < w.size() && _plan.waypointPools[_stop] == RoutePlan::kTurn) ++_stop;
     const float stopS = _stop < w.size() ? _arc[_stop] : _arc.back();
 
     Vec2 desired;
@@ -404,6 +434,11 @@ void AutoPlayer::TapMiniGame() {
     ++_miniGameTaps;
 }
 
+float AutoPlayer::WinUiDelay() {
+    auto* w = dynamic_cast<LevelWinState*>(StateManager::CurrentState());
+    return w ? w->UIDelay() : 1.0f;
+}
+
 Engine::Button* AutoPlayer::FindScreenButton(bool won) const {
     const ScreenCode code = won ? ScreenCode::LevelEndWin : ScreenCode::LevelEndFail;
     for (auto* screen : Engine::Runtime::FindObjectsOfType<UIScreen>()) {
@@ -432,6 +467,12 @@ void AutoPlayer::HandleEndScreen(bool won) {
         _endCounted = true;
     }
     if (_endHandled || _sinceTap < _settings.tapInterval) return;
+    // The rewards animate in before a player goes on; a completed picture is being put
+    // together, and its own button leads on once it is done.
+    if (won && _phaseTime < WinUiDelay() + _settings.winScreenDwell) return;
+    if (won && _phaseTime < kMaxPuzzleWait)
+        for (auto* screen : Engine::Runtime::FindObjectsOfType<UI::WinScreen>())
+            if (screen->AwaitsPuzzle()) return;
     Engine::Button* button = FindScreenButton(won);
     if (button && _endTaps < kMaxButtonTaps) {
         ++_endTaps;

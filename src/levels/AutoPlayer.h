@@ -15,6 +15,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Engine {
 class Button;
@@ -24,6 +26,8 @@ class Camera;
 namespace Orvane::Maplewick::Digging {
 class RootHead;
 }
+
+class ItemUnlock;
 
 namespace Orvane::Maplewick {
 class LevelManager;
@@ -45,7 +49,10 @@ public:
         int maxRegrabs = 12;               // per attempt
         float tapInterval = 0.2f;          // between mini-game taps and between start taps
         float buttonFallbackDelay = 1.5f;  // after the screen should have opened: use the level manager
+        float winScreenDwell = 2.0f;       // a player looks at the win screen's rewards this long
         float digPlaneZ = 0.0f;            // world z of the dig area that presses land on
+        float introReadTime = 2.2f;        // an introduction card is read this long before the tap that closes it
+        float tutorialWatchTime = 3.5f;    // on a tutorial level the hand is watched this long before the first drag
     };
 
     // The route for a level scene, by scene name ("Scene3") and attempt (0 the first time the
@@ -84,13 +91,18 @@ public:
 private:
     // Presses on one button (or at one place) before trying another way.
     static constexpr int kMaxButtonTaps = 5;
+    // Longest wait for the picture puzzle of a win (it opens after up to 3 s and takes about 6).
+    static constexpr float kMaxPuzzleWait = 15;
 
     void StartScene(LevelManager* manager);
+    /// Reads an open introduction card and closes it with a tap; true while one is open.
+    bool ReadIntroCards(float dt);
     void Drive(float dt);
     void BeginDrag();
     void HandleEndScreen(bool won);
     void TapMiniGame();
     Engine::Button* FindScreenButton(bool won) const;
+    static float WinUiDelay();
     Digging::RootHead* Tip();
     Engine::Vec2 TipPosition();
     bool ToScreen(Engine::Vec2 world, Engine::Vec2& screen) const;
@@ -118,12 +130,16 @@ private:
     float _sinceTap = 0;
     bool _endCounted = false;
     bool _endHandled = false;
-    int _endTaps = 0;    // presses on the end screen's button
-    int _startTaps = 0;  // taps on the start screen
+    int _endTaps = 0;      // presses on the end screen's button
+    int _startTaps = 0;    // taps on the start screen
+    float _introTime = 0;  // seconds an introduction card has been open
 
     // The drag.
     Digging::RootHead* _tip = nullptr;
     std::weak_ptr<const char> _tipToken;
+    // The level's intro cards, found once when the scene starts: looking them up every frame
+    // would walk the whole scene.
+    std::vector<std::pair<::ItemUnlock*, std::weak_ptr<const char>>> _introCards;
     float _fingerS = 0;  // arc length the finger has reached along the route
     float _tipS = 0;     // arc length the tip has reached
     size_t _stop = 0;    // next waypoint the tip must reach before the finger goes past it

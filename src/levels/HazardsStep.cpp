@@ -45,7 +45,7 @@ HazardHandles HazardsStep::Build(Engine::Scene& scene, const LevelDefinition& le
     HazardHandles handles;
     BuildPools(scene, level, handles);
     BuildRocks(scene, level);
-    BuildPickups(scene, level);
+    BuildPickups(scene, level, handles);
     BuildTraps(scene, level);
     return handles;
 }
@@ -112,7 +112,7 @@ void HazardsStep::BuildRocks(Engine::Scene& scene, const LevelDefinition& level)
     }
 }
 
-void HazardsStep::BuildPickups(Engine::Scene& scene, const LevelDefinition& level) {
+void HazardsStep::BuildPickups(Engine::Scene& scene, const LevelDefinition& level, HazardHandles& handles) {
     int i = 0;
     for (const auto& worm : level.worms) {
         GameObject* obj = Pickup(scene, "Worm " + std::to_string(++i), Tags::Worm, worm.position, worm.length * 0.5f,
@@ -127,6 +127,7 @@ void HazardsStep::BuildPickups(Engine::Scene& scene, const LevelDefinition& leve
     if (level.seed) {
         GameObject* obj = Pickup(scene, "Seed", Tags::Seed, level.seed->position, 0.3f, 20);
         LevelMeshes::Attach(obj, LevelMeshes::Seed(), "Seed");
+        handles.seed = obj;
     }
 }
 

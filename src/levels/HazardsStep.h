@@ -12,6 +12,8 @@ namespace Orvane::Maplewick::Levels {
 
 struct HazardHandles {
     std::vector<WaterArea*> pools;
+    /// The level's seed object, when it has one.
+    Engine::GameObject* seed = nullptr;
 };
 
 class HazardsStep {
@@ -21,7 +23,7 @@ public:
 private:
     static void BuildPools(Engine::Scene& scene, const LevelDefinition& level, HazardHandles& handles);
     static void BuildRocks(Engine::Scene& scene, const LevelDefinition& level);
-    static void BuildPickups(Engine::Scene& scene, const LevelDefinition& level);
+    static void BuildPickups(Engine::Scene& scene, const LevelDefinition& level, HazardHandles& handles);
     static void BuildTraps(Engine::Scene& scene, const LevelDefinition& level);
 };
 

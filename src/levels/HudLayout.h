@@ -64,18 +64,21 @@ inline constexpr float kButtonCaptionSize = 34;
 // clang-format off
 // Each row: name, anchor, size, position, then its fill and label when it has them.
 // Always on top: the level label top centre and the coin counter top right, each on a soft pill
-// so they stay readable when the camera has followed the root down into dark soil.
+// so they stay readable when the camera has followed the root down into dark soil. Each text
+// lies inside its own pill (the renderer sets a longer one smaller), so the largest level and
+// coin count the store keeps never run into each other.
 inline constexpr Element kLevelLabelBack   {"LevelLabelBack",   {0.5f, 1},    {180, 52},  {0, -28},   kBackPill};
-inline constexpr Element kCoinCounterBack  {"CoinCounterBack",  {1, 1},       {136, 52},  {-16, -28}, kBackPill};
-inline constexpr Element kLevelLabel       {"LevelLabel",       {0.5f, 1},    {300, 60},  {0, -24},   {}, Label{"LEVEL", 34, kTextColor}};
+inline constexpr Element kCoinCounterBack  {"CoinCounterBack",  {1, 1},       {160, 52},  {-16, -28}, kBackPill};
+inline constexpr Element kLevelLabel       {"LevelLabel",       {0.5f, 1},    {168, 48},  {0, -30},   {}, Label{"LEVEL", 34, kTextColor}};
 inline constexpr Element kCoinIcon         {"CoinIcon",         {1, 1},       {44, 44},   {-24, -32}, Fill{{0xF7C948}, 22}};
-inline constexpr Element kCoinCounter      {"CoinCounter",      {1, 1},       {120, 44},  {-76, -32}, {}, Label{"0", 32, kTextColor, Engine::TextAnchor::MiddleRight}};
+inline constexpr Element kCoinCounter      {"CoinCounter",      {1, 1},       {100, 44},  {-72, -32}, {}, Label{"0", 32, kTextColor, Engine::TextAnchor::MiddleRight}};
 // The pot's marker line, under the coin counter, while the pot is faded out.
 inline constexpr Element kPotMarker        {"PotMarker",        {1, 1},       {120, 10},  {-24, -74}, Fill{{0xE94F37}, 5}};
 
-// Start screen: the hint under the level label.
-inline constexpr Element kStartHint        {"StartHint",        {0.5f, 1},    {440, 70},  {0, -100},  kHintPill};
-inline constexpr Element kStartHintText    {"StartHintText",    {0.5f, 0.5f}, {404, 60},  {0, 0},     {}, Label{"Tap, then drag the root to the water", 26, kTextColor}};
+// The start hint, low on the screen so it covers neither the pot nor the tree; its text says
+// what the level needs and it goes when the player starts dragging.
+inline constexpr Element kStartHint        {"StartHint",        {0.5f, 0},    {460, 96},  {0, 40},    kHintPill};
+inline constexpr Element kStartHintText    {"StartHintText",    {0.5f, 0.5f}, {430, 86},  {0, 0},     {}, Label{"Drag the root down to the water", 26, kTextColor}};
 // Shown by the mini game once the fruit can be tapped.
 inline constexpr Element kMiniGameHint     {"MiniGameHint",     {0.5f, 1},    {360, 70},  {0, -100},  kHintPill};
 inline constexpr Element kMiniGameHintText {"MiniGameHintText", {0.5f, 0.5f}, {330, 60},  {0, 0},     {}, Label{"Tap the fruit!", 30, kTextColor}};
@@ -84,15 +87,59 @@ inline constexpr Element kMiniGameHintText {"MiniGameHintText", {0.5f, 0.5f}, {3
 inline constexpr ButtonElement kRestartButton   {{"RestartButton",   {0, 1},    {120, 56}, {20, -28}}, "Restart", kSecondary};
 
 // Win screen.
-inline constexpr Element kWinCard          {"WinCard",          {0.5f, 0.5f}, {440, 420}, {0, 40},    kCard};
+inline constexpr Element kWinCard          {"WinCard",          {0.5f, 0.5f}, {440, 480}, {0, 40},    kCard};
 inline constexpr Element kWinTitle         {"WinTitle",         {0.5f, 1},    {400, 80},  {0, -30},   {}, Label{"Level complete!", 44, kTextColor}};
 inline constexpr Element kWinCoins         {"WinCoins",         {0.5f, 0.5f}, {300, 70},  {0, 10},    {}, Label{"+0", 48, kCoinGold}};
 inline constexpr ButtonElement kNextLevelButton {{"NextLevelButton", {0.5f, 0}, {320, 96}, {0, 120}}, "Next level", kPrimary};
 
+// Rewards: the seed bar at the left, under the start hint (slots over the bar's three hollows), the flower
+// in its pot beside the tree, the win card's row of gained items and the picture puzzle.
+inline constexpr Element kSeedBar          {"SeedBar",          {0, 1},       {150, 50},  {20, -178}};
+inline constexpr Element kSeedSlots[3] {
+    {"SeedSlot1", {0, 1}, {34, 34}, {11, -6}},
+    {"SeedSlot2", {0, 1}, {34, 34}, {58, -6}},
+    {"SeedSlot3", {0, 1}, {34, 34}, {105, -6}}};
+inline constexpr Element kFlowerPot        {"FlowerPot",        {0, 0},       {100, 80},  {0, 0}};
+inline constexpr Element kFlowerStage      {"Flower",           {0.5f, 0},    {110, 110}, {0, 66}};
+inline constexpr Element kGainedRow        {"GainedItems",      {0.5f, 0},    {400, 150}, {0, 16}};
+inline constexpr Element kGainedItem       {"GainedItem",       {0.5f, 0.5f}, {125, 150}, {0, 0}};
+// The piece or flower inside a card's window (20..180 of 200 wide, 20..180 of 240 high).
+inline constexpr Element kGainedPicture    {"Picture",          {0.5f, 1},    {100, 100}, {0, -12.5f}};
+inline constexpr Element kGainedSeeds      {"Seeds",            {0.5f, 0},    {90, 24},   {0, -30}};
+inline constexpr Element kGainedSeed[3] {
+    {"Seed1", {0, 0.5f}, {24, 24}, {0, 0}},
+    {"Seed2", {0.5f, 0.5f}, {24, 24}, {0, 0}},
+    {"Seed3", {1, 0.5f}, {24, 24}, {0, 0}}};
+inline constexpr Element kPuzzleShade      {"PuzzleScreen",     {0.5f, 0.5f}, {540, 960}, {0, 0},     Fill{{0x1E2A38, 0.9f}}};
+inline constexpr Element kPuzzleTitle      {"PuzzleTitle",      {0.5f, 1},    {500, 70},  {0, -240},  {}, Label{"Picture complete!", 44, kTextColor}};
+inline constexpr Element kPuzzleName       {"PuzzleName",       {0.5f, 1},    {500, 50},  {0, -300},  {}, Label{"", 32, kTextColor}};
+inline constexpr Element kPuzzleArea       {"PuzzleArea",       {0.5f, 0.5f}, {440, 330}, {0, -50}};
+inline constexpr ButtonElement kPuzzleNextButton {{"PuzzleNextButton", {0.5f, 0}, {320, 96}, {0, 120}}, "Next level", kPrimary};
+
 // Fail screen.
 inline constexpr Element kFailCard         {"FailCard",         {0.5f, 0.5f}, {440, 300}, {0, 40},    kCard};
-inline constexpr Element kFailTitle        {"FailTitle",        {0.5f, 0.5f}, {400, 120}, {0, 20},    {}, Label{"The root didn't make it", 38, kTextColor}};
+inline constexpr Element kFailTitle        {"FailTitle",        {0.5f, 1},    {400, 70},  {0, -24},   {}, Label{"The root didn't make it", 38, kTextColor}};
 inline constexpr ButtonElement kTryAgainButton  {{"TryAgainButton",  {0.5f, 0}, {320, 96}, {0, 120}}, "Try again", kPrimary};
+
+// Guides: the fail card's cause line (its text comes from the lose state).
+inline constexpr Element kFailCause        {"FailCause",        {0.5f, 0.5f}, {400, 110}, {0, 10},    {}, Label{"", 30, {0xB03A2E}}};
+
+// Guides: an introduction card (a second card of the same level stands below the first), the
+// level tutorial's dimmed background, its hands and its line.
+inline constexpr Element kIntroCard        {"IntroCard",        {0.5f, 0.5f}, {440, 420}, {0, 0},     Fill{{0xFFFFFF, 0.97f}, 18, true}};
+inline constexpr float kIntroCardStep = 430;
+inline constexpr Element kIntroPicture     {"IntroPicture",     {0.5f, 1},    {240, 240}, {0, -20},   Fill{{0xFFFFFF}}};
+inline constexpr Element kIntroText        {"IntroText",        {0.5f, 0},    {400, 100}, {0, 50},    {}, Label{"", 26, kTextColor}};
+inline constexpr Element kIntroTapHint     {"IntroTapHint",     {0.5f, 0},    {400, 30},  {0, 14},    {}, Label{"Tap to go on", 20, {0x74808A}}};
+inline constexpr Element kTutorialDim      {"TutorialDim",      {0.5f, 0.5f}, {0, 0},     {0, 0},     Fill{{0x000000, 0.45f}}};
+inline constexpr Element kTutorialHand     {"TutorialHand",     {0.5f, 0.5f}, {133, 140}, {0, 0},     Fill{{0xFFFFFF}}};
+inline constexpr Element kTutorialLine     {"TutorialLine",     {0.5f, 0.5f}, {460, 70},  {0, -190},  kHintPill, Label{"Press the root, then drag it down", 26, kTextColor}};
+
+// Guides: the floating feedback words, by kind (their colour comes from the feedback file).
+inline constexpr Element kFeedbackGood     {"FeedbackGood",     {0.5f, 0.5f}, {480, 80},  {0, 220},   {}, Label{"", 52, {0xFFFFFF}}};
+inline constexpr Element kFeedbackVeryGood {"FeedbackVeryGood", {0.5f, 0.5f}, {480, 80},  {0, 140},   {}, Label{"", 56, {0xFFFFFF}}};
+inline constexpr Element kFeedbackFail     {"FeedbackFail",     {0.5f, 0.5f}, {480, 80},  {0, 300},   {}, Label{"", 52, {0xFFFFFF}}};
+inline constexpr Element kFeedbackWin      {"FeedbackWin",      {0.5f, 0.5f}, {480, 80},  {0, 300},   {}, Label{"", 60, {0xFFFFFF}}};
 
 // A refused level's problem card; its text is the list of problems.
 inline constexpr Element kLevelProblem     {"LevelProblem",     {0.5f, 0.5f}, {500, 400}, {0, 0},     kCard};

@@ -34,31 +34,40 @@ HudHandles HudStep::Build(Engine::Scene& scene, const SpineHandles& spine) {
     auto* counter = Place(scene, canvas, kCoinCounter)->AddComponent<CoreFramework::CoinUI>();
     hud.wallet = scene.CreateObject("CoinManager")->AddComponent<CoreFramework::CoinManager>();
     // Worm coins fly to the icon.
-    hud.wallet->Configure({counter, icon->GetComponent<Engine::Image>()});
+    hud.coinIcon = icon->GetComponent<Engine::Image>();
+    hud.wallet->Configure({counter, hud.coinIcon});
 
-    Engine::GameObject* start = Stretch(spine.startScreen);
-    hud.startHint = Place(scene, start, kStartHint);
-    Place(scene, hud.startHint, kStartHintText);
+    Stretch(spine.startScreen);
+    // On the canvas, not the start screen: a level that starts by itself leaves that screen
+    // before the player has touched anything.
+    hud.startHint = Place(scene, canvas, kStartHint);
+    hud.startHintText = Place(scene, hud.startHint, kStartHintText)->GetComponent<Engine::Text>();
 
     // Shown by the mini game once the fruit can be tapped, hidden again by the win.
-    hud.miniGameHint = Place(scene, canvas, kMiniGameHint);
-    Place(scene, hud.miniGameHint, kMiniGameHintText);
-    hud.miniGameHint->SetActive(false);
+    Engine::GameObject* hint = Place(scene, canvas, kMiniGameHint);
+    Place(scene, hint, kMiniGameHintText);
+    hint->SetActive(false);
+    hud.miniGameHint = scene.CreateObject("MiniGameTutorial")->AddComponent<UI::MiniGameTutorial>();
+    hud.miniGameHint->miniGameTutorial = hint;
 
     Engine::GameObject* play = Stretch(spine.playScreen);
     hud.restartButton = PlaceButton(scene, play, kRestartButton, [levels] { levels->RestartLevel(); });
 
     Engine::GameObject* win = Stretch(spine.winScreen);
-    Engine::GameObject* winCard = Place(scene, win, kWinCard);
+    Engine::GameObject* winCard = hud.winCard = Place(scene, win, kWinCard);
     Place(scene, winCard, kWinTitle);
-    auto* coinLine = Place(scene, winCard, kWinCoins)->AddComponent<UIElement>();
+    hud.winCoinLine = Place(scene, winCard, kWinCoins);
+    auto* coinLine = hud.winCoinLine->AddComponent<UIElement>();
     coinLine->id = GameNames::UiIds::CoinLine;
     spine.ui->uiElements.push_back(coinLine);
-    PlaceButton(scene, win, kNextLevelButton, [levels] { levels->OpenNextLevel(); });
+    hud.nextLevelButton = PlaceButton(scene, win, kNextLevelButton, [levels] { levels->OpenNextLevel(); });
 
     Engine::GameObject* fail = Stretch(spine.failScreen);
     Engine::GameObject* failCard = Place(scene, fail, kFailCard);
     Place(scene, failCard, kFailTitle);
+    auto* cause = Place(scene, failCard, kFailCause)->AddComponent<UIElement>();
+    cause->id = GameNames::UiIds::FailCause;
+    spine.ui->uiElements.push_back(cause);
     PlaceButton(scene, fail, kTryAgainButton, [levels] { levels->RestartLevel(); });
     return hud;
 }

@@ -8,15 +8,24 @@
 #include "economy/CoinManager.h"
 #include "levels/SpineStep.h"
 #include "platform/Button.h"
+#include "platform/Text.h"
+#include "ui/MiniGameTutorial.h"
+#include "platform/Image.h"
 
 namespace Orvane::Maplewick::Levels {
 
 struct HudHandles {
     Engine::Button* restartButton = nullptr;
     Engine::GameObject* startHint = nullptr;
+    Engine::Text* startHintText = nullptr;
     /// Hidden until the mini game's fruit can be tapped.
-    Engine::GameObject* miniGameHint = nullptr;
+    UI::MiniGameTutorial* miniGameHint = nullptr;
     CoreFramework::CoinManager* wallet = nullptr;
+    /// The win screen's card, its coin line and its next-level button.
+    Engine::GameObject* winCard = nullptr;
+    Engine::GameObject* winCoinLine = nullptr;
+    Engine::Button* nextLevelButton = nullptr;
+    Engine::Image* coinIcon = nullptr;
 };
 
 class HudStep {

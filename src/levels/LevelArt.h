@@ -31,6 +31,9 @@ public:
     static Engine::Color SeedStripe() { return Engine::Color::FromHex(0x4E8A3F); }
     static Engine::Color TrapJaw() { return Engine::Color::FromHex(0x3E8E41); }
     static Engine::Color TrapInside() { return Engine::Color::FromHex(0xE94F37); }
+    // The finishing water's seal: the pot marker's red, so the two read as one rule.
+    static Engine::Color SealFill() { return Engine::Color{0.91f, 0.31f, 0.22f, 0.55f}; }
+    static Engine::Color SealEdge() { return Engine::Color::FromHex(0xE94F37); }
 
     /// Appends a filled simple polygon (either winding) with one colour, at depth z.
     static void AddPolygon(Engine::Mesh& mesh, const std::vector<Engine::Vec2>& outline, Engine::Color color,

@@ -2,6 +2,10 @@
 
 #include "levels/LevelList.h"
 #include "levels/LevelRouteCheck.h"
+#include "ui/PrizeData.h"
+
+#include "game/camera/CameraController.h"
+#include "platform/Resources.h"
 
 #include <fmt/format.h>
 
@@ -16,20 +20,35 @@ namespace fs = std::filesystem;
 std::vector<LevelProblem> LevelChecker::CheckLoadedLevel(const LevelDefinition& level, const std::string& file,
                                                          const fs::path& contentDir) {
     std::vector<LevelProblem> problems;
+    // Real paths: a symlink under the content folder may point anywhere.
+    std::error_code rootEc;
+    const fs::path realContent = fs::weakly_canonical(fs::absolute(contentDir), rootEc);
     for (size_t i = 0; i < level.introImages.size(); ++i) {
         const auto& img = level.introImages[i];
         if (img.image.empty()) continue;
+        const std::string field = fmt::format("introImages[{}].image", i);
         std::error_code ec;
         if (!fs::is_regular_file(contentDir / img.image, ec)) {
-            problems.push_back({file, fmt::format("introImages[{}].image", i),
+            problems.push_back({file, field,
                                 fmt::format("\"{}\" does not exist (expected an image file below {})", img.image,
                                             contentDir.generic_string())});
+            continue;
+        }
+        const fs::path real = fs::canonical(contentDir / img.image, ec);
+        const auto [end, inside] = std::mismatch(realContent.begin(), realContent.end(), real.begin(), real.end());
+        if (ec || rootEc || end != realContent.end()) {
+            problems.push_back({file, field,
+                                fmt::format("\"{}\" leads to {}, outside the content folder (expected an image file "
+                                            "below {})",
+                                            img.image, real.generic_string(), contentDir.generic_string())});
         }
     }
     const RouteReport route = LevelRouteCheck::Analyse(level);
-    if (!route.Winnable()) {
-        for (size_t i = 0; i < route.roots.size(); ++i) {
-            const RootRoute& r = route.roots[i];
+    // Every root must be able to win: one that starts in a rock loses the level by itself.
+    for (size_t i = 0; i < route.roots.size(); ++i) {
+        const RootRoute& r = route.roots[i];
+        if (r.Winnable()) continue;
+        {
             std::string what;
             if (!r.startFree) {
                 what = fmt::format("starts closer than {} to poison, a rock, a trap or the soil's edge",
@@ -42,7 +61,104 @@ std::vector<LevelProblem> LevelChecker::CheckLoadedLevel(const LevelDefinition& 
                                    r.requiredWater);
             }
             problems.push_back({file, fmt::format("roots[{}]", i),
-                                fmt::format("{} (expected at least one root that can win the level)", what)});
+                                fmt::format("{} (expected every root to be able to win the level)", what)});
+        }
+    }
+    auto cameras = CheckCameras(level, file);
+    problems.insert(problems.end(), cameras.begin(), cameras.end());
+    return problems;
+}
+
+std::vector<LevelProblem> LevelChecker::CheckCameras(const LevelDefinition& level, const std::string& file) {
+    std::vector<LevelProblem> problems;
+    const auto& cams = level.camera.cameras;
+    auto path = [](size_t i, const char* field) { return fmt::format("camera.cameras[{}].{}", i, field); };
+    auto index = [&](CameraCode code) {
+        for (size_t i = 0; i < cams.size(); ++i)
+            if (cams[i].code == code) return static_cast<int>(i);
+        return -1;
+    };
+    // What a camera at its position shows of the plane the soil lies in.
+    struct Frame {
+        float left, right, bottom, top;
+        bool Holds(glm::vec2 p) const { return p.x >= left && p.x <= right && p.y >= bottom && p.y <= top; }
+    };
+    auto frameAt = [](const VirtualCameraDefinition& c, float y) {
+        const float hh = c.viewHeight * 0.5f, hw = hh * NarrowestAspect;
+        return Frame{c.position.x - hw, c.position.x + hw, y - hh, y + hh};
+    };
+    const SoilGrid& soil = level.soil;
+    auto seesSoil = [&](const Frame& f) {
+        return f.right > soil.origin.x && f.left < soil.Right() && f.top > soil.origin.y && f.bottom < soil.Top();
+    };
+    for (size_t i = 0; i < cams.size(); ++i) {
+        // The cameras look along +z at the soil, which lies at z = 0.
+        if (cams[i].position.z >= 0.0f)
+            problems.push_back(
+                {file, path(i, "position"),
+                 fmt::format("z = {} puts the camera behind the soil (expected z below 0)", cams[i].position.z)});
+    }
+    const int main = index(CameraCode::Main);
+    if (main >= 0 && cams[static_cast<size_t>(main)].position.z < 0.0f) {
+        const auto& c = cams[static_cast<size_t>(main)];
+        const Frame f = frameAt(c, c.position.y);
+        for (size_t r = 0; r < level.roots.size(); ++r) {
+            const glm::vec2 start{level.roots[r].startPoint.x, level.roots[r].startPoint.y};
+            if (!f.Holds(start))
+                problems.push_back({file, path(static_cast<size_t>(main), "position"),
+                                    fmt::format("the starting camera does not show roots[{}]'s start point ({}, {}) "
+                                                "(expected the start point within its view)",
+                                                r, start.x, start.y)});
+        }
+        if (!f.Holds(level.pot.position))
+            problems.push_back({file, path(static_cast<size_t>(main), "position"),
+                                fmt::format("the starting camera does not show the pot at ({}, {}) (expected the pot "
+                                            "within its view)",
+                                            level.pot.position.x, level.pot.position.y)});
+    }
+    const int play = index(CameraCode::Gameplay);
+    if (play >= 0 && cams[static_cast<size_t>(play)].position.z < 0.0f) {
+        const auto& c = cams[static_cast<size_t>(play)];
+        std::vector<std::pair<float, std::string>> heights{{c.position.y, "its position"}};
+        if (c.followsRoot) {
+            // Following the root, it takes the tip's height (somewhere in the soil) kept between
+            // the follower's floor and ceiling.
+            const auto& fol = level.camera.follower;
+            auto clampHeight = [&](float y) {
+                return fol.MinimumHeight() > fol.maxHeight ? fol.MinimumHeight()
+                                                           : std::clamp(y, fol.MinimumHeight(), fol.maxHeight);
+            };
+            heights.push_back({clampHeight(soil.origin.y), "the bottom of the soil as the follower keeps it"});
+            heights.push_back({clampHeight(soil.Top()), "the top of the soil as the follower keeps it"});
+        }
+        for (const auto& [y, where] : heights) {
+            if (!seesSoil(frameAt(c, y)))
+                problems.push_back(
+                    {file, path(static_cast<size_t>(play), "position"),
+                     fmt::format("the Gameplay camera sees no soil at {} (y = {}) (expected a view that overlaps the "
+                                 "soil)",
+                                 where, y)});
+        }
+    }
+    // The states switch to Main, then Gameplay, then Minigame; each switch must put that camera
+    // on top, as the camera controllers work out their priorities.
+    std::vector<int> priority;
+    for (const auto& c : cams) priority.push_back(c.priority);
+    const std::pair<CameraCode, const char*> sequence[] = {
+        {CameraCode::Main, "Main"}, {CameraCode::Gameplay, "Gameplay"}, {CameraCode::Minigame, "Minigame"}};
+    for (const auto& [code, name] : sequence) {
+        const int chosen = index(code);
+        if (chosen < 0) continue;
+        for (size_t i = 0; i < cams.size(); ++i)
+            priority[i] =
+                CameraController::NextPriority(priority[i], cams[i].code == code, static_cast<int>(cams.size()));
+        for (size_t i = 0; i < cams.size(); ++i) {
+            if (static_cast<int>(i) == chosen || priority[i] < priority[static_cast<size_t>(chosen)]) continue;
+            problems.push_back(
+                {file, path(i, "priority"),
+                 fmt::format("{} keeps the screen when the game switches to the {} camera (expected a priority of at "
+                             "most {})",
+                             cams[i].priority, name, CameraController::MinPriority + static_cast<int>(cams.size()))});
         }
     }
     return problems;
@@ -105,7 +221,8 @@ std::vector<LevelProblem> LevelChecker::Check(const fs::path& levelDir) {
     }
     ordered.insert(ordered.end(), problems.begin(), problems.end());
 
-    fs::path contentDir = levelDir.lexically_normal();
+    // Absolute first: "." or "levels" from inside the content folder has no parent of its own.
+    fs::path contentDir = fs::absolute(levelDir).lexically_normal();
     if (contentDir.filename().empty()) contentDir = contentDir.parent_path();
     contentDir = contentDir.parent_path();
     for (const auto& [num, name] : sceneFiles) {
@@ -117,11 +234,17 @@ std::vector<LevelProblem> LevelChecker::Check(const fs::path& levelDir) {
             ordered.insert(ordered.end(), more.begin(), more.end());
         }
     }
+    // The prize pictures, when the content has a list of them.
+    const fs::path prizeFile = contentDir / UI::PrizeData::FileName;
+    if (fs::exists(prizeFile, ec)) {
+        for (const auto& p : UI::PrizeData::FromFile(prizeFile, contentDir / "resources").problems)
+            ordered.push_back({prizeFile.generic_string(), p.field, p.message});
+    }
     return ordered;
 }
 
 fs::path LevelChecker::DefaultLevelDir() {
-    return fs::path(MAPLEWICK_CONTENT_DIR) / "levels";
+    return Engine::Resources::ContentRoot() / "levels";
 }
 
 std::vector<std::string> LevelChecker::CheckLines(const fs::path& levelDir) {

@@ -24,7 +24,14 @@ public:
     static std::vector<LevelProblem> CheckLoadedLevel(const LevelDefinition& level, const std::string& file,
                                                       const std::filesystem::path& contentDir);
 
-    // The level folder of the content this build was made with.
+    // Whether the cameras show what the states expect: the starting camera frames every root's
+    // start and the pot, the Gameplay camera sees the soil wherever it follows the root, and
+    // each camera a state switches to wins over the others.
+    static std::vector<LevelProblem> CheckCameras(const LevelDefinition& level, const std::string& file);
+    // The narrowest screen the game lays out for (portrait 9:16), width over height.
+    static constexpr float NarrowestAspect = 9.0f / 16.0f;
+
+    // The level folder of the content the game reads.
     static std::filesystem::path DefaultLevelDir();
 
     static constexpr int MaxFiles = 2000;

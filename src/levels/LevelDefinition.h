@@ -24,7 +24,15 @@ enum class LiquidKind { Poison = 0, Water = 1, FinishWater = 2 };
 enum class TreeKind { Apple = 0, Orange = 1, Pear = 2, Cherry = 3 };
 
 // Same numbering as UnlockImageType.
-enum class IntroImageKind { Seed = 0, Poison = 1, Worms = 2, SecondRoot = 3 };
+enum class IntroImageKind {
+    Seed = 0,
+    Poison = 1,
+    Worms = 2,
+    SecondRoot = 3,
+    Rocks = 4,
+    PlantTrap = 5,
+    WaterMarker = 6
+};
 
 // The camera manager's own codes.
 using CameraCode = Orvane::Maplewick::CameraCode;
@@ -183,7 +191,7 @@ struct LevelFlags {
 
 struct IntroImageDefinition {
     IntroImageKind kind = IntroImageKind::Seed;
-    std::string image;  // path relative to content/
+    std::string image;  // path relative to content/, below resources/; empty: the game's own picture
 };
 
 struct LevelDefinition {

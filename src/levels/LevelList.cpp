@@ -1,5 +1,7 @@
 #include "levels/LevelList.h"
 
+#include "platform/JsonDuplicateKey.h"
+
 #include "levels/LevelReader.h"
 
 #include <fmt/format.h>
@@ -66,6 +68,10 @@ LevelListLoadResult LevelList::FromText(std::string_view text, const std::string
         return result;
     } catch (const std::exception&) {
         r.Add("(document)", "is not valid JSON", "a JSON object");
+        return result;
+    }
+    if (auto dup = Engine::JsonDuplicateKey::Find(text)) {
+        r.Add(*dup, "duplicate key", "each field once");
         return result;
     }
     if (!r.ExpectObject(doc, "(document)")) return result;

@@ -1,5 +1,7 @@
 #include "levels/LevelLoader.h"
 
+#include "platform/JsonDuplicateKey.h"
+
 #include "levels/LevelGeometry.h"
 #include "levels/LevelReader.h"
 
@@ -23,7 +25,8 @@ namespace {
 
 const std::vector<std::string> kLiquidNames{"Poison", "Water", "FinishWater"};
 const std::vector<std::string> kTreeNames{"Apple", "Orange", "Pear", "Cherry"};
-const std::vector<std::string> kIntroNames{"Seed", "Poison", "Worms", "SecondRoot"};
+const std::vector<std::string> kIntroNames{"Seed",  "Poison",    "Worms",      "SecondRoot",
+                                           "Rocks", "PlantTrap", "WaterMarker"};
 const std::vector<std::string> kCameraNames{"Main",      "Secondary", "Third",    "ThirdPerson", "FirstPerson",
                                             "RightSide", "LeftSide",  "Gameplay", "Minigame"};
 const std::vector<std::string> kWrapNames{"Clamp", "Loop", "PingPong"};
@@ -603,7 +606,7 @@ private:
     }
 
     void ParseIntroImages(const json& doc, LevelDefinition& def) {
-        const json* arr = r_.Array(doc, "introImages", "", false, 0, 4, "up to 4 introduction images");
+        const json* arr = r_.Array(doc, "introImages", "", false, 0, 7, "up to 7 introduction images");
         if (!arr) return;
         std::set<IntroImageKind> kinds;
         for (size_t i = 0; i < arr->size(); ++i) {
@@ -618,6 +621,12 @@ private:
                 r_.Add(path + ".image",
                        fmt::format("\"{}\" leaves the content folder", LevelReader::Printable(img.image)),
                        "a relative path below content/ with forward slashes and no \"..\"");
+                ok = false;
+            } else if (!img.image.empty() && img.image.rfind("resources/", 0) != 0) {
+                // The game draws pictures from its resources folder only.
+                r_.Add(path + ".image",
+                       fmt::format("\"{}\" is not below resources/", LevelReader::Printable(img.image)),
+                       "a picture below content/resources/, e.g. \"resources/Art/Intro/Seed.svg\"");
                 ok = false;
             }
             if (ok && !kinds.insert(img.kind).second) {
@@ -721,6 +730,11 @@ LevelLoadResult LevelLoader::FromText(std::string_view text, const std::string& 
         return fail(fmt::format("is not valid JSON near byte {}", e.byte), "a JSON object");
     } catch (const std::exception&) {
         return fail("is not valid JSON", "a JSON object");
+    }
+    // The parser keeps the last of two equal keys; the file's author meant one of them.
+    if (auto dup = Engine::JsonDuplicateKey::Find(text)) {
+        result.problems.push_back({file, *dup, "duplicate key (expected each field once)"});
+        return result;
     }
     return FromJson(doc, file);
 }

@@ -57,6 +57,30 @@ std::shared_ptr<Engine::Mesh> LevelMeshes::Pool(LiquidKind kind, const std::vect
     return mesh;
 }
 
+std::shared_ptr<Engine::Mesh> LevelMeshes::Seal(const std::vector<Vec2>& outline) {
+    auto mesh = std::make_shared<Engine::Mesh>();
+    LevelArt::AddPolygon(*mesh, outline, LevelArt::SealFill(), 0);
+    for (size_t k = 0; k < outline.size(); ++k)
+        LevelArt::AddStroke(*mesh, outline[k], outline[(k + 1) % outline.size()], 0.09f, LevelArt::SealEdge(), -0.001f);
+    Bounds2 b{outline.front(), outline.front()};
+    for (Vec2 p : outline) {
+        b.lower = glm::min(b.lower, p);
+        b.upper = glm::max(b.upper, p);
+    }
+    const Vec2 size = b.upper - b.lower;
+    // A lattice of short bars, kept inside the lid.
+    for (float k = -size.y; k < size.x; k += 0.45f) {
+        const Vec2 a{b.lower.x + k, b.lower.y}, c{b.lower.x + k + size.y, b.upper.y};
+        const int n = 16;
+        for (int i = 0; i < n; ++i) {
+            const Vec2 p0 = a + (c - a) * (float(i) / n), p1 = a + (c - a) * (float(i + 1) / n);
+            if (LevelArt::Inside(outline, p0) && LevelArt::Inside(outline, p1))
+                LevelArt::AddStroke(*mesh, p0, p1, 0.05f, LevelArt::SealEdge(), -0.001f);
+        }
+    }
+    return mesh;
+}
+
 std::shared_ptr<Engine::Mesh> LevelMeshes::Rock(const std::vector<Vec2>& outline) {
     auto mesh = std::make_shared<Engine::Mesh>();
     LevelArt::AddPolygonGradient(*mesh, outline, LevelArt::RockLight(), LevelArt::RockDark(), 0);

@@ -27,6 +27,8 @@ public:
     static std::shared_ptr<Engine::Mesh> Seed();
     /// An open mouth with two toothed jaws and a stem.
     static std::shared_ptr<Engine::Mesh> PlantTrap(float radius);
+    /// The finishing water's seal: a see-through red lid with a solid rim and a lattice.
+    static std::shared_ptr<Engine::Mesh> Seal(const std::vector<Engine::Vec2>& outline);
     /// The tip's highlight: a soft glow that marks the root to press on.
     static std::shared_ptr<Engine::Mesh> RootTip();
 

@@ -1,14 +1,21 @@
 #include "levels/LevelSceneBuilder.h"
 
 #include "core/GameStarter.h"
+#include "levels/BonusCoinStep.h"
 #include "levels/CameraRigStep.h"
+#include "levels/FlowerStep.h"
 #include "levels/DecorationStep.h"
 #include "levels/HazardsStep.h"
 #include "levels/HudLayout.h"
+#include "levels/GuideStep.h"
 #include "levels/HudStep.h"
+#include "levels/IntroStep.h"
 #include "levels/PlayManagersStep.h"
+#include "levels/RewardScreensStep.h"
 #include "levels/PoolerStep.h"
 #include "levels/RootsStep.h"
+#include "levels/SealStep.h"
+#include "levels/SeedBarStep.h"
 #include "levels/SoilStep.h"
 #include "levels/TreeStep.h"
 #include "platform/Canvas.h"
@@ -25,13 +32,21 @@ void LevelSceneBuilder::BuildLevel(Engine::Scene& scene, const LevelDefinition& 
     const HudHandles hud = HudStep::Build(scene, spine);
     const CameraRigHandles rig = CameraRigStep::Build(scene, level, spine);
     SoilStep::Build(scene, level);
-    HazardsStep::Build(scene, level);
-    TreeStep::BuildPot(scene, level.pot, spine);
+    const HazardHandles hazards = HazardsStep::Build(scene, level);
+    const PotHandles pot = TreeStep::BuildPot(scene, level.pot, spine);
+    SealStep::Build(scene, level, hazards, pot);
     PlayManagersStep::Build(scene, level, hud, rig);
     const RootsHandles roots = RootsStep::Build(scene, level);
     TreeStep::BuildTree(scene, level.tree, level.pot);
+    // Rewards: bonus coins, the seed bar, the flower beside the tree, the win screen's prizes.
+    BonusCoinStep::Build(scene, level, hud);
+    SeedBarStep::Build(scene, spine, hazards, !level.flags.bonusLevel);
+    if (!level.flags.bonusLevel) FlowerStep::Build(scene, level.pot);
+    RewardScreensStep::Build(scene, spine, hud);
     PoolerStep::Build(scene);
     DecorationStep::Build(scene, level, spine, roots);
+    GuideStep::Build(scene, level, spine, hud);
+    IntroStep::Build(scene, level, spine);
 }
 
 void LevelSceneBuilder::BuildTree(Engine::Scene& scene, const TreeDefinition& tree, const PotDefinition& pot) {

@@ -9,6 +9,7 @@
 #include "platform/Material.h"
 #include "platform/MeshFilter.h"
 #include "platform/MeshRenderer.h"
+#include "platform/ParticleEffect.h"
 #include "platform/Rigidbody.h"
 #include "core/GameNames.h"
 #include "roots/RootEffectHandler.h"
@@ -96,10 +97,26 @@ RootsHandles RootsStep::Build(Engine::Scene& scene, const LevelDefinition& level
         head->sphereCollider = circle;
         creator->rootHead = head;
         LevelMeshes::Attach(tip, LevelMeshes::RootTip(), "RootTip");
+        if (def.highlight) {
+            // Rides on the tip and sparkles, so the player sees this root can be picked.
+            GameObject* selector = scene.CreateObject("RootSelector");
+            selector->GetTransform().SetParent(&tip->GetTransform(), false);
+            auto* sparkle = selector->AddComponent<Engine::ParticleEffect>();
+            sparkle->loop = true;
+            sparkle->playOnEnable = true;
+            sparkle->duration = 0.5f;
+            sparkle->burstCount = 10;
+            sparkle->speed = 1.2f;
+            sparkle->size = 0.09f;
+            sparkle->color = LevelArt::Finish();
+            creator->rootSelectorParticle = sparkle;
+        }
         handles.roots.push_back(creator);
         handles.tips.push_back(tip);
     }
     handles.manager = managerObj->AddComponent<RootManager>();
+    // The other root's sparkle goes off at the first touch.
+    handles.manager->isBlinked = level.flags.blinkRootChoice;
     return handles;
 }
 

@@ -36,9 +36,30 @@ public:
     // `goalPools` are the pools whose cells `isGoal` may accept: the distance to the nearest of
     // their deep cells' boxes steers the search towards them (it never overestimates, so the
     // path found is still the cheapest).
+    // Cell bounds of a goal; empty while imin > imax.
+    struct CellBox {
+        int imin = std::numeric_limits<int>::max();
+        int imax = std::numeric_limits<int>::min();
+        int jmin = std::numeric_limits<int>::max();
+        int jmax = std::numeric_limits<int>::min();
+    };
+
+    std::vector<CellBox> BoxesOf(const std::vector<int>& pools) const {
+        std::vector<CellBox> boxes;
+        for (int pool : pools) boxes.push_back(_deepBox[static_cast<size_t>(pool)]);
+        return boxes;
+    }
+
     template <class Goal>
     std::vector<CellIndex> Path(CellIndex from, const Goal& isGoal, bool allowFinish,
                                 const std::vector<int>& goalPools) const {
+        return PathToBoxes(from, isGoal, allowFinish, BoxesOf(goalPools));
+    }
+
+    // As Path, steered towards the given cell boxes.
+    template <class Goal>
+    std::vector<CellIndex> PathToBoxes(CellIndex from, const Goal& isGoal, bool allowFinish,
+                                       const std::vector<CellBox>& goalBoxes) const {
         const int nx = _grid.Columns();
         const float inf = std::numeric_limits<float>::infinity();
         // The buffers are kept between searches; only the cells a search touched are reset.
@@ -55,8 +76,7 @@ public:
             const int i = static_cast<int>(c % static_cast<size_t>(nx));
             const int j = static_cast<int>(c / static_cast<size_t>(nx));
             float best = inf;
-            for (int pool : goalPools) {
-                const CellBox& b = _deepBox[static_cast<size_t>(pool)];
+            for (const CellBox& b : goalBoxes) {
                 if (b.imin > b.imax) continue;
                 const float dx = static_cast<float>(std::max({b.imin - i, 0, i - b.imax}));
                 const float dy = static_cast<float>(std::max({b.jmin - j, 0, j - b.jmax}));
@@ -188,14 +208,6 @@ private:
         }
     }
 
-    // Cell bounds of a pool's deep cells; empty while imin > imax.
-    struct CellBox {
-        int imin = std::numeric_limits<int>::max();
-        int imax = std::numeric_limits<int>::min();
-        int jmin = std::numeric_limits<int>::max();
-        int jmax = std::numeric_limits<int>::min();
-    };
-
     const LevelDefinition& _level;
     RouteGrid _grid;
     std::vector<char> _deep;
@@ -215,7 +227,10 @@ float RoutePlanner::PolylineLength(const std::vector<glm::vec2>& points) {
 
 namespace {
 
-RoutePlan PlanRoot(const Search& search, const LevelDefinition& level, int rootIndex) {
+// How close to the seed's centre the route must pass for the tip to pick it up.
+constexpr float kSeedReach = 0.2f;
+
+RoutePlan PlanRoot(const Search& search, const LevelDefinition& level, int rootIndex, bool viaSeed) {
     RoutePlan plan;
     plan.rootIndex = rootIndex;
     const RootDefinition& root = level.roots[static_cast<size_t>(rootIndex)];
@@ -254,6 +269,36 @@ RoutePlan PlanRoot(const Search& search, const LevelDefinition& level, int rootI
             if (level.pools[k].kind == kind && !drunk[k]) pools.push_back(static_cast<int>(k));
         return pools;
     };
+    if (viaSeed && level.seed) {
+        // The seed first: it lies on the way down in every level that offers one.
+        const glm::vec2 seed{level.seed->position.x, level.seed->position.y};
+        int ci = 0;
+        int cj = 0;
+        if (!grid.CellOf(seed, ci, cj)) {
+            plan.failure = "the seed lies outside the soil";
+            return plan;
+        }
+        Search::CellBox box;
+        box.imin = box.imax = ci;
+        box.jmin = box.jmax = cj;
+        const float reach = std::max(kSeedReach, grid.CellSize() * 0.75f);
+        const auto leg = search.PathToBoxes(at,
+                                            [&](CellIndex c) {
+                                                const int i = static_cast<int>(c % static_cast<size_t>(grid.Columns()));
+                                                const int j = static_cast<int>(c / static_cast<size_t>(grid.Columns()));
+                                                return glm::length(grid.CellCentre(i, j) - seed) <= reach;
+                                            },
+                                            false, {box});
+        if (leg.empty()) {
+            plan.failure = "no safe path reaches the seed";
+            return plan;
+        }
+        appendLeg(leg, false, RoutePlan::kSeed);
+        // Aim at the seed itself, not only at the cell next to it.
+        plan.waypoints.back() = seed;
+        legStart = seed;
+        plan.viaSeed = true;
+    }
     for (int n = 0; n < required; ++n) {
         const auto leg = search.Path(
             at,
@@ -305,7 +350,11 @@ RoutePlan RoutePlanner::Plan(const LevelDefinition& level, int rootIndex, const 
         return plan;
     }
     const Search search(level, options);
-    return PlanRoot(search, level, rootIndex);
+    if (options.collectSeed && level.seed) {
+        RoutePlan plan = PlanRoot(search, level, rootIndex, true);
+        if (plan.found) return plan;
+    }
+    return PlanRoot(search, level, rootIndex, false);
 }
 
 RoutePlan RoutePlanner::PlanBest(const LevelDefinition& level, const RoutePlannerOptions& options) {
@@ -319,9 +368,16 @@ RoutePlan RoutePlanner::PlanBest(const LevelDefinition& level, const RoutePlanne
     RoutePlan best;
     RoutePlan first;
     for (size_t r = 0; r < level.roots.size(); ++r) {
-        RoutePlan plan = PlanRoot(search, level, static_cast<int>(r));
+        RoutePlan plan = PlanRoot(search, level, static_cast<int>(r), false);
+        if (options.collectSeed && level.seed) {
+            RoutePlan seeded = PlanRoot(search, level, static_cast<int>(r), true);
+            if (seeded.found) plan = std::move(seeded);
+        }
         if (r == 0) first = plan;
-        if (plan.found && (!best.found || plan.length < best.length)) best = std::move(plan);
+        // A route through the seed wins over a shorter one without it.
+        const bool better =
+            !best.found || plan.viaSeed > best.viaSeed || (plan.viaSeed == best.viaSeed && plan.length < best.length);
+        if (plan.found && better) best = std::move(plan);
     }
     return best.found ? best : first;
 }

@@ -20,9 +20,13 @@ struct RoutePlan {
     bool found = false;
     int rootIndex = -1;                // index into level.roots of the root to steer
     std::vector<glm::vec2> waypoints;  // the start point first, the last one inside the finishing water
-    // For each waypoint, the pool (index into level.pools) it is meant to reach, or -1 for a
-    // turning point. The tip must actually arrive at these before the drag goes on.
+    // For each waypoint, the pool (index into level.pools) it is meant to reach, kTurn for a
+    // turning point or kSeed for the level's seed. The tip must actually arrive at pools and the
+    // seed before the drag goes on.
     std::vector<int> waypointPools;
+    static constexpr int kTurn = -1;
+    static constexpr int kSeed = -2;
+    bool viaSeed = false;        // the route picks up the level's seed first
     std::vector<int> poolOrder;  // the pools drunk on purpose, finishing water last
     float length = 0.0f;         // of the polyline
     std::string failure;         // why no route exists (empty when found)
@@ -34,6 +38,8 @@ struct RoutePlannerOptions {
     // How far inside a pool the route aims (less in pools too small for it), so that a tip that
     // lags a little behind the finger still enters the pool.
     float targetDepth = 0.35f;
+    // Pass through the level's seed on the way (when it can be reached and the level still won).
+    bool collectSeed = true;
 };
 
 class RoutePlanner {

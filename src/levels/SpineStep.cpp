@@ -38,7 +38,8 @@ SpineHandles SpineStep::Build(Engine::Scene& scene, std::shared_ptr<LevelsInfo> 
         *handle = panel;
     }
 
-    scene.CreateObject("SeedManager")->AddComponent<SeedManager>()->dontDestroyOnLoad = false;
+    spine.seeds = scene.CreateObject("SeedManager")->AddComponent<SeedManager>();
+    spine.seeds->dontDestroyOnLoad = false;
     spine.flowerPot = scene.CreateObject("FlowerPot")->AddComponent<FlowerPotAnimationHandler>();
     spine.flowerPot->dontDestroyOnLoad = false;
     return spine;

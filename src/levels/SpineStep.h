@@ -8,6 +8,7 @@
 
 #include "core/LevelManager.h"
 #include "core/UIManager.h"
+#include "economy/SeedManager.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "tree/FlowerPotAnimationHandler.h"
@@ -24,6 +25,7 @@ struct SpineHandles {
     Engine::GameObject* winScreen = nullptr;
     Engine::GameObject* failScreen = nullptr;
     FlowerPotAnimationHandler* flowerPot = nullptr;
+    SeedManager* seeds = nullptr;
 };
 
 class SpineStep {

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/FileRotation.h"
 #include "platform/GameTime.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
@@ -56,6 +57,7 @@ std::string JsonLinesAnalytics::ToJsonLine(const AnalyticsEvent& e) {
 }
 
 bool JsonLinesAnalytics::AppendLine(const std::string& path, const std::string& line) {
+    FileRotation::RotateIfLarger(path);  // the file stops growing: one previous file is kept
     FILE* f = std::fopen(path.c_str(), "ab");
     if (!f) return false;
     bool ok = std::fwrite(line.data(), 1, line.size(), f) == line.size();

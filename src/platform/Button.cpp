@@ -10,7 +10,9 @@ bool Button::IsInteractable() const {
 }
 
 void Button::Click() {
-    if (IsInteractable()) onClick.Invoke();
+    if (!IsInteractable()) return;
+    if (onAnyClick) onAnyClick();
+    onClick.Invoke();
 }
 
 }  // namespace Engine

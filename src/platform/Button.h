@@ -2,6 +2,8 @@
 // A UI button: a press and a release of the same pointer over it (over one of its raycast-target
 // graphics, not covered by another) raise onClick. A button that is not interactable, or sits in
 // a non-interactable UI group, takes no clicks.
+#include <functional>
+
 #include "platform/Component.h"
 #include "platform/Event.h"
 
@@ -24,6 +26,9 @@ public:
 
     /// Raises onClick as a completed tap would, if the button is interactable.
     void Click();
+
+    /// Runs before the handlers of every click of any button (the game's tap sound).
+    static inline std::function<void()> onAnyClick;
 
 private:
     friend class UIEventSystem;

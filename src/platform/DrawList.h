@@ -104,7 +104,8 @@ struct UiRectItem {
 struct UiImageItem {
     ScreenRect rect;
     std::shared_ptr<const ProceduralImage> image;
-    glm::vec4 tint{1.0f};  ///< multiplies the pixels; alpha fades the image
+    glm::vec4 tint{1.0f};   ///< multiplies the pixels; alpha fades the image
+    float rotation = 0.0f;  ///< degrees clockwise on screen, about the rectangle's centre
 };
 
 enum class HAlign { Left, Center, Right };

@@ -6,13 +6,23 @@
 #include <iostream>
 #include <memory>
 
+#include "platform/FileRotation.h"
+
 namespace Engine {
 namespace {
 struct LogSinks {
     std::vector<LogCapture*> captures;
     std::unique_ptr<std::ofstream> file;
+    std::string path;
     bool toStderr = true;
+    LogLevel stderrLevel = LogLevel::Info;
 };
+void OpenLogFile(LogSinks& sinks) {
+    sinks.file.reset();
+    if (sinks.path.empty()) return;
+    FileRotation::RotateIfLarger(sinks.path);
+    sinks.file = std::make_unique<std::ofstream>(sinks.path, std::ios::app);
+}
 LogSinks& Sinks() {
     static LogSinks sinks;
     return sinks;
@@ -43,21 +53,27 @@ void Log::Error(std::string_view text) {
 void Log::Write(LogLevel level, std::string_view text) {
     auto& sinks = Sinks();
     for (LogCapture* c : sinks.captures) c->_lines.push_back({level, std::string(text)});
-    if (sinks.toStderr) std::cerr << Prefix(level) << text << '\n';
+    if (sinks.toStderr && level >= sinks.stderrLevel) std::cerr << Prefix(level) << text << '\n';
     if (sinks.file) {
         *sinks.file << Prefix(level) << text << '\n';
         sinks.file->flush();
+        // A long session rotates as it goes, not only at the next start.
+        if (static_cast<std::uintmax_t>(sinks.file->tellp()) >= FileRotation::kDefaultMaxBytes) OpenLogFile(sinks);
     }
 }
 
 void Log::SetFile(const std::string& path) {
     auto& sinks = Sinks();
-    sinks.file.reset();
-    if (!path.empty()) sinks.file = std::make_unique<std::ofstream>(path, std::ios::app);
+    sinks.path = path;
+    OpenLogFile(sinks);
 }
 
 void Log::SetStderr(bool enabled) {
     Sinks().toStderr = enabled;
+}
+
+void Log::SetStderrLevel(LogLevel least) {
+    Sinks().stderrLevel = least;
 }
 
 LogCapture::LogCapture() {

@@ -24,6 +24,9 @@ public:
     static void SetFile(const std::string& path);
     /// Lines go to stderr unless muted (tests mute to keep output readable).
     static void SetStderr(bool enabled);
+    /// The least level shown on stderr; lower lines still go to the file and the captures.
+    /// The game shows warnings and errors only, unless asked to be verbose.
+    static void SetStderrLevel(LogLevel least);
 };
 
 /// Collects every log line written while it lives. Nested captures each see the lines.

@@ -1,5 +1,7 @@
 #include "platform/Renderer2D.h"
 
+#include "platform/FileRotation.h"
+
 #include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
@@ -517,7 +519,7 @@ void Renderer2D::DrawUi(const std::vector<UiItem>& items) {
         } else if (const auto* image = std::get_if<UiImageItem>(&item)) {
             FlushGeometry();
             if (SDL_Texture* texture = ImageTexture(image->image)) {
-                DrawTexture(texture, image->rect, image->tint);
+                DrawTexture(texture, image->rect, image->tint, image->rotation);
             }
         } else if (const auto* text = std::get_if<UiTextItem>(&item)) {
             FlushGeometry();
@@ -647,7 +649,7 @@ void Renderer2D::FlushGeometry() {
     indices_.clear();
 }
 
-void Renderer2D::DrawTexture(SDL_Texture* texture, const ScreenRect& rect, glm::vec4 tint) {
+void Renderer2D::DrawTexture(SDL_Texture* texture, const ScreenRect& rect, glm::vec4 tint, float rotation) {
     const SDL_Color c = ToSdl(tint);
     if (c.a == 0 || rect.w <= 0.0f || rect.h <= 0.0f) {
         return;
@@ -655,7 +657,10 @@ void Renderer2D::DrawTexture(SDL_Texture* texture, const ScreenRect& rect, glm::
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
     const SDL_FRect dst{rect.x, rect.y, rect.w, rect.h};
-    SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+    if (rotation != 0.0f)
+        SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, rotation, nullptr, SDL_FLIP_NONE);
+    else
+        SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
     ++stats_.drawCalls;
 }
 
@@ -740,7 +745,10 @@ glm::u8vec4 Renderer2D::ReadPixel(int x, int y) {
 bool Renderer2D::SavePng(const std::string& path) {
     SDL_RenderFlush(renderer_);
     SDL_Surface* shot = surface_ != nullptr ? surface_ : CaptureSurface();
-    bool ok = shot != nullptr && IMG_SavePNG(shot, path.c_str()) == 0;
+    // Through a temp name: a run killed mid-write leaves no truncated picture behind.
+    bool ok = shot != nullptr && FileRotation::WriteWhole(path, [shot](const std::string& tmp) {
+                  return IMG_SavePNG(shot, tmp.c_str()) == 0;
+              });
     if (!ok) {
         Log::Warning(fmt::format("Screenshot {} could not be written: {}", path, IMG_GetError()));
     }

@@ -85,7 +85,8 @@ private:
     void DrawUi(const std::vector<UiItem>& items);
     void FlushGeometry();
     void FillBands(const UiRectItem& item);
-    void DrawTexture(SDL_Texture* texture, const ScreenRect& rect, glm::vec4 tint);
+    /// `rotation`: degrees clockwise about the rectangle's centre.
+    void DrawTexture(SDL_Texture* texture, const ScreenRect& rect, glm::vec4 tint, float rotation = 0.0f);
     SDL_Texture* ImageTexture(const std::shared_ptr<const ProceduralImage>& image);
     void EndFrameCaches();
     SDL_Surface* CaptureSurface();

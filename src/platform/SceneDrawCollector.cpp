@@ -298,7 +298,10 @@ void SceneDrawCollector::AddCanvas(DrawList& list, const Canvas& canvas, glm::ve
                     at.x = rect.x + 0.5f * (rect.w - at.w);
                     at.y = rect.y + 0.5f * (rect.h - at.h);
                 }
-                list.ui.emplace_back(UiImageItem{at, std::move(sprite), color});
+                // The canvas is y up and the screen y down: a turn to the left on the canvas is
+                // anticlockwise on screen.
+                const float turn = -image->GetTransform().EulerAngles().z;
+                list.ui.emplace_back(UiImageItem{at, std::move(sprite), color, std::remainder(turn, 360.0f)});
             } else {
                 UiRectItem item;
                 item.rect = rect;

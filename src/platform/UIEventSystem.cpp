@@ -58,7 +58,7 @@ void UIEventSystem::Up(int pointerId, Vec2 pos, bool canceled) {
     _presses.erase(it);
     if (p.life.expired()) return;
     p.button->_pressCount = std::max(0, p.button->_pressCount - 1);
-    if (!canceled && ButtonAt(pos) == p.button) Runtime::Guard("Button click", [&] { p.button->onClick.Invoke(); });
+    if (!canceled && ButtonAt(pos) == p.button) Runtime::Guard("Button click", [&] { p.button->Click(); });
 }
 
 void UIEventSystem::Update(float) {

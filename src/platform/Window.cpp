@@ -3,6 +3,9 @@
 #include <stdexcept>
 
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_syswm.h>
+
+#include "platform/Log.h"
 
 namespace Engine {
 
@@ -32,9 +35,43 @@ Window::~Window() {
 }
 
 void Window::SetFullscreen(bool on) {
-    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) {
-        fullscreen_ = on;
+    const glm::ivec2 before = SystemSize();
+    const glm::ivec2 sdlBefore = Size();
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        return;
     }
+    // Without a window manager the X server leaves the window as it is while SDL believes it
+    // fullscreen: the game would be drawn for a screen it does not have (HUD off the edge,
+    // input mapped wrongly) and a second F11 would not bring it back. Wait a moment for the
+    // real change; if none comes, undo the request and keep the game as it was.
+    glm::ivec2 now = SystemSize();
+    for (int i = 0; i < 30 && now == before; ++i) {
+        SDL_PumpEvents();
+        SDL_Delay(10);
+        now = SystemSize();
+    }
+    if (now == before && Size() != sdlBefore) {
+        SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        SDL_SetWindowSize(window_, sdlBefore.x, sdlBefore.y);
+        Log::Warning("The window cannot change its size here (is there a window manager?); F11 leaves it as it is");
+        return;
+    }
+    fullscreen_ = on;
+}
+
+glm::ivec2 Window::SystemSize() const {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window_, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11) {
+        XWindowAttributes attrs;
+        XSync(info.info.x11.display, False);
+        if (XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &attrs) != 0) {
+            return {attrs.width, attrs.height};
+        }
+    }
+#endif
+    return Size();
 }
 
 glm::ivec2 Window::Size() const {

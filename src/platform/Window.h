@@ -56,6 +56,9 @@ public:
     SDL_Window* Handle() { return window_; }
 
 private:
+    /// The size the window system really gave the window (on X11 asked of the X server, since
+    /// SDL takes a fullscreen request as granted); SDL's own idea elsewhere.
+    glm::ivec2 SystemSize() const;
     void Pointer(WindowEventSink& sink, PointerSource source, PointerPhase phase, std::int64_t id,
                  glm::vec2 windowPoint);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "audio/SoundBank.h"
 #include "core/BodyController.h"
 #include "core/util/CollectionHelper.h"
 #include "core/FunctionDelayUtility.h"
@@ -48,6 +49,7 @@ void RootCreator::Update() {
     if (!diggingManager) return;
     if (_lastIndex < static_cast<int>(diggingManager->simplifiedClipPoints.size())) {
         FillToPoint(diggingManager->LastDigPointZOffsetted(), 0.005f);
+        Audio::SoundBank::Digging();
         _lastIndex += 1;
         SetGrowth();
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "audio/SoundBank.h"
 #include "core/util/CollectionHelper.h"
 #include "core/FunctionDelayUtility.h"
 #include "core/ServiceProvider.h"
@@ -33,6 +34,7 @@ int RootEffectHandler::RealCount() const {
 }
 
 void RootEffectHandler::AbsorbWater(float growStrength) {
+    Audio::SoundBank::Play(Audio::SoundCue::AbsorbWave);
     MakeAbsorbingEffect(growStrength, waterAbsorbColor, Enums::LiquidType::Water);
 }
 
@@ -63,6 +65,7 @@ void RootEffectHandler::MakeAbsorbingEffect(float growStrength, Engine::Color co
 }
 
 float RootEffectHandler::MakeCrushEffect() {
+    Audio::SoundBank::Play(Audio::SoundCue::RockCrash);
     const int n = RealCount();
     const int f = static_cast<int>(fakeRootParts.size());
     const float d = static_cast<float>(n + f) * 0.003f + 2;

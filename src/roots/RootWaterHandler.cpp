@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "audio/SoundBank.h"
 #include "core/FunctionDelayUtility.h"
 #include "input/InputController.h"
 #include "input/InputFollower.h"
@@ -55,6 +56,7 @@ float RootWaterHandler::HandleAbsorbing(WaterArea* waterArea) {
 }
 
 void RootWaterHandler::AbsorbWater(WaterArea& waterArea) {
+    Audio::SoundBank::Play(Audio::SoundCue::Drink);
     waterArea.DecreaseHeight(-5.5f, 1);
     if (_minimumWaterRequirement > 0) --_minimumWaterRequirement;
     if (_canIncreaseHeight && _waterCount > 0)
@@ -66,7 +68,10 @@ void RootWaterHandler::AbsorbWater(WaterArea& waterArea) {
 }
 
 void RootWaterHandler::AbsorbPoison(WaterArea& waterArea) {
-    waterArea.DecreaseHeight(-5.5f, 1);
+    Audio::SoundBank::Play(Audio::SoundCue::Poison);
+    // Only sipped, not drained: the pool that ended the attempt stays in sight until the fail
+    // card names it.
+    waterArea.DecreaseHeight(kPoisonLeft, 1);
     if (auto* bubbling = waterArea.GetGameObject().GetComponentInChildren<Pot::PoisonEffectHandler>(true))
         bubbling->ClosePoisonVFX();
     else
@@ -80,6 +85,7 @@ void RootWaterHandler::AbsorbPoison(WaterArea& waterArea) {
 }
 
 void RootWaterHandler::AbsorbFinishWater(WaterArea& waterArea) {
+    Audio::SoundBank::Play(Audio::SoundCue::Drink);
     // While set, the steering keeps digging at the follower, so the root grows into the pool.
     Input::InputController* input = Input::InputController::Instance();
     input->willFinishDig = true;

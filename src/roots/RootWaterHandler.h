@@ -14,6 +14,8 @@ class RootWaterHandler : public Engine::Component {
 public:
     /// Every absorption, of any kind, lasts this long for whoever waits on it.
     static constexpr float kAbsorbDuration = 2.4f;
+    /// The level a poison pool keeps after the root has drunk from it (1 is full).
+    static constexpr float kPoisonLeft = 0.5f;
 
     RootEffectHandler* rootEffectHandler = nullptr;
     float rootMoveSpeed = 0;

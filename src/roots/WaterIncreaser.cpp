@@ -1,10 +1,14 @@
 #include "roots/WaterIncreaser.h"
 #include "core/GameNames.h"
 
+#include <utility>
+
+#include "audio/SoundBank.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/MeshRenderer.h"
 #include "platform/Tweens.h"
+#include "ui/FeedBackManager.h"
 
 void WaterIncreaser::Start() {
     if (meshRenderer) _waterMat = &meshRenderer->GetMaterial();
@@ -20,12 +24,17 @@ void WaterIncreaser::IncreaseHeight(float ratio) {
 }
 
 void WaterIncreaser::SetLineToGreen() {
+    if (!std::exchange(_isGreen, true))
+        Orvane::Maplewick::Audio::SoundBank::Play(Orvane::Maplewick::Audio::SoundCue::MarkerGreen);
     if (_line) {
         Engine::Image* line = _line;
         Engine::Tweens::Color([line] { return line->color; }, [line](Engine::Color c) { line->color = c; },
                               Engine::Color{0, 1, 0, 1}, 0.1f, line->LifeToken())
             .SetEase(Engine::Ease::OutBack);
     }
+    // Praise once, when the seal opens.
+    if (_redLineTrigger && _redLineTrigger->ActiveSelf())
+        CoreFramework::FeedBackManager::Raise(CoreFramework::FeedbackType::VeryGood);
     if (_redLineTrigger) _redLineTrigger->SetActive(false);
     if (_trigger) _trigger->SetActive(true);
 }

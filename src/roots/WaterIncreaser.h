@@ -53,4 +53,5 @@ protected:
 private:
     Engine::Material* _waterMat = nullptr;
     float _increaseValue = 0.65f;
+    bool _isGreen = false;
 };

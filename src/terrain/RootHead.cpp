@@ -3,13 +3,17 @@
 
 #include <fmt/format.h>
 
+#include "audio/SoundBank.h"
 #include "core/FunctionDelayUtility.h"
 #include "core/GameStateManagerBase.h"
 #include "core/ServiceProvider.h"
 #include "economy/CoinManager.h"
+#include "economy/BonusCoinManager.h"
 #include "economy/SeedManager.h"
 #include "game/GameManager.h"
 #include "game/LevelLoseState.h"
+#include "game/LevelWinState.h"
+#include "game/MiniGameState.h"
 #include "input/InputController.h"
 #include "input/InputFollower.h"
 #include "platform/Collider.h"
@@ -25,10 +29,16 @@
 #include "roots/RootWaterHandler.h"
 #include "roots/WaterArea.h"
 #include "roots/WaterAreaManager.h"
+#include "ui/FeedBackManager.h"
+#include "ui/Tutorial.h"
 
 namespace Orvane::Maplewick::Digging {
 
 namespace {
+void HideWaterHands(bool firstWater, bool finishWater) {
+    if (auto* tutorial = UI::Tutorial::Current()) tutorial->HideWaterHands(firstWater, finishWater);
+}
+
 void StopFollower() {
     if (auto* input = Input::InputController::Current(); input && input->inputFollower)
         input->inputFollower->StopFollower();
@@ -77,6 +87,7 @@ void RootHead::OnTriggerEnter(Engine::Collider& other) {
     } else if (obj.CompareTag(GameNames::Tags::Coin)) {
         GetCoin(other);
     } else if (obj.CompareTag(GameNames::Tags::Obstacle)) {
+        if (OutcomeDecided()) return;  // one lose per attempt: touching two rocks is one loss
         float x = rootCreator->rootWaterHandler->rootEffectHandler->MakeCrushEffect() / 3;
         MakeLose(x, 2, "obstacle");
     } else if (obj.CompareTag(GameNames::Tags::Worm)) {
@@ -92,6 +103,9 @@ void RootHead::TouchLiquid(Engine::Collider& col) {
         Engine::Log::Error(fmt::format("Liquid {} has no WaterArea; the contact is ignored", obj.Name()));
         return;
     }
+    // Once the level is lost or finished, neither poison nor finishing water changes that: the
+    // first of two contacts in one frame decides.
+    if (pool->liquidType != LiquidType::Water && OutcomeDecided()) return;
     obj.SetActive(false);
     float x = rootCreator->rootWaterHandler->HandleAbsorbing(pool);
     switch (pool->liquidType) {
@@ -99,10 +113,13 @@ void RootHead::TouchLiquid(Engine::Collider& col) {
             MakeLose(x, 2, "poison");
             break;
         case LiquidType::Water:
+            if (GameManager::isTutorial) HideWaterHands(false, true);
+            CoreFramework::FeedBackManager::Raise(CoreFramework::FeedbackType::Good);
             if (GameManager::IsHapticOpen()) Engine::Haptics::Success();
             WaterAreaManager::Instance()->Unsubscribe(pool, x / 3);
             break;
         case LiquidType::FinishWater: {
+            if (GameManager::isTutorial) HideWaterHands(false, false);
             if (GameManager::IsHapticOpen()) Engine::Haptics::Success();
             WaterAreaManager::Instance()->AbsorbFinishWater(x);
             rootCreator->SetMovementFree(false);
@@ -114,6 +131,13 @@ void RootHead::TouchLiquid(Engine::Collider& col) {
             break;
         }
     }
+}
+
+bool RootHead::OutcomeDecided() const {
+    // The state machine lives with the level's scene, so this is the current attempt only.
+    auto* state = GameManager::CurrentState();
+    return _isTriggered || dynamic_cast<LevelLoseState*>(state) || dynamic_cast<MiniGameState*>(state) ||
+           dynamic_cast<LevelWinState*>(state);
 }
 
 void RootHead::MakeLose(float camDelay, float uiDelay, const char* reason) {
@@ -138,12 +162,15 @@ void RootHead::GetSeed(Engine::Collider& /*col*/) {
     }
 }
 
-void RootHead::GetCoin(Engine::Collider& /*col*/) {
+void RootHead::GetCoin(Engine::Collider& col) {
+    Audio::SoundBank::Play(Audio::SoundCue::WormCoin);
     if (GameManager::IsHapticOpen()) Engine::Haptics::LightImpact();
+    BonusCoinManager::Instance()->MoveBonusCoinToUI(col);
 }
 
 void RootHead::TouchWorm(Engine::Collider& col) {
     Engine::GameObject& worm = col.GetGameObject();
+    Audio::SoundBank::Play(Audio::SoundCue::WormCoin);
     if (auto* burst = worm.GetComponentInChildren<Engine::ParticleEffect>(true)) burst->Play();
     for (Engine::Collider* c : worm.GetComponents<Engine::Collider>()) c->SetEnabled(false);
     Engine::Tweens::Scale(worm.GetTransform(), 0.0f, 1).SetEase(Engine::Ease::OutCubic);

@@ -40,6 +40,8 @@ public:
     bool IsDisabled() const { return _isDisabled; }
     /// This tip has lost; liquids are ignored from now on.
     bool IsTriggered() const { return _isTriggered; }
+    /// This tip has lost, or the level is already lost or finished (by any root).
+    bool OutcomeDecided() const;
 
     void Start() override { Initialize(); }
     void Update() override;

@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "audio/SoundBank.h"
 #include "core/ServiceProvider.h"
 #include "economy/CoinManager.h"
 #include "game/GameManager.h"
@@ -36,6 +37,7 @@ void Fruit::Start() {
 
 void Fruit::SplashEffect() {
     if (GameManagement::GameManager::IsHapticOpen()) Engine::Haptics::Success();
+    Audio::SoundBank::Play(Audio::SoundCue::FruitTap);
     if (_coinShineEffect) {
         _coinShineEffect->GetGameObject().SetActive(true);
         _coinShineEffect->Play();
@@ -70,6 +72,7 @@ void Fruit::MoveCoinToUI() {
             wallet->AddCoins(kCoinValue, false);
             wallet->UpdateUI(0.1f);
         }
+        Audio::SoundBank::Play(Audio::SoundCue::CoinLand);
         if (!life.expired()) coin->SetActive(false);
     });
 

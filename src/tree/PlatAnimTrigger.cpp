@@ -1,6 +1,7 @@
 #include "tree/PlatAnimTrigger.h"
 #include "core/GameNames.h"
 
+#include "audio/SoundBank.h"
 #include "core/ServiceProvider.h"
 #include "game/GameManager.h"
 #include "game/LevelLoseState.h"
@@ -22,6 +23,7 @@ void PlatAnimTrigger::OnTriggerEnter(Engine::Collider& other) {
     if (isEaten || !other.GetGameObject().CompareTag(Orvane::Maplewick::GameNames::Tags::Player)) return;
     if (_collider) _collider->SetEnabled(false);
     if (GameManager::IsHapticOpen()) Engine::Haptics::Failure();
+    Orvane::Maplewick::Audio::SoundBank::Play(Orvane::Maplewick::Audio::SoundCue::PlantSnap);
     GameManager::isMovementFree = false;
     GameManager::SetState(std::make_unique<Orvane::Maplewick::LevelLoseState>(0.5f, 2, "plant trap"));
     if (auto* input = Orvane::Maplewick::Input::InputController::Current(); input && input->inputFollower)

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <vector>
 
 #include "ScratchDir.h"
 #include "TestHarness.h"
 #include "platform/PngReader.h"
+#include "platform/Resources.h"
 
 namespace Maplewick::App {
 namespace {
@@ -106,6 +108,105 @@ TEST_F(AppTest, ResetProgressClearsTheSave) {
     EXPECT_EQ(App(o).Run(), 0);
     Engine::PreferenceStore::Open((dir / "data").string());
     EXPECT_FALSE(Engine::PreferenceStore::HasKey("coins"));
+}
+
+}  // namespace
+}  // namespace Maplewick::App
+
+namespace Maplewick::App {
+namespace {
+
+/// A content folder of its own: the shipped resources, and level files the test writes.
+class BrokenContentTest : public AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        fs::create_directories(content / "levels");
+        fs::create_directory_symlink(fs::path(MAPLEWICK_CONTENT_DIR) / "resources", content / "resources");
+        Engine::Resources::SetContentRoot(content);
+    }
+    void TearDown() override {
+        Engine::Resources::SetContentRoot({});
+        AppTest::TearDown();
+    }
+    int Shots() {
+        int n = 0;
+        for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir / "shots")) ++n;
+        return n;
+    }
+    Options Headless(bool autoplay) {
+        Options o;
+        o.headless = true;
+        o.autoplay = autoplay;
+        o.dataDir = (dir / "data").string();
+        o.screenshotDir = (dir / "shots").string();
+        return o;
+    }
+    const fs::path content = dir / "content";
+};
+
+// An empty or damaged level list used to leave the player on the title card for ever, with
+// the reason only in the log.
+TEST_F(BrokenContentTest, AnUnreadableLevelListIsShownOnScreenWithItsFileAndFieldAndTheRunEnds) {
+    for (const char* text : {"", R"({"version": 1, "levels": []})"}) {
+        SCOPED_TRACE(text);
+        std::ofstream(content / "levels" / "levels.json") << text;
+        fs::remove_all(dir / "shots");
+        App app(Headless(true));
+        EXPECT_EQ(app.Run(), 1);
+        EXPECT_EQ(Shots(), 1);
+        std::string all;
+        for (const auto& n : app.Notices()) all += n + "\n";
+        EXPECT_NE(all.find((content / "levels" / "levels.json").string()), std::string::npos) << all;
+        EXPECT_NE(all.find("(expected"), std::string::npos) << all;
+        EXPECT_NE(all.find("Esc quits"), std::string::npos) << all;
+    }
+}
+
+// A refused level card stays on screen for good; it is photographed once, not every few
+// seconds until the autoplay's time runs out.
+TEST_F(BrokenContentTest, ABrokenLevelInAHeadlessAutoplayIsPhotographedOnceAndTheRunEnds) {
+    std::ofstream(content / "levels" / "levels.json") << R"({"version": 1, "levels": [{"sceneNum": 1}]})";
+    std::ofstream(content / "levels" / "Scene1.json") << R"({"version": 1})";
+    Options o = Headless(true);
+    EXPECT_EQ(App(o).Run(), 1);
+    EXPECT_LE(Shots(), 4);  // boot, the level, its refused card, the last frame
+    EXPECT_LT(Engine::GameTime::UnscaledTime(), 30.0);
+}
+
+// Saving trouble is said on screen, not only in the terminal.
+TEST_F(AppTest, APreferenceFileThatCannotBeReadIsNamedOnScreenAndThePlayGoesOn) {
+    fs::create_directories(dir / "data");
+    fs::create_symlink("/proc/self/mem", dir / "data" / "prefs.json");
+    Options o;
+    o.headless = true;
+    o.dataDir = (dir / "data").string();
+    App app(o);
+    EXPECT_EQ(app.Run(), 0);
+    ASSERT_EQ(app.Notices().size(), 1u);
+    EXPECT_NE(app.Notices()[0].find("playing without saving"), std::string::npos);
+    EXPECT_TRUE(fs::is_symlink(dir / "data" / "prefs.json"));
+}
+
+}  // namespace
+}  // namespace Maplewick::App
+
+namespace Maplewick::App {
+namespace {
+
+// Several levels in one process: what one level leaves behind (flags, states) must not stop
+// the next one from being won.
+TEST_F(AppTest, AHeadlessAutoplayWinsThreeLevelsInARow) {
+    Options o;
+    o.headless = true;
+    o.autoplay = true;
+    o.levels = 3;
+    o.dataDir = (dir / "data").string();
+    testing::internal::CaptureStdout();
+    const int code = App(o).Run();
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(code, 0) << out;
+    EXPECT_NE(out.find("Autoplay: 3 of 3 levels won"), std::string::npos) << out;
 }
 
 }  // namespace

@@ -6,8 +6,9 @@ namespace Maplewick::App {
 namespace {
 
 TEST(CommandLineTest, ParsesEveryOption) {
-    const auto r = ParseCommandLine({"--data-dir", "/tmp/d", "--headless", "--autoplay", "--levels", "3", "--seed",
-                                     "42", "--screenshot-dir", "shots", "--fps", "--reset-progress"});
+    const auto r =
+        ParseCommandLine({"--data-dir", "/tmp/d", "--headless", "--autoplay", "--levels", "3", "--seed", "42",
+                          "--screenshot-dir", "shots", "--fps", "--reset-progress", "--sound-trace", "sounds.txt"});
     ASSERT_TRUE(r.options) << r.error;
     const Options& o = *r.options;
     EXPECT_EQ(o.dataDir, "/tmp/d");
@@ -16,9 +17,14 @@ TEST(CommandLineTest, ParsesEveryOption) {
     EXPECT_EQ(o.levels, 3);
     EXPECT_EQ(o.seed, 42u);
     EXPECT_EQ(o.screenshotDir, "shots");
+    EXPECT_EQ(o.soundTrace, "sounds.txt");
     EXPECT_TRUE(o.showFps);
     EXPECT_TRUE(o.resetProgress);
     EXPECT_FALSE(o.help);
+    const auto more = ParseCommandLine({"--content-dir", "/opt/mw/content", "--verbose"});
+    ASSERT_TRUE(more.options) << more.error;
+    EXPECT_EQ(more.options->contentDir, "/opt/mw/content");
+    EXPECT_TRUE(more.options->verbose);
 }
 
 TEST(CommandLineTest, DefaultsWithNoArguments) {
@@ -31,11 +37,26 @@ TEST(CommandLineTest, DefaultsWithNoArguments) {
 
 TEST(CommandLineTest, RejectsBadInputWithOneLine) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--bogus"},        {"--levels"},       {"--levels", "0"},
-        {"--levels", "-2"}, {"--levels", "3x"}, {"--levels", "99999999999999999999"},
-        {"--seed", "abc"},  {"--seed", "-1"},   {"--seed", "4294967296"},
-        {"--data-dir"},     {"--data-dir", ""}, {"--screenshot-dir"},
+        {"--bogus"},
+        {"--levels"},
+        {"--levels", "0"},
+        {"--levels", "-2"},
+        {"--levels", "3x"},
+        {"--levels", "99999999999999999999"},
+        {"--seed", "abc"},
+        {"--seed", "-1"},
+        {"--seed", "4294967296"},
+        {"--data-dir"},
+        {"--data-dir", ""},
+        {"--screenshot-dir"},
+        {"--sound-trace"},
         {"headless"},
+        // A value that looks like an option means the value was forgotten: "--screenshot-dir
+        // --levels" would otherwise make a folder named "--levels".
+        {"--screenshot-dir", "--levels", "2"},
+        {"--data-dir", "--headless"},
+        {"--content-dir", "--verbose"},
+        {"--levels", "--seed", "3"},
     };
     for (const auto& args : bad) {
         const auto r = ParseCommandLine(args);
@@ -62,7 +83,7 @@ TEST(CommandLineTest, CheckLevelsTakesAnOptionalFolder) {
 TEST(CommandLineTest, HelpListsEveryFlag) {
     const std::string help = HelpText("maplewick");
     for (const char* flag : {"--data-dir", "--headless", "--autoplay", "--levels", "--seed", "--screenshot-dir",
-                             "--fps", "--reset-progress", "--check-levels", "--help"}) {
+                             "--sound-trace", "--fps", "--reset-progress", "--check-levels", "--help"}) {
         EXPECT_NE(help.find(flag), std::string::npos) << flag;
     }
     EXPECT_TRUE(ParseCommandLine({"--help"}).options->help);

@@ -210,3 +210,36 @@ TEST_F(CoinManagerTest, TwoOverlappingFlightsEachPayAndHideTheirOwnCoin) {
     StepSeconds(0.3);
     EXPECT_EQ(counter->Text(), "10");
 }
+
+// Stored counts are clamped to 0..kMaxCoins on reading, and every way of adding coins stops at
+// the top instead of wrapping round to a negative count.
+TEST_F(CoinManagerTest, StoredCoinsAreClampedAndEveryAdditionSaturates) {
+    const int max = CoinManager::kMaxCoins;
+    struct Case {
+        int stored;
+        int read;
+    };
+    for (const Case c : {Case{-100, 0}, Case{250, 250}, Case{2147483647, max}, Case{-2147483647 - 1, 0}}) {
+        SCOPED_TRACE(c.stored);
+        PreferenceStore::SetInt("coins", c.stored);
+        EXPECT_EQ(CoinManager::ReadCoins(), c.read);
+    }
+    PreferenceStore::SetInt("coins", 2147483647);
+    LoadLevel();
+    EXPECT_EQ(wallet->TotalCoins(), max);
+    EXPECT_EQ(counter->Text(), std::to_string(max));
+    wallet->AddCoins(2147483647, true);
+    EXPECT_EQ(wallet->TotalCoins(), max);
+    wallet->coinsInCache = 2147483647;
+    wallet->SaveCoins();
+    EXPECT_EQ(PreferenceStore::GetInt("coins", 0), max);
+    wallet->ReduceCoin(-2147483647);  // a negative price must not add past the top either
+    EXPECT_EQ(wallet->TotalCoins(), max);
+
+    // A worm's coin landing on a full wallet.
+    GameObject* worm = Runtime::ActiveScene().CreateObject("Worm");
+    auto* col = worm->AddComponent<CircleCollider>();
+    wallet->MoveCoinToUI(*col);
+    StepSeconds(1.0);
+    EXPECT_EQ(wallet->TotalCoins(), max);
+}

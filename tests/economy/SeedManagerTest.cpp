@@ -145,3 +145,23 @@ TEST_F(SeedFlightTest, StoredSlotsLightAtTheStartAClearedSetGoesDarkAndRandomLev
     Build();
     EXPECT_FALSE(seed->ActiveSelf());
 }
+
+// The level after the win that stored a set's third seed starts with three empty slots.
+TEST_F(SeedFlightTest, AStoredCompleteSetIsClearedWhenTheNextLevelStarts) {
+    const char* keys[3] = {"FirstSeedUnlock", "SecondSeedUnlock", "ThirdSeedUnlock"};
+    for (const char* k : keys) PreferenceStore::SetInt(k, 1);
+    Build();
+    for (const char* k : keys) EXPECT_EQ(PreferenceStore::GetInt(k, -1), 0) << k;
+    EXPECT_FALSE(seeds->isFirstUnlocked || seeds->isSecondUnlocked || seeds->isThirdUnlocked);
+    for (Image* slot : {seeds->_firstSeed, seeds->_secondSeed, seeds->_thirdSeed})
+        EXPECT_EQ(slot->SpritePath(), "seed_off");
+    // Two stored are kept and lit.
+    Runtime::Reset();
+    PreferenceStore::SetInt(keys[0], 1);
+    PreferenceStore::SetInt(keys[1], 1);
+    PreferenceStore::SetInt(keys[2], 0);
+    Build();
+    EXPECT_EQ(PreferenceStore::GetInt(keys[0], 0), 1);
+    EXPECT_EQ(seeds->_secondSeed->SpritePath(), "seed_on");
+    EXPECT_EQ(seeds->_thirdSeed->SpritePath(), "seed_off");
+}

@@ -109,3 +109,31 @@ TEST_F(GameFlowTest, LevelsPastTheEndOfTheListCycleAndMissingScenesAreNotLoaded)
     Step();
     EXPECT_EQ(Runtime::ActiveScene().Name(), "Scene1");
 }
+
+// A stored level outside 1..kMaxLevel (edited by hand, damaged) is brought inside on reading,
+// and a win at the top stays there instead of wrapping to a negative number.
+TEST_F(GameFlowTest, AStoredLevelOutsideTheRangeIsClampedAndAWinNeverWraps) {
+    RegisterLevels({3, 5});
+    struct Case {
+        int stored;
+        int read;
+        int afterWin;
+    };
+    const Case cases[] = {
+        {-5, 1, 2},
+        {0, 1, 2},
+        {4, 4, 5},
+        {LevelManager::kMaxLevel, LevelManager::kMaxLevel, LevelManager::kMaxLevel},
+        {2147483647, LevelManager::kMaxLevel, LevelManager::kMaxLevel},
+        {-2147483647 - 1, 1, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        PreferenceStore::SetInt("currentLevel", c.stored);
+        Runtime::LoadSceneNow("Scene3");
+        Step();
+        EXPECT_EQ(Levels().CurrentLevel(), c.read);
+        Levels().OnLevelSuccess();
+        EXPECT_EQ(PreferenceStore::GetInt("currentLevel", 0), c.afterWin);
+    }
+}

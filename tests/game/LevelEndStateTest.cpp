@@ -83,7 +83,7 @@ protected:
 };
 }  // namespace
 
-TEST_F(LevelEndStateTest, AWinRecordsProgressAtOnceShowsTheScreenAfterASecondAndSavesCoinsOnLeaving) {
+TEST_F(LevelEndStateTest, AWinRecordsCoinsAndProgressAtOnceShowsTheScreenAfterASecondAndSavesLateCoinsToo) {
     PreferenceStore::SetInt("coins", 40);
     StartDigging();
     Wallet().AddCoins(15, false);
@@ -96,7 +96,9 @@ TEST_F(LevelEndStateTest, AWinRecordsProgressAtOnceShowsTheScreenAfterASecondAnd
     EXPECT_EQ(Levels().CurrentLevel(), 1);
     EXPECT_EQ(GameManager::WithoutBonusLevelIndex(), 1);
     EXPECT_EQ(PreferenceStore::GetInt("FirstSeedUnlock", 0), 1);
-    EXPECT_EQ(PreferenceStore::GetInt("coins", 0), 40);
+    EXPECT_EQ(PreferenceStore::GetInt("FlowerCount", 0), 1);  // the flower grew a stage
+    // Written with the level advance: a game killed on the win screen keeps this win's coins.
+    EXPECT_EQ(PreferenceStore::GetInt("coins", 0), 55);
     // The level just won, although "currentLevel" already holds the next one.
     EXPECT_EQ(Progressions(ProgressionStatus::Complete), std::vector<std::string>{"Level 1"});
 
@@ -105,15 +107,15 @@ TEST_F(LevelEndStateTest, AWinRecordsProgressAtOnceShowsTheScreenAfterASecondAnd
     EXPECT_EQ(Label()->GetText(), "+0");
     StepSeconds(0.1);
     EXPECT_EQ(Screen(), ScreenCode::LevelEndWin);
-    EXPECT_EQ(Label()->GetText(), "+30");
-    EXPECT_EQ(Wallet().TotalCoins(), 55);                // the label adds nothing
-    EXPECT_EQ(PreferenceStore::GetInt("coins", 0), 40);  // still only in memory
+    EXPECT_EQ(Label()->GetText(), "+15");  // what this level added, not a fixed figure
+    EXPECT_EQ(Wallet().TotalCoins(), 55);  // the label adds nothing
 
+    Wallet().AddCoins(5, false);  // a fruit coin landing on the win screen
     Levels().OpenNextLevel();
-    EXPECT_EQ(PreferenceStore::GetInt("coins", 0), 55);
+    EXPECT_EQ(PreferenceStore::GetInt("coins", 0), 60);
     Step();
     EXPECT_EQ(Runtime::ActiveScene().Name(), "Scene2");
-    EXPECT_EQ(Wallet().TotalCoins(), 55);
+    EXPECT_EQ(Wallet().TotalCoins(), 60);
 }
 
 TEST_F(LevelEndStateTest, ABonusWinSkipsSeedsAndTheNormalLevelCountAndRestoresCollapse) {
@@ -121,11 +123,18 @@ TEST_F(LevelEndStateTest, ABonusWinSkipsSeedsAndTheNormalLevelCountAndRestoresCo
     GameManager::isBonusLevel = true;
     GameManager::SetWillCollapse(false);
     SeedManager::Instance()->isFirstUnlocked = true;
+    PreferenceStore::SetInt("WithoutBonusLevelIndex", 3);
+    PreferenceStore::SetInt("FlowerTypeCount", 2);
+    PreferenceStore::SetInt("FlowerCount", 1);
+    PreferenceStore::SetInt("SecondSeedUnlock", 0);
 
     GameManager::SetState(std::make_unique<LevelWinState>(0, 1));
     EXPECT_FALSE(GameManager::isBonusLevel);
     EXPECT_EQ(PreferenceStore::GetInt("FirstSeedUnlock", 0), 0);
-    EXPECT_EQ(GameManager::WithoutBonusLevelIndex(), 0);
+    EXPECT_EQ(PreferenceStore::GetInt("SecondSeedUnlock", 0), 0);
+    EXPECT_EQ(PreferenceStore::GetInt("FlowerTypeCount", 0), 2);
+    EXPECT_EQ(PreferenceStore::GetInt("FlowerCount", 0), 1);
+    EXPECT_EQ(GameManager::WithoutBonusLevelIndex(), 3);
     EXPECT_EQ(PreferenceStore::GetInt("currentLevel", 0), 2);  // the level still advances
     EXPECT_FALSE(GameManager::WillCollapse());
     Levels().RestartLevel();

@@ -132,7 +132,7 @@ TEST_F(LevelOutcomeTest, DrinkingWaterThenFinishingWaterGrowsTheTreeAndTheWinIsS
 
     StepSeconds(3.5);  // the camera turns to the tree, the fruit grow and taps are accepted
     ASSERT_TRUE(GameManager::isMiniGamePlayable);
-    GameObject* hint = Input::InputController::Instance()->miniGameTutorial;
+    GameObject* hint = Input::InputController::Instance()->miniGameTutorial->miniGameTutorial;
     EXPECT_TRUE(hint->ActiveSelf());
     // Each tap of the mini game takes one fruit.
     TapNow({270, 700});
@@ -145,9 +145,9 @@ TEST_F(LevelOutcomeTest, DrinkingWaterThenFinishingWaterGrowsTheTreeAndTheWinIsS
     EXPECT_EQ(PreferenceStore::GetInt("currentLevel", 0), 2);
     StepSeconds(1.5);
     EXPECT_EQ(CurrentScreen(), ScreenCode::LevelEndWin);
-    EXPECT_EQ(PreferenceStore::GetInt("coins", 0), 3);  // not written until the win state is left
     int total = Wallet().TotalCoins();
-    EXPECT_EQ(total, 3 + 2 * 5);  // a coin of 5 from each fruit
+    EXPECT_EQ(total, 3 + 2 * 5);                            // a coin of 5 from each fruit
+    EXPECT_EQ(PreferenceStore::GetInt("coins", 0), total);  // saved by the time the win is shown
     CoreFramework::ServiceProvider::GetService<LevelManager>().OpenNextLevel();
     EXPECT_EQ(PreferenceStore::GetInt("coins", 0), total);
 }

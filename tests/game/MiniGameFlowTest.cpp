@@ -104,9 +104,9 @@ TEST_F(MiniGameFlowTest, FinishingWaterLeadsThroughTheGrownTreeAndThreeTapsToThe
     StepSeconds(1.05);
     EXPECT_EQ(CurrentScreen(), ScreenCode::LevelEndWin);
     auto* label = CoreFramework::ServiceProvider::GetService<UIManager>().GetUIElement("coinUI");
-    EXPECT_EQ(label->GetGameObject().GetComponent<Text>()->GetText(), "+30");
-    EXPECT_EQ(Wallet().TotalCoins(), 35);                // three coins of 5 have landed
-    EXPECT_EQ(PreferenceStore::GetInt("coins", 0), 20);  // not written until the win is left
+    EXPECT_EQ(label->GetGameObject().GetComponent<Text>()->GetText(), "+15");  // the coins this level added
+    EXPECT_EQ(Wallet().TotalCoins(), 35);                                      // three coins of 5 have landed
+    EXPECT_EQ(PreferenceStore::GetInt("coins", 0), 35);                        // and are saved with the win screen
 
     CoreFramework::ServiceProvider::GetService<LevelManager>().OpenNextLevel();
     Step();

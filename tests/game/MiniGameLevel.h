@@ -16,6 +16,7 @@
 #include "levels/LevelSceneBuilder.h"
 #include "tree/Fruit.h"
 #include "tree/TreeManager.h"
+#include "ui/MiniGameTutorial.h"
 
 namespace Testing {
 
@@ -38,8 +39,11 @@ protected:
             pot.position = {0, 1};
             Orvane::Maplewick::Levels::LevelSceneBuilder::BuildTree(s, tree, pot);
             auto* input = s.CreateObject("InputController")->AddComponent<Orvane::Maplewick::Input::InputController>();
-            input->miniGameTutorial = s.CreateObject("MiniGameHint");
-            input->miniGameTutorial->SetActive(false);
+            Engine::GameObject* hint = s.CreateObject("MiniGameHint");
+            hint->SetActive(false);
+            input->miniGameTutorial =
+                s.CreateObject("MiniGameTutorial")->AddComponent<Orvane::Maplewick::UI::MiniGameTutorial>();
+            input->miniGameTutorial->miniGameTutorial = hint;
             for (auto& o : s.Objects())
                 if (auto* cams = o->GetComponent<Orvane::Maplewick::CameraManager>()) cams->blendDelayTime = blendDelay;
         });
@@ -65,7 +69,9 @@ protected:
     bool In() {
         return dynamic_cast<T*>(GameManager::CurrentState()) != nullptr;
     }
-    Engine::GameObject* Hint() { return Orvane::Maplewick::Input::InputController::Current()->miniGameTutorial; }
+    Engine::GameObject* Hint() {
+        return Orvane::Maplewick::Input::InputController::Current()->miniGameTutorial->miniGameTutorial;
+    }
     TreeManager& Tree() { return *TreeManager::Instance(); }
     Orvane::Maplewick::CameraManager& Cameras() {
         return CoreFramework::ServiceProvider::GetService<Orvane::Maplewick::CameraManager>();

@@ -21,6 +21,7 @@
 #include "platform/Text.h"
 #include "platform/VirtualCamera.h"
 #include "input/InputController.h"
+#include "ui/MiniGameTutorial.h"
 #include "input/InputFollower.h"
 #include "input/MaxDistanceSetter.h"
 #include "platform/BoxCollider.h"
@@ -135,8 +136,10 @@ protected:
         steering->inputFollowerRadius = 0.2f;
         steering->perceptionRadius = 1.0f;
         steering->restartButton = s.CreateObject("RestartButton")->AddComponent<Button>();
-        steering->miniGameTutorial = s.CreateObject("TapHint");
-        steering->miniGameTutorial->SetActive(false);
+        GameObject* hint = s.CreateObject("TapHint");
+        hint->SetActive(false);
+        steering->miniGameTutorial = s.CreateObject("MiniGameTutorial")->AddComponent<UI::MiniGameTutorial>();
+        steering->miniGameTutorial->miniGameTutorial = hint;
         s.CreateObject("MaxDistanceSetter")->AddComponent<Input::MaxDistanceSetter>();
 
         s.CreateObject("WaterAreaManager")->AddComponent<WaterAreaManager>()->dontDestroyOnLoad = false;

@@ -70,6 +70,14 @@ TEST(ChapterOneTest, EachNewElementIsIntroducedWhereItFirstAppears) {
         {IntroImageKind::Poison, HasPoison},
         {IntroImageKind::Worms, [](const LevelDefinition& L) { return !L.worms.empty(); }},
         {IntroImageKind::SecondRoot, [](const LevelDefinition& L) { return L.roots.size() >= 2; }},
+        {IntroImageKind::Rocks, [](const LevelDefinition& L) { return !L.rocks.empty(); }},
+        {IntroImageKind::PlantTrap, [](const LevelDefinition& L) { return !L.plantTraps.empty(); }},
+        // Explained where it first takes more than one pool to turn green.
+        {IntroImageKind::WaterMarker,
+         [](const LevelDefinition& L) {
+             return std::count_if(L.pools.begin(), L.pools.end(),
+                                  [](const auto& p) { return p.kind == LiquidKind::Water; }) >= 2;
+         }},
     };
     for (const auto& [kind, present] : element) {
         const auto first = std::find_if(c.levels.begin(), c.levels.end(), present);

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 using namespace Orvane::Maplewick::Levels;
 namespace fs = std::filesystem;
@@ -108,10 +109,10 @@ TEST(LevelCheckerTest, FaultsInsideLevelFilesCarryTheFileName) {
 TEST(LevelCheckerTest, IntroImagesMustExistBelowContent) {
     ScratchContent c;
     c.Write("levels/levels.json", R"({"version": 1, "levels": [{"sceneNum": 1}]})");
-    c.Write("images/intro/seed.png", "png");
+    c.Write("resources/intro/seed.png", "png");
     json j = LevelFixtures::MinimalLevel();
-    j["introImages"] = json::parse(R"([{"kind": "Seed", "image": "images/intro/seed.png"},
-                                      {"kind": "Poison", "image": "images/intro/poison.png"}])");
+    j["introImages"] = json::parse(R"([{"kind": "Seed", "image": "resources/intro/seed.png"},
+                                      {"kind": "Poison", "image": "resources/intro/poison.png"}])");
     c.Write("levels/Scene1.json", j.dump());
     const auto problems = LevelChecker::Check(c.Levels() / "");  // a trailing slash changes nothing
     ASSERT_EQ(problems.size(), 1u) << Dump(problems);
@@ -133,4 +134,110 @@ TEST(LevelCheckerTest, NotAFolder) {
     const auto problems = LevelChecker::Check("/nonexistent/levels");
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_EQ(problems[0].path, "(directory)");
+}
+
+// Files the loader accepts but that show an empty screen or a camera that never changes: the
+// checker looks at them as the game's cameras would.
+TEST(LevelCheckerTest, CamerasThatCannotSeeWhatTheStatesNeedAreReported) {
+    struct Case {
+        const char* name;
+        std::function<void(json&)> change;
+        const char* path;
+        const char* fragment;
+    };
+    const Case cases[] = {
+        {"every camera behind the soil",
+         [](json& j) {
+             for (auto& c : j["camera"]["cameras"]) c["position"][2] = 10;
+         },
+         "camera.cameras[0].position", "behind the soil"},
+        {"a starting camera looking past the root",
+         [](json& j) {
+             j["camera"]["cameras"][0]["position"] = {0, -30, -10};
+         },
+         "camera.cameras[0].position", "does not show roots[0]'s start point"},
+        {"a starting camera looking past the pot",
+         [](json& j) {
+             j["camera"]["cameras"][0]["position"] = {0, -9, -10};
+             j["camera"]["cameras"][0]["viewHeight"] = 16;
+             j["pot"]["position"] = {0, 0};
+             j["roots"][0]["startPoint"] = {0, -2};
+         },
+         "camera.cameras[0].position", "does not show the pot"},
+        {"a Gameplay camera far above the soil",
+         [](json& j) {
+             j["camera"]["cameras"][1]["position"] = {0, 1000, -10};
+         },
+         "camera.cameras[1].position", "sees no soil at its position"},
+        {"a follower that keeps the camera above the soil",
+         [](json& j) {
+             j["camera"]["follower"] = {{"minMarkerY", 40}, {"minOffset", 0}, {"maxHeight", 50}};
+         },
+         "camera.cameras[1].position", "sees no soil at the bottom of the soil"},
+        {"a Minigame camera that always wins", [](json& j) { j["camera"]["cameras"][2]["priority"] = 1000; },
+         "camera.cameras[2].priority", "keeps the screen when the game switches to the Main camera"},
+        {"a Gameplay camera level with the starting one", [](json& j) { j["camera"]["cameras"][1]["priority"] = 14; },
+         "camera.cameras[1].priority",
+         "keeps the screen when the game switches to the Main camera (expected a priority of at most 13)"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        ScratchContent c;
+        c.Write("levels/levels.json", R"({"version": 1, "levels": [{"sceneNum": 1}]})");
+        json j = LevelFixtures::MinimalLevel();
+        k.change(j);
+        ASSERT_TRUE(LevelLoader::FromJson(j, "x").Ok()) << "the loader must accept it; the checker refuses it";
+        c.Write("levels/Scene1.json", j.dump());
+        const auto problems = LevelChecker::Check(c.Levels());
+        EXPECT_TRUE(Has(problems, c.Label("Scene1.json"), k.path, k.fragment)) << Dump(problems);
+    }
+}
+
+// A second root that starts inside a rock loses the level a moment after the start, whatever
+// the first root could do; it is refused with the reason.
+TEST(LevelCheckerTest, EveryRootMustBeAbleToWinNotOnlyOne) {
+    ScratchContent c;
+    c.Write("levels/levels.json", R"({"version": 1, "levels": [{"sceneNum": 1}]})");
+    json j = LevelFixtures::MinimalLevel();
+    json second = j["roots"][0];
+    second["startPoint"] = {2, -1};
+    j["roots"].push_back(second);
+    j["rocks"] = json::parse(R"([{"outline": [[1.5, -1.5], [2.5, -1.5], [2.5, -0.5], [1.5, -0.5]]}])");
+    c.Write("levels/Scene1.json", j.dump());
+    const auto problems = LevelChecker::Check(c.Levels());
+    EXPECT_FALSE(Has(problems, c.Label("Scene1.json"), "roots[0]", "")) << Dump(problems);
+    EXPECT_TRUE(Has(problems, c.Label("Scene1.json"), "roots[1]", "starts closer than")) << Dump(problems);
+}
+
+// An image path that stays below content/ in writing but leaves it through a symlink is
+// refused; a present image is found however the level folder is named on the command line.
+TEST(LevelCheckerTest, IntroImagesAreCheckedByTheirRealPath) {
+    ScratchContent c;
+    c.Write("levels/levels.json", R"({"version": 1, "levels": [{"sceneNum": 1}]})");
+    c.Write("resources/images/intro/seed.png", "png");
+    fs::create_directories(c.Root() / "resources/images/linked");
+    fs::create_symlink("/etc/passwd", c.Root() / "resources/images/linked/passwd.png");
+    fs::create_directory_symlink("/etc", c.Root() / "resources/images/etc");
+    json j = LevelFixtures::MinimalLevel();
+    j["introImages"] = json::parse(R"([{"kind": "Seed", "image": "resources/images/intro/seed.png"},
+                                      {"kind": "Poison", "image": "resources/images/linked/passwd.png"},
+                                      {"kind": "Worms", "image": "resources/images/etc/passwd"}])");
+    c.Write("levels/Scene1.json", j.dump());
+    const auto problems = LevelChecker::Check(c.Levels());
+    EXPECT_EQ(problems.size(), 2u) << Dump(problems);
+    EXPECT_TRUE(Has(problems, c.Label("Scene1.json"), "introImages[1].image", "outside the content folder"));
+    EXPECT_TRUE(Has(problems, c.Label("Scene1.json"), "introImages[2].image", "outside the content folder"));
+
+    // "--check-levels ." from inside the level folder.
+    fs::remove(c.Root() / "resources/images/linked/passwd.png");
+    fs::remove(c.Root() / "resources/images/etc");
+    j["introImages"] = json::parse(R"([{"kind": "Seed", "image": "resources/images/intro/seed.png"}])");
+    c.Write("levels/Scene1.json", j.dump());
+    const fs::path before = fs::current_path();
+    fs::current_path(c.Levels());
+    const auto fromInside = LevelChecker::Check(".");
+    const auto byName = (fs::current_path(c.Root()), LevelChecker::Check("levels"));
+    fs::current_path(before);
+    EXPECT_TRUE(fromInside.empty()) << Dump(fromInside);
+    EXPECT_TRUE(byName.empty()) << Dump(byName);
 }

@@ -35,6 +35,8 @@ TEST(LevelListTest, BadListsAreReportedAtTheirField) {
         {R"({"version": 1, "levels": [{"scene": 4}]})", "levels[0].scene", "not a known field"},
         {R"({"levels": [{"sceneNum": 1}]})", "version", "is missing"},
         {R"({"version": 1, "levels": [{"sceneNum": 1}])", "(document)", "not valid JSON"},
+        {R"({"version": 1, "levels": [{"sceneNum": 1, "sceneNum": 2}]})", "levels[0].sceneNum", "duplicate key"},
+        {R"({"version": 1, "levels": [{"sceneNum": 1}], "levels": [{"sceneNum": 2}]})", "levels", "duplicate key"},
     };
     for (const auto& c : cases) {
         const auto r = LevelList::FromText(c.text, "levels.json");

@@ -69,7 +69,7 @@ TEST(LevelLoaderTest, ReadsOptionalSectionsAndPolygonShapes) {
     j["seed"] = json::parse(R"({"position": [-3, -7]})");
     j["plantTraps"] = json::parse(R"([{"position": [2, -2], "radius": 0.7}])");
     j["flags"] = json::parse(R"({"tutorial": true, "blinkRootChoice": true})");
-    j["introImages"] = json::parse(R"([{"kind": "Poison", "image": "images/intro/poison.png"}, {"kind": "Worms"}])");
+    j["introImages"] = json::parse(R"([{"kind": "Poison", "image": "resources/intro/poison.png"}, {"kind": "Worms"}])");
     j["roots"][0]["startPoint"] = {0, -0.5, -0.25};
     j["roots"][0]["waterCountThreshold"] = 0;  // one water pool is left besides the finish
     const auto r = LevelLoader::FromJson(j, "full.json");
@@ -86,7 +86,7 @@ TEST(LevelLoaderTest, ReadsOptionalSectionsAndPolygonShapes) {
     EXPECT_TRUE(L.flags.blinkRootChoice);
     ASSERT_EQ(L.introImages.size(), 2u);
     EXPECT_EQ(L.introImages[0].kind, IntroImageKind::Poison);
-    EXPECT_EQ(L.introImages[0].image, "images/intro/poison.png");
+    EXPECT_EQ(L.introImages[0].image, "resources/intro/poison.png");
     EXPECT_FLOAT_EQ(L.roots[0].startPoint.z, -0.25f);
 }
 
@@ -106,6 +106,11 @@ struct FieldFault {
     const char* path;
     const char* fragment;
 };
+
+// Test names show the case, not a dump of the record's bytes (which changes from run to run).
+void PrintTo(const FieldFault& f, std::ostream* os) {
+    *os << f.path;
+}
 
 class LevelLoaderFaultTest : public ::testing::TestWithParam<FieldFault> {};
 
@@ -343,6 +348,10 @@ struct TextFault {
     const char* fragment;
 };
 
+void PrintTo(const TextFault& f, std::ostream* os) {
+    *os << f.path;
+}
+
 class LevelLoaderTextTest : public ::testing::TestWithParam<TextFault> {};
 
 TEST_P(LevelLoaderTextTest, IsReportedWithoutThrowing) {
@@ -375,6 +384,22 @@ const TextFault kTextFaults[] = {
          return t;
      }(),
      "soil.rows", "out of range"},
+    // The JSON parser keeps the last of two equal keys: the level would pass as a cherry tree.
+    {"DuplicateKey",
+     [] {
+         std::string t = LevelFixtures::MinimalLevel().dump();
+         t.replace(t.find("\"kind\":\"Apple\""), 14, "\"kind\":\"Apple\",\"kind\":\"Cherry\"");
+         return t;
+     }(),
+     "tree.kind", "duplicate key"},
+    {"DuplicateKeyInAnArrayEntry",
+     [] {
+         std::string t = LevelFixtures::MinimalLevel().dump();
+         const auto pools = t.find("\"pools\":[{");
+         t.insert(pools + 10, "\"kind\":\"Water\",");
+         return t;
+     }(),
+     "pools[0].kind", "duplicate key"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Texts, LevelLoaderTextTest, ::testing::ValuesIn(kTextFaults),
@@ -391,7 +416,7 @@ TEST(LevelLoaderTest, ContentRelativePaths) {
         bool ok;
     };
     const Case cases[] = {
-        {"images/intro/poison.png", true},
+        {"resources/intro/poison.png", true},
         {"poison.png", true},
         {"", false},
         {"../secret.png", false},

@@ -12,6 +12,7 @@
 #include "game/LevelLoseState.h"
 #include "game/GameManager.h"
 #include "input/InputController.h"
+#include "ui/MiniGameTutorial.h"
 
 using namespace Engine;
 using namespace Orvane::Maplewick;
@@ -50,7 +51,8 @@ TEST_F(LevelSceneBuilderTest, EveryShippedLevelBuildsAndRunsCleanly) {
         ASSERT_NE(input, nullptr);
         EXPECT_NE(input->restartButton, nullptr);
         ASSERT_NE(input->miniGameTutorial, nullptr);
-        EXPECT_FALSE(input->miniGameTutorial->ActiveInHierarchy());
+        ASSERT_NE(input->miniGameTutorial->miniGameTutorial, nullptr);
+        EXPECT_FALSE(input->miniGameTutorial->miniGameTutorial->ActiveInHierarchy());
     }
 }
 

@@ -66,7 +66,7 @@ void ExpectSoundPlan(const LevelDefinition& level, const RoutePlan& plan, const 
     int water = 0;
     for (size_t k = 0; k < plan.waypoints.size(); ++k) {
         const int pool = plan.waypointPools[k];
-        if (pool < 0) continue;
+        if (pool < 0) continue;  // a turning point or the seed
         const auto& def = level.pools[static_cast<size_t>(pool)];
         EXPECT_TRUE(LevelGeometry::Contains(def.shape, plan.waypoints[k])) << what << " waypoint " << k;
         if (def.kind == LiquidKind::Water) ++water;

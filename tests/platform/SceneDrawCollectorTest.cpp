@@ -418,6 +418,31 @@ TEST_F(CollectedComponentsTest, MissingSpriteFallsBackToItsShapeAndIsReportedOnc
     EXPECT_EQ(log.Count("NoSuchSprite", LogLevel::Warning), 1);
 }
 
+// A turned sprite (a scattered puzzle piece) is drawn turned: left half red, right half blue,
+// turned a half turn, shows blue on the left.
+TEST_F(CollectedComponentsTest, ATurnedSpriteIsDrawnTurned) {
+    Testing::ScratchDir scratch{"maplewick_turned_sprite"};
+    std::filesystem::create_directories(scratch / "resources" / "Art");
+    std::ofstream(scratch / "resources" / "Art" / "Halves.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="6" viewBox="0 0 10 6">)"
+        << R"(<rect width="5" height="6" fill="#E94F37"/><rect x="5" width="5" height="6" fill="#3FA9F5"/></svg>)";
+    Resources::SetContentRoot(scratch.Path());
+    auto* canvas = Runtime::CreateObject("Canvas")->AddComponent<Canvas>();
+    canvas->referenceResolution = {90, 160};
+    RectTransform* icon = UiElement(&canvas->GetGameObject(), {0, 1}, {0, 1}, {40, 24});
+    icon->GetGameObject().AddComponent<Image>()->SetSprite("Art/Halves.svg");
+    icon->GetTransform().SetEulerAngles({0, 0, 30});
+    Step();
+    Draw();
+    ASSERT_EQ(list.ui.size(), 1u);
+    EXPECT_NEAR(std::get<UiImageItem>(list.ui[0]).rotation, -30.0f, 1e-3f);
+    icon->GetTransform().SetEulerAngles({0, 0, 180});
+    Step();
+    Draw();
+    EXPECT_EQ(At(5, 12), Bytes(0x3FA9F5));
+    EXPECT_EQ(At(35, 12), Bytes(0xE94F37));
+}
+
 TEST_F(CollectedComponentsTest, SvgSpriteIsRasterisedAtItsOnScreenSize) {
     Testing::ScratchDir scratch{"maplewick_svg_sprite"};
     std::filesystem::create_directories(scratch / "resources" / "Art");

@@ -1,5 +1,7 @@
 #include "platform/Window.h"
 
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include <SDL2/SDL.h>
@@ -160,6 +162,36 @@ TEST_F(WindowTest, KeysFocusAndQuit) {
     EXPECT_FALSE(window->PumpEvents(sink));
     EXPECT_EQ(sink.quits, 1);
     EXPECT_TRUE(window->QuitRequested());
+}
+
+}  // namespace
+}  // namespace Engine
+
+namespace Engine {
+namespace {
+
+// On a display without a window manager the window cannot change size, though SDL takes the
+// fullscreen request as granted: the game was drawn for a screen it did not have and a second
+// F11 did not restore it. F11 now keeps the game as it was. Needs a real X display, so it runs
+// from tests/process/f11-without-a-window-manager.sh (under Xvfb) and is skipped elsewhere.
+TEST(WindowXTest, F11WhereTheWindowCannotChangeSizeKeepsTheGameAsItWas) {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (!driver || std::string(driver) != "x11" || !std::getenv("MAPLEWICK_NO_WM")) {
+        GTEST_SKIP() << "needs an X display without a window manager";
+    }
+    Window window;
+    RecordingSink sink;
+    for (int i = 0; i < 10; ++i) window.PumpEvents(sink);
+    const glm::ivec2 size = window.Size();
+    const glm::vec2 game = window.GameScreenSize();
+    for (int press = 1; press <= 2; ++press) {
+        SCOPED_TRACE(press);
+        window.ToggleFullscreen();
+        for (int i = 0; i < 10; ++i) window.PumpEvents(sink);
+        EXPECT_FALSE(window.IsFullscreen());
+        EXPECT_EQ(window.Size(), size);
+        EXPECT_EQ(window.GameScreenSize(), game);
+    }
 }
 
 }  // namespace

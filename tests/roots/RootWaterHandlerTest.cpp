@@ -82,7 +82,11 @@ TEST_F(RootWaterHandlerTest, PoisonStopsTheBubblingRotsTheRootAndRunsSixWavesWit
     EXPECT_FLOAT_EQ(Pot().IncreaseValue(), 0.65f);
     // Six poison waves 0.4 s apart: the pot's fade-in delay is set by each, the last at 2.0 s.
     FlowerPotAnimationHandler::Instance()->totalTime = 0;
-    StepSeconds(1.9);
+    StepSeconds(1.05);
+    // Sipped, not drained: the cause of the loss stays in sight.
+    EXPECT_NEAR(poisonPool->Height(), RootWaterHandler::kPoisonLeft, 1e-4f);
+    EXPECT_GT(poisonPool->Height(), 0.0f);
+    StepSeconds(0.85);
     FlowerPotAnimationHandler::Instance()->totalTime = 0;
     StepSeconds(0.15);
     EXPECT_GT(FlowerPotAnimationHandler::Instance()->totalTime, 2.0f);

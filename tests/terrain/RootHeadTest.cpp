@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "economy/BonusCoinManager.h"
 #include "economy/SeedManager.h"
+#include "platform/Analytics.h"
 #include "game/DiggingState.h"
 #include "game/LevelLoseState.h"
 #include "game/MiniGameState.h"
@@ -121,8 +123,21 @@ TEST_F(RootHeadTest, EachContactHasItsOutcome) {
              EXPECT_TRUE(SeedManager::Instance()->isFirstUnlocked);
              EXPECT_FALSE(SeedManager::Instance()->isSecondUnlocked);
          }},
-        {"a bonus coin pulses a light impact", [this] { Touch(Col(coin)); },
-         [this] { EXPECT_EQ(haptics->pulses, std::vector<HapticType>{HapticType::LightImpact}); }},
+        {"a bonus coin pulses a light impact and flies to the counter for one coin",
+         [this] {
+             // Coins belong to bonus levels, whose manager flies them to the wallet's icon.
+             auto& wallet = CoreFramework::ServiceProvider::GetService<CoreFramework::CoinManager>();
+             BonusCoinManager::Instance()->Configure({wallet._coinImage});
+             Touch(Col(coin));
+         },
+         [this] {
+             EXPECT_EQ(haptics->pulses, std::vector<HapticType>{HapticType::LightImpact});
+             const int before = CoreFramework::ServiceProvider::GetService<CoreFramework::CoinManager>().TotalCoins();
+             StepSeconds(1);
+             EXPECT_FALSE(coin->ActiveSelf());
+             EXPECT_EQ(CoreFramework::ServiceProvider::GetService<CoreFramework::CoinManager>().TotalCoins(),
+                       before + 1);
+         }},
         {"any other tag does nothing", [this] { Touch(Col(other)); },
          [this] {
              EXPECT_TRUE(In<DiggingState>());
@@ -219,4 +234,54 @@ TEST_F(RootHeadTest, TheDugPathIsDrawnJustInFrontOfTheSoil) {
     ASSERT_EQ(drawing->lineDrawing->PositionCount(), static_cast<int>(points.size()));
     for (size_t i = 0; i < points.size(); ++i)
         EXPECT_EQ(drawing->lineDrawing->GetPosition(static_cast<int>(i)), points[i] - Vec3(0, 0, 0.2f));
+}
+
+// Two overlapping rocks, a rock and poison, or finishing water and a rock in one frame: the
+// first contact decides, and there is one lose state, one result line and one fail event.
+TEST_F(RootHeadTest, TheFirstDecidingContactIsTheOnlyOne) {
+    struct Row {
+        const char* name;
+        std::vector<std::function<Collider&()>> contacts;
+        bool lost;
+    };
+    const Row rows[] = {
+        {"two rocks", {[this]() -> Collider& { return Col(rock); }, [this]() -> Collider& { return Col(rock); }}, true},
+        {"a rock, then poison",
+         {[this]() -> Collider& { return Col(rock); }, [this]() -> Collider& { return Col(poison); }},
+         true},
+        {"finishing water, then a rock",
+         {[this]() -> Collider& { return Col(finish); }, [this]() -> Collider& { return Col(rock); }},
+         false},
+        {"poison, then finishing water",
+         {[this]() -> Collider& { return Col(poison); }, [this]() -> Collider& { return Col(finish); }},
+         true},
+    };
+    bool first = true;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (!first) SetUp();
+        first = false;
+        auto analytics = std::make_shared<RecordingAnalytics>();
+        Analytics::SetBackend(analytics);
+        testing::internal::CaptureStdout();
+        int enters = 0;
+        const void* last = GameManager::CurrentState();
+        for (const auto& contact : row.contacts) {
+            Touch(contact());
+            if (GameManager::CurrentState() != last) ++enters;
+            last = GameManager::CurrentState();
+        }
+        StepSeconds(1.2);
+        const std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(enters, 1);
+        EXPECT_EQ(In<LevelLoseState>(), row.lost);
+        EXPECT_EQ(In<MiniGameState>(), !row.lost);
+        const auto lines = static_cast<int>(std::count(out.begin(), out.end(), '\n'));
+        EXPECT_EQ(lines, row.lost ? 1 : 0) << out;
+        int fails = 0;
+        for (const auto& e : analytics->events) fails += e.status == ProgressionStatus::Fail;
+        EXPECT_EQ(fails, row.lost ? 1 : 0);
+        EXPECT_EQ(std::count(haptics->pulses.begin(), haptics->pulses.end(), HapticType::Failure), row.lost ? 1 : 0);
+        Analytics::SetBackend(nullptr);
+    }
 }

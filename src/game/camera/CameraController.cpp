@@ -49,12 +49,8 @@ void CameraController::InitShakeData() {
 }
 
 void CameraController::OnCameraChange(CameraCode code) {
-    if (code == cameraCode) {
-        priority = _cameraManager->CameraCount() + 10;
-        _cameraManager->SetCurrentCamera(this);
-    } else {
-        priority = std::max(priority - 1, MinPriority);
-    }
+    priority = NextPriority(priority, code == cameraCode, _cameraManager->CameraCount());
+    if (code == cameraCode) _cameraManager->SetCurrentCamera(this);
     Engine::VirtualCamera* cam = RigCamera();
     if (!cam)
         throw Engine::NullReferenceError(

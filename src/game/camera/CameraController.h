@@ -29,6 +29,10 @@ public:
     void SetDefaultFrequency(float gain) { _defaultFrequency = gain; }
 
     void OnCameraChange(CameraCode code);
+    /// A camera's priority after a switch: the chosen one rises above all, the others sink.
+    static int NextPriority(int priority, bool chosen, int cameraCount) {
+        return chosen ? cameraCount + 10 : (priority - 1 > MinPriority ? priority - 1 : MinPriority);
+    }
     /// Sets the noise gain to `amplitude` for `time` seconds of game time, then back to the default.
     void Shake(float amplitude, float time);
     /// Takes the camera's noise stage, or adds one with the shipped noise profile.

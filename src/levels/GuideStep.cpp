@@ -1,0 +1,140 @@
+#include "levels/GuideStep.h"
+
+#include <algorithm>
+
+#include "game/CheckState.h"
+#include "levels/HudLayout.h"
+#include "levels/LevelArt.h"
+#include "levels/LevelGeometry.h"
+#include "levels/LevelRouteCheck.h"
+#include "platform/Image.h"
+#include "platform/ParticleEffect.h"
+#include "platform/PreferenceStore.h"
+#include "platform/RectTransform.h"
+#include "ui/FeedBackManager.h"
+#include "ui/FeedBackText.h"
+#include "ui/StartHint.h"
+#include "ui/Tutorial.h"
+#include "ui/TutorialHandAnimation.h"
+#include "ui/WorldPointer.h"
+
+namespace Orvane::Maplewick::Levels {
+using namespace HudLayout;
+
+namespace {
+
+constexpr const char* kHandSprite = "Art/Tutorial/Hand.svg";
+// The fingertip of the hand picture, from its lower left.
+constexpr Engine::Vec2 kFingertip{0.35f, 0.93f};
+
+// A hand whose fingertip stays on a world point.
+Engine::GameObject* PointingHand(Engine::Scene& scene, Engine::GameObject* canvas, const char* name, Engine::Vec2 world,
+                                 Engine::GameObject** handOut = nullptr) {
+    Element anchor{name, {0, 0}, {1, 1}, {0, 0}};
+    Engine::GameObject* obj = Place(scene, canvas, anchor);
+    obj->AddComponent<UI::WorldPointer>()->target = {world.x, world.y, 0};
+    Engine::GameObject* hand = Place(scene, obj, kTutorialHand);
+    hand->GetComponent<Engine::RectTransform>()->pivot = kFingertip;
+    auto* image = hand->GetComponent<Engine::Image>();
+    image->SetSprite(kHandSprite);
+    image->raycastTarget = false;
+    if (handOut) *handOut = hand;
+    return obj;
+}
+
+// The goal's sparkle while the root can be steered.
+Engine::GameObject* BuildMarkerEffect(Engine::Scene& scene, const LevelDefinition& level) {
+    Engine::GameObject* vfx = scene.CreateObject("MarkerEffect");
+    for (const auto& pool : level.pools) {
+        if (pool.kind != LiquidKind::FinishWater) continue;
+        Engine::GameObject* at = scene.CreateObject("MarkerSparkle");
+        at->GetTransform().SetParent(&vfx->GetTransform(), false);
+        at->GetTransform().SetPosition({pool.centerPoint.x, pool.centerPoint.y, -0.32f});
+        auto* sparkle = at->AddComponent<Engine::ParticleEffect>();
+        sparkle->loop = true;
+        sparkle->playOnEnable = true;
+        sparkle->duration = 0.6f;
+        sparkle->burstCount = 6;
+        sparkle->speed = 0.8f;
+        sparkle->size = 0.1f;
+        sparkle->color = Engine::Color{1, 1, 1, 0.9f};
+    }
+    vfx->SetActive(false);
+    scene.CreateObject("CheckState")->AddComponent<CheckState>()->VFX = vfx;
+    return vfx;
+}
+
+int PoolsToDrink(const LevelDefinition& level) {
+    int fewest = 0;
+    for (size_t i = 0; i < level.roots.size(); ++i) {
+        const int n = LevelRouteCheck::RequiredWater(level, level.roots[i]);
+        fewest = i == 0 ? n : std::min(fewest, n);
+    }
+    return std::max(fewest, 0);
+}
+
+}  // namespace
+
+void BuildFeedback(Engine::Scene& scene, const SpineHandles& spine) {
+    auto* manager = scene.CreateObject("FeedBackManager")->AddComponent<CoreFramework::FeedBackManager>();
+    manager->feedBackInfo = CoreFramework::FeedBackInfo::Load();
+    manager->LoadFeedBacks();
+    const std::pair<CoreFramework::FeedbackType, const Element*> kinds[] = {
+        {CoreFramework::FeedbackType::Good, &kFeedbackGood},
+        {CoreFramework::FeedbackType::VeryGood, &kFeedbackVeryGood},
+        {CoreFramework::FeedbackType::Fail, &kFeedbackFail},
+        {CoreFramework::FeedbackType::Win, &kFeedbackWin}};
+    for (const auto& [kind, row] : kinds) {
+        auto* text = Place(scene, spine.canvas, *row)->AddComponent<CoreFramework::FeedBackText>();
+        text->feedBackType = kind;
+    }
+}
+
+GuideHandles GuideStep::Build(Engine::Scene& scene, const LevelDefinition& level, const SpineHandles& spine,
+                              const HudHandles& hud) {
+    GuideHandles handles;
+    BuildFeedback(scene, spine);
+    // Only the very first level waits for a tap; later ones start by themselves.
+    const bool tapToStart = Engine::PreferenceStore::GetInt("currentLevel", 0) == 0;
+    if (hud.startHintText) hud.startHintText->SetText(UI::StartHint::Text(tapToStart, PoolsToDrink(level)));
+    if (hud.startHint) hud.startHint->AddComponent<UI::StartHint>();
+
+    handles.markerEffect = BuildMarkerEffect(scene, level);
+    if (!level.flags.tutorial || level.roots.empty()) return handles;
+    const Engine::Vec2 start{level.roots.front().startPoint.x, level.roots.front().startPoint.y};
+    const PoolDefinition* firstWater = nullptr;
+    const PoolDefinition* finish = nullptr;
+    for (const auto& pool : level.pools) {
+        const float y = LevelGeometry::Centre(pool.shape).y;
+        if (pool.kind == LiquidKind::Water && (!firstWater || y > LevelGeometry::Centre(firstWater->shape).y))
+            firstWater = &pool;
+        if (pool.kind == LiquidKind::FinishWater && !finish) finish = &pool;
+    }
+
+    Engine::GameObject* dim = Place(scene, spine.canvas, kTutorialDim);
+    dim->GetComponent<Engine::RectTransform>()->StretchToParent();
+    dim->GetComponent<Engine::Image>()->raycastTarget = false;
+    Engine::GameObject* first =
+        PointingHand(scene, spine.canvas, "FirstWaterHand",
+                     firstWater ? LevelGeometry::Centre(firstWater->shape) : start + Engine::Vec2{0, -2});
+    first->SetActive(false);
+    Engine::GameObject* last = PointingHand(scene, spine.canvas, "FinishWaterHand",
+                                            finish ? finish->centerPoint : start + Engine::Vec2{0, -6});
+    last->SetActive(false);
+
+    // The intro hand presses on the root's start and drags down; it stands still until the
+    // tutorial starts its animation.
+    Engine::GameObject* hand = nullptr;
+    // Under the background, so the intro hand goes with it.
+    PointingHand(scene, dim, "TutorialHandAnchor", start, &hand);
+    hand->AddComponent<UI::TutorialHandAnimation>();
+    auto* tutorial = hand->AddComponent<UI::Tutorial>();
+    tutorial->background = dim;
+    tutorial->firstWaterHand = first;
+    tutorial->finishWaterHand = last;
+    Place(scene, dim, kTutorialLine);
+    handles.tutorial = tutorial;
+    return handles;
+}
+
+}  // namespace Orvane::Maplewick::Levels

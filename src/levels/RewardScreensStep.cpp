@@ -1,0 +1,130 @@
+#include "levels/RewardScreensStep.h"
+
+#include "levels/FlowerStep.h"
+#include "levels/HudLayout.h"
+#include "levels/SeedBarStep.h"
+#include "platform/CanvasGroup.h"
+#include "platform/GameObject.h"
+#include "platform/GridLayoutGroup.h"
+#include "platform/HorizontalLayoutGroup.h"
+#include "platform/Image.h"
+#include "platform/RectTransform.h"
+#include "platform/Runtime.h"
+#include "platform/Text.h"
+#include "ui/FlowerGainedItem.h"
+#include "ui/WinCoinLine.h"
+#include "ui/WinScreen.h"
+#include "ui/puzzle/PuzzleArea.h"
+#include "ui/puzzle/PuzzlePiece.h"
+#include "ui/puzzle/PuzzleScreen.h"
+
+namespace Orvane::Maplewick::Levels {
+using namespace HudLayout;
+
+namespace {
+
+constexpr float kRowSpacing = 24;
+
+Engine::Image* Sprite(Engine::GameObject* obj, const std::string& sprite) {
+    auto* image = obj->AddComponent<Engine::Image>();
+    image->SetSprite(sprite);
+    image->preserveAspect = true;
+    image->raycastTarget = false;
+    return image;
+}
+
+// A card: its frame, the picture in the frame's window, and the item component on the card.
+template <class Item>
+Item* Card(Engine::Scene& scene, Engine::GameObject* row, const char* frame, const char* name) {
+    Element e = kGainedItem;
+    e.name = name;
+    Engine::GameObject* card = Place(scene, row, e);
+    Sprite(card, frame);
+    auto* item = card->AddComponent<Item>();
+    item->_image = Sprite(Place(scene, card, kGainedPicture), "");
+    return item;
+}
+
+Engine::GameObject* BuildPuzzle(Engine::Scene& scene, const SpineHandles& spine, UI::PuzzleScreen*& screen) {
+    Engine::GameObject* shade = Place(scene, spine.winScreen, kPuzzleShade);
+    screen = shade->AddComponent<UI::PuzzleScreen>();
+    shade->GetComponent<Engine::Image>()->raycastTarget = true;
+    Engine::GameObject* title = Place(scene, shade, kPuzzleTitle);
+    Engine::GameObject* name = Place(scene, shade, kPuzzleName);
+    Engine::GameObject* areaObj = Place(scene, shade, kPuzzleArea);
+    auto* area = screen->puzzleArea = areaObj->AddComponent<UI::PuzzleModule::PuzzleArea>();
+    Engine::GameObject* content = scene.CreateObject("PuzzleContent");
+    content->GetTransform().SetParent(&areaObj->GetTransform(), false);
+    auto* contentRect = content->AddComponent<Engine::RectTransform>();
+    contentRect->StretchToParent();
+    auto* grid = content->AddComponent<Engine::GridLayoutGroup>();
+    grid->constraint = Engine::GridLayoutGroup::Constraint::FixedColumnCount;
+    grid->childAlignment = Engine::TextAnchor::MiddleCenter;
+    area->_content = contentRect;
+    area->_puzzleAreaCanvasGroup = content->AddComponent<Engine::CanvasGroup>();
+    Engine::GameObject* whole = scene.CreateObject("CompletePicture");
+    whole->GetTransform().SetParent(&areaObj->GetTransform(), false);
+    whole->AddComponent<Engine::RectTransform>()->StretchToParent();
+    area->_actualImage = Sprite(whole, "");
+    area->_actualImage->color.a = 0;
+    area->_title = title->GetComponent<Engine::Text>();
+    area->_prizeText = name->GetComponent<Engine::Text>();
+    area->_puzzlePieceTemplate = Engine::Template{"PuzzlePiece", [](Engine::GameObject& piece) {
+                                                      piece.AddComponent<Engine::RectTransform>()->StretchToParent();
+                                                      auto* image = piece.AddComponent<Engine::Image>();
+                                                      image->raycastTarget = false;
+                                                      piece.AddComponent<UI::PuzzleModule::PuzzlePiece>()->_image =
+                                                          image;
+                                                  }};
+    LevelManager* levels = spine.levels;
+    area->_button = PlaceButton(scene, shade, kPuzzleNextButton, [levels] { levels->OpenNextLevel(); });
+    area->_button->GetGameObject().SetActive(false);
+    shade->SetActive(false);
+    return shade;
+}
+
+}  // namespace
+
+RewardScreensHandles RewardScreensStep::Build(Engine::Scene& scene, const SpineHandles& spine, const HudHandles& hud) {
+    RewardScreensHandles handles;
+    hud.winCoinLine->AddComponent<UI::WinCoinLine>();
+
+    Engine::GameObject* row = Place(scene, hud.winCard, kGainedRow);
+    auto* layout = row->AddComponent<Engine::HorizontalLayoutGroup>();
+    layout->spacing = kRowSpacing;
+    layout->childAlignment = Engine::TextAnchor::MiddleCenter;
+    row->AddComponent<Engine::CanvasGroup>()->blocksRaycasts = false;
+
+    auto* piece = Card<UI::WinGainedItem>(scene, row, "Art/UI/FramePiece.svg", "PieceItem");
+    auto* flower = Card<UI::FlowerGainedItem>(scene, row, "Art/UI/FrameFlower.svg", "FlowerItem");
+    Engine::GameObject* seeds = Place(scene, &flower->GetGameObject(), kGainedSeeds);
+    for (const Element& e : kGainedSeed) {
+        Engine::GameObject* icon = Place(scene, seeds, e);
+        Engine::GameObject* pop = scene.CreateObject("Pop");
+        pop->GetTransform().SetParent(&icon->GetTransform(), false);
+        pop->AddComponent<Engine::RectTransform>()->StretchToParent();
+        Sprite(pop, SeedBarStep::kActiveSprite);
+        pop->GetTransform().SetLocalScale({0, 0, 0});
+        flower->_seeds.push_back(icon);
+    }
+    piece->GetGameObject().SetActive(false);
+    flower->GetGameObject().SetActive(false);
+
+    UI::PuzzleScreen* puzzle = nullptr;
+    BuildPuzzle(scene, spine, puzzle);
+
+    auto* win = spine.winScreen->AddComponent<UI::WinScreen>();
+    win->_prizeData = UI::PrizeData::LoadShipped();
+    win->_puzzleScreen = puzzle;
+    win->_gainedContainer = row->GetComponent<Engine::RectTransform>();
+    win->_winGainedItems = {piece, flower};
+    win->_title = hud.winCard->GetComponent<Engine::Image>();
+    for (int type = 0; type < 8; ++type)
+        win->newFlowerItemSprite.push_back(FlowerStep::StageSprite(type, FlowerStep::kStages));
+    win->_nextLevelButton = hud.nextLevelButton;
+    handles.winScreen = win;
+    handles.puzzleScreen = puzzle;
+    return handles;
+}
+
+}  // namespace Orvane::Maplewick::Levels

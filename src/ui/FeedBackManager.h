@@ -1,0 +1,33 @@
+#pragma once
+// Shows floating feedback words: every subscribed text of a kind shows a phrase of that kind.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/Service.h"
+#include "ui/FeedBackInfo.h"
+
+namespace CoreFramework {
+
+class FeedBackText;
+
+class FeedBackManager : public Service {
+public:
+    FeedBackInfo feedBackInfo;
+    std::vector<FeedBackText*> feedBackTexts;
+
+    void Subscribe(FeedBackText* feedBackText);
+    void ShowAndHideText(FeedbackType feedback, float speedRatio = 1, const std::string& additionalString = "");
+    void LoadFeedBacks();
+    void SubscribeFeedBacks();
+
+    /// Raises a kind on the level's manager, if the level has one.
+    static void Raise(FeedbackType feedback, const std::string& additionalString = "");
+
+    void Awake() override;
+
+private:
+    std::map<FeedbackType, Feedback> _feedbacks;
+};
+
+}  // namespace CoreFramework

@@ -1,0 +1,63 @@
+#include "ui/Tutorial.h"
+
+#include "core/FunctionDelayUtility.h"
+#include "game/GameManager.h"
+#include "input/PrimaryPointer.h"
+#include "platform/GameObject.h"
+#include "roots/WaterAreaManager.h"
+#include "ui/TutorialHandAnimation.h"
+
+namespace Orvane::Maplewick::UI {
+
+using GameManagement::GameManager;
+
+Engine::Component* Tutorial::Animator() const {
+    return GetGameObject().GetComponent<TutorialHandAnimation>();
+}
+
+void Tutorial::InstanceInit() {
+    if (auto* animator = Animator()) animator->SetEnabled(false);
+    GameManager::isTutorial = true;
+}
+
+void Tutorial::Start() {
+    Orvane::Core::Utility::FunctionDelayUtility::CallDelayed(
+        [this, life = LifeToken()] {
+            if (!life.expired()) SetTutorial();
+        },
+        kAnimationDelay);
+}
+
+void Tutorial::SetTutorial() {
+    if (!isTutorial) return;
+    if (auto* animator = Animator()) animator->SetEnabled(true);
+    isTutorial = false;
+}
+
+void Tutorial::HideWaterHands(bool firstWater, bool finishWater) {
+    if (firstWaterHand) firstWaterHand->SetActive(firstWater);
+    if (finishWaterHand) finishWaterHand->SetActive(finishWater);
+}
+
+void Tutorial::Update() {
+    const Input::PrimaryPointer pointer = Input::PrimaryPointer::Current();
+    if (!isFirstTap && pointer.released) {
+        isFirstTap = true;
+        return;
+    }
+    if (pointer.held && !isTutorial && !_isWaterAbsorbed) {
+        if (auto* animator = Animator()) animator->SetEnabled(false);
+        if (background) background->SetActive(false);
+        _isWaterAbsorbed = true;
+        WaterAreaManager* pools = WaterAreaManager::Current();
+        const bool onePool = pools && pools->waterAreas.size() == 1;
+        if (firstWaterHand && !onePool) firstWaterHand->SetActive(true);
+    }
+    if (pointer.released && isTutorial && isFirstTap) isTutorial = false;
+}
+
+void Tutorial::OnDestroy() {
+    GameManager::isTutorial = false;
+}
+
+}  // namespace Orvane::Maplewick::UI

@@ -1,0 +1,46 @@
+#pragma once
+// The level tutorial: a hand over a dimmed screen until the player starts dragging, then a hand
+// at the first water pool, then one at the finishing water once a pool has been drunk. While it
+// lives the game manager's tutorial flag is up, so the root tip moves the hands on.
+#include "core/SingletonMono.h"
+
+namespace Engine {
+class GameObject;
+}
+
+namespace Orvane::Maplewick::UI {
+
+class Tutorial : public CoreFramework::SingletonMono<Tutorial> {
+public:
+    static constexpr float kAnimationDelay = 2.0f;
+
+    Tutorial() { dontDestroyOnLoad = false; }
+
+    Engine::GameObject* background = nullptr;
+    Engine::GameObject* firstWaterHand = nullptr;
+    Engine::GameObject* finishWaterHand = nullptr;
+    /// The intro still waits to start its animation.
+    bool isTutorial = true;
+    /// The first release of the pointer has happened.
+    bool isFirstTap = false;
+
+    /// The hand's animation: a component on this object (content); may be none.
+    Engine::Component* Animator() const;
+
+    void SetTutorial();
+    void HideWaterHands(bool firstWater, bool finishWater);
+    /// The intro has been dismissed by the first hold.
+    bool IntroDismissed() const { return _isWaterAbsorbed; }
+
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+protected:
+    void InstanceInit() override;
+
+private:
+    bool _isWaterAbsorbed = false;
+};
+
+}  // namespace Orvane::Maplewick::UI

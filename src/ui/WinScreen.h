@@ -1,0 +1,68 @@
+#pragma once
+// The win screen's rewards: after a normal win it shows the next piece of the current prize
+// picture and, when the win completed a seed set, the flower the set unlocked; it animates its
+// title and the row of rewards in, and when the win gives a picture's last piece it hides the
+// next-level button and opens the picture puzzle. After a bonus level it opens plainly.
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Sequence.h"
+#include "ui/PrizeData.h"
+
+namespace Engine {
+class Button;
+class Image;
+class RectTransform;
+}  // namespace Engine
+
+namespace Orvane::Maplewick::UI {
+
+class PuzzleScreen;
+class WinGainedItem;
+
+/// Which piece the n-th won normal level gives: prize `prize`, piece `piece` of it. `prize` is
+/// the prize count once every picture is complete; `completes` when the piece is a picture's last
+/// (never on the first win).
+struct PrizePick {
+    int prize = 0;
+    int piece = 0;
+    bool completes = false;
+};
+
+class WinScreen : public Engine::Component {
+public:
+    PrizeData _prizeData;
+    PuzzleScreen* _puzzleScreen = nullptr;
+    /// The row of gained items: a horizontal layout group and a group alpha on it.
+    Engine::RectTransform* _gainedContainer = nullptr;
+    /// Item 0 shows the picture piece, item 1 the new flower.
+    std::vector<WinGainedItem*> _winGainedItems;
+    Engine::Image* _title = nullptr;
+    /// One sprite per flower type, by the stored type count.
+    std::vector<std::string> newFlowerItemSprite;
+    /// The flower to show in this opening; empty for none.
+    std::string seedGainedItemSprite;
+    Engine::Button* _nextLevelButton = nullptr;
+
+    static PrizePick Pick(const PrizeData& data, int wonNormalLevels);
+
+    /// Seconds until the puzzle screen opens in this opening; negative when it does not.
+    float PuzzleDelay() const { return _puzzleDelay; }
+    /// True from an opening that hands over to the puzzle until the puzzle's button shows.
+    bool AwaitsPuzzle() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void Opening();
+    Engine::Routine ShowPuzzleScreenDelayed(float time);
+    Engine::Routine UpdateLayout();
+    void ForceRebuildLayoutImmediate(Engine::RectTransform* rect);
+
+    Engine::Sequence _entrance;
+    float _puzzleDelay = -1;
+};
+
+}  // namespace Orvane::Maplewick::UI

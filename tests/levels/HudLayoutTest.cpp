@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include "GameHarness.h"
+#include "core/LevelManager.h"
+#include "economy/CoinManager.h"
+#include "levels/LevelChecker.h"
+#include "levels/LevelLoader.h"
+#include "platform/RectTransform.h"
+#include "platform/Renderer2D.h"
+#include "platform/Text.h"
+
+using namespace Engine;
+using namespace Orvane::Maplewick;
+using namespace Orvane::Maplewick::Levels;
+
+namespace {
+class HudLayoutTest : public Testing::GameTest {};
+
+bool Inside(const Rect& inner, const Rect& outer) {
+    return inner.min.x >= outer.min.x && inner.max.x <= outer.max.x && inner.min.y >= outer.min.y &&
+           inner.max.y <= outer.max.y;
+}
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+}  // namespace
+
+// "LEVEL 120" ran into "123456": every number the store allows (level 9999, 999999 coins)
+// stays on its own pill, at a size that can still be read, on the narrowest screen.
+TEST_F(HudLayoutTest, TheLargestLevelAndCoinCountFitTheirPills) {
+    PreferenceStore::SetInt("currentLevel", LevelManager::kMaxLevel);
+    PreferenceStore::SetInt("coins", CoreFramework::CoinManager::kMaxCoins);
+    auto loaded = LevelLoader::FromFile(LevelChecker::DefaultLevelDir() / "Scene1.json", "Scene1.json");
+    ASSERT_TRUE(loaded.Ok());
+    const LevelDefinition level = *loaded.level;
+    auto info = std::make_shared<LevelsInfo>();
+    info->levels.push_back({1});
+    Runtime::RegisterScene("Scene1", [level, info](Scene& s) { LevelSceneBuilder::BuildLevel(s, level, info); });
+    ASSERT_TRUE(Runtime::LoadSceneNow("Scene1"));
+    Step(2);
+
+    auto rect = [](const char* name) {
+        GameObject* obj = Runtime::Find(name);
+        EXPECT_NE(obj, nullptr) << name;
+        return obj ? RectTransform::ScreenRectOf(*obj) : Rect{};
+    };
+    const Rect levelPill = rect("LevelLabelBack"), coinPill = rect("CoinCounterBack");
+    const Rect label = rect("LevelLabel"), counter = rect("CoinCounter"), icon = rect("CoinIcon");
+    EXPECT_FALSE(Overlap(levelPill, coinPill));
+    EXPECT_TRUE(Inside(label, levelPill));
+    EXPECT_TRUE(Inside(counter, coinPill));
+    EXPECT_FALSE(Overlap(counter, icon));
+
+    // The renderer sets a label too wide for its rectangle smaller; it must stay readable.
+    auto renderer = Renderer2D::CreateOffscreen(540, 960);
+    for (const char* name : {"LevelLabel", "CoinCounter"}) {
+        SCOPED_TRACE(name);
+        const Text* text = Runtime::Find(name)->GetComponent<Text>();
+        ASSERT_NE(text, nullptr);
+        const std::string shown = text->GetText();
+        EXPECT_NE(shown.find(name == std::string("LevelLabel") ? "9999" : "999999"), std::string::npos) << shown;
+        const glm::ivec2 size = renderer->MeasureText(shown, text->FontSizePixels());
+        const Rect r = RectTransform::ScreenRectOf(text->GetGameObject());
+        const float fit = std::min(r.Width() / static_cast<float>(size.x), r.Height() / static_cast<float>(size.y));
+        EXPECT_GE(std::min(fit, 1.0f) * text->FontSizePixels(), 20.0f) << shown << " would be set too small";
+    }
+}
