@@ -51,10 +51,12 @@ function(maplewick_web_page target)
     -sFORCE_FILESYSTEM=1
     -lidbfs.js
     "--js-library=${CMAKE_SOURCE_DIR}/web/saves-library.js"
+    "--js-library=${CMAKE_SOURCE_DIR}/web/sound-library.js"
     "--preload-file=${CMAKE_SOURCE_DIR}/content@/content"
     "--preload-file=${MAPLEWICK_WEB_FONT}@${MAPLEWICK_WEB_FONT}"
     "--exclude-file=*.md")
   # The packed files are read at link time, so a changed level or page library relinks the page.
   file(GLOB_RECURSE content CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/*)
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${content} ${CMAKE_SOURCE_DIR}/web/saves-library.js)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${content} ${CMAKE_SOURCE_DIR}/web/saves-library.js
+    ${CMAKE_SOURCE_DIR}/web/sound-library.js)
 endfunction()

@@ -16,7 +16,7 @@
   // Read by scripts that measure or test the page (.ci/web, bench/web-page.js).
   const stats = (window.maplewick = {
     // frameMs: the game's work in each frame; frameEndMs: when each frame ended (page clock).
-    started: false, firstFrameMs: null, frames: 0, frameMs: [], frameEndMs: [], saveError: null, failed: null,
+    started: false, waiting: false, firstFrameMs: null, frames: 0, frameMs: [], frameEndMs: [], saveError: null, failed: null,
   });
 
   function fail(text) {
@@ -205,8 +205,38 @@
     if (!stats.started) fail('The game could not be loaded: ' + e.message);
   });
 
-  const script = document.createElement('script');
-  script.src = 'maplewick.js';
-  script.onerror = function () { fail('maplewick.js could not be loaded.'); };
-  document.body.appendChild(script);
+  function start() {
+    const script = document.createElement('script');
+    script.src = 'maplewick.js';
+    script.onerror = function () { fail('maplewick.js could not be loaded.'); };
+    document.body.appendChild(script);
+  }
+
+  // One game per browser profile, as one per data folder on the desktop: two pages would each
+  // copy their own saves over the other's. A second page waits, saying why, and starts once the
+  // first one closes (a reload's old page takes a moment to let go). Browsers offer Web Locks
+  // only to pages served over https or from this machine; elsewhere the page starts at once.
+  if (navigator.locks && typeof navigator.locks.request === 'function') {
+    let granted = false;
+    const notice = setTimeout(function () {
+      if (granted) return;
+      stats.waiting = true;
+      loading.style.display = 'none';
+      message.textContent = 'Maplewick is already open in another tab or window of this browser. ' +
+        'Close it and the game starts here.';
+      message.style.display = 'block';
+      console.warn('Maplewick: waiting for the game in another tab to close');
+    }, 1000);
+    navigator.locks.request('maplewick-saves', function () {
+      granted = true;
+      clearTimeout(notice);
+      stats.waiting = false;
+      message.style.display = 'none';
+      loading.style.display = '';
+      start();
+      return new Promise(function () {});  // held for as long as this page lives
+    }).catch(function (e) { fail('The game could not be started: ' + e.message); });
+  } else {
+    start();
+  }
 })();

@@ -3,7 +3,9 @@
 //  2. ?autoplay=1&levels=1 wins level 1 (the game's result line reaches the console);
 //  3. a reload starts at level 2, so the win was saved in the browser's storage;
 //  4. a finger dragged from the root tip digs (the soil changes far more than while untouched);
-//  5. a browser without WebAssembly, or without WebGL, gets a clear message instead of the game.
+//  5. a second page of the game waits with a message while the first is open, and starts when
+//     it closes (two pages would copy their saves over each other's);
+//  6. a browser without WebAssembly, or without WebGL, gets a clear message instead of the game.
 // Usage: node check.js BUILD_WEB_FOLDER OUTPUT_FOLDER
 'use strict';
 const { execFileSync, spawnSync } = require('child_process');
@@ -64,6 +66,29 @@ async function checkTouch(browser, url, out) {
     throw new Error('a drag on the touch screen did not dig (see touch-*.png)');
   }
   await page.close();
+}
+
+/// A second page waits for the first to close before its game starts.
+async function checkSecondPage(browser, url, out) {
+  const first = await newPage(browser, PHONE);
+  await first.page.goto(url);
+  await waitFor(() => first.page.evaluate(() => window.maplewick && window.maplewick.frames > 0), 90, 'the first page to run');
+  const second = await newPage(browser, PHONE);
+  await second.page.goto(url);
+  const state = () => second.page.evaluate(() => ({
+    waiting: window.maplewick.waiting, frames: window.maplewick.frames,
+    message: document.getElementById('message').textContent,
+  }));
+  await waitFor(async () => (await state()).waiting, 30, 'the second page to say it waits');
+  await sleep(2000);
+  const waited = await state();
+  await second.page.screenshot({ path: path.join(out, 'second-page.png') });
+  if (waited.frames > 0) throw new Error('the second page ran the game while the first was open');
+  if (!/already open/.test(waited.message)) throw new Error(`the second page says "${waited.message}"`);
+  await first.page.close();
+  await waitFor(() => second.page.evaluate(() => window.maplewick.frames > 0), 90, 'the second page to start');
+  console.log(`web check: a second page waited ("${waited.message}") and started when the first closed`);
+  await second.page.close();
 }
 
 /// A browser lacking a feature the game needs shows the page's message, naming the feature.
@@ -127,6 +152,7 @@ async function main() {
     console.log(`web check: after the reload, ${won(2, before)}`);
     await page.close();
     await checkTouch(browser, url, out);
+    await checkSecondPage(browser, url, out);
   } catch (e) {
     console.error('--- page console:\n' + lines.join('\n'));
     throw e;
