@@ -1,9 +1,10 @@
-# Maplewick: `make play` to play, `make test` to run the tests, `make bench` for benchmarks.
+# Maplewick: `make play` to play, `make test` to run the tests, `make bench` for benchmarks,
+# `make web` for the browser version in build-web/.
 BUILD      ?= build
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: deps configure build play test bench asan clean install
+.PHONY: deps configure build play test bench asan clean install web
 
 deps:
 	@bash scripts/install-deps
@@ -31,6 +32,9 @@ asan: deps
 	@cmake --build build-asan -j $(JOBS)
 	@cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 		ctest --output-on-failure -j $(JOBS) --timeout 600
+
+web:
+	@bash scripts/build-web
 
 clean:
 	rm -rf $(BUILD) build-asan build-fuzz

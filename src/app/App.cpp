@@ -26,6 +26,7 @@
 #include "platform/SceneDrawCollector.h"
 #include "platform/ScriptedInput.h"
 #include "platform/SdlRuntime.h"
+#include "platform/WebPlatform.h"
 #include "platform/Window.h"
 #include "platform/WindowInput.h"
 
@@ -189,7 +190,10 @@ int App::SetUp() {
                 // A read-only folder: the store finds that out and says so once.
                 break;
         }
+#ifndef __EMSCRIPTEN__
+        // In a browser the console is the log; a file there would only fill the page's storage.
         Engine::Log::SetFile((std::filesystem::path(dir) / "maplewick.log").string());
+#endif
         Engine::PreferenceStore::Open(dir);
         if (lock_.Held()) Engine::PreferenceStore::RemoveLeftoverTemps();  // from killed runs
     }
@@ -208,15 +212,15 @@ int App::SetUp() {
         if (!RegisterGameScenes(Engine::Resources::ContentRoot(), &listProblems)) {
             // Without a level list the title card would wait for ever: say why, and how out.
             levelListBroken_ = true;
-            for (const std::string& p : listProblems) notices_.Add(p);
-            notices_.Add("The levels cannot be started. Fix the file and start the game again (Esc quits).");
+            for (const std::string& p : listProblems) notices_->Add(p);
+            notices_->Add("The levels cannot be started. Fix the file and start the game again (Esc quits).");
         }
     }
     if (!options_.screenshotDir.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(options_.screenshotDir, ec);
     }
-    notices_.Refresh();
+    notices_->Refresh();
     return 0;
 }
 
@@ -237,20 +241,49 @@ int App::Run() {
     return code;
 }
 
-int App::RunWindowed() {
+namespace {
+
+/// One window session: the window, its sound and input and everything the frame loop keeps
+/// between frames. It lives on the heap because in a browser the frames run after RunWindowed
+/// has returned.
+struct WindowedLoop {
+    WindowedLoop(const Options& options, std::shared_ptr<NoticeBanner> notices)
+        : options(options), notices(std::move(notices)), shots(options.screenshotDir) {}
+
+    /// Sets up sound, input and the first scene; false when the window cannot be opened.
+    bool Open();
+    /// One frame; false once the loop should end.
+    bool Frame();
+    /// After the last frame: the final picture and the autoplay's closing line.
+    void Finish();
+
+    Options options;
+    std::shared_ptr<NoticeBanner> notices;
     std::unique_ptr<Engine::Window> window;
+    std::unique_ptr<SoundSession> sound;
+    std::shared_ptr<Engine::WindowInput> input;
+    std::shared_ptr<Orvane::Maplewick::Levels::AutoPlayer> player;
+    bool running = true;
+    bool focused = true;
+    // An autoplay quits once its levels are won and the last result has been on screen a moment.
+    double quitAt = -1.0;
+    Engine::SceneDrawCollector collector;
+    Engine::DrawList list;
+    ScreenshotTaker shots;
+    Clock::time_point last;
+};
+
+bool WindowedLoop::Open() {
     try {
         window = std::make_unique<Engine::Window>();
     } catch (const std::exception& e) {
         Engine::Log::Error(fmt::format("The game window could not be opened: {}", e.what()));
-        return 1;
+        return false;
     }
-    SoundSession sound(options_.soundTrace);
-    auto input = std::make_shared<Engine::WindowInput>();
-    bool running = true;
-    bool focused = true;
-    input->onQuit = [&] { running = false; };
-    input->onFocus = [&](bool gained) {
+    sound = std::make_unique<SoundSession>(options.soundTrace);
+    input = std::make_shared<Engine::WindowInput>();
+    input->onQuit = [this] { running = false; };
+    input->onFocus = [this](bool gained) {
         focused = gained;
         Engine::Audio::SetPaused(!gained);
         // Back from the background the player finds the pause menu, not a game already running.
@@ -259,8 +292,8 @@ int App::RunWindowed() {
                 if (!menu->IsOpen()) menu->Open();
         }
     };
-    Orvane::Maplewick::UI::PauseMenu::quitAction = [&] { running = false; };
-    input->onKey = [&](Engine::Key key) {
+    Orvane::Maplewick::UI::PauseMenu::quitAction = [this] { running = false; };
+    input->onKey = [this](Engine::Key key) {
         switch (key) {
             case Engine::Key::Escape:
                 if (!TogglePauseMenu()) running = false;
@@ -277,85 +310,106 @@ int App::RunWindowed() {
         }
     };
     // With autoplay the solver drives the pointer; the window still delivers keys and quitting.
-    std::shared_ptr<Orvane::Maplewick::Levels::AutoPlayer> player;
-    if (options_.autoplay) {
-        player = MakeAutoPlayer(options_);
+    if (options.autoplay) {
+        player = MakeAutoPlayer(options);
         Engine::Runtime::SetInputSource(player);
     } else {
         Engine::Runtime::SetInputSource(input);
     }
-    // An autoplay quits once its levels are won and the last result has been on screen a moment.
-    double quitAt = -1.0;
     const glm::vec2 initial = window->GameScreenSize();
     input->SetScreenSize(static_cast<int>(initial.x), static_cast<int>(initial.y));
     LoadFirstScene();
-    if (options_.showFps) {
+    if (options.showFps) {
         AddFpsDisplay();
     }
+    last = Clock::now();
+    return true;
+}
 
-    Engine::SceneDrawCollector collector;
-    Engine::DrawList list;
-    ScreenshotTaker shots(options_.screenshotDir);
-    auto last = Clock::now();
-    while (running) {
-        window->PumpEvents(*input);
-        if (Engine::QuitSignal::Requested()) {
-            break;
-        }
-        const auto now = Clock::now();
-        // A long stall (a dragged window, a debugger) must not fast-forward the game.
-        const float dt = std::min(std::chrono::duration<float>(now - last).count(), 0.1f);
-        last = now;
-        if (!running) {
-            break;
-        }
-        const glm::vec2 screen = window->GameScreenSize();
-        if (!focused) {
-            // Paused while the window is in the background: no game time passes, but the
-            // window is still redrawn now and then in case it was uncovered or resized.
-            window->Renderer().Draw(list, collector.Collect(list, screen));
-            window->Renderer().Present();
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            continue;
-        }
-        input->SetScreenSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
-        Engine::Runtime::Step(dt);
-        const glm::mat4 camera = collector.Collect(list, screen);
-        notices_.Refresh();
-        notices_.Draw(list, screen.x, screen.y);
-        window->Renderer().Draw(list, camera);
-        if (player && quitAt < 0.0 && player->LevelsWon() >= options_.levels) {
-            quitAt = Engine::GameTime::UnscaledTime() + kResultSettleSeconds;
-        }
-        const bool finalFrame = quitAt >= 0.0 && Engine::GameTime::UnscaledTime() >= quitAt;
-        // Read back before Present: afterwards the window's buffer holds nothing certain.
-        if (shots.Due() || (finalFrame && shots.FinalMissing())) {
-            shots.Save(window->Renderer());
-        }
-        window->Renderer().Present();
-        if (finalFrame) {
-            running = false;
-        }
-        // Without vsync, keep to the target frame rate instead of spinning.
-        const int target = Engine::GameTime::TargetFrameRate();
-        if (target > 0) {
-            const auto frameEnd =
-                now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / target));
-            std::this_thread::sleep_until(frameEnd);
-        }
+bool WindowedLoop::Frame() {
+    window->PumpEvents(*input);
+    if (Engine::QuitSignal::Requested()) {
+        return false;
     }
+    const auto now = Clock::now();
+    // A long stall (a dragged window, a debugger) must not fast-forward the game.
+    const float dt = std::min(std::chrono::duration<float>(now - last).count(), 0.1f);
+    last = now;
+    if (!running) {
+        return false;
+    }
+    const glm::vec2 screen = window->GameScreenSize();
+    if (!focused) {
+        // Paused while the window is in the background: no game time passes, but the
+        // window is still redrawn now and then in case it was uncovered or resized.
+        window->Renderer().Draw(list, collector.Collect(list, screen));
+        window->Renderer().Present();
+#ifndef __EMSCRIPTEN__
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+#endif
+        return true;
+    }
+    input->SetScreenSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+    Engine::Runtime::Step(dt);
+    const glm::mat4 camera = collector.Collect(list, screen);
+    notices->Refresh();
+    notices->Draw(list, screen.x, screen.y);
+    window->Renderer().Draw(list, camera);
+    if (player && quitAt < 0.0 && player->LevelsWon() >= options.levels) {
+        quitAt = Engine::GameTime::UnscaledTime() + kResultSettleSeconds;
+    }
+    const bool finalFrame = quitAt >= 0.0 && Engine::GameTime::UnscaledTime() >= quitAt;
+    // Read back before Present: afterwards the window's buffer holds nothing certain.
+    if (shots.Due() || (finalFrame && shots.FinalMissing())) {
+        shots.Save(window->Renderer());
+    }
+    window->Renderer().Present();
+    if (finalFrame) {
+        return false;
+    }
+#ifndef __EMSCRIPTEN__
+    // Without vsync, keep to the target frame rate instead of spinning. (A browser calls each
+    // frame at its own display rate.)
+    const int target = Engine::GameTime::TargetFrameRate();
+    if (target > 0) {
+        const auto frameEnd =
+            now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / target));
+        std::this_thread::sleep_until(frameEnd);
+    }
+#endif
+    return true;
+}
+
+void WindowedLoop::Finish() {
     if (shots.FinalMissing()) {
         // Quit from the keyboard or the window: draw the last state once more for its picture.
         window->Renderer().Draw(list, collector.Collect(list, window->GameScreenSize()));
         shots.Save(window->Renderer());
     }
     if (player) {
-        ReportAutoplay(*player, options_.levels);  // quitting early is the player's choice, not a failure
+        ReportAutoplay(*player, options.levels);  // quitting early is the player's choice, not a failure
     }
+}
+
+}  // namespace
+
+int App::RunWindowed() {
+    auto loop = std::make_shared<WindowedLoop>(options_, notices_);
+    if (!loop->Open()) {
+        return 1;
+    }
+#ifdef __EMSCRIPTEN__
+    // The page keeps showing the last frame after an autoplay ends; the game stays loaded.
+    Engine::WebPlatform::RunFrameLoop([loop] { return loop->Frame(); }, [loop] { loop->Finish(); });
+#else
+    while (loop->Frame()) {
+    }
+    loop->Finish();
     if (const int signal = Engine::QuitSignal::Requested()) {
         return StoppedBySignal(signal);
     }
     return 0;
+#endif
 }
 
 int App::RunHeadless() {
@@ -390,8 +444,8 @@ int App::RunHeadless() {
     ScreenshotTaker shots(options_.screenshotDir);
     auto photograph = [&] {
         const glm::mat4 camera = collector.Collect(list, {kHeadlessWidth, kHeadlessHeight});
-        notices_.Refresh();
-        notices_.Draw(list, kHeadlessWidth, kHeadlessHeight);
+        notices_->Refresh();
+        notices_->Draw(list, kHeadlessWidth, kHeadlessHeight);
         renderer->Draw(list, camera);
         shots.Save(*renderer);
     };

@@ -4,6 +4,8 @@
 #include "app/NoticeBanner.h"
 #include "platform/FolderLock.h"
 
+#include <memory>
+
 namespace Maplewick::App {
 
 /// The executable's game loop: opens the window (or runs headless), sets up preferences, the
@@ -15,7 +17,7 @@ public:
     /// Runs until the player quits or the headless run is over; returns the process exit code.
     int Run();
     /// What the banner over the game says (save trouble, an unreadable level list).
-    const std::vector<std::string>& Notices() const { return notices_.Notices(); }
+    const std::vector<std::string>& Notices() const { return notices_->Notices(); }
 
 private:
     /// 0 when the game can start, else the process exit code.
@@ -27,7 +29,8 @@ private:
 
     Options options_;
     Engine::FolderLock lock_;
-    NoticeBanner notices_;
+    // Shared with the window's frame loop, which in a browser outlives this call.
+    std::shared_ptr<NoticeBanner> notices_ = std::make_shared<NoticeBanner>();
     bool levelListBroken_ = false;
 };
 

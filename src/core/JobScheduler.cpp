@@ -6,11 +6,19 @@
 
 namespace Orvane::Core::Threading {
 
+// A browser page without shared memory has no threads: there each job runs at once on the
+// caller, with the same failure handling as on the worker.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+#define MAPLEWICK_NO_THREADS 1
+#endif
+
 JobScheduler::JobScheduler(bool /*flag*/) {
     threadSleepTime = 10;
     isEnabled = true;
     _running = true;
+#ifndef MAPLEWICK_NO_THREADS
     _jobThread = std::thread([this] { Work(); });
+#endif
 }
 
 JobScheduler::~JobScheduler() {
@@ -19,8 +27,18 @@ JobScheduler::~JobScheduler() {
 
 void JobScheduler::ScheduleJob(std::function<void()> action) {
     if (!action) throw Engine::ArgumentNullError("action");
+#ifdef MAPLEWICK_NO_THREADS
+    if (!_running || !isEnabled) return;
+    try {
+        action();
+    } catch (...) {
+        _failure = std::current_exception();
+        _running = false;
+    }
+#else
     std::lock_guard guard(_lock);
     _scheduledJobs.push_back(std::move(action));
+#endif
 }
 
 void JobScheduler::Work() {

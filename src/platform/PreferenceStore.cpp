@@ -13,6 +13,7 @@
 
 #include "platform/JsonDuplicateKey.h"
 #include "platform/Log.h"
+#include "platform/WebPlatform.h"
 
 namespace Engine {
 namespace fs = std::filesystem;
@@ -170,6 +171,10 @@ bool PreferenceStore::Write(const std::string& text, std::string& error) {
         return false;
     }
     SyncFolder(_path);
+#ifdef __EMSCRIPTEN__
+    // In a browser the file lives in memory until it is copied to the page's storage.
+    WebPlatform::SyncSavedFiles();
+#endif
     return true;
 }
 
