@@ -10,6 +10,7 @@
 #include "levels/HudLayout.h"
 #include "levels/GuideStep.h"
 #include "levels/HudStep.h"
+#include "levels/MenusStep.h"
 #include "levels/IntroStep.h"
 #include "levels/PlayManagersStep.h"
 #include "levels/RewardScreensStep.h"
@@ -17,6 +18,7 @@
 #include "levels/RootsStep.h"
 #include "levels/SealStep.h"
 #include "levels/SeedBarStep.h"
+#include "levels/ShopStep.h"
 #include "levels/SoilStep.h"
 #include "levels/TreeStep.h"
 #include "platform/Canvas.h"
@@ -31,6 +33,7 @@ void LevelSceneBuilder::BuildLevel(Engine::Scene& scene, const LevelDefinition& 
                                    std::shared_ptr<LevelsInfo> levelsInfo) {
     const SpineHandles spine = SpineStep::Build(scene, std::move(levelsInfo));
     const HudHandles hud = HudStep::Build(scene, spine);
+    ShopStep::Build(scene, spine);
     const CameraRigHandles rig = CameraRigStep::Build(scene, level, spine);
     SoilStep::Build(scene, level);
     const HazardHandles hazards = HazardsStep::Build(scene, level);
@@ -49,6 +52,7 @@ void LevelSceneBuilder::BuildLevel(Engine::Scene& scene, const LevelDefinition& 
     FakeRootStep::Build(scene, level, roots);
     const GuideHandles guide = GuideStep::Build(scene, level, spine, hud);
     IntroStep::Build(scene, level, spine, guide);
+    MenusStep::Build(scene, spine);
 }
 
 void LevelSceneBuilder::BuildTree(Engine::Scene& scene, const TreeDefinition& tree, const PotDefinition& pot) {
@@ -60,6 +64,7 @@ void LevelSceneBuilder::BuildRefusedLevel(Engine::Scene& scene, std::shared_ptr<
     const SpineHandles spine = SpineStep::Build(scene, std::move(levelsInfo));
     const HudHandles hud = HudStep::Build(scene, spine);
     HudStep::BuildProblemCard(scene, spine, hud, problems);
+    MenusStep::Build(scene, spine);
 }
 
 void LevelSceneBuilder::BuildBoot(Engine::Scene& scene, std::shared_ptr<LevelsInfo> levelsInfo, bool isDebug) {
