@@ -25,14 +25,16 @@ std::shared_ptr<Engine::Mesh> BranchTwig::Twig(Vec3 across) {
     constexpr float kLength = 0.5f, kBase = 0.045f, kTip = 0.012f;
     auto quad = [&](Vec3 from, Vec3 to, float w0, float w1, Vec3 normal) {
         const auto base = static_cast<int>(m->vertices.size());
-        m->vertices.insert(m->vertices.end(), {from - normal * w0, from + normal * w0, to + normal * w1, to - normal * w1});
+        m->vertices.insert(m->vertices.end(),
+                           {from - normal * w0, from + normal * w0, to + normal * w1, to - normal * w1});
         m->triangles.insert(m->triangles.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
     };
     const Vec3 tip = dir * kLength;
     quad(Vec3(0), tip, kBase, kTip, side);
     const Vec3 forkAt = dir * (kLength * 0.6f);
     const Vec3 forkDir = glm::normalize(dir + side * 0.9f);
-    quad(forkAt, forkAt + forkDir * (kLength * 0.35f), kTip * 1.5f, kTip * 0.5f, glm::normalize(glm::cross(forkDir, glm::cross(across, forward))));
+    quad(forkAt, forkAt + forkDir * (kLength * 0.35f), kTip * 1.5f, kTip * 0.5f,
+         glm::normalize(glm::cross(forkDir, glm::cross(across, forward))));
     m->colors.assign(m->vertices.size(), Engine::Color{1, 1, 1, 1});
     return m;
 }
