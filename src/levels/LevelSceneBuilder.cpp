@@ -5,6 +5,7 @@
 #include "levels/CameraRigStep.h"
 #include "levels/FlowerStep.h"
 #include "levels/DecorationStep.h"
+#include "levels/FakeRootStep.h"
 #include "levels/HazardsStep.h"
 #include "levels/HudLayout.h"
 #include "levels/GuideStep.h"
@@ -48,6 +49,7 @@ void LevelSceneBuilder::BuildLevel(Engine::Scene& scene, const LevelDefinition& 
     RewardScreensStep::Build(scene, spine, hud);
     PoolerStep::Build(scene);
     DecorationStep::Build(scene, level, spine, roots);
+    FakeRootStep::Build(scene, level, roots);
     const GuideHandles guide = GuideStep::Build(scene, level, spine, hud);
     IntroStep::Build(scene, level, spine, guide);
     MenusStep::Build(scene, spine);
