@@ -79,8 +79,8 @@ inline constexpr Element kPotMarker        {"PotMarker",        {1, 1},       {1
 // what the level needs and it goes when the player starts dragging.
 inline constexpr Element kStartHint        {"StartHint",        {0.5f, 0},    {460, 96},  {0, 40},    kHintPill};
 inline constexpr Element kStartHintText    {"StartHintText",    {0.5f, 0.5f}, {430, 86},  {0, 0},     {}, Label{"Drag the root down to the water", 26, kTextColor}};
-// Shown by the mini game once the fruit can be tapped.
-inline constexpr Element kMiniGameHint     {"MiniGameHint",     {0.5f, 1},    {360, 70},  {0, -100},  kHintPill};
+// Shown by the mini game once the fruit can be tapped, under the stage bar and the seed bar.
+inline constexpr Element kMiniGameHint     {"MiniGameHint",     {0.5f, 1},    {360, 70},  {0, -232},  kHintPill};
 inline constexpr Element kMiniGameHintText {"MiniGameHintText", {0.5f, 0.5f}, {330, 60},  {0, 0},     {}, Label{"Tap the fruit!", 30, kTextColor}};
 
 // Gameplay screen.
@@ -158,6 +158,15 @@ inline constexpr Element kShopTreeCherry   {"ShopTreeCherry",   {0.5f, 1},    {1
 inline constexpr ButtonElement kShopBuyButton   {{"ShopBuyButton",   {0.5f, 0}, {200, 80}, {-110, 30}}, "Unlock", kPrimary};
 inline constexpr ButtonElement kShopCloseButton {{"ShopCloseButton", {0.5f, 0}, {200, 80}, {110, 30}},  "Close", kSecondary};
 
+// The stage bar under the level label: this level's number, one cell per pool the pot's marker
+// needs, the next level's number. The cells shrink to keep the bar within its share of the width.
+inline constexpr Element kStageBar         {"StageBar",         {0.5f, 1},    {324, 56},  {0, -88},   kBackPill};
+inline constexpr Element kStageThisLevel   {"StageThisLevel",   {0.5f, 0.5f}, {48, 48},   {0, 0},     Fill{{0x2ECC71}, -1}, Label{"", 24, {0xFFFFFF}}};
+inline constexpr Element kStageNextLevel   {"StageNextLevel",   {0.5f, 0.5f}, {48, 48},   {0, 0},     Fill{{0xDFE6E9}, -1}, Label{"", 24, kTextColor}};
+inline constexpr Element kStageCell        {"StageCell",        {0.5f, 0.5f}, {40, 40},   {0, 0},     Fill{{0xFFFFFF}, -1}};
+inline constexpr float kStageSpacing = 8;
+inline constexpr float kStageWidthShare = 0.6f;
+
 // The boot scene's title card.
 inline constexpr Element kTitle            {"Title",            {0.5f, 0.5f}, {520, 110}, {0, 90},    {}, Label{"Maplewick", 84, kTextColor}};
 inline constexpr Element kSubtitle         {"Subtitle",         {0.5f, 0.5f}, {520, 50},  {0, 10},    {}, Label{"grow a root to the water", 30, kTextColor}};
@@ -165,6 +174,8 @@ inline constexpr Element kSubtitle         {"Subtitle",         {0.5f, 0.5f}, {5
 
 /// Creates the element under `parent`: its rectangle, then its fill, then its label.
 Engine::GameObject* Place(Engine::Scene& scene, Engine::GameObject* parent, const Element& element);
+/// Gives an object that has none yet the element's rectangle, fill and label (a template's root).
+Engine::GameObject* Dress(Engine::GameObject* obj, const Element& element);
 /// A child filling its whole parent, with the given label (its text replaced by `text`).
 Engine::GameObject* PlaceStretched(Engine::Scene& scene, Engine::GameObject* parent, const std::string& name,
                                    const Label& label, const std::string& text);

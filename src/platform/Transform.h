@@ -89,6 +89,10 @@ public:
     bool IsChildOf(const Transform* other) const;
     /// Index among the parent's children (0 for a root).
     int SiblingIndex() const;
+    /// Moves this transform to position `index` among its parent's children (clamped to the
+    /// first and last place); a root stays where it is. Not while the parent's children are
+    /// being walked.
+    void SetSiblingIndex(int index);
 
 private:
     friend class GameObject;
