@@ -126,7 +126,7 @@ inline constexpr Element kFailCause        {"FailCause",        {0.5f, 0.5f}, {4
 
 // Guides: an introduction card (a second card of the same level stands below the first), the
 // level tutorial's dimmed background, its hands and its line.
-inline constexpr Element kIntroCard        {"IntroCard",        {0.5f, 0.5f}, {440, 420}, {0, 0},     Fill{{0xFFFFFF, 0.97f}, 18, true}};
+inline constexpr Element kIntroCard        {"IntroCard",        {0.5f, 0.5f}, {440, 420}, {0, 0},     Fill{{0xFFFFFF}, 18, true}};
 inline constexpr float kIntroCardStep = 430;
 inline constexpr Element kIntroPicture     {"IntroPicture",     {0.5f, 1},    {240, 240}, {0, -20},   Fill{{0xFFFFFF}}};
 inline constexpr Element kIntroText        {"IntroText",        {0.5f, 0},    {400, 100}, {0, 50},    {}, Label{"", 26, kTextColor}};

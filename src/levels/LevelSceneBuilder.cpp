@@ -49,8 +49,8 @@ void LevelSceneBuilder::BuildLevel(Engine::Scene& scene, const LevelDefinition& 
     RewardScreensStep::Build(scene, spine, hud);
     PoolerStep::Build(scene);
     DecorationStep::Build(scene, level, spine, roots);
-    GuideStep::Build(scene, level, spine, hud);
-    IntroStep::Build(scene, level, spine);
+    const GuideHandles guide = GuideStep::Build(scene, level, spine, hud);
+    IntroStep::Build(scene, level, spine, guide);
 }
 
 void LevelSceneBuilder::BuildTree(Engine::Scene& scene, const TreeDefinition& tree, const PotDefinition& pot) {
