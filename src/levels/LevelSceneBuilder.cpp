@@ -20,6 +20,7 @@
 #include "levels/SeedBarStep.h"
 #include "levels/ShopStep.h"
 #include "levels/SoilStep.h"
+#include "levels/StageStep.h"
 #include "levels/TreeStep.h"
 #include "platform/Canvas.h"
 
@@ -41,6 +42,7 @@ void LevelSceneBuilder::BuildLevel(Engine::Scene& scene, const LevelDefinition& 
     SealStep::Build(scene, level, hazards, pot);
     PlayManagersStep::Build(scene, level, hud, rig);
     const RootsHandles roots = RootsStep::Build(scene, level);
+    StageStep::Build(scene, level, spine, roots);
     TreeStep::BuildTree(scene, level.tree, level.pot);
     // Rewards: bonus coins, the seed bar, the flower beside the tree, the win screen's prizes.
     BonusCoinStep::Build(scene, level, hud);
