@@ -183,6 +183,18 @@ inline constexpr Element kTitle            {"Title",            {0.5f, 0.5f}, {5
 inline constexpr Element kSubtitle         {"Subtitle",         {0.5f, 0.5f}, {520, 50},  {0, 10},    {}, Label{"grow a root to the water", 30, kTextColor}};
 // clang-format on
 
+/// How a card or panel comes in each time it is shown: its UI group fades in and its card pops
+/// from 0.7 to full size. Panels that stop the game's clock play theirs on real time.
+struct Entrance {
+    float fadeSeconds = 0;
+    float popSeconds = 0;
+    bool realTime = false;
+};
+inline constexpr Entrance kResultCardEntrance{0.35f, 0.4f, false};
+inline constexpr Entrance kPanelEntrance{0.25f, 0.3f, true};
+/// Gives `faded` (it gets a UI group) its fade and `popped` its pop.
+void AddEntrance(Engine::GameObject* faded, Engine::GameObject* popped, const Entrance& entrance);
+
 /// Creates the element under `parent`: its rectangle, then its fill, then its label.
 Engine::GameObject* Place(Engine::Scene& scene, Engine::GameObject* parent, const Element& element);
 /// A child filling its whole parent, with the given label (its text replaced by `text`).
