@@ -1,10 +1,11 @@
-// Headless autoplay of the whole first chapter: every level scene is loaded, the route is
+// Headless autoplay of every chapter in the level list: every level scene is loaded, the route is
 // planned from its level file, the autoplayer drags the root through the pools into the
 // finishing water, taps the fruit and presses on to the next level, at a fixed 1/30 s frame.
 // `ratio` is simulated seconds per wall-clock second (the goal is at least 300); p50_us and
 // p99_us are the wall time of one frame; per_item_ns is the wall time per simulated frame.
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -115,20 +116,43 @@ BENCHMARK(BM_AutoplayChapter)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 namespace {
 
-// Planning alone: the route of every level of the chapter, as the autoplayer plans it once per
-// level scene. per_item_ns is the time of one level's plan.
+double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Planning alone: the route of every listed level, as the autoplayer plans it once per level
+// scene. per_item_ns is the time of one level's plan; worst_level_ms the mean time of the level
+// that takes longest (the goal is under 20 ms), worst_scene its scene number, and
+// worst_level_cpu_ms that level's processor time (what the plan costs on a machine that other
+// work also uses).
 void BM_PlanChapter(benchmark::State& state) {
     const Chapter chapter = LoadChapter();
     size_t found = 0;
     double seconds = 0;
+    std::vector<double> perLevel(chapter.levels.size(), 0.0);
+    std::vector<double> perLevelCpu(chapter.levels.size(), 0.0);
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        for (const auto& entry : chapter.levels) {
-            const RoutePlan plan = RoutePlanner::PlanBest(entry.second);
+        for (size_t i = 0; i < chapter.levels.size(); ++i) {
+            const auto t0 = std::chrono::steady_clock::now();
+            const double c0 = ThreadCpuSeconds();
+            const RoutePlan plan = RoutePlanner::PlanBest(chapter.levels[i].second);
+            perLevelCpu[i] += ThreadCpuSeconds() - c0;
+            perLevel[i] += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
             found += plan.found ? 1 : 0;
             benchmark::DoNotOptimize(plan.waypoints.data());
         }
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    if (!perLevel.empty()) {
+        const auto worst = std::max_element(perLevel.begin(), perLevel.end()) - perLevel.begin();
+        state.counters["worst_level_ms"] =
+            perLevel[static_cast<size_t>(worst)] * 1e3 / static_cast<double>(std::max<int64_t>(1, state.iterations()));
+        state.counters["worst_scene"] = chapter.info->levels[static_cast<size_t>(worst)].sceneNum;
+        state.counters["worst_level_cpu_ms"] = *std::max_element(perLevelCpu.begin(), perLevelCpu.end()) * 1e3 /
+                                               static_cast<double>(std::max<int64_t>(1, state.iterations()));
     }
     if (found != chapter.levels.size() * static_cast<size_t>(state.iterations()))
         state.SkipWithError("a level of the chapter has no route");

@@ -143,9 +143,11 @@ public:
     SoundSession& operator=(const SoundSession&) = delete;
 };
 
-std::shared_ptr<Orvane::Maplewick::Levels::AutoPlayer> MakeAutoPlayer() {
-    return std::make_shared<Orvane::Maplewick::Levels::AutoPlayer>(
-        Orvane::Maplewick::Levels::AutoPlayer::FromLevelFolder(Engine::Resources::ContentRoot() / "levels"));
+std::shared_ptr<Orvane::Maplewick::Levels::AutoPlayer> MakeAutoPlayer(const Options& options) {
+    using Orvane::Maplewick::Levels::AutoPlayer;
+    return std::make_shared<AutoPlayer>(options.levelFile.empty()
+                                            ? AutoPlayer::FromLevelFolder(Engine::Resources::ContentRoot() / "levels")
+                                            : AutoPlayer::FromLevelFile(options.levelFile));
 }
 
 /// The autoplay's closing line; false when it stopped short of the levels asked for.
@@ -174,7 +176,10 @@ int App::SetUp() {
     if (dir.empty()) {
         dir = Engine::SdlRuntime::UserDataDir("Orvane", "Maplewick");
     }
-    if (dir.empty()) {
+    if (!options_.levelFile.empty()) {
+        // Trying out one level file must not move the player's own progress.
+        Engine::PreferenceStore::OpenInMemory();
+    } else if (dir.empty()) {
         Engine::Log::Warning("No folder for saved data; progress lasts until the game closes");
         Engine::PreferenceStore::OpenInMemory();
     } else {
@@ -203,12 +208,17 @@ int App::SetUp() {
     Engine::Random::Seed(options_.seed);
     Orvane::Maplewick::GameNames::TellEngine();
     Engine::Log::Info(fmt::format("Content from {}", Engine::Resources::ContentRoot().string()));
-    std::vector<std::string> listProblems;
-    if (!RegisterGameScenes(Engine::Resources::ContentRoot(), &listProblems)) {
-        // Without a level list the title card would wait for ever: say why, and how out.
-        levelListBroken_ = true;
-        for (const std::string& p : listProblems) notices_.Add(p);
-        notices_.Add("The levels cannot be started. Fix the file and start the game again (Esc quits).");
+    if (!options_.levelFile.empty()) {
+        // One level file tried out by its author; its pictures still come from the content folder.
+        if (!RegisterLevelFile(Engine::Resources::ContentRoot(), options_.levelFile)) return 1;
+    } else {
+        std::vector<std::string> listProblems;
+        if (!RegisterGameScenes(Engine::Resources::ContentRoot(), &listProblems)) {
+            // Without a level list the title card would wait for ever: say why, and how out.
+            levelListBroken_ = true;
+            for (const std::string& p : listProblems) notices_.Add(p);
+            notices_.Add("The levels cannot be started. Fix the file and start the game again (Esc quits).");
+        }
     }
     if (!options_.screenshotDir.empty()) {
         std::error_code ec;
@@ -224,7 +234,10 @@ int App::StoppedBySignal(int signal) const {
 }
 
 int App::Run() {
-    if (const int code = SetUp()) return code;
+    if (const int code = SetUp()) {
+        Engine::Runtime::Reset();
+        return code;
+    }
     const int code = options_.headless ? RunHeadless() : RunWindowed();
     // Analytics lines are written on a worker: none may be lost when the game quits.
     Orvane::Maplewick::GameManagement::AnalyticsLineWriter::Flush();
@@ -274,7 +287,7 @@ int App::RunWindowed() {
     // With autoplay the solver drives the pointer; the window still delivers keys and quitting.
     std::shared_ptr<Orvane::Maplewick::Levels::AutoPlayer> player;
     if (options_.autoplay) {
-        player = MakeAutoPlayer();
+        player = MakeAutoPlayer(options_);
         Engine::Runtime::SetInputSource(player);
     } else {
         Engine::Runtime::SetInputSource(input);
@@ -359,7 +372,7 @@ int App::RunHeadless() {
     // Autoplay drives the pointer itself; otherwise nothing touches the screen.
     std::shared_ptr<Orvane::Maplewick::Levels::AutoPlayer> player;
     if (options_.autoplay) {
-        player = MakeAutoPlayer();
+        player = MakeAutoPlayer(options_);
         Engine::Runtime::SetInputSource(player);
     } else {
         Engine::Runtime::SetInputSource(std::make_shared<Engine::ScriptedInput>());

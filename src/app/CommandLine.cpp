@@ -50,6 +50,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (i + 1 < args.size() && !args[i + 1].empty() && args[i + 1].rfind("--", 0) != 0) {
                 o.checkLevelsDir = args[++i];
             }
+        } else if (a == "--stats") {
+            o.stats = true;
+        } else if (a == "--level") {
+            if (!value(o.levelFile)) {
+                return {std::nullopt, "--level needs a level file"};
+            }
         } else if (a == "--verbose") {
             o.verbose = true;
         } else if (a == "--content-dir") {
@@ -80,6 +86,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             return {std::nullopt, "unknown option '" + a + "' (see --help)"};
         }
     }
+    if (o.stats && !o.checkLevels) {
+        return {std::nullopt, "--stats goes with --check-levels"};
+    }
     return {o, {}};
 }
 
@@ -96,6 +105,8 @@ std::string HelpText(const std::string& program) {
            "  --fps                 show the frame rate\n"
            "  --reset-progress      start from a fresh save\n"
            "  --check-levels [DIR]  check the level files (default: the game's own) and quit\n"
+           "  --stats               with --check-levels: print the solver's measures of each level\n"
+           "  --level FILE          play this one level file (its images still come from the content folder)\n"
            "  --content-dir DIR     read levels and resources from DIR (default: found beside the game)\n"
            "  --verbose             show every log line in the terminal, not only warnings and errors\n"
            "  --help                show this help\n";

@@ -21,6 +21,8 @@ struct Options {
     bool help = false;
     bool checkLevels = false;    ///< validate the level files and quit
     std::string checkLevelsDir;  ///< the folder to check; empty: the game's own levels
+    bool stats = false;          ///< with --check-levels: the solver's measures per level
+    std::string levelFile;       ///< play this one level file instead of the level list
     std::string contentDir;      ///< the content folder; empty: found beside the game
     bool verbose = false;        ///< every log line in the terminal, not only warnings and errors
 };

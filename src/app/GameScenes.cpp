@@ -8,6 +8,7 @@
 
 #include "core/LevelsInfo.h"
 #include "core/StaticRegistry.h"
+#include "levels/LevelChecker.h"
 #include "levels/LevelList.h"
 #include "levels/LevelLoader.h"
 #include "levels/LevelSceneBuilder.h"
@@ -25,7 +26,57 @@ std::map<std::string, Levels::LevelDefinition>& Definitions() {
 }
 const bool kDefinitionsRegistered = CoreFramework::StaticRegistry::Register(
     "GameScenes level definitions", CoreFramework::StaticScope::Process, [] { Definitions().clear(); });
+
+void RegisterBoot(const std::shared_ptr<Orvane::Maplewick::LevelsInfo>& levelsInfo) {
+    Engine::Runtime::RegisterScene(Levels::LevelSceneBuilder::kBootScene, [levelsInfo](Engine::Scene& scene) {
+        Levels::LevelSceneBuilder::BuildBoot(scene, levelsInfo);
+    });
+}
+
+void RegisterLevelScene(const std::string& sceneName, const std::filesystem::path& file, const std::string& fileName,
+                        const std::shared_ptr<Orvane::Maplewick::LevelsInfo>& levelsInfo) {
+    Engine::Runtime::RegisterScene(sceneName, [levelsInfo, file, fileName](Engine::Scene& scene) {
+        // The file is read when the scene loads, so a damaged file costs only its own level.
+        const auto level = Levels::LevelLoader::FromFile(file, fileName);
+        if (level.Ok()) {
+            Definitions()[scene.Name()] = *level.level;
+            Levels::LevelSceneBuilder::BuildLevel(scene, *level.level, levelsInfo);
+            return;
+        }
+        std::vector<std::string> lines;
+        for (const auto& problem : level.problems) {
+            Engine::Log::Error(problem.ToString());
+            lines.push_back(problem.ToString());
+        }
+        Definitions().erase(scene.Name());
+        Levels::LevelSceneBuilder::BuildRefusedLevel(scene, levelsInfo, lines);
+    });
+}
+
 }  // namespace
+
+std::string LevelFileSceneName(const std::filesystem::path& file) {
+    return Levels::LevelList::SceneName(Levels::LevelList::SceneNumFromFileName(file.filename().string()).value_or(0));
+}
+
+bool RegisterLevelFile(const std::filesystem::path& contentDir, const std::filesystem::path& file) {
+    auto levelsInfo = std::make_shared<Orvane::Maplewick::LevelsInfo>();
+    RegisterBoot(levelsInfo);
+    const std::string label = file.generic_string();
+    const auto level = Levels::LevelLoader::FromFile(file, label);
+    if (!level.Ok()) {
+        for (const auto& problem : level.problems) Engine::Log::Error(problem.ToString());
+        return false;
+    }
+    // What the checker would add (a missing picture, no winning route) is told, not refused:
+    // the author is trying the level out.
+    for (const auto& problem : Levels::LevelChecker::CheckLoadedLevel(*level.level, label, contentDir))
+        Engine::Log::Warning(problem.ToString());
+    const std::string sceneName = LevelFileSceneName(file);
+    levelsInfo->levels.push_back({Levels::LevelList::SceneNumFromFileName(file.filename().string()).value_or(0)});
+    RegisterLevelScene(sceneName, file, label, levelsInfo);
+    return true;
+}
 
 const Levels::LevelDefinition* LevelDefinitionFor(const std::string& sceneName) {
     const auto it = Definitions().find(sceneName);
@@ -34,9 +85,7 @@ const Levels::LevelDefinition* LevelDefinitionFor(const std::string& sceneName) 
 
 bool RegisterGameScenes(const std::filesystem::path& contentDir, std::vector<std::string>* problems) {
     auto levelsInfo = std::make_shared<Orvane::Maplewick::LevelsInfo>();
-    Engine::Runtime::RegisterScene(Levels::LevelSceneBuilder::kBootScene, [levelsInfo](Engine::Scene& scene) {
-        Levels::LevelSceneBuilder::BuildBoot(scene, levelsInfo);
-    });
+    RegisterBoot(levelsInfo);
 
     const std::filesystem::path levelDir = contentDir / "levels";
     const auto list = Levels::LevelList::FromFile(levelDir / Levels::LevelList::FileName,
@@ -57,25 +106,7 @@ bool RegisterGameScenes(const std::filesystem::path& contentDir, std::vector<std
             continue;
         }
         const std::string fileName = Levels::LevelList::SceneFileName(sceneNum);
-        const std::filesystem::path file = levelDir / fileName;
-        Engine::Runtime::RegisterScene(Levels::LevelList::SceneName(sceneNum),
-                                       [levelsInfo, file, fileName](Engine::Scene& scene) {
-                                           // The file is read when the scene loads, so a damaged file costs only its
-                                           // own level.
-                                           const auto level = Levels::LevelLoader::FromFile(file, fileName);
-                                           if (level.Ok()) {
-                                               Definitions()[scene.Name()] = *level.level;
-                                               Levels::LevelSceneBuilder::BuildLevel(scene, *level.level, levelsInfo);
-                                               return;
-                                           }
-                                           std::vector<std::string> lines;
-                                           for (const auto& problem : level.problems) {
-                                               Engine::Log::Error(problem.ToString());
-                                               lines.push_back(problem.ToString());
-                                           }
-                                           Definitions().erase(scene.Name());
-                                           Levels::LevelSceneBuilder::BuildRefusedLevel(scene, levelsInfo, lines);
-                                       });
+        RegisterLevelScene(Levels::LevelList::SceneName(sceneNum), levelDir / fileName, fileName, levelsInfo);
     }
     return true;
 }

@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
     }
     Engine::Resources::SetContentRoot(*content);
     if (parsed.options->checkLevels) {
-        return Maplewick::App::RunLevelCheck(parsed.options->checkLevelsDir, std::cout);
+        return Maplewick::App::RunLevelCheck(parsed.options->checkLevelsDir, std::cout, parsed.options->stats);
     }
     // The terminal shows results, warnings and errors; the log file keeps the rest.
     if (!parsed.options->verbose) Engine::Log::SetStderrLevel(Engine::LogLevel::Warning);

@@ -55,7 +55,8 @@ bool NameHas(const std::string& name, const char* word) {
 }
 
 void CollectButtons(Engine::GameObject& obj, std::vector<Engine::Button*>& out) {
-    if (!obj.ActiveInHierarchy()) return;
+    // The shop's icon leads nowhere: the player goes on through the screen's own button.
+    if (!obj.ActiveInHierarchy() || obj.Name().rfind("Shop", 0) == 0) return;
     for (auto* b : obj.GetComponents<Engine::Button>())
         if (b->IsInteractable()) out.push_back(b);
     for (Engine::Transform* child : obj.GetTransform().Children()) CollectButtons(child->GetGameObject(), out);
@@ -68,16 +69,27 @@ AutoPlayer::AutoPlayer(PlanProvider plans) : AutoPlayer(std::move(plans), Settin
 AutoPlayer::AutoPlayer(PlanProvider plans, Settings settings) : _plans(std::move(plans)), _settings(settings) {}
 
 AutoPlayer::PlanProvider AutoPlayer::FromLevelFolder(std::filesystem::path levelDir, bool poisonFirst) {
+    return FromLevelFiles(
+        [levelDir = std::move(levelDir)](const std::string& sceneName) { return levelDir / (sceneName + ".json"); },
+        poisonFirst);
+}
+
+AutoPlayer::PlanProvider AutoPlayer::FromLevelFile(std::filesystem::path file) {
+    return FromLevelFiles([file = std::move(file)](const std::string&) { return file; }, false);
+}
+
+AutoPlayer::PlanProvider AutoPlayer::FromLevelFiles(std::function<std::filesystem::path(const std::string&)> fileOf,
+                                                    bool poisonFirst) {
     struct Cache {
         std::map<std::string, std::optional<LevelDefinition>> levels;
         std::map<std::pair<std::string, bool>, RoutePlan> plans;
     };
     auto cache = std::make_shared<Cache>();
-    return [levelDir = std::move(levelDir), poisonFirst, cache](const std::string& sceneName, int attempt) {
+    return [fileOf = std::move(fileOf), poisonFirst, cache](const std::string& sceneName, int attempt) {
         auto it = cache->levels.find(sceneName);
         if (it == cache->levels.end()) {
-            const std::string file = sceneName + ".json";
-            auto loaded = LevelLoader::FromFile(levelDir / file, file);
+            const std::filesystem::path path = fileOf(sceneName);
+            auto loaded = LevelLoader::FromFile(path, path.filename().string());
             if (!loaded.Ok())
                 for (const auto& p : loaded.problems) Engine::Log::Warning("Autoplay: " + p.ToString());
             it = cache->levels.emplace(sceneName, std::move(loaded.level)).first;

@@ -69,6 +69,8 @@ public:
     // planned once. With `poisonFirst`, the first attempt at a level with poison drives straight
     // into it (a losing run) and later attempts play to win.
     static PlanProvider FromLevelFolder(std::filesystem::path levelDir, bool poisonFirst = false);
+    // Plans from one level file, whatever the scene is called (`maplewick --level FILE`).
+    static PlanProvider FromLevelFile(std::filesystem::path file);
 
     void Pump(double gameTime) override;
 
@@ -121,6 +123,9 @@ private:
     void PointerDown(Engine::Vec2 screen);
     void PointerMove(Engine::Vec2 screen);
     void PointerUp();
+
+    static PlanProvider FromLevelFiles(std::function<std::filesystem::path(const std::string&)> fileOf,
+                                       bool poisonFirst);
 
     PlanProvider _plans;
     Settings _settings;

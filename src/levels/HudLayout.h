@@ -126,7 +126,7 @@ inline constexpr Element kFailCause        {"FailCause",        {0.5f, 0.5f}, {4
 
 // Guides: an introduction card (a second card of the same level stands below the first), the
 // level tutorial's dimmed background, its hands and its line.
-inline constexpr Element kIntroCard        {"IntroCard",        {0.5f, 0.5f}, {440, 420}, {0, 0},     Fill{{0xFFFFFF, 0.97f}, 18, true}};
+inline constexpr Element kIntroCard        {"IntroCard",        {0.5f, 0.5f}, {440, 420}, {0, 0},     Fill{{0xFFFFFF}, 18, true}};
 inline constexpr float kIntroCardStep = 430;
 inline constexpr Element kIntroPicture     {"IntroPicture",     {0.5f, 1},    {240, 240}, {0, -20},   Fill{{0xFFFFFF}}};
 inline constexpr Element kIntroText        {"IntroText",        {0.5f, 0},    {400, 100}, {0, 50},    {}, Label{"", 26, kTextColor}};
@@ -145,6 +145,19 @@ inline constexpr Element kFeedbackWin      {"FeedbackWin",      {0.5f, 0.5f}, {4
 inline constexpr Element kLevelProblem     {"LevelProblem",     {0.5f, 0.5f}, {500, 400}, {0, 0},     kCard};
 inline constexpr Label kLevelProblemText   {"", 20, kTextColor};
 inline constexpr ButtonElement kSkipLevelButton {{"SkipLevelButton", {0.5f, 0}, {320, 96}, {0, 120}}, "Skip level", kPrimary};
+
+// Tree shop: its icon button on the start and win screens (under the coins, clear of the pause
+// and gear buttons), and its panel over everything.
+inline constexpr Element kShopOpenButton   {"ShopOpenButton",   {1, 1},       {84, 84},   {-20, -100}, Fill{{0xFFFFFF, 0.92f}, 20, true}};
+inline constexpr Element kShopIcon         {"ShopIcon",         {0.5f, 0.5f}, {64, 64},   {0, 0}};
+inline constexpr Element kShopPanel        {"ShopPanel",        {0.5f, 0.5f}, {480, 620}, {0, 0},     kCard};
+inline constexpr Element kShopTitle        {"ShopTitle",        {0.5f, 1},    {400, 70},  {0, -20},   {}, Label{"Tree shop", 42, kTextColor}};
+inline constexpr Element kShopTreeApple    {"ShopTreeApple",    {0.5f, 1},    {180, 180}, {-100, -100}, Fill{{0xF4F1E8}, 18, true}};
+inline constexpr Element kShopTreeOrange   {"ShopTreeOrange",   {0.5f, 1},    {180, 180}, {100, -100},  Fill{{0xF4F1E8}, 18, true}};
+inline constexpr Element kShopTreePear     {"ShopTreePear",     {0.5f, 1},    {180, 180}, {-100, -295}, Fill{{0xF4F1E8}, 18, true}};
+inline constexpr Element kShopTreeCherry   {"ShopTreeCherry",   {0.5f, 1},    {180, 180}, {100, -295},  Fill{{0xF4F1E8}, 18, true}};
+inline constexpr ButtonElement kShopBuyButton   {{"ShopBuyButton",   {0.5f, 0}, {200, 80}, {-110, 30}}, "Unlock", kPrimary};
+inline constexpr ButtonElement kShopCloseButton {{"ShopCloseButton", {0.5f, 0}, {200, 80}, {110, 30}},  "Close", kSecondary};
 
 // Menus: the HUD's pause and gear buttons, the pause menu, settings, level map and chapter end.
 inline constexpr Paint kDanger{0xE94F37};

@@ -17,6 +17,7 @@
 #include "levels/RootsStep.h"
 #include "levels/SealStep.h"
 #include "levels/SeedBarStep.h"
+#include "levels/ShopStep.h"
 #include "levels/SoilStep.h"
 #include "levels/TreeStep.h"
 #include "platform/Canvas.h"
@@ -31,6 +32,7 @@ void LevelSceneBuilder::BuildLevel(Engine::Scene& scene, const LevelDefinition& 
                                    std::shared_ptr<LevelsInfo> levelsInfo) {
     const SpineHandles spine = SpineStep::Build(scene, std::move(levelsInfo));
     const HudHandles hud = HudStep::Build(scene, spine);
+    ShopStep::Build(scene, spine);
     const CameraRigHandles rig = CameraRigStep::Build(scene, level, spine);
     SoilStep::Build(scene, level);
     const HazardHandles hazards = HazardsStep::Build(scene, level);
@@ -46,8 +48,8 @@ void LevelSceneBuilder::BuildLevel(Engine::Scene& scene, const LevelDefinition& 
     RewardScreensStep::Build(scene, spine, hud);
     PoolerStep::Build(scene);
     DecorationStep::Build(scene, level, spine, roots);
-    GuideStep::Build(scene, level, spine, hud);
-    IntroStep::Build(scene, level, spine);
+    const GuideHandles guide = GuideStep::Build(scene, level, spine, hud);
+    IntroStep::Build(scene, level, spine, guide);
     MenusStep::Build(scene, spine);
 }
 

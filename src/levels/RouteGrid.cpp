@@ -18,13 +18,22 @@ struct Hazard {
     glm::vec2 circleCentre{0.0f, 0.0f};
     float circleRadius = -1.0f;  // >= 0 for a circle (plant trap)
 
-    // Whether p is inside the shape or closer than `clearance` to its outline.
+    // Whether p is inside the shape or closer than `clearance` to its outline. This runs for
+    // every cell near every hazard, so the distance test is squared and kept inline.
     bool Within(glm::vec2 p, float clearance) const {
         if (circleRadius >= 0.0f) return glm::length(p - circleCentre) - circleRadius < clearance;
-        for (size_t i = 0; i < outline.size(); ++i)
-            if (LevelGeometry::DistanceToSegment(p, outline[i], outline[(i + 1) % outline.size()]) < clearance)
-                return true;
-        return LevelGeometry::Contains(*shape, p);
+        // Inside is the cheaper test and settles every cell of the hazard itself.
+        if (LevelGeometry::Contains(*shape, p)) return true;
+        const float limit = clearance * clearance;
+        for (size_t i = 0; i < outline.size(); ++i) {
+            const glm::vec2 a = outline[i];
+            const glm::vec2 ab = outline[(i + 1) % outline.size()] - a;
+            const float len2 = glm::dot(ab, ab);
+            const float t = len2 > 0.0f ? std::clamp(glm::dot(p - a, ab) / len2, 0.0f, 1.0f) : 0.0f;
+            const glm::vec2 d = p - (a + ab * t);
+            if (glm::dot(d, d) < limit) return true;
+        }
+        return false;
     }
 };
 

@@ -80,17 +80,27 @@ public:
                 if (b.imin > b.imax) continue;
                 const float dx = static_cast<float>(std::max({b.imin - i, 0, i - b.imax}));
                 const float dy = static_cast<float>(std::max({b.jmin - j, 0, j - b.jmax}));
-                best = std::min(best, std::sqrt(dx * dx + dy * dy));
+                // Octile distance: the exact cost of 8-connected steps on open ground, so it never
+                // overestimates and steers the search far better than the straight-line distance.
+                best = std::min(best, std::max(dx, dy) + 0.41421356f * std::min(dx, dy));
             }
             return best;
         };
-        using Item = std::tuple<float, float, CellIndex>;  // estimated total, cost so far, cell
-        std::priority_queue<Item, std::vector<Item>, std::greater<>> open;
+        struct Item {
+            float estimate;  // cost so far plus the estimate to the goal
+            float cost;
+            CellIndex cell;
+        };
+        // The cheapest estimate on top; compared on the two costs only (the cell is no tie-break).
+        auto later = [](const Item& a, const Item& b) {
+            return a.estimate > b.estimate || (a.estimate == b.estimate && a.cost > b.cost);
+        };
+        std::priority_queue<Item, std::vector<Item>, decltype(later)> open(later);
         _dist[from] = 0.0f;
         _touched.push_back(from);
         const float h0 = estimate(from);
         if (h0 == inf) return {};
-        open.emplace(h0, 0.0f, from);
+        open.push({h0, 0.0f, from});
         auto passable = [&](int i, int j) {
             if (!_grid.InGrid(i, j)) return false;
             const int cell = _grid.At(i, j);
@@ -99,6 +109,7 @@ public:
         while (!open.empty()) {
             const auto [f, d, c] = open.top();
             open.pop();
+            (void)f;
             if (d > _dist[c]) continue;
             if (isGoal(c)) {
                 std::vector<CellIndex> path;
@@ -123,7 +134,7 @@ public:
                         if (_prev[n] == SIZE_MAX && _dist[n] == inf) _touched.push_back(n);
                         _dist[n] = nd;
                         _prev[n] = c;
-                        open.emplace(nd + estimate(n), nd, n);
+                        open.push({nd + estimate(n), nd, n});
                     }
                 }
             }
@@ -230,7 +241,10 @@ namespace {
 // How close to the seed's centre the route must pass for the tip to pick it up.
 constexpr float kSeedReach = 0.2f;
 
-RoutePlan PlanRoot(const Search& search, const LevelDefinition& level, int rootIndex, bool viaSeed) {
+// `bound`: a route longer than this is of no use (a better one is known), so planning stops
+// once the legs so far are longer.
+RoutePlan PlanRoot(const Search& search, const LevelDefinition& level, int rootIndex, bool viaSeed,
+                   float bound = std::numeric_limits<float>::infinity()) {
     RoutePlan plan;
     plan.rootIndex = rootIndex;
     const RootDefinition& root = level.roots[static_cast<size_t>(rootIndex)];
@@ -320,6 +334,13 @@ RoutePlan PlanRoot(const Search& search, const LevelDefinition& level, int rootI
         drunk[static_cast<size_t>(pool)] = 1;
         plan.poolOrder.push_back(pool);
         appendLeg(leg, false, pool);
+        if (RoutePlanner::PolylineLength(plan.waypoints) > bound) {
+            plan.failure = "a shorter route is known";
+            plan.waypoints.clear();
+            plan.waypointPools.clear();
+            plan.poolOrder.clear();
+            return plan;
+        }
     }
 
     const auto finish = search.Path(
@@ -368,11 +389,15 @@ RoutePlan RoutePlanner::PlanBest(const LevelDefinition& level, const RoutePlanne
     RoutePlan best;
     RoutePlan first;
     for (size_t r = 0; r < level.roots.size(); ++r) {
-        RoutePlan plan = PlanRoot(search, level, static_cast<int>(r), false);
-        if (options.collectSeed && level.seed) {
-            RoutePlan seeded = PlanRoot(search, level, static_cast<int>(r), true);
-            if (seeded.found) plan = std::move(seeded);
-        }
+        // A later root is planned only as far as it could still be chosen over the best so far:
+        // a plain route must be shorter, a route through the seed too once the best has the seed.
+        constexpr float kUnbounded = std::numeric_limits<float>::infinity();
+        const float plainBound = r > 0 && best.found ? best.length : kUnbounded;
+        const float seedBound = r > 0 && best.found && best.viaSeed ? best.length : kUnbounded;
+        // The route through the seed is preferred; the plain one is only planned without it.
+        RoutePlan plan;
+        if (options.collectSeed && level.seed) plan = PlanRoot(search, level, static_cast<int>(r), true, seedBound);
+        if (!plan.found) plan = PlanRoot(search, level, static_cast<int>(r), false, plainBound);
         if (r == 0) first = plan;
         // A route through the seed wins over a shorter one without it.
         const bool better =

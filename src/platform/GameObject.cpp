@@ -11,7 +11,10 @@ GameObject::GameObject(std::string name, Scene* scene) : _name(std::move(name)),
 
 GameObject::~GameObject() {
     // Children are owned by the scene, not by this object; just unlink the hierarchy.
-    for (Transform* c : _transform._children) c->_parent = nullptr;
+    for (Transform* c : _transform._children) {
+        c->_parent = nullptr;
+        c->Touch();
+    }
     if (_transform._parent) {
         auto& sib = _transform._parent->_children;
         sib.erase(std::remove(sib.begin(), sib.end(), &_transform), sib.end());
@@ -46,6 +49,7 @@ void GameObject::DetachFromParent() {
     auto& sib = _transform._parent->_children;
     sib.erase(std::remove(sib.begin(), sib.end(), &_transform), sib.end());
     _transform._parent = nullptr;
+    _transform.Touch();
 }
 
 void GameObject::OnParentChanged() {

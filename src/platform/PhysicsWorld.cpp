@@ -349,6 +349,10 @@ void PhysicsWorld::Impl::Sync() {
             EnsureBody(rb);
             continue;
         }
+        // A transform that has not changed since the last comparison needs no new pose.
+        const uint64_t stamp = rb->GetTransform().WorldStamp();
+        if (stamp == rec.stamp) continue;
+        rec.stamp = stamp;
         Vec2 p;
         float a;
         ReadPose(rb->GetTransform(), p, a);
@@ -361,6 +365,9 @@ void PhysicsWorld::Impl::Sync() {
     }
     for (auto& [c, rec] : colliders) {
         const GameObject& obj = c->GetGameObject();
+        const uint64_t stamp = obj.GetTransform().WorldStamp();
+        if (!rec.dirty && obj.Layer() == rec.layer && stamp == rec.stamp) continue;
+        rec.stamp = stamp;
         if (!rec.dirty && (obj.Layer() != rec.layer || obj.GetTransform().LossyScale() != rec.scale)) rec.dirty = true;
         if (!rec.dirty && rec.ownsBody) {
             Vec2 p;

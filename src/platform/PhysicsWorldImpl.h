@@ -23,11 +23,13 @@ struct PhysicsWorld::Impl {
         Vec2 position{0, 0};
         float angle = 0.0f;
         Vec3 scale{1, 1, 1};
+        uint64_t stamp = 0;  // the transform's world stamp when the pose above was last compared
     };
     struct BodyRecord {
         b2Body* body = nullptr;
         Vec2 writtenPosition{0, 0};
         float writtenAngle = 0.0f;
+        uint64_t stamp = 0;  // the transform's world stamp when its pose was last compared
     };
     struct ContactEvent {
         Collider* a;

@@ -12,6 +12,7 @@ Vec3 Transform::LocalEulerAngles() const {
 }
 void Transform::SetLocalEulerAngles(Vec3 d) {
     _localRotation = Quat(glm::radians(d));
+    Touch();
 }
 
 Mat4 Transform::LocalMatrix() const {
@@ -44,6 +45,7 @@ Vec3 Transform::Position() const {
 }
 
 void Transform::SetPosition(Vec3 world) {
+    Touch();
     if (!_parent) {
         _localPosition = world;
         return;
@@ -63,6 +65,7 @@ Quat Transform::Rotation() const {
 }
 void Transform::SetRotation(Quat world) {
     world = glm::normalize(world);
+    Touch();
     _localRotation = _parent ? glm::normalize(glm::inverse(_parent->Rotation()) * world) : world;
 }
 Vec3 Transform::EulerAngles() const {
@@ -98,6 +101,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Vec3 ws = LossyScale();
     _owner->DetachFromParent();
     _parent = parent;
+    Touch();
     if (parent) parent->_children.push_back(this);
     _owner->OnParentChanged();
     if (worldPositionStays) {

@@ -1,5 +1,6 @@
 #pragma once
 // Position, rotation and scale of a scene object in a parent/child hierarchy.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -22,15 +23,24 @@ public:
     /// Position relative to the parent.
     Vec3 LocalPosition() const { return _localPosition; }
     /// Sets the position relative to the parent.
-    void SetLocalPosition(Vec3 p) { _localPosition = p; }
+    void SetLocalPosition(Vec3 p) {
+        _localPosition = p;
+        Touch();
+    }
     /// Rotation relative to the parent.
     Quat LocalRotation() const { return _localRotation; }
     /// Sets the rotation relative to the parent (normalised).
-    void SetLocalRotation(Quat q) { _localRotation = glm::normalize(q); }
+    void SetLocalRotation(Quat q) {
+        _localRotation = glm::normalize(q);
+        Touch();
+    }
     /// Scale relative to the parent.
     Vec3 LocalScale() const { return _localScale; }
     /// Sets the scale relative to the parent.
-    void SetLocalScale(Vec3 s) { _localScale = s; }
+    void SetLocalScale(Vec3 s) {
+        _localScale = s;
+        Touch();
+    }
     /// Local rotation as Euler angles in degrees (x, y, z).
     Vec3 LocalEulerAngles() const;
     /// Sets the local rotation from Euler angles in degrees.
@@ -90,8 +100,22 @@ public:
     /// Index among the parent's children (0 for a root).
     int SiblingIndex() const;
 
+    /// Changes whenever the world pose may have changed: a local change of this transform or of
+    /// any parent, or a new parent anywhere up the chain. Equal stamps mean an unchanged pose, so
+    /// a reader can skip recomputing it.
+    uint64_t WorldStamp() const {
+        uint64_t stamp = _stamp;
+        for (const Transform* t = _parent; t; t = t->_parent) stamp = stamp > t->_stamp ? stamp : t->_stamp;
+        return stamp;
+    }
+
 private:
     friend class GameObject;
+    // Every change takes the next tick of one clock, so the largest tick up a chain grows with
+    // any change in it.
+    void Touch() { _stamp = ++_clock; }
+    static inline uint64_t _clock = 0;
+    uint64_t _stamp = ++_clock;
     GameObject* _owner;
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;

@@ -190,6 +190,7 @@ void TweenManager::KillSlot(uint32_t index) {
     Slot& s = _slots[index];
     if (s.state != SlotState::Alive) return;
     s.state = SlotState::Killed;
+    _topStale = true;
     (s.isSequence ? _aliveSequences : _aliveTweens)--;
     _killed.push_back(index);
     if (s.isSequence) {
@@ -235,6 +236,8 @@ void TweenManager::Recycle() {
         }
         _killed.clear();
     }
+    if (!_topStale) return;
+    _topStale = false;
     auto dead = [this](uint32_t index) {
         const Slot& s = _slots[index];
         return s.state != SlotState::Alive || s.parent != kNone;
@@ -268,6 +271,7 @@ bool TweenManager::Place(uint32_t sequence, uint32_t child, uint32_t childGenera
     seq.lastPlacedAt = position;
     seq.duration = std::max(seq.duration, at + c->duration);
     c->parent = sequence;
+    _topStale = true;
     c->delay = 0;
     c->elapsed = 0;
     return true;

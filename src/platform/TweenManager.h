@@ -122,6 +122,9 @@ private:
     std::deque<Slot> _slots;  // a deque keeps slot references valid while callbacks add tweens
     std::vector<uint32_t> _free;
     std::vector<uint32_t> _killed;
+    // Set when a top-level tween died or joined a sequence: only then is the top list compacted,
+    // so making many tweens in one frame does not walk the whole list each time.
+    bool _topStale = false;
     std::vector<uint32_t> _top;
     int _tweenerCapacity = 200;
     int _sequenceCapacity = 50;

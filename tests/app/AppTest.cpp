@@ -110,6 +110,67 @@ TEST_F(AppTest, ResetProgressClearsTheSave) {
     EXPECT_FALSE(Engine::PreferenceStore::HasKey("coins"));
 }
 
+// An author plays one level file from anywhere, without the level list, and the player's own
+// save is left as it was.
+TEST_F(AppTest, ALevelFileIsPlayedByItselfAndLeavesTheSaveAlone) {
+    fs::copy_file(fs::path(MAPLEWICK_CONTENT_DIR) / "levels" / "Scene2.json", dir / "MyLevel.json");
+    Engine::PreferenceStore::Open((dir / "data").string());
+    Engine::PreferenceStore::SetInt("currentLevel", 5);
+    Options o;
+    o.headless = true;
+    o.autoplay = true;
+    o.levels = 2;  // the one level plays again as the next level
+    o.dataDir = (dir / "data").string();
+    o.levelFile = (dir / "MyLevel.json").string();
+    EXPECT_EQ(App(o).Run(), 0);
+    EXPECT_EQ(log.Count("Autoplay: 2 of 2 levels won", Engine::LogLevel::Info), 1);
+    Engine::PreferenceStore::Open((dir / "data").string());
+    EXPECT_EQ(Engine::PreferenceStore::GetInt("currentLevel", 0), 5);
+}
+
+// A broken file, or one that names a picture outside the content folder, is refused with the
+// file and the field, and the run ends with exit code 1.
+TEST_F(AppTest, ARefusedLevelFileNamesItsFieldAndExitsWithOne) {
+    const std::string good = R"({ "version": 1,
+      "soil": { "origin": [-4.5, -11], "blockSize": 0.5, "columns": 18, "rows": 22 },
+      "pot": { "position": [0, 0] }, "tree": { "kind": "Apple", "fruit": [{ "offset": [0, 2] }] },
+      "roots": [{ "startPoint": [0, -0.5], "segmentTemplates": ["RootSegmentA"],
+                  "thickness": { "keys": [[0, 0.3], [2, 1.2]] }, "waterCountThreshold": 0 }],
+      "pools": [{ "kind": "Water", "ellipse": { "center": [0, -4], "radii": [1, 0.5] } },
+                { "kind": "FinishWater", "ellipse": { "center": [0, -9], "radii": [1.5, 0.8] } }],
+      "camera": { "cameras": [{ "code": "Main", "priority": 11, "position": [0, -3, -10] },
+        { "code": "Gameplay", "position": [0, -3, -10], "followsRoot": true },
+        { "code": "Minigame", "position": [0, 2.5, -10] }] } })";
+    const struct {
+        const char* name;
+        std::string from;  // the part of the good file this case changes
+        std::string to;
+        const char* field;
+    } cases[] = {
+        {"Broken.json", R"("pot": { "position": [0, 0] })",
+         R"("pot": { "position": [0, 0], "startWaterLevel": "high" })", "pot.startWaterLevel"},
+        {"Escape.json", R"("version": 1,)",
+         R"("version": 1, "introImages": [{ "kind": "Seed", "image": "../../secret.png" }],)", "introImages[0].image"},
+        {"Absolute.json", R"("version": 1,)",
+         R"("version": 1, "introImages": [{ "kind": "Seed", "image": "/etc/passwd" }],)", "introImages[0].image"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string text = good;
+        const size_t at = text.find(c.from);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, c.from.size(), c.to);
+        std::ofstream(dir / c.name) << text;
+        log.Clear();
+        Options o;
+        o.headless = true;
+        o.autoplay = true;
+        o.levelFile = (dir / c.name).string();
+        EXPECT_EQ(App(o).Run(), 1);
+        EXPECT_EQ(log.Count((dir / c.name).generic_string() + ": " + c.field, Engine::LogLevel::Error), 1);
+    }
+}
+
 }  // namespace
 }  // namespace Maplewick::App
 

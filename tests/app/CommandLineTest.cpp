@@ -6,9 +6,9 @@ namespace Maplewick::App {
 namespace {
 
 TEST(CommandLineTest, ParsesEveryOption) {
-    const auto r =
-        ParseCommandLine({"--data-dir", "/tmp/d", "--headless", "--autoplay", "--levels", "3", "--seed", "42",
-                          "--screenshot-dir", "shots", "--fps", "--reset-progress", "--sound-trace", "sounds.txt"});
+    const auto r = ParseCommandLine({"--data-dir", "/tmp/d", "--headless", "--autoplay", "--levels", "3", "--seed",
+                                     "42", "--screenshot-dir", "shots", "--fps", "--reset-progress", "--sound-trace",
+                                     "sounds.txt", "--level", "/tmp/MyLevel.json"});
     ASSERT_TRUE(r.options) << r.error;
     const Options& o = *r.options;
     EXPECT_EQ(o.dataDir, "/tmp/d");
@@ -20,6 +20,7 @@ TEST(CommandLineTest, ParsesEveryOption) {
     EXPECT_EQ(o.soundTrace, "sounds.txt");
     EXPECT_TRUE(o.showFps);
     EXPECT_TRUE(o.resetProgress);
+    EXPECT_EQ(o.levelFile, "/tmp/MyLevel.json");
     EXPECT_FALSE(o.help);
     const auto more = ParseCommandLine({"--content-dir", "/opt/mw/content", "--verbose"});
     ASSERT_TRUE(more.options) << more.error;
@@ -51,6 +52,8 @@ TEST(CommandLineTest, RejectsBadInputWithOneLine) {
         {"--screenshot-dir"},
         {"--sound-trace"},
         {"headless"},
+        {"--level"},
+        {"--stats"},
         // A value that looks like an option means the value was forgotten: "--screenshot-dir
         // --levels" would otherwise make a folder named "--levels".
         {"--screenshot-dir", "--levels", "2"},
@@ -78,12 +81,17 @@ TEST(CommandLineTest, CheckLevelsTakesAnOptionalFolder) {
     auto flagNext = ParseCommandLine({"--check-levels", "--headless"});
     ASSERT_TRUE(flagNext.options);
     EXPECT_EQ(flagNext.options->checkLevelsDir, "");
+    auto stats = ParseCommandLine({"--check-levels", "my/levels", "--stats"});
+    ASSERT_TRUE(stats.options);
+    EXPECT_EQ(stats.options->checkLevelsDir, "my/levels");
+    EXPECT_TRUE(stats.options->stats);
 }
 
 TEST(CommandLineTest, HelpListsEveryFlag) {
     const std::string help = HelpText("maplewick");
-    for (const char* flag : {"--data-dir", "--headless", "--autoplay", "--levels", "--seed", "--screenshot-dir",
-                             "--sound-trace", "--fps", "--reset-progress", "--check-levels", "--help"}) {
+    for (const char* flag :
+         {"--data-dir", "--headless", "--autoplay", "--levels", "--seed", "--screenshot-dir", "--sound-trace", "--fps",
+          "--reset-progress", "--check-levels", "--stats", "--level", "--help"}) {
         EXPECT_NE(help.find(flag), std::string::npos) << flag;
     }
     EXPECT_TRUE(ParseCommandLine({"--help"}).options->help);

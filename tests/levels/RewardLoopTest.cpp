@@ -1,4 +1,4 @@
-// The whole chapter played by the autoplay from a fresh install: after every win the stored
+// Every chapter played by the autoplay from a fresh install: after every win the stored
 // flower, seed and level-count keys are what the reward rules say, and the picture puzzle opens
 // exactly at the wins that complete a picture.
 #include <gtest/gtest.h>
@@ -56,6 +56,7 @@ TEST_F(RewardLoopTest, TheChapterStoresTheRewardsOfEveryWinAndOpensThePuzzleWhen
     int stage = 0;
     int storedSeeds = 0;
     int normalWins = 0;
+    bool randomBegan = false;
     std::set<int> expectedPuzzles;
     std::set<int> puzzles;
     for (size_t i = 0; i < nums.size(); ++i) {
@@ -63,7 +64,10 @@ TEST_F(RewardLoopTest, TheChapterStoresTheRewardsOfEveryWinAndOpensThePuzzleWhen
         SCOPED_TRACE("level " + std::to_string(i + 1));
         if (storedSeeds == 3) storedSeeds = 0;  // a full set is cleared when the next level starts
         const bool bonus = level.flags.bonusLevel;
-        const bool seed = level.seed.has_value() && !bonus;
+        // Once every flower kind is grown, levels are random ones and hide their seed.
+        const bool random = Key("RandomLevel") == 1;
+        EXPECT_EQ(random, randomBegan);
+        const bool seed = level.seed.has_value() && !bonus && !random;
         const int wonBefore = player->LevelsWon();
         bool collectedThird = false;
         const double end = Now() + 120;
@@ -73,9 +77,19 @@ TEST_F(RewardLoopTest, TheChapterStoresTheRewardsOfEveryWinAndOpensThePuzzleWhen
         }
         ASSERT_EQ(player->LevelsWon(), wonBefore + 1) << player->Problem();
         if (!bonus) {
-            if (!seed || storedSeeds < 2) {
+            if (random) {
+                // A random level picks any kind and stage.
+                type = Key("FlowerTypeCount");
+                stage = Key("FlowerCount");
+                EXPECT_TRUE(type >= 0 && type <= 7 && stage >= 0 && stage <= 4) << type << " " << stage;
+            } else if (!seed || storedSeeds < 2) {
                 stage = std::min(stage + 1, 4);
-            } else {
+                // The last kind grows two stages, then jumps to full bloom and random levels begin.
+                if (type == 7 && stage >= 2) {
+                    stage = 4;
+                    randomBegan = true;
+                }
+            } else if (type < 7) {
                 ++type;
                 stage = 0;
             }
@@ -107,7 +121,7 @@ TEST_F(RewardLoopTest, TheChapterStoresTheRewardsOfEveryWinAndOpensThePuzzleWhen
     }
     EXPECT_EQ(puzzles, expectedPuzzles);
     EXPECT_FALSE(expectedPuzzles.empty());
-    // The chapter's three seeds make one set, which turned the flower into the next kind.
-    EXPECT_EQ(type, 1);
+    // The shipped chapters hold enough seeds to grow every flower kind before the list ends.
+    EXPECT_TRUE(randomBegan);
     EXPECT_EQ(player->ManagerFallbacks(), 0);
 }
