@@ -107,7 +107,7 @@ std::string LevelManager::SceneNameFor(int levelNum) const {
 void LevelManager::OpenLevel(int levelNum) {
     // Past the last listed level nothing new is left: the last one plays again as a replay (its
     // level map says more levels are coming) instead of the list starting over unannounced.
-    if (levelsInfo && levelsInfo->Count() > 0 && levelNum > levelsInfo->Count()) {
+    if (levelsInfo && !levelsInfo->repeats && levelsInfo->Count() > 0 && levelNum > levelsInfo->Count()) {
         levelNum = levelsInfo->Count();
         PlayNextAsReplay(levelNum, true);
     }

@@ -16,7 +16,8 @@ Engine::CanvasGroup* Fade::CanvasGroup() const {
 void Fade::OnEnable() {
     _tween.Kill();
     if (auto* group = CanvasGroup()) group->alpha = 0;
-    FunctionDelayUtility::CallDelayedFor(this, [this] { SetFade(duration); }, setFadeActionDelay);
+    FunctionDelayUtility::CallDelayedFor(
+        this, [this] { SetFade(duration); }, setFadeActionDelay);
 }
 
 void Fade::OnDisable() {
