@@ -315,7 +315,7 @@ TEST_F(MenusTest, PanelPicturesOverARealLevel) {
     SceneDrawCollector collector;
     DrawList list;
     auto shoot = [&](const std::string& name) {
-        Step(2);
+        Step(30);  // past the panel's fade and pop
         const auto camera = collector.Collect(list, {540, 960});
         renderer->Draw(list, camera);
         EXPECT_TRUE(renderer->SavePng((std::filesystem::path(dir) / (name + ".png")).string()));
@@ -329,6 +329,9 @@ TEST_F(MenusTest, PanelPicturesOverARealLevel) {
     shoot("map");
     Menu().Show(Named("ChapterComplete"));
     shoot("chapter");
+    PreferenceStore::SetInt("currentLevel", 37);  // every listed level won
+    Menu().Show(Named("LevelMap"));
+    shoot("map-all-won");
 }
 
 }  // namespace
