@@ -21,7 +21,7 @@ void GameStarter::LoadingScreen() {
     if (isDebug) Engine::PreferenceStore::SetInt("currentLevel", 1);
     int level = LevelManager::StoredLevel();
     // Every level won: the last one plays again as a replay rather than the list cycling.
-    if (levelsInfo && !levelsInfo->repeats && levelsInfo->Count() > 0 && level > levelsInfo->Count()) {
+    if (levelsInfo && !levelsInfo->triedAlone && levelsInfo->Count() > 0 && level > levelsInfo->Count()) {
         level = levelsInfo->Count();
         LevelManager::PlayNextAsReplay(level, true);
     }

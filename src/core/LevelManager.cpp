@@ -41,7 +41,9 @@ void LevelManager::OpenNextLevel() {
         OpenLevel(ReachedLevel());
         return;
     }
-    if (levelsInfo && levelsInfo->IsLastOfChapter(CurrentLevel()) && onChapterEnd && onChapterEnd()) return;
+    if (levelsInfo && !levelsInfo->triedAlone && levelsInfo->IsLastOfChapter(CurrentLevel()) && onChapterEnd &&
+        onChapterEnd())
+        return;
     Leave();
     OpenLevel(CurrentLevel() + 1);
 }
@@ -107,9 +109,10 @@ std::string LevelManager::SceneNameFor(int levelNum) const {
 void LevelManager::OpenLevel(int levelNum) {
     // Past the last listed level nothing new is left: the last one plays again as a replay (its
     // level map says more levels are coming) instead of the list starting over unannounced.
-    if (levelsInfo && !levelsInfo->repeats && levelsInfo->Count() > 0 && levelNum > levelsInfo->Count()) {
+    if (levelsInfo && levelsInfo->Count() > 0 && levelNum > levelsInfo->Count()) {
         levelNum = levelsInfo->Count();
-        PlayNextAsReplay(levelNum, true);
+        // A level tried on its own simply plays again; it has no map to show.
+        PlayNextAsReplay(levelNum, !levelsInfo->triedAlone);
     }
     std::string name = SceneNameFor(levelNum);
     if (!name.empty() && Engine::Runtime::CanBeLoaded(name)) SceneFader::LoadScene(name);

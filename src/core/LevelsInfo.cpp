@@ -23,7 +23,6 @@ int LevelsInfo::ChapterIndexOf(int levelNum) const {
 }
 
 bool LevelsInfo::IsLastOfChapter(int levelNum) const {
-    if (repeats) return false;
     const int index = ChapterIndexOf(levelNum);
     return index >= 0 && Chapter(index).LastLevel() == levelNum;
 }

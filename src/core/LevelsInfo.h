@@ -25,14 +25,14 @@ public:
     /// The chapters in play order; together they hold every level. Empty when the list was
     /// made by hand (tests): then all levels are one chapter.
     std::vector<ChapterData> chapters;
-    /// A level tried on its own (an author's level file): it plays again and again, with no
-    /// chapter end and no map of a finished run.
-    bool repeats = false;
+    /// A level file tried on its own (by its author): it plays again and again, with no chapter
+    /// end and no map of a finished run.
+    bool triedAlone = false;
 
     void Init() {
         levels = {};
         chapters = {};
-        repeats = false;
+        triedAlone = false;
     }
     int Count() const { return static_cast<int>(levels.size()); }
     /// The entry that plays level `levelNum`. Past the end of the list the levels cycle from the
