@@ -12,6 +12,7 @@
 #include "app/GameScenes.h"
 #include "audio/SoundBank.h"
 #include "core/LevelManager.h"
+#include "core/SceneFader.h"
 #include "core/UIManager.h"
 #include "core/util/FPSDisplay.h"
 #include "game/AnalyticsLineWriter.h"
@@ -49,6 +50,8 @@ void LoadFirstScene() {
     if (!Engine::Runtime::LoadSceneNow(kFirstScene)) {
         Engine::Log::Warning(fmt::format("No scene named \"{}\" is registered; the screen stays empty", kFirstScene));
     }
+    // Every later scene change fades out and in.
+    Orvane::Maplewick::SceneFader::Instance();
 }
 
 void RestartScene() {
@@ -58,7 +61,7 @@ void RestartScene() {
         return;
     }
     const std::string name = Engine::Runtime::ActiveScene().Name();
-    if (!Engine::Runtime::LoadScene(name)) {
+    if (!Orvane::Maplewick::SceneFader::LoadScene(name)) {
         Engine::Log::Warning(fmt::format("Scene \"{}\" cannot be restarted", name));
     }
 }
@@ -88,6 +91,11 @@ public:
     /// Whether the frame just drawn should be kept; call once per drawn frame.
     bool Due() {
         if (!Enabled()) {
+            return false;
+        }
+        // A scene change is photographed once its cover has lifted, not as a dark screen.
+        if (auto* fader = Orvane::Maplewick::SceneFader::Current(); fader && fader->Busy()) {
+            keptLast_ = false;
             return false;
         }
         const void* state = Orvane::Maplewick::GameManagement::GameManager::CurrentState();

@@ -4,6 +4,7 @@
 
 #include "core/FunctionDelayUtility.h"
 #include "core/LevelManager.h"
+#include "core/SceneFader.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Runtime.h"
@@ -20,7 +21,7 @@ void GameStarter::LoadingScreen() {
     if (isDebug) Engine::PreferenceStore::SetInt("currentLevel", 1);
     int level = LevelManager::StoredLevel();
     // Every level won: the last one plays again as a replay rather than the list cycling.
-    if (levelsInfo && levelsInfo->Count() > 0 && level > levelsInfo->Count()) {
+    if (levelsInfo && !levelsInfo->triedAlone && levelsInfo->Count() > 0 && level > levelsInfo->Count()) {
         level = levelsInfo->Count();
         LevelManager::PlayNextAsReplay(level, true);
     }
@@ -31,7 +32,7 @@ void GameStarter::LoadingScreen() {
     }
     std::string name = "Scene" + std::to_string(entry->sceneNum);
     if (Engine::Runtime::CanBeLoaded(name))
-        Engine::Runtime::LoadScene(name);
+        SceneFader::LoadScene(name);
     else
         Engine::Log::Error(fmt::format("Level {} plays scene {}, which cannot be loaded", level, name));
 }

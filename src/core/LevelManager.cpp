@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/GameStateManagerBase.h"
+#include "core/SceneFader.h"
 #include "core/ServiceProvider.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Runtime.h"
@@ -70,7 +71,7 @@ bool LevelManager::ReplayLevel(int levelNum) {
     if (name.empty() || !Engine::Runtime::CanBeLoaded(name)) return false;
     PlayNextAsReplay(levelNum, _allPlayed);
     Leave();
-    return Engine::Runtime::LoadScene(name);
+    return SceneFader::LoadScene(name);
 }
 
 int LevelManager::ReachedLevel() {
@@ -114,7 +115,7 @@ void LevelManager::OpenLevel(int levelNum) {
         PlayNextAsReplay(levelNum, !levelsInfo->triedAlone);
     }
     std::string name = SceneNameFor(levelNum);
-    if (!name.empty() && Engine::Runtime::CanBeLoaded(name)) Engine::Runtime::LoadScene(name);
+    if (!name.empty() && Engine::Runtime::CanBeLoaded(name)) SceneFader::LoadScene(name);
 }
 
 }  // namespace Orvane::Maplewick

@@ -25,7 +25,8 @@ public:
     /// The chapters in play order; together they hold every level. Empty when the list was
     /// made by hand (tests): then all levels are one chapter.
     std::vector<ChapterData> chapters;
-    /// A level file tried on its own: there is no chapter to finish, so a win plays it again.
+    /// A level file tried on its own (by its author): it plays again and again, with no chapter
+    /// end and no map of a finished run.
     bool triedAlone = false;
 
     void Init() {

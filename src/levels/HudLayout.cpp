@@ -1,10 +1,13 @@
 #include "levels/HudLayout.h"
 
 #include "platform/Button.h"
+#include "platform/CanvasGroup.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/RectTransform.h"
 #include "platform/Scene.h"
+#include "ui/Fade.h"
+#include "ui/Scale.h"
 
 namespace Orvane::Maplewick::Levels::HudLayout {
 namespace {
@@ -61,6 +64,17 @@ Engine::GameObject* PlaceStretched(Engine::Scene& scene, Engine::GameObject* par
     obj->AddComponent<Engine::RectTransform>()->StretchToParent();
     AddLabel(obj, label, text);
     return obj;
+}
+
+void AddEntrance(Engine::GameObject* faded, Engine::GameObject* popped, const Entrance& entrance) {
+    if (!faded->GetComponent<Engine::CanvasGroup>()) faded->AddComponent<Engine::CanvasGroup>();
+    auto* fade = faded->AddComponent<UI::Fade>();
+    fade->duration = entrance.fadeSeconds;
+    fade->unscaledTime = entrance.realTime;
+    auto* pop = popped->AddComponent<UI::Scale>();
+    pop->duration = entrance.popSeconds;
+    pop->_ease = Engine::Ease::OutCubic;
+    pop->unscaledTime = entrance.realTime;
 }
 
 Engine::Button* PlaceButton(Engine::Scene& scene, Engine::GameObject* parent, const ButtonElement& button,

@@ -176,13 +176,14 @@ inline constexpr Element kResetQuestion    {"ResetQuestion",    {0.5f, 0.5f}, {4
 inline constexpr Element kResetQuestionText{"ResetQuestionText",{0.5f, 1},    {400, 110}, {0, -20},   {}, Label{"Erase all progress?\nThis cannot be undone.", 30, kTextColor}};
 inline constexpr ButtonElement kResetYes   {{"ResetYes", {0.5f, 0}, {180, 80}, {-100, 40}}, "Erase", kDanger};
 inline constexpr ButtonElement kResetNo    {{"ResetNo",  {0.5f, 0}, {180, 80}, {100, 40}},  "Keep", kSecondary};
-// The level map: stops snake across kMapColumns columns from the top of the card.
-inline constexpr Element kMapStop          {"MapStop",          {0.5f, 1},    {84, 84},   {0, -130},  Fill{{0xB2BEC3}, -1, true}, Label{"", 36, Paint{0xFFFFFF}}};
+// The level map: stops snake across kMapColumns columns from the top of the card; four rows of
+// a twelve-level chapter stay clear of the "more levels" line under them.
+inline constexpr Element kMapStop          {"MapStop",          {0.5f, 1},    {84, 84},   {0, -115},  Fill{{0xB2BEC3}, -1, true}, Label{"", 36, Paint{0xFFFFFF}}};
 inline constexpr Element kMapWonMark       {"MapWonMark",       {1, 1},       {44, 44},   {14, 14}};
-inline constexpr Element kMapPathDot       {"MapPathDot",       {0.5f, 1},    {14, 14},   {0, -165},  Fill{{0x2D3436, 0.35f}, -1}};
+inline constexpr Element kMapPathDot       {"MapPathDot",       {0.5f, 1},    {14, 14},   {0, -150},  Fill{{0x2D3436, 0.35f}, -1}};
 inline constexpr int kMapColumns = 3;
-inline constexpr Xy kMapStep{130, 112};
-inline constexpr Element kMapMoreComing    {"MapMoreComing",    {0.5f, 0},    {420, 70},  {0, 130},   {}, Label{"More levels are coming soon!\nReplay any level you like.", 26, kTextColor}};
+inline constexpr Xy kMapStep{130, 100};
+inline constexpr Element kMapMoreComing    {"MapMoreComing",    {0.5f, 0},    {420, 70},  {0, 120},   {}, Label{"More levels are coming soon!\nReplay any level you like.", 26, kTextColor}};
 inline constexpr ButtonElement kMapBack    {{"MapBack", {0.5f, 0}, {260, 80}, {0, 30}}, "Back", kSecondary};
 // The chapter-complete screen: a row of collected flowers over the summary.
 inline constexpr Element kChapterFlower    {"ChapterFlower",    {0.5f, 1},    {96, 96},   {-150, -130}};
@@ -205,6 +206,18 @@ inline constexpr float kStageWidthShare = 0.6f;
 inline constexpr Element kTitle            {"Title",            {0.5f, 0.5f}, {520, 110}, {0, 90},    {}, Label{"Maplewick", 84, kTextColor}};
 inline constexpr Element kSubtitle         {"Subtitle",         {0.5f, 0.5f}, {520, 50},  {0, 10},    {}, Label{"grow a root to the water", 30, kTextColor}};
 // clang-format on
+
+/// How a card or panel comes in each time it is shown: its UI group fades in and its card pops
+/// from 0.7 to full size. Panels that stop the game's clock play theirs on real time.
+struct Entrance {
+    float fadeSeconds = 0;
+    float popSeconds = 0;
+    bool realTime = false;
+};
+inline constexpr Entrance kResultCardEntrance{0.35f, 0.4f, false};
+inline constexpr Entrance kPanelEntrance{0.25f, 0.3f, true};
+/// Gives `faded` (it gets a UI group) its fade and `popped` its pop.
+void AddEntrance(Engine::GameObject* faded, Engine::GameObject* popped, const Entrance& entrance);
 
 /// Creates the element under `parent`: its rectangle, then its fill, then its label.
 Engine::GameObject* Place(Engine::Scene& scene, Engine::GameObject* parent, const Element& element);

@@ -59,6 +59,7 @@ HudHandles HudStep::Build(Engine::Scene& scene, const SpineHandles& spine) {
 
     Engine::GameObject* win = Stretch(spine.winScreen);
     Engine::GameObject* winCard = hud.winCard = Place(scene, win, kWinCard);
+    AddEntrance(winCard, winCard, kResultCardEntrance);
     Place(scene, winCard, kWinTitle);
     hud.winCoinLine = Place(scene, winCard, kWinCoins);
     auto* coinLine = hud.winCoinLine->AddComponent<UIElement>();
@@ -68,6 +69,7 @@ HudHandles HudStep::Build(Engine::Scene& scene, const SpineHandles& spine) {
 
     Engine::GameObject* fail = Stretch(spine.failScreen);
     Engine::GameObject* failCard = Place(scene, fail, kFailCard);
+    AddEntrance(failCard, failCard, kResultCardEntrance);
     Place(scene, failCard, kFailTitle);
     auto* cause = Place(scene, failCard, kFailCause)->AddComponent<UIElement>();
     cause->id = GameNames::UiIds::FailCause;

@@ -1,7 +1,9 @@
 #include "levels/MenusStep.h"
 
+#include <iterator>
 #include <string>
 
+#include "levels/FlowerStep.h"
 #include "levels/HudLayout.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
@@ -50,6 +52,7 @@ Engine::GameObject* Panel(Engine::Scene& scene, Engine::GameObject* overlay, UI:
                           const char* title, Engine::Text** titleText = nullptr) {
     Engine::GameObject* panel = Place(scene, overlay, Named(kMenuDim, name));
     Engine::GameObject* card = Place(scene, panel, kMenuCard);
+    AddEntrance(panel, card, kPanelEntrance);
     Engine::GameObject* heading = Place(scene, card, kMenuTitle);
     auto* text = heading->GetComponent<Engine::Text>();
     text->SetText(title);
@@ -92,11 +95,10 @@ MenuHandles MenusStep::Build(Engine::Scene& scene, const SpineHandles& spine) {
     settings->musicLabel = CaptionOf(PlaceButton(scene, settingsCard, Row("MusicButton", "Music", 1, kSecondary),
                                                  [settings] { settings->ToggleMusic(); }));
     auto* vibration = Place(scene, settingsCard, kVibrationIcon);
+    vibration->AddComponent<Engine::Button>();  // the switch binds to it
     auto* vibrationSwitch = vibration->AddComponent<UI::VibrationButton>();
     vibrationSwitch->openedImage = "Art/UI/VibrationOn.svg";
     vibrationSwitch->closedImage = "Art/UI/VibrationOff.svg";
-    auto* vibrationButton = vibration->AddComponent<Engine::Button>();
-    vibrationButton->onClick.Add(vibrationButton, [vibrationSwitch] { vibrationSwitch->DoAction(); });
     Place(scene, settingsCard, kVibrationLabel);
     PlaceButton(scene, settingsCard, Row("ResetButton", "Reset progress", 3, kDanger),
                 [settings] { settings->AskReset(); });
@@ -144,7 +146,7 @@ MenuHandles MenusStep::Build(Engine::Scene& scene, const SpineHandles& spine) {
             button->onClick.Add(button, [map, level] { map->Tap(level); });
             Engine::GameObject* mark = Place(scene, stop, kMapWonMark);
             auto* markImage = mark->AddComponent<Engine::Image>();
-            markImage->SetSprite("Art/Flowers/Daisy_5.svg");
+            markImage->SetSprite(FlowerStep::StageSprite(0, FlowerStep::kStages));
             map->stops.push_back({level, button, stop->GetComponent<Engine::Image>(), mark});
         }
     }
@@ -159,7 +161,10 @@ MenuHandles MenusStep::Build(Engine::Scene& scene, const SpineHandles& spine) {
     UI::ChapterCompleteScreen* chapterEnd = h.chapterEnd;
     chapterEnd->levels = levels;
     chapterEnd->title = chapterTitle;
-    const int flowerCount = static_cast<int>(UI::ChapterCompleteScreen::FlowerKinds().size());
+    chapterEnd->flowerKinds = static_cast<int>(std::size(FlowerStep::kKinds));
+    chapterEnd->flowerStages = FlowerStep::kStages;
+    chapterEnd->stageSprite = FlowerStep::StageSprite;
+    const int flowerCount = chapterEnd->flowerKinds;
     for (int i = 0; i < flowerCount; ++i) {
         const Xy offset{static_cast<float>(i % kChapterFlowerColumns) * kChapterFlowerStep.x,
                         -static_cast<float>(i / kChapterFlowerColumns) * kChapterFlowerStep.y};

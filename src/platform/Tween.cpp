@@ -65,6 +65,11 @@ Tween& Tween::SetEase(const KeyedCurve& curve) {
     return *this;
 }
 
+Tween& Tween::SetUpdate(bool unscaled) {
+    Edit([&](TweenManager&, auto& s) { s.unscaled = unscaled; });
+    return *this;
+}
+
 Tween& Tween::SetDelay(float seconds) {
     Edit([&](TweenManager&, auto& s) {
         if (s.parent != TweenManager::kNone) {

@@ -51,6 +51,9 @@ public:
     Tween& OnComplete(std::function<void()> fn);
     /// Called every frame the tween plays (not during its delay).
     Tween& OnUpdate(std::function<void()> fn);
+    /// With `unscaled`, plays on real time, so it runs on while the time scale is 0 (a paused
+    /// game's panels). Set it on the tween itself, not on a sequence's children.
+    Tween& SetUpdate(bool unscaled);
     /// Ends the tween quietly when `life` expires, in addition to its target's own life.
     Tween& SetLink(std::weak_ptr<const char> life);
 

@@ -1,5 +1,6 @@
 #include "platform/TweenManager.h"
 
+#include "platform/GameTime.h"
 #include "platform/GuardCall.h"
 
 #include <algorithm>
@@ -172,7 +173,7 @@ void TweenManager::Update(float dt) {
             KillSlot(index);
             continue;
         }
-        s.elapsed += dt;
+        s.elapsed += s.unscaled ? GameTime::UnscaledDeltaTime() : dt;
         if (s.elapsed < s.delay) continue;
         try {
             if (Render(index, s.elapsed - s.delay) == Progress::Finished) KillSlot(index);

@@ -86,6 +86,7 @@ private:
         bool completeFired = false;
         bool bound = false;
         bool linked = false;
+        bool unscaled = false;
         uint32_t parent = kNone;
         float duration = 0;
         float delay = 0;

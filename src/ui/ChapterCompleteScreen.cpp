@@ -9,24 +9,15 @@
 
 namespace Orvane::Maplewick::UI {
 
-namespace {
-constexpr int kStages = 5;
-}
-
-const std::vector<std::string>& ChapterCompleteScreen::FlowerKinds() {
-    static const std::vector<std::string> kinds{"Daisy",    "Tulip",    "Rose",  "Sunflower",
-                                                "Bluebell", "Lavender", "Poppy", "Lily"};
-    return kinds;
-}
-
-std::vector<std::string> ChapterCompleteScreen::CollectedFlowers() {
-    const int kindCount = static_cast<int>(FlowerKinds().size());
+std::vector<std::string> ChapterCompleteScreen::CollectedFlowers(int kindCount, int stageCount,
+                                                                 const StageSprite& sprite) {
+    std::vector<std::string> paths;
+    if (kindCount <= 0 || stageCount <= 0 || !sprite) return paths;
     // Stored values are outside input: out-of-range ones are held to what exists.
     const int type = std::clamp(Engine::PreferenceStore::GetInt("FlowerTypeCount", 0), 0, kindCount - 1);
-    const int stage = std::clamp(Engine::PreferenceStore::GetInt("FlowerCount", 0), 0, kStages - 1);
-    std::vector<std::string> paths;
-    for (int i = 0; i < type; ++i) paths.push_back(fmt::format("Art/Flowers/{}_{}.svg", FlowerKinds()[i], kStages));
-    if (type > 0 || stage > 0) paths.push_back(fmt::format("Art/Flowers/{}_{}.svg", FlowerKinds()[type], stage + 1));
+    const int stage = std::clamp(Engine::PreferenceStore::GetInt("FlowerCount", 0), 0, stageCount - 1);
+    for (int i = 0; i < type; ++i) paths.push_back(sprite(i, stageCount));
+    if (type > 0 || stage > 0) paths.push_back(sprite(type, stage + 1));
     return paths;
 }
 
@@ -40,7 +31,7 @@ void ChapterCompleteScreen::Refresh() {
         const std::string name = chapter >= 0 ? levels->levelsInfo->Chapter(chapter).title : std::string("Chapter");
         title->SetText(name + " complete!");
     }
-    const std::vector<std::string> flowers = CollectedFlowers();
+    const std::vector<std::string> flowers = CollectedFlowers(flowerKinds, flowerStages, stageSprite);
     for (size_t i = 0; i < flowerSlots.size(); ++i) {
         const bool shown = i < flowers.size();
         flowerSlots[i]->GetGameObject().SetActive(shown);

@@ -2,6 +2,7 @@
 // Shown when the last level of a chapter is won: what the player has collected so far (the
 // flowers grown and the picture pieces gained), then on into the next chapter, or to the
 // level map when no chapter follows.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,12 +15,15 @@ namespace Orvane::Maplewick::UI {
 
 class ChapterCompleteScreen : public Engine::Component {
 public:
-    /// The flower kinds in the order they are grown.
-    static const std::vector<std::string>& FlowerKinds();
+    /// The picture of flower kind `type` (0-based) at growth stage `stage` (1 = sprout).
+    using StageSprite = std::function<std::string(int type, int stage)>;
     /// The flower pictures collected so far, from "FlowerTypeCount" and "FlowerCount": every kind
     /// before the current one in full bloom, the current one at its stage.
-    static std::vector<std::string> CollectedFlowers();
+    static std::vector<std::string> CollectedFlowers(int kindCount, int stageCount, const StageSprite& sprite);
 
+    int flowerKinds = 0;
+    int flowerStages = 0;
+    StageSprite stageSprite;
     LevelManager* levels = nullptr;
     Engine::Text* title = nullptr;
     Engine::Text* summary = nullptr;

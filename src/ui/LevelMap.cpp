@@ -37,7 +37,8 @@ void LevelMap::Refresh() {
         }
         if (stop.wonMark) stop.wonMark->SetActive(state == StopState::Won);
     }
-    const bool allWon = levels && levels->levelsInfo && LevelManager::ReachedLevel() > levels->levelsInfo->Count();
+    const bool allWon = levels && levels->levelsInfo && !levels->levelsInfo->triedAlone &&
+                        LevelManager::ReachedLevel() > levels->levelsInfo->Count();
     if (moreComing) moreComing->SetActive(allWon);
 }
 

@@ -1,6 +1,7 @@
 #include "ui/VibrationButton.h"
 
 #include "game/GameManager.h"
+#include "platform/Button.h"
 #include "platform/GameObject.h"
 
 namespace Orvane::Maplewick::UI {
@@ -8,12 +9,11 @@ namespace Orvane::Maplewick::UI {
 using GameManagement::GameManager;
 
 void VibrationButton::Start() {
-    _myImage = GetGameObject().GetComponent<Engine::Image>();
+    _myImage = GetButton()->GetGameObject().GetComponent<Engine::Image>();
     if (_myImage) _myImage->SetSprite(GameManager::IsHapticOpen() ? openedImage : closedImage);
 }
 
 void VibrationButton::DoAction() {
-    if (!_myImage) _myImage = GetGameObject().GetComponent<Engine::Image>();
     if (_myImage) _myImage->SetSprite(GameManager::IsHapticOpen() ? closedImage : openedImage);
     GameManager::SetIsHapticOpen(!GameManager::IsHapticOpen());
 }

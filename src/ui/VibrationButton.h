@@ -1,20 +1,21 @@
 #pragma once
-// The haptics switch: its image shows the state a tap switches to.
+// The haptics switch: its picture shows the state a tap switches to (haptics on shows the
+// picture for on, so the player sees what the button does next).
 #include <string>
 
-#include "platform/Component.h"
+#include "core/util/UIButton.h"
 #include "platform/Image.h"
 
 namespace Orvane::Maplewick::UI {
 
-class VibrationButton : public Engine::Component {
+class VibrationButton : public Orvane::Core::UI::UIButton {
 public:
     std::string closedImage;  // haptics off
     std::string openedImage;  // haptics on
 
     void Start() override;
-    /// The button's click: flips the switch and its picture.
-    void DoAction();
+    /// The button's click: flips the stored switch and the picture with it.
+    void DoAction() override;
 
 private:
     Engine::Image* _myImage = nullptr;

@@ -97,6 +97,17 @@ TEST_F(TweenManagerTest, ScaledTimeDrivesTweens) {
     EXPECT_FLOAT_EQ(h->value, 0.25f);
 }
 
+TEST_F(TweenManagerTest, AnUnscaledTweenAndItsDelayRunOnRealTime) {
+    Holder* paused = NewHolder();
+    Holder* real = NewHolder();
+    FloatTween(paused, 1, 1);
+    FloatTween(real, 1, 1).SetDelay(0.25f).SetUpdate(true);
+    GameTime::SetTimeScale(0);
+    Step(3, kQuarter);  // a quarter of delay, then half the tween
+    EXPECT_FLOAT_EQ(real->value, 0.5f);
+    EXPECT_FLOAT_EQ(paused->value, 0.0f);
+}
+
 TEST_F(TweenManagerTest, DelayHoldsTheTweenAndItStartsFromTheValueReachedAfterIt) {
     Holder* h = NewHolder();
     int updates = 0;

@@ -11,6 +11,7 @@
 #include "core/LevelManager.h"
 #include "core/ServiceProvider.h"
 #include "game/GameManager.h"
+#include "levels/FlowerStep.h"
 #include "levels/HudStep.h"
 #include "levels/LevelSceneBuilder.h"
 #include "levels/MenusStep.h"
@@ -38,6 +39,10 @@ GameObject* Named(const std::string& name) {
 
 UI::PauseMenu& Menu() {
     return *Runtime::FindObjectOfType<UI::PauseMenu>();
+}
+
+std::vector<std::string> Collected() {
+    return UI::ChapterCompleteScreen::CollectedFlowers(8, Levels::FlowerStep::kStages, Levels::FlowerStep::StageSprite);
 }
 
 LevelManager& Levels() {
@@ -251,8 +256,7 @@ TEST_F(MenusTest, WinningTheLastLevelOfTheOnlyChapterShowsTheChapterEndNotLevelO
     for (auto& obj : Runtime::ActiveScene().Objects())
         if (obj->Name() == "ChapterFlower" && obj->ActiveSelf()) ++flowers;
     EXPECT_EQ(flowers, 2);
-    EXPECT_EQ(UI::ChapterCompleteScreen::CollectedFlowers(),
-              (std::vector<std::string>{"Art/Flowers/Daisy_5.svg", "Art/Flowers/Tulip_3.svg"}));
+    EXPECT_EQ(Collected(), (std::vector<std::string>{"Art/Flowers/Daisy_5.svg", "Art/Flowers/Tulip_3.svg"}));
     // No chapter follows: on to the map, which says more levels are coming.
     Tap("ChapterContinue");
     EXPECT_EQ(Runtime::ActiveScene().Name(), "Scene2");
@@ -289,7 +293,7 @@ TEST_F(MenusTest, TheLastLevelOfAChapterContinuesIntoTheNextChapter) {
 TEST_F(MenusTest, FlowerKeysOutOfRangeShowOnlyFlowersThatExist) {
     PreferenceStore::SetInt("FlowerTypeCount", 99);
     PreferenceStore::SetInt("FlowerCount", -4);
-    const auto flowers = UI::ChapterCompleteScreen::CollectedFlowers();
+    const auto flowers = Collected();
     ASSERT_EQ(flowers.size(), 8u);
     EXPECT_EQ(flowers.back(), "Art/Flowers/Lily_1.svg");
 }
@@ -311,7 +315,7 @@ TEST_F(MenusTest, PanelPicturesOverARealLevel) {
     SceneDrawCollector collector;
     DrawList list;
     auto shoot = [&](const std::string& name) {
-        Step(2);
+        Step(30);  // past the panel's fade and pop
         const auto camera = collector.Collect(list, {540, 960});
         renderer->Draw(list, camera);
         EXPECT_TRUE(renderer->SavePng((std::filesystem::path(dir) / (name + ".png")).string()));
@@ -325,6 +329,9 @@ TEST_F(MenusTest, PanelPicturesOverARealLevel) {
     shoot("map");
     Menu().Show(Named("ChapterComplete"));
     shoot("chapter");
+    PreferenceStore::SetInt("currentLevel", 37);  // every listed level won
+    Menu().Show(Named("LevelMap"));
+    shoot("map-all-won");
 }
 
 }  // namespace

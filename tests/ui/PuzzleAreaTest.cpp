@@ -2,7 +2,13 @@
 
 #include <glm/geometric.hpp>
 
+#include <fstream>
+#include <string>
+
+#include "ScratchDir.h"
 #include "TestHarness.h"
+#include "audio/MixRecorder.h"
+#include "audio/SoundBank.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/CanvasGroup.h"
@@ -83,6 +89,22 @@ TEST_F(PuzzleAreaTest, AOnePiecePictureStillScattersAndGlidesHome) {
     StepSeconds(1.6);
     EXPECT_NEAR(glm::length(piece.LocalPosition()), 0, 1e-3f);
     EXPECT_NEAR(std::remainder(piece.LocalEulerAngles().z, 360.0f), 0, 1e-2f);
+}
+
+TEST_F(PuzzleAreaTest, ThePiecesGlidingHomeAreHeardOnce) {
+    const Testing::ScratchDir scratch{"maplewick_puzzle_sound"};
+    const std::string trace = (scratch.Path() / "trace.txt").string();
+    ASSERT_TRUE(Testing::OpenDummyAudio());
+    Orvane::Maplewick::Audio::SoundBank::Load(trace);
+    Build(3, 2, 3);
+    screen->SetActive(true);
+    StepSeconds(1.0);
+    Orvane::Maplewick::Audio::SoundBank::Unload();
+    Engine::Audio::Close();
+    std::ifstream in(trace);
+    int glides = 0;
+    for (std::string line; std::getline(in, line);) glides += line.ends_with(" PuzzleGlide") ? 1 : 0;
+    EXPECT_EQ(glides, 1);
 }
 
 // Six sockets for a 3 x 2 picture, constraint 3: socket k in grid cell k, holding piece k.

@@ -1,5 +1,6 @@
 #include "ui/puzzle/PuzzleArea.h"
 
+#include "audio/SoundBank.h"
 #include "platform/Button.h"
 #include "platform/CanvasGroup.h"
 #include "platform/GameObject.h"
@@ -85,6 +86,7 @@ Engine::Routine PuzzleArea::UpdateContent() {
 Engine::Routine PuzzleArea::SolvePuzzle() {
     const float d = _solveDuration;
     for (PuzzlePiece* piece : _pieces) piece->RevertTransform();
+    Audio::SoundBank::Play(Audio::SoundCue::PuzzleGlide);
     co_await Engine::WaitSeconds(d - 0.2f);
     if (_actualImage) {
         Engine::Image* image = _actualImage;
