@@ -146,8 +146,9 @@ inline constexpr Element kLevelProblem     {"LevelProblem",     {0.5f, 0.5f}, {5
 inline constexpr Label kLevelProblemText   {"", 20, kTextColor};
 inline constexpr ButtonElement kSkipLevelButton {{"SkipLevelButton", {0.5f, 0}, {320, 96}, {0, 120}}, "Skip level", kPrimary};
 
-// Tree shop: its icon button on the start and win screens, and its panel over everything.
-inline constexpr Element kShopOpenButton   {"ShopOpenButton",   {0, 1},       {84, 84},   {20, -100}, Fill{{0xFFFFFF, 0.92f}, 20, true}};
+// Tree shop: its icon button on the start and win screens (under the coins, clear of the pause
+// and gear buttons), and its panel over everything.
+inline constexpr Element kShopOpenButton   {"ShopOpenButton",   {1, 1},       {84, 84},   {-20, -100}, Fill{{0xFFFFFF, 0.92f}, 20, true}};
 inline constexpr Element kShopIcon         {"ShopIcon",         {0.5f, 0.5f}, {64, 64},   {0, 0}};
 inline constexpr Element kShopPanel        {"ShopPanel",        {0.5f, 0.5f}, {480, 620}, {0, 0},     kCard};
 inline constexpr Element kShopTitle        {"ShopTitle",        {0.5f, 1},    {400, 70},  {0, -20},   {}, Label{"Tree shop", 42, kTextColor}};
@@ -158,14 +159,47 @@ inline constexpr Element kShopTreeCherry   {"ShopTreeCherry",   {0.5f, 1},    {1
 inline constexpr ButtonElement kShopBuyButton   {{"ShopBuyButton",   {0.5f, 0}, {200, 80}, {-110, 30}}, "Unlock", kPrimary};
 inline constexpr ButtonElement kShopCloseButton {{"ShopCloseButton", {0.5f, 0}, {200, 80}, {110, 30}},  "Close", kSecondary};
 
-// The stage bar under the level label: this level's number, one cell per pool the pot's marker
-// needs, the next level's number. The cells shrink to keep the bar within its share of the width.
-inline constexpr Element kStageBar         {"StageBar",         {0.5f, 1},    {324, 56},  {0, -88},   kBackPill};
+// The stage bar under the coin counter, right-aligned with it and clear of the pause and gear
+// buttons: this level's number, one cell per pool the pot's marker needs, the next level's
+// number. The cells shrink to keep the bar within its share of the width.
+inline constexpr Element kStageBar         {"StageBar",         {1, 1},       {324, 56},  {-16, -88}, kBackPill};
 inline constexpr Element kStageThisLevel   {"StageThisLevel",   {0.5f, 0.5f}, {48, 48},   {0, 0},     Fill{{0x2ECC71}, -1}, Label{"", 24, {0xFFFFFF}}};
 inline constexpr Element kStageNextLevel   {"StageNextLevel",   {0.5f, 0.5f}, {48, 48},   {0, 0},     Fill{{0xDFE6E9}, -1}, Label{"", 24, kTextColor}};
 inline constexpr Element kStageCell        {"StageCell",        {0.5f, 0.5f}, {40, 40},   {0, 0},     Fill{{0xFFFFFF}, -1}};
 inline constexpr float kStageSpacing = 8;
 inline constexpr float kStageWidthShare = 0.6f;
+
+// Menus: the HUD's pause and gear buttons, the pause menu, settings, level map and chapter end.
+inline constexpr Paint kDanger{0xE94F37};
+inline constexpr Element kPauseButton      {"PauseButton",      {0, 1},       {64, 64},   {20, -96},  Fill{{0xFFFFFF, 0}, 0, true}};
+inline constexpr Element kGearButton       {"GearButton",       {0, 1},       {64, 64},   {96, -96},  Fill{{0xFFFFFF, 0}, 0, true}};
+inline constexpr Element kMenuDim          {"MenuDim",          {0.5f, 0.5f}, {2400, 3200}, {0, 0},   Fill{{0x2D3436, 0.55f}, 0, true}};
+inline constexpr Element kMenuCard         {"MenuCard",         {0.5f, 0.5f}, {460, 700}, {0, 0},     kCard};
+inline constexpr Element kMenuTitle        {"MenuTitle",        {0.5f, 1},    {420, 80},  {0, -20},   {}, Label{"", 44, kTextColor}};
+// Menu buttons stand in a column under the title, kMenuRowStep apart.
+inline constexpr ButtonElement kMenuButton {{"MenuButton", {0.5f, 1}, {340, 80}, {0, -115}}, "", kPrimary};
+inline constexpr float kMenuRowStep = 96;
+inline constexpr Element kVibrationIcon    {"VibrationButton",  {0.5f, 1},    {80, 80},   {-120, -307}, Fill{{0xFFFFFF, 1}, 16, true}};
+inline constexpr Element kVibrationLabel   {"VibrationLabel",   {0.5f, 1},    {220, 80},  {40, -307}, {}, Label{"Vibration", 34, kTextColor, Engine::TextAnchor::MiddleLeft}};
+inline constexpr Element kResetQuestion    {"ResetQuestion",    {0.5f, 0.5f}, {440, 320}, {0, 0},     Fill{{0xFFFFFF, 1}, 16, true}, Label{"", 30, kTextColor}};
+inline constexpr Element kResetQuestionText{"ResetQuestionText",{0.5f, 1},    {400, 110}, {0, -20},   {}, Label{"Erase all progress?\nThis cannot be undone.", 30, kTextColor}};
+inline constexpr ButtonElement kResetYes   {{"ResetYes", {0.5f, 0}, {180, 80}, {-100, 40}}, "Erase", kDanger};
+inline constexpr ButtonElement kResetNo    {{"ResetNo",  {0.5f, 0}, {180, 80}, {100, 40}},  "Keep", kSecondary};
+// The level map: stops snake across kMapColumns columns from the top of the card.
+inline constexpr Element kMapStop          {"MapStop",          {0.5f, 1},    {84, 84},   {0, -130},  Fill{{0xB2BEC3}, -1, true}, Label{"", 36, Paint{0xFFFFFF}}};
+inline constexpr Element kMapWonMark       {"MapWonMark",       {1, 1},       {44, 44},   {14, 14}};
+inline constexpr Element kMapPathDot       {"MapPathDot",       {0.5f, 1},    {14, 14},   {0, -165},  Fill{{0x2D3436, 0.35f}, -1}};
+inline constexpr int kMapColumns = 3;
+inline constexpr Xy kMapStep{130, 112};
+inline constexpr Element kMapMoreComing    {"MapMoreComing",    {0.5f, 0},    {420, 70},  {0, 130},   {}, Label{"More levels are coming soon!\nReplay any level you like.", 26, kTextColor}};
+inline constexpr ButtonElement kMapBack    {{"MapBack", {0.5f, 0}, {260, 80}, {0, 30}}, "Back", kSecondary};
+// The chapter-complete screen: a row of collected flowers over the summary.
+inline constexpr Element kChapterFlower    {"ChapterFlower",    {0.5f, 1},    {96, 96},   {-150, -130}};
+inline constexpr Xy kChapterFlowerStep{100, 104};
+inline constexpr int kChapterFlowerColumns = 4;
+inline constexpr Element kChapterSummary   {"ChapterSummary",   {0.5f, 0.5f}, {420, 120}, {0, -60},   {}, Label{"", 28, kTextColor}};
+inline constexpr ButtonElement kChapterContinue {{"ChapterContinue", {0.5f, 0}, {340, 80}, {0, 126}}, "Continue", kPrimary};
+inline constexpr ButtonElement kChapterMap      {{"ChapterMap",      {0.5f, 0}, {340, 80}, {0, 30}},  "Level map", kSecondary};
 
 // The boot scene's title card.
 inline constexpr Element kTitle            {"Title",            {0.5f, 0.5f}, {520, 110}, {0, 90},    {}, Label{"Maplewick", 84, kTextColor}};

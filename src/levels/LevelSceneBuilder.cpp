@@ -9,6 +9,7 @@
 #include "levels/HudLayout.h"
 #include "levels/GuideStep.h"
 #include "levels/HudStep.h"
+#include "levels/MenusStep.h"
 #include "levels/IntroStep.h"
 #include "levels/PlayManagersStep.h"
 #include "levels/RewardScreensStep.h"
@@ -51,6 +52,7 @@ void LevelSceneBuilder::BuildLevel(Engine::Scene& scene, const LevelDefinition& 
     DecorationStep::Build(scene, level, spine, roots);
     const GuideHandles guide = GuideStep::Build(scene, level, spine, hud);
     IntroStep::Build(scene, level, spine, guide);
+    MenusStep::Build(scene, spine);
 }
 
 void LevelSceneBuilder::BuildTree(Engine::Scene& scene, const TreeDefinition& tree, const PotDefinition& pot) {
@@ -62,6 +64,7 @@ void LevelSceneBuilder::BuildRefusedLevel(Engine::Scene& scene, std::shared_ptr<
     const SpineHandles spine = SpineStep::Build(scene, std::move(levelsInfo));
     const HudHandles hud = HudStep::Build(scene, spine);
     HudStep::BuildProblemCard(scene, spine, hud, problems);
+    MenusStep::Build(scene, spine);
 }
 
 void LevelSceneBuilder::BuildBoot(Engine::Scene& scene, std::shared_ptr<LevelsInfo> levelsInfo, bool isDebug) {
