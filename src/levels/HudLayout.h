@@ -159,15 +159,16 @@ inline constexpr Element kShopTreeCherry   {"ShopTreeCherry",   {0.5f, 1},    {1
 inline constexpr ButtonElement kShopBuyButton   {{"ShopBuyButton",   {0.5f, 0}, {200, 80}, {-110, 30}}, "Unlock", kPrimary};
 inline constexpr ButtonElement kShopCloseButton {{"ShopCloseButton", {0.5f, 0}, {200, 80}, {110, 30}},  "Close", kSecondary};
 
-// The stage bar under the coin counter, right-aligned with it and clear of the pause and gear
-// buttons: this level's number, one cell per pool the pot's marker needs, the next level's
-// number. The cells shrink to keep the bar within its share of the width.
-inline constexpr Element kStageBar         {"StageBar",         {1, 1},       {324, 56},  {-16, -88}, kBackPill};
+// The stage bar under the level label, centred in the gap between the gear button (right edge
+// 160) and the shop button (left edge 436): this level's number, one cell per pool the pot's
+// marker needs, the next level's number. The cells shrink to keep the bar within its share of
+// the width, which is what that gap leaves.
+inline constexpr Element kStageBar         {"StageBar",         {0.5f, 1},    {270, 56},  {28, -88},  kBackPill};
 inline constexpr Element kStageThisLevel   {"StageThisLevel",   {0.5f, 0.5f}, {48, 48},   {0, 0},     Fill{{0x2ECC71}, -1}, Label{"", 24, {0xFFFFFF}}};
 inline constexpr Element kStageNextLevel   {"StageNextLevel",   {0.5f, 0.5f}, {48, 48},   {0, 0},     Fill{{0xDFE6E9}, -1}, Label{"", 24, kTextColor}};
 inline constexpr Element kStageCell        {"StageCell",        {0.5f, 0.5f}, {40, 40},   {0, 0},     Fill{{0xFFFFFF}, -1}};
 inline constexpr float kStageSpacing = 8;
-inline constexpr float kStageWidthShare = 0.6f;
+inline constexpr float kStageWidthShare = 0.5f;
 
 // Menus: the HUD's pause and gear buttons, the pause menu, settings, level map and chapter end.
 inline constexpr Paint kDanger{0xE94F37};
