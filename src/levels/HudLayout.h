@@ -94,8 +94,7 @@ inline constexpr ButtonElement kNextLevelButton {{"NextLevelButton", {0.5f, 0}, 
 
 // Rewards: the seed bar at the left, under the start hint (slots over the bar's three hollows), the flower
 // in its pot beside the tree, the win card's row of gained items and the picture puzzle.
-// Under the stage bar's row, so a long bar never runs into it.
-inline constexpr Element kSeedBar          {"SeedBar",          {0, 1},       {150, 50},  {20, -236}};
+inline constexpr Element kSeedBar          {"SeedBar",          {0, 1},       {150, 50},  {20, -178}};
 inline constexpr Element kSeedSlots[3] {
     {"SeedSlot1", {0, 1}, {34, 34}, {11, -6}},
     {"SeedSlot2", {0, 1}, {34, 34}, {58, -6}},
@@ -160,6 +159,17 @@ inline constexpr Element kShopTreeCherry   {"ShopTreeCherry",   {0.5f, 1},    {1
 inline constexpr ButtonElement kShopBuyButton   {{"ShopBuyButton",   {0.5f, 0}, {200, 80}, {-110, 30}}, "Unlock", kPrimary};
 inline constexpr ButtonElement kShopCloseButton {{"ShopCloseButton", {0.5f, 0}, {200, 80}, {110, 30}},  "Close", kSecondary};
 
+// The stage bar under the level label, centred in the gap between the gear button (right edge
+// 160) and the shop button (left edge 436): this level's number, one cell per pool the pot's
+// marker needs, the next level's number. The cells shrink to keep the bar within its share of
+// the width, which is what that gap leaves.
+inline constexpr Element kStageBar         {"StageBar",         {0.5f, 1},    {270, 56},  {28, -88},  kBackPill};
+inline constexpr Element kStageThisLevel   {"StageThisLevel",   {0.5f, 0.5f}, {48, 48},   {0, 0},     Fill{{0x2ECC71}, -1}, Label{"", 24, {0xFFFFFF}}};
+inline constexpr Element kStageNextLevel   {"StageNextLevel",   {0.5f, 0.5f}, {48, 48},   {0, 0},     Fill{{0xDFE6E9}, -1}, Label{"", 24, kTextColor}};
+inline constexpr Element kStageCell        {"StageCell",        {0.5f, 0.5f}, {40, 40},   {0, 0},     Fill{{0xFFFFFF}, -1}};
+inline constexpr float kStageSpacing = 8;
+inline constexpr float kStageWidthShare = 0.5f;
+
 // Menus: the HUD's pause and gear buttons, the pause menu, settings, level map and chapter end.
 inline constexpr Paint kDanger{0xE94F37};
 inline constexpr Element kPauseButton      {"PauseButton",      {0, 1},       {64, 64},   {20, -96},  Fill{{0xFFFFFF, 0}, 0, true}};
@@ -192,15 +202,6 @@ inline constexpr int kChapterFlowerColumns = 4;
 inline constexpr Element kChapterSummary   {"ChapterSummary",   {0.5f, 0.5f}, {420, 120}, {0, -60},   {}, Label{"", 28, kTextColor}};
 inline constexpr ButtonElement kChapterContinue {{"ChapterContinue", {0.5f, 0}, {340, 80}, {0, 126}}, "Continue", kPrimary};
 inline constexpr ButtonElement kChapterMap      {{"ChapterMap",      {0.5f, 0}, {340, 80}, {0, 30}},  "Level map", kSecondary};
-
-// The stage bar in its own row under the pause and gear buttons: this level's number, one cell per pool the pot's marker
-// needs, the next level's number. The cells shrink to keep the bar within its share of the width.
-inline constexpr Element kStageBar         {"StageBar",         {0.5f, 1},    {324, 56},  {0, -168},   kBackPill};
-inline constexpr Element kStageThisLevel   {"StageThisLevel",   {0.5f, 0.5f}, {48, 48},   {0, 0},     Fill{{0x2ECC71}, -1}, Label{"", 24, {0xFFFFFF}}};
-inline constexpr Element kStageNextLevel   {"StageNextLevel",   {0.5f, 0.5f}, {48, 48},   {0, 0},     Fill{{0xDFE6E9}, -1}, Label{"", 24, kTextColor}};
-inline constexpr Element kStageCell        {"StageCell",        {0.5f, 0.5f}, {40, 40},   {0, 0},     Fill{{0xFFFFFF}, -1}};
-inline constexpr float kStageSpacing = 8;
-inline constexpr float kStageWidthShare = 0.6f;
 
 // The boot scene's title card.
 inline constexpr Element kTitle            {"Title",            {0.5f, 0.5f}, {520, 110}, {0, 90},    {}, Label{"Maplewick", 84, kTextColor}};

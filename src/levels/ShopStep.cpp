@@ -4,6 +4,7 @@
 #include "economy/UIButtonHandler.h"
 #include "levels/HudLayout.h"
 #include "platform/Button.h"
+#include "platform/Canvas.h"
 #include "platform/CanvasGroup.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
@@ -40,7 +41,11 @@ ShopHandles ShopStep::Build(Engine::Scene& scene, const SpineHandles& spine) {
     h.startOpenButton = IconButton(scene, spine.startScreen);
     h.winOpenButton = IconButton(scene, spine.winScreen);
 
-    h.panel = Place(scene, spine.canvas, kShopPanel);
+    // Its own canvas, drawn over the HUD, the screens and their cards, so an open shop is never
+    // half hidden behind a bar or an intro card.
+    Engine::GameObject* shopCanvas = scene.CreateObject("ShopCanvas");
+    shopCanvas->AddComponent<Engine::Canvas>()->sortOrder = kCanvasOrder;
+    h.panel = Place(scene, shopCanvas, kShopPanel);
     auto* group = h.panel->AddComponent<Engine::CanvasGroup>();
     // Closed until opened: shrunk, clear and put away.
     group->alpha = 0;
@@ -49,7 +54,7 @@ ShopHandles ShopStep::Build(Engine::Scene& scene, const SpineHandles& spine) {
 
     // The shop's logic sits beside the panel, so it starts while the panel is still put away.
     Engine::GameObject* logic = scene.CreateObject("Shop");
-    logic->GetTransform().SetParent(&spine.canvas->GetTransform(), false);
+    logic->GetTransform().SetParent(&shopCanvas->GetTransform(), false);
     h.shop = logic->AddComponent<ShopManager>();
     h.shop->_appleTree = TreeButton(scene, h.panel, kShopTreeApple);
     h.shop->_orangeTree = TreeButton(scene, h.panel, kShopTreeOrange);

@@ -21,6 +21,8 @@ class ShopStep {
 public:
     static constexpr const char* kLockedSprite = "Art/Shop/TreeLocked.svg";
     static constexpr const char* kIconSprite = "Art/UI/Shop.svg";
+    /// The panel's canvas draws after the HUD's (sort order 0).
+    static constexpr int kCanvasOrder = 10;
     static ShopHandles Build(Engine::Scene& scene, const SpineHandles& spine);
 };
 

@@ -234,3 +234,11 @@ TEST(ChaptersTest, EveryLevelCanBeWon) {
         EXPECT_GE(c.levels[i].tree.fruit.size(), 1u);
     }
 }
+
+// What the player unlocks in the shop shows in the levels that leave the tree to them.
+TEST(ChaptersTest, AtLeastHalfTheLevelsLeaveTheTreeKindToThePlayer) {
+    const Chapter c = LoadChapter();
+    ASSERT_FALSE(c.levels.empty());
+    const auto open = std::count_if(c.levels.begin(), c.levels.end(), [](const auto& L) { return !L.tree.kind; });
+    EXPECT_GE(2 * open, static_cast<long>(c.levels.size())) << open << " of " << c.levels.size();
+}

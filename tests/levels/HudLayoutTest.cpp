@@ -72,8 +72,8 @@ TEST_F(HudLayoutTest, TheLargestLevelAndCoinCountFitTheirPills) {
     }
 }
 
-// The stage bar sits under the level label with the most cells a shipped level needs, and runs
-// into nothing else at the top of any screen.
+// With the most cells a shipped level needs, the stage bar runs into nothing else at the top of
+// any screen.
 TEST_F(HudLayoutTest, TheStageBarKeepsClearOfTheOtherTopElements) {
     std::optional<LevelDefinition> most;
     for (int n = 1; n <= 99; ++n) {
@@ -94,7 +94,7 @@ TEST_F(HudLayoutTest, TheStageBarKeepsClearOfTheOtherTopElements) {
     EXPECT_EQ(Runtime::Find("StageBar")->GetTransform().ChildCount(), StageStep::StageCount(level) + 2);
     EXPECT_LE(bar.Width(), 540 * kStageWidthShare + 0.01f);
     for (const char* other : {"LevelLabelBack", "CoinCounterBack", "PotMarker", "SeedBar", "MiniGameHint",
-                              "RestartButton", "ShopOpenButton"}) {
+                              "RestartButton", "ShopOpenButton", "PauseButton", "GearButton"}) {
         // Most of them wait on a screen that is not open yet.
         int seen = 0;
         for (RectTransform* r : Runtime::FindObjectsOfType<RectTransform>(true)) {

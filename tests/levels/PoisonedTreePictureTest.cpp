@@ -64,23 +64,29 @@ TEST_F(PoisonedTreePictureTest, LeavesFallFromATreePoisonedByTheRoot) {
     ASSERT_NE(tree, nullptr);
     std::vector<float> startY;
     for (auto* leaf : tree->stableLeaves) startY.push_back(leaf->GetTransform().Position().y);
-    StepSeconds(1.2, 1.0f / 30);  // the fail screen opens after 1 s
+    Testing::ScratchDir scratch{"maplewick_poisoned"};
+    const char* keep = std::getenv("MAPLEWICK_SHOT_DIR");
+    const std::filesystem::path out = keep ? std::filesystem::path(keep) : scratch.Path();
+    std::filesystem::create_directories(out);
+    auto renderer = Renderer2D::CreateOffscreen(540, 960);
+    auto shoot = [&](const char* file) {
+        SceneDrawCollector collector;
+        DrawList drawList;
+        const glm::mat4 camera = collector.Collect(drawList, {540, 960});
+        renderer->Draw(drawList, camera);
+        EXPECT_TRUE(renderer->SavePng((out / file).string()));
+    };
+    // Before the fail card opens, the leaves on their way down beside the pot.
+    StepSeconds(0.9, 1.0f / 30);
+    shoot("poisoned_tree_falling.png");
+    StepSeconds(0.3, 1.0f / 30);  // the fail screen opens after 1 s
     for (size_t i = 0; i < startY.size(); ++i) {
         auto* leaf = tree->stableLeaves[i];
         EXPECT_FALSE(leaf->_body->IsKinematic()) << "leaf " << i << " still held";
         EXPECT_LT(leaf->GetTransform().Position().y, startY[i] - 0.2f) << "leaf " << i << " did not fall";
     }
 
-    Testing::ScratchDir scratch{"maplewick_poisoned"};
-    const char* keep = std::getenv("MAPLEWICK_SHOT_DIR");
-    const std::filesystem::path out = keep ? std::filesystem::path(keep) : scratch.Path();
-    std::filesystem::create_directories(out);
-    auto renderer = Renderer2D::CreateOffscreen(540, 960);
-    SceneDrawCollector collector;
-    DrawList drawList;
-    const glm::mat4 camera = collector.Collect(drawList, {540, 960});
-    renderer->Draw(drawList, camera);
-    EXPECT_TRUE(renderer->SavePng((out / "poisoned_tree.png").string()));
+    shoot("poisoned_tree.png");
 }
 
 }  // namespace
