@@ -10,6 +10,8 @@
 #include "core/ServiceProvider.h"
 #include "game/GameManager.h"
 #include "levels/LevelSceneBuilder.h"
+#include "platform/GameObject.h"
+#include "ui/PauseMenu.h"
 
 namespace Testing {
 
@@ -28,6 +30,11 @@ protected:
             Orvane::Maplewick::Levels::LevelSceneBuilder::kBootScene,
             [info](Engine::Scene& s) { Orvane::Maplewick::Levels::LevelSceneBuilder::BuildBoot(s, info); });
         return info;
+    }
+    /// The name of the panel shown over the level ("" when none).
+    static std::string ShownPanel() {
+        auto* menu = Orvane::Maplewick::UI::PauseMenu::Current();
+        return menu && menu->IsOpen() ? menu->Shown()->Name() : std::string();
     }
 };
 

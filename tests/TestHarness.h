@@ -40,6 +40,8 @@ protected:
         while (Engine::GameTime::Time() + 1e-9 < end) Engine::Runtime::Step(dt);
     }
     double Now() const { return Engine::GameTime::Time(); }
+    /// Time that runs on while a panel holds the game's clock.
+    double RealNow() const { return Engine::GameTime::UnscaledTime(); }
     /// Presses and releases at a screen point in the next frame.
     void TapNow(Engine::Vec2 screen) { input->Tap(Now(), screen); }
 

@@ -17,6 +17,7 @@
 #include "game/AnalyticsLineWriter.h"
 #include "game/GameManager.h"
 #include "levels/AutoPlayer.h"
+#include "ui/PauseMenu.h"
 #include "platform/Audio.h"
 #include "platform/Engine.h"
 #include "platform/QuitSignal.h"
@@ -60,6 +61,14 @@ void RestartScene() {
     if (!Engine::Runtime::LoadScene(name)) {
         Engine::Log::Warning(fmt::format("Scene \"{}\" cannot be restarted", name));
     }
+}
+
+/// Esc and P open or close the level's pause menu; false where the scene has none.
+bool TogglePauseMenu() {
+    auto* menu = Orvane::Maplewick::UI::PauseMenu::Current();
+    if (!menu) return false;
+    menu->Toggle();
+    return true;
 }
 
 /// --fps: the frame-time readout, kept across scene loads.
@@ -277,11 +286,20 @@ bool WindowedLoop::Open() {
     input->onFocus = [this](bool gained) {
         focused = gained;
         Engine::Audio::SetPaused(!gained);
+        // Back from the background the player finds the pause menu, not a game already running.
+        if (!gained) {
+            if (auto* menu = Orvane::Maplewick::UI::PauseMenu::Current())
+                if (!menu->IsOpen()) menu->Open();
+        }
     };
+    Orvane::Maplewick::UI::PauseMenu::quitAction = [this] { running = false; };
     input->onKey = [this](Engine::Key key) {
         switch (key) {
             case Engine::Key::Escape:
-                running = false;
+                if (!TogglePauseMenu()) running = false;
+                break;
+            case Engine::Key::Pause:
+                TogglePauseMenu();
                 break;
             case Engine::Key::Restart:
                 RestartScene();

@@ -74,6 +74,7 @@ bool RegisterLevelFile(const std::filesystem::path& contentDir, const std::files
         Engine::Log::Warning(problem.ToString());
     const std::string sceneName = LevelFileSceneName(file);
     levelsInfo->levels.push_back({Levels::LevelList::SceneNumFromFileName(file.filename().string()).value_or(0)});
+    levelsInfo->triedAlone = true;
     RegisterLevelScene(sceneName, file, label, levelsInfo);
     return true;
 }

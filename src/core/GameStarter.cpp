@@ -19,6 +19,11 @@ void GameStarter::Awake() {
 void GameStarter::LoadingScreen() {
     if (isDebug) Engine::PreferenceStore::SetInt("currentLevel", 1);
     int level = LevelManager::StoredLevel();
+    // Every level won: the last one plays again as a replay rather than the list cycling.
+    if (levelsInfo && levelsInfo->Count() > 0 && level > levelsInfo->Count()) {
+        level = levelsInfo->Count();
+        LevelManager::PlayNextAsReplay(level, true);
+    }
     const LevelData* entry = levelsInfo ? levelsInfo->EntryFor(level) : nullptr;
     if (!entry) {
         Engine::Log::Error("The level list is empty: nothing to load");

@@ -18,6 +18,13 @@ int LevelManager::StoredLevel() {
 
 void LevelManager::Awake() {
     _currentLevel = StoredLevel();
+    if (_pendingReplay > 0) {
+        _currentLevel = _pendingReplay;
+        _replaying = true;
+        _allPlayed = _pendingAllPlayed;
+        _pendingReplay = 0;
+        _pendingAllPlayed = false;
+    }
     CoreFramework::ServiceProvider::Initialize();
 }
 
@@ -27,18 +34,70 @@ void LevelManager::Leave() {
 }
 
 void LevelManager::OpenNextLevel() {
+    if (_replaying) {
+        // A replay goes back to where the player's run stands.
+        Leave();
+        OpenLevel(ReachedLevel());
+        return;
+    }
+    if (levelsInfo && !levelsInfo->triedAlone && levelsInfo->IsLastOfChapter(CurrentLevel()) && onChapterEnd &&
+        onChapterEnd())
+        return;
     Leave();
     OpenLevel(CurrentLevel() + 1);
 }
 
 void LevelManager::RestartLevel() {
     Restarting();
+    if (_replaying) PlayNextAsReplay(CurrentLevel(), _allPlayed);
     Leave();
     OpenLevel(CurrentLevel());
 }
 
 void LevelManager::OnLevelSuccess() {
+    if (_replaying) return;
     Engine::PreferenceStore::SetInt("currentLevel", std::min(CurrentLevel(), kMaxLevel - 1) + 1);
+}
+
+void LevelManager::PlayNextAsReplay(int levelNum, bool allPlayed) {
+    _pendingReplay = levelNum;
+    _pendingAllPlayed = allPlayed;
+}
+
+bool LevelManager::ReplayLevel(int levelNum) {
+    if (!levelsInfo || levelNum < 1 || levelNum > levelsInfo->Count()) return false;
+    const std::string name = SceneNameFor(levelNum);
+    if (name.empty() || !Engine::Runtime::CanBeLoaded(name)) return false;
+    PlayNextAsReplay(levelNum, _allPlayed);
+    Leave();
+    return Engine::Runtime::LoadScene(name);
+}
+
+int LevelManager::ReachedLevel() {
+    return Engine::PreferenceStore::GetInt("currentLevel", 1);
+}
+
+bool LevelManager::PlayFromMap(int levelNum) {
+    const int reached = ReachedLevel();
+    if (levelNum < reached) return ReplayLevel(levelNum);
+    if (levelNum != reached || !levelsInfo || levelNum > levelsInfo->Count()) return false;
+    _replaying = false;
+    Leave();
+    OpenLevel(levelNum);
+    return true;
+}
+
+bool LevelManager::ContinueAfterChapter() {
+    if (!levelsInfo || levelsInfo->ChapterIndexOf(CurrentLevel() + 1) < 0) return false;
+    Leave();
+    OpenLevel(CurrentLevel() + 1);
+    return true;
+}
+
+void LevelManager::StartOver() {
+    _replaying = false;
+    Leave();
+    OpenLevel(1);
 }
 
 std::string LevelManager::SceneNameFor(int levelNum) const {
@@ -47,6 +106,13 @@ std::string LevelManager::SceneNameFor(int levelNum) const {
 }
 
 void LevelManager::OpenLevel(int levelNum) {
+    // Past the last listed level nothing new is left: the last one plays again as a replay (its
+    // level map says more levels are coming) instead of the list starting over unannounced.
+    if (levelsInfo && levelsInfo->Count() > 0 && levelNum > levelsInfo->Count()) {
+        levelNum = levelsInfo->Count();
+        // A level tried on its own simply plays again; it has no map to show.
+        PlayNextAsReplay(levelNum, !levelsInfo->triedAlone);
+    }
     std::string name = SceneNameFor(levelNum);
     if (!name.empty() && Engine::Runtime::CanBeLoaded(name)) Engine::Runtime::LoadScene(name);
 }

@@ -1,10 +1,12 @@
 #pragma once
 // Knows the level being played, records a win and loads the next or the same level.
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "core/LevelsInfo.h"
 #include "core/Service.h"
+#include "core/StaticRegistry.h"
 #include "platform/Event.h"
 
 namespace Orvane::Maplewick {
@@ -34,9 +36,40 @@ public:
 
     void Awake() override;
 
+    // Replays and chapter ends (the level map and the chapter-complete screen).
+    /// Plays a won level again: its win pays its coins but is not stored. Numbers outside the
+    /// list are refused.
+    bool ReplayLevel(int levelNum);
+    /// A stop of the level map tapped: a won level replays, the level the run stands at opens
+    /// normally, a later one is refused (false).
+    bool PlayFromMap(int levelNum);
+    /// The level the player's run stands at (the next one to win).
+    static int ReachedLevel();
+    bool IsReplaying() const { return _replaying; }
+    /// True when every listed level is won; the last one is then loaded for replay.
+    bool AllPlayed() const { return _allPlayed; }
+    /// Called by OpenNextLevel instead of loading when the won level ends its chapter; true when
+    /// it took over (the chapter-complete screen).
+    std::function<bool()> onChapterEnd;
+    /// Opens the first level after the chapter just won; false when no chapter follows.
+    bool ContinueAfterChapter();
+    /// Erased progress: back to the first level.
+    void StartOver();
+    /// Before a level scene loads: that scene plays `levelNum` as a replay.
+    static void PlayNextAsReplay(int levelNum, bool allPlayed);
+
 private:
     void Leave();
     int _currentLevel = 1;
+    bool _replaying = false;
+    bool _allPlayed = false;
+    static inline int _pendingReplay = 0;
+    static inline bool _pendingAllPlayed = false;
+    static inline const bool _registered =
+        CoreFramework::StaticRegistry::Register("LevelManager::pendingReplay", CoreFramework::StaticScope::Process, [] {
+            _pendingReplay = 0;
+            _pendingAllPlayed = false;
+        });
 };
 
 }  // namespace Orvane::Maplewick

@@ -25,10 +25,13 @@ public:
     /// The chapters in play order; together they hold every level. Empty when the list was
     /// made by hand (tests): then all levels are one chapter.
     std::vector<ChapterData> chapters;
+    /// A level file tried on its own: there is no chapter to finish, so a win plays it again.
+    bool triedAlone = false;
 
     void Init() {
         levels = {};
         chapters = {};
+        triedAlone = false;
     }
     int Count() const { return static_cast<int>(levels.size()); }
     /// The entry that plays level `levelNum`. Past the end of the list the levels cycle from the

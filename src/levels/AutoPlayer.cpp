@@ -14,8 +14,10 @@
 #include "terrain/RootHead.h"
 #include "tree/Fruit.h"
 #include "tree/TreeManager.h"
+#include "ui/PauseMenu.h"
 #include "ui/Tutorial.h"
 #include "platform/Button.h"
+#include "platform/GameTime.h"
 #include "ui/WinScreen.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
@@ -53,7 +55,8 @@ bool NameHas(const std::string& name, const char* word) {
 }
 
 void CollectButtons(Engine::GameObject& obj, std::vector<Engine::Button*>& out) {
-    if (!obj.ActiveInHierarchy()) return;
+    // The shop's icon leads nowhere: the player goes on through the screen's own button.
+    if (!obj.ActiveInHierarchy() || obj.Name().rfind("Shop", 0) == 0) return;
     for (auto* b : obj.GetComponents<Engine::Button>())
         if (b->IsInteractable()) out.push_back(b);
     for (Engine::Transform* child : obj.GetTransform().Children()) CollectButtons(child->GetGameObject(), out);
@@ -248,12 +251,18 @@ void AutoPlayer::StartScene(LevelManager* manager) {
 void AutoPlayer::Pump(double gameTime) {
     const float dt = _lastTime < 0 ? 0.0f : static_cast<float>(std::max(0.0, gameTime - _lastTime));
     _lastTime = gameTime;
+    const double realTime = Engine::GameTime::UnscaledTime();
+    const float realDt = _lastRealTime < 0 ? 0.0f : static_cast<float>(std::max(0.0, realTime - _lastRealTime));
+    _lastRealTime = realTime;
     // A tap's release goes out one frame after its press.
     if (_releasePending) {
         _releasePending = false;
         PointerUp();
         return;
     }
+    _panelTime += realDt;
+    if (HandlePanel()) return;
+    _panelTime = 0;
 
     if (_sceneToken.expired()) {
         auto* manager = Engine::Runtime::FindObjectOfType<LevelManager>();
@@ -318,6 +327,31 @@ void AutoPlayer::Pump(double gameTime) {
         _phase = Phase::Pressing;
     }
     Drive(dt);
+}
+
+void AutoPlayer::PressButton(const Engine::Button& button) {
+    const Engine::Rect r = Engine::RectTransform::ScreenRectOf(button.GetGameObject());
+    PointerDown((r.min + r.max) * 0.5f);
+    _releasePending = true;
+}
+
+bool AutoPlayer::HandlePanel() {
+    auto* menu = UI::PauseMenu::Current();
+    if (!menu || !menu->IsOpen()) return false;
+    PointerUp();
+    if (_panelTime < _settings.winScreenDwell) return true;
+    std::vector<Engine::Button*> buttons;
+    CollectButtons(*menu->Shown(), buttons);
+    for (auto* b : buttons) {
+        const std::string& name = b->GetGameObject().Name();
+        if (!NameHas(name, "continue") && !NameHas(name, "resume")) continue;
+        PressButton(*b);
+        _panelTime = 0;
+        ++_panelPresses;
+        break;
+    }
+    // With no way on (the map after the last chapter) the player stays on the panel.
+    return true;
 }
 
 bool AutoPlayer::ReadIntroCards(float dt) {
@@ -487,9 +521,7 @@ void AutoPlayer::HandleEndScreen(bool won) {
     Engine::Button* button = FindScreenButton(won);
     if (button && _endTaps < kMaxButtonTaps) {
         ++_endTaps;
-        const Engine::Rect r = Engine::RectTransform::ScreenRectOf(button->GetGameObject());
-        PointerDown((r.min + r.max) * 0.5f);
-        _releasePending = true;
+        PressButton(*button);
         _sinceTap = 0;
         ++_buttonPresses;
         return;

@@ -5,6 +5,8 @@
 // drags the finger along a planned route at a human speed (never running further ahead of the
 // tip than the tip keeps up with), lets go when digging stops, taps the fruit in the mini game,
 // and presses the next-level button on the win screen or the restart button on the fail screen.
+// An open panel over the level (the chapter-complete screen, a pause menu the window opened) is
+// read and left by its continue or resume button.
 // The route comes from a plan provider, normally the route planner on the level's file.
 
 #include "levels/RoutePlanner.h"
@@ -82,6 +84,8 @@ public:
     // because the screen showed none.
     int ButtonPresses() const { return _buttonPresses; }
     int ManagerFallbacks() const { return _managerFallbacks; }
+    // Presses on a panel's continue or resume button.
+    int PanelPresses() const { return _panelPresses; }
     // Fruit taps in the current scene's mini game.
     int MiniGameTaps() const { return _miniGameTaps; }
     // Finger positions in world units since the last press (the test of a drag's shape).
@@ -99,6 +103,9 @@ private:
     void StartScene(LevelManager* manager);
     /// Reads an open introduction card and closes it with a tap; true while one is open.
     bool ReadIntroCards(float dt);
+    /// Reads an open panel over the level and leaves it by its continue or resume button; true
+    /// while one is open. Panels stop the game's clock, so this counts real time.
+    bool HandlePanel();
     void Drive(float dt);
     void BeginDrag();
     void HandleEndScreen(bool won);
@@ -111,6 +118,8 @@ private:
     Engine::Vec2 PointAt(float s) const;
     float Project(Engine::Vec2 p, float from, float to) const;
 
+    /// Presses the middle of a button; the release follows in the next frame.
+    void PressButton(const Engine::Button& button);
     void PointerDown(Engine::Vec2 screen);
     void PointerMove(Engine::Vec2 screen);
     void PointerUp();
@@ -163,7 +172,10 @@ private:
     int _lost = 0;
     int _buttonPresses = 0;
     int _managerFallbacks = 0;
+    int _panelPresses = 0;
     int _miniGameTaps = 0;
+    double _lastRealTime = -1;
+    float _panelTime = 0;  // real seconds the open panel has been read
     std::string _problem;
 };
 

@@ -126,7 +126,7 @@ inline constexpr Element kFailCause        {"FailCause",        {0.5f, 0.5f}, {4
 
 // Guides: an introduction card (a second card of the same level stands below the first), the
 // level tutorial's dimmed background, its hands and its line.
-inline constexpr Element kIntroCard        {"IntroCard",        {0.5f, 0.5f}, {440, 420}, {0, 0},     Fill{{0xFFFFFF, 0.97f}, 18, true}};
+inline constexpr Element kIntroCard        {"IntroCard",        {0.5f, 0.5f}, {440, 420}, {0, 0},     Fill{{0xFFFFFF}, 18, true}};
 inline constexpr float kIntroCardStep = 430;
 inline constexpr Element kIntroPicture     {"IntroPicture",     {0.5f, 1},    {240, 240}, {0, -20},   Fill{{0xFFFFFF}}};
 inline constexpr Element kIntroText        {"IntroText",        {0.5f, 0},    {400, 100}, {0, 50},    {}, Label{"", 26, kTextColor}};
@@ -145,6 +145,51 @@ inline constexpr Element kFeedbackWin      {"FeedbackWin",      {0.5f, 0.5f}, {4
 inline constexpr Element kLevelProblem     {"LevelProblem",     {0.5f, 0.5f}, {500, 400}, {0, 0},     kCard};
 inline constexpr Label kLevelProblemText   {"", 20, kTextColor};
 inline constexpr ButtonElement kSkipLevelButton {{"SkipLevelButton", {0.5f, 0}, {320, 96}, {0, 120}}, "Skip level", kPrimary};
+
+// Tree shop: its icon button on the start and win screens (under the coins, clear of the pause
+// and gear buttons), and its panel over everything.
+inline constexpr Element kShopOpenButton   {"ShopOpenButton",   {1, 1},       {84, 84},   {-20, -100}, Fill{{0xFFFFFF, 0.92f}, 20, true}};
+inline constexpr Element kShopIcon         {"ShopIcon",         {0.5f, 0.5f}, {64, 64},   {0, 0}};
+inline constexpr Element kShopPanel        {"ShopPanel",        {0.5f, 0.5f}, {480, 620}, {0, 0},     kCard};
+inline constexpr Element kShopTitle        {"ShopTitle",        {0.5f, 1},    {400, 70},  {0, -20},   {}, Label{"Tree shop", 42, kTextColor}};
+inline constexpr Element kShopTreeApple    {"ShopTreeApple",    {0.5f, 1},    {180, 180}, {-100, -100}, Fill{{0xF4F1E8}, 18, true}};
+inline constexpr Element kShopTreeOrange   {"ShopTreeOrange",   {0.5f, 1},    {180, 180}, {100, -100},  Fill{{0xF4F1E8}, 18, true}};
+inline constexpr Element kShopTreePear     {"ShopTreePear",     {0.5f, 1},    {180, 180}, {-100, -295}, Fill{{0xF4F1E8}, 18, true}};
+inline constexpr Element kShopTreeCherry   {"ShopTreeCherry",   {0.5f, 1},    {180, 180}, {100, -295},  Fill{{0xF4F1E8}, 18, true}};
+inline constexpr ButtonElement kShopBuyButton   {{"ShopBuyButton",   {0.5f, 0}, {200, 80}, {-110, 30}}, "Unlock", kPrimary};
+inline constexpr ButtonElement kShopCloseButton {{"ShopCloseButton", {0.5f, 0}, {200, 80}, {110, 30}},  "Close", kSecondary};
+
+// Menus: the HUD's pause and gear buttons, the pause menu, settings, level map and chapter end.
+inline constexpr Paint kDanger{0xE94F37};
+inline constexpr Element kPauseButton      {"PauseButton",      {0, 1},       {64, 64},   {20, -96},  Fill{{0xFFFFFF, 0}, 0, true}};
+inline constexpr Element kGearButton       {"GearButton",       {0, 1},       {64, 64},   {96, -96},  Fill{{0xFFFFFF, 0}, 0, true}};
+inline constexpr Element kMenuDim          {"MenuDim",          {0.5f, 0.5f}, {2400, 3200}, {0, 0},   Fill{{0x2D3436, 0.55f}, 0, true}};
+inline constexpr Element kMenuCard         {"MenuCard",         {0.5f, 0.5f}, {460, 700}, {0, 0},     kCard};
+inline constexpr Element kMenuTitle        {"MenuTitle",        {0.5f, 1},    {420, 80},  {0, -20},   {}, Label{"", 44, kTextColor}};
+// Menu buttons stand in a column under the title, kMenuRowStep apart.
+inline constexpr ButtonElement kMenuButton {{"MenuButton", {0.5f, 1}, {340, 80}, {0, -115}}, "", kPrimary};
+inline constexpr float kMenuRowStep = 96;
+inline constexpr Element kVibrationIcon    {"VibrationButton",  {0.5f, 1},    {80, 80},   {-120, -307}, Fill{{0xFFFFFF, 1}, 16, true}};
+inline constexpr Element kVibrationLabel   {"VibrationLabel",   {0.5f, 1},    {220, 80},  {40, -307}, {}, Label{"Vibration", 34, kTextColor, Engine::TextAnchor::MiddleLeft}};
+inline constexpr Element kResetQuestion    {"ResetQuestion",    {0.5f, 0.5f}, {440, 320}, {0, 0},     Fill{{0xFFFFFF, 1}, 16, true}, Label{"", 30, kTextColor}};
+inline constexpr Element kResetQuestionText{"ResetQuestionText",{0.5f, 1},    {400, 110}, {0, -20},   {}, Label{"Erase all progress?\nThis cannot be undone.", 30, kTextColor}};
+inline constexpr ButtonElement kResetYes   {{"ResetYes", {0.5f, 0}, {180, 80}, {-100, 40}}, "Erase", kDanger};
+inline constexpr ButtonElement kResetNo    {{"ResetNo",  {0.5f, 0}, {180, 80}, {100, 40}},  "Keep", kSecondary};
+// The level map: stops snake across kMapColumns columns from the top of the card.
+inline constexpr Element kMapStop          {"MapStop",          {0.5f, 1},    {84, 84},   {0, -130},  Fill{{0xB2BEC3}, -1, true}, Label{"", 36, Paint{0xFFFFFF}}};
+inline constexpr Element kMapWonMark       {"MapWonMark",       {1, 1},       {44, 44},   {14, 14}};
+inline constexpr Element kMapPathDot       {"MapPathDot",       {0.5f, 1},    {14, 14},   {0, -165},  Fill{{0x2D3436, 0.35f}, -1}};
+inline constexpr int kMapColumns = 3;
+inline constexpr Xy kMapStep{130, 112};
+inline constexpr Element kMapMoreComing    {"MapMoreComing",    {0.5f, 0},    {420, 70},  {0, 130},   {}, Label{"More levels are coming soon!\nReplay any level you like.", 26, kTextColor}};
+inline constexpr ButtonElement kMapBack    {{"MapBack", {0.5f, 0}, {260, 80}, {0, 30}}, "Back", kSecondary};
+// The chapter-complete screen: a row of collected flowers over the summary.
+inline constexpr Element kChapterFlower    {"ChapterFlower",    {0.5f, 1},    {96, 96},   {-150, -130}};
+inline constexpr Xy kChapterFlowerStep{100, 104};
+inline constexpr int kChapterFlowerColumns = 4;
+inline constexpr Element kChapterSummary   {"ChapterSummary",   {0.5f, 0.5f}, {420, 120}, {0, -60},   {}, Label{"", 28, kTextColor}};
+inline constexpr ButtonElement kChapterContinue {{"ChapterContinue", {0.5f, 0}, {340, 80}, {0, 126}}, "Continue", kPrimary};
+inline constexpr ButtonElement kChapterMap      {{"ChapterMap",      {0.5f, 0}, {340, 80}, {0, 30}},  "Level map", kSecondary};
 
 // The boot scene's title card.
 inline constexpr Element kTitle            {"Title",            {0.5f, 0.5f}, {520, 110}, {0, 90},    {}, Label{"Maplewick", 84, kTextColor}};

@@ -8,6 +8,7 @@
 #include "platform/Canvas.h"
 #include "platform/Image.h"
 #include "platform/RectTransform.h"
+#include "ui/RestartButton.h"
 
 namespace Orvane::Maplewick::Levels {
 using namespace HudLayout;
@@ -51,7 +52,10 @@ HudHandles HudStep::Build(Engine::Scene& scene, const SpineHandles& spine) {
     hud.miniGameHint->miniGameTutorial = hint;
 
     Engine::GameObject* play = Stretch(spine.playScreen);
-    hud.restartButton = PlaceButton(scene, play, kRestartButton, [levels] { levels->RestartLevel(); });
+    hud.restartButton = PlaceButton(scene, play, kRestartButton, [] {});
+    auto* restart = hud.restartButton->GetGameObject().AddComponent<RestartButton>();
+    hud.restartButton->onClick.Clear();
+    hud.restartButton->onClick.Add(restart, &RestartButton::SendRestartEvent);
 
     Engine::GameObject* win = Stretch(spine.winScreen);
     Engine::GameObject* winCard = hud.winCard = Place(scene, win, kWinCard);

@@ -4,6 +4,7 @@
 #include "levels/HudLayout.h"
 #include "platform/Image.h"
 #include "platform/RectTransform.h"
+#include "ui/Tutorial.h"
 
 namespace Orvane::Maplewick::Levels {
 using namespace HudLayout;
@@ -33,7 +34,8 @@ const char* IntroStep::Line(IntroImageKind kind) {
     return "";
 }
 
-IntroHandles IntroStep::Build(Engine::Scene& scene, const LevelDefinition& level, const SpineHandles& spine) {
+IntroHandles IntroStep::Build(Engine::Scene& scene, const LevelDefinition& level, const SpineHandles& spine,
+                              const GuideHandles& guide) {
     IntroHandles handles;
     if (level.introImages.empty()) return handles;
     scene.CreateObject("UnlockManager")->AddComponent<UnlockManager>();
@@ -60,6 +62,7 @@ IntroHandles IntroStep::Build(Engine::Scene& scene, const LevelDefinition& level
         unlock->_unlockItemImage = cardObj->GetComponent<Engine::Image>();
         handles.unlocks.push_back(unlock);
     }
+    if (guide.tutorial) guide.tutorial->introCards = handles.unlocks;
     return handles;
 }
 

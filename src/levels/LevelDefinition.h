@@ -149,8 +149,8 @@ struct FruitDefinition {
 };
 
 struct TreeDefinition {
-    TreeKind kind = TreeKind::Apple;
-    float targetScale = 1.0f;  // uniform local scale of the grown tree
+    std::optional<TreeKind> kind;  // none: the tree the player picked in the shop
+    float targetScale = 1.0f;      // uniform local scale of the grown tree
     std::vector<FruitDefinition> fruit;
 };
 

@@ -497,7 +497,10 @@ private:
     void ParseTree(const json& j, const std::string& path, TreeDefinition& tree) {
         if (!r_.ExpectObject(j, path)) return;
         r_.KnownKeys(j, path, {"kind", "targetScale", "fruit"});
-        r_.Enum(j, "kind", path, kTreeNames, tree.kind, true);
+        if (j.contains("kind")) {
+            TreeKind kind = TreeKind::Apple;
+            if (r_.Enum(j, "kind", path, kTreeNames, kind, true)) tree.kind = kind;
+        }
         r_.Float(j, "targetScale", path, tree.targetScale, false, Range{0.0, 10.0, true, false});
         // The mini game ends with the last fruit, so a tree without fruit never ends the level.
         const json* arr =

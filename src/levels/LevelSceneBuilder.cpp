@@ -9,6 +9,7 @@
 #include "levels/HudLayout.h"
 #include "levels/GuideStep.h"
 #include "levels/HudStep.h"
+#include "levels/MenusStep.h"
 #include "levels/IntroStep.h"
 #include "levels/PlayManagersStep.h"
 #include "levels/RewardScreensStep.h"
@@ -16,6 +17,7 @@
 #include "levels/RootsStep.h"
 #include "levels/SealStep.h"
 #include "levels/SeedBarStep.h"
+#include "levels/ShopStep.h"
 #include "levels/SoilStep.h"
 #include "levels/TreeStep.h"
 #include "platform/Canvas.h"
@@ -30,6 +32,7 @@ void LevelSceneBuilder::BuildLevel(Engine::Scene& scene, const LevelDefinition& 
                                    std::shared_ptr<LevelsInfo> levelsInfo) {
     const SpineHandles spine = SpineStep::Build(scene, std::move(levelsInfo));
     const HudHandles hud = HudStep::Build(scene, spine);
+    ShopStep::Build(scene, spine);
     const CameraRigHandles rig = CameraRigStep::Build(scene, level, spine);
     SoilStep::Build(scene, level);
     const HazardHandles hazards = HazardsStep::Build(scene, level);
@@ -45,8 +48,9 @@ void LevelSceneBuilder::BuildLevel(Engine::Scene& scene, const LevelDefinition& 
     RewardScreensStep::Build(scene, spine, hud);
     PoolerStep::Build(scene);
     DecorationStep::Build(scene, level, spine, roots);
-    GuideStep::Build(scene, level, spine, hud);
-    IntroStep::Build(scene, level, spine);
+    const GuideHandles guide = GuideStep::Build(scene, level, spine, hud);
+    IntroStep::Build(scene, level, spine, guide);
+    MenusStep::Build(scene, spine);
 }
 
 void LevelSceneBuilder::BuildTree(Engine::Scene& scene, const TreeDefinition& tree, const PotDefinition& pot) {
@@ -58,6 +62,7 @@ void LevelSceneBuilder::BuildRefusedLevel(Engine::Scene& scene, std::shared_ptr<
     const SpineHandles spine = SpineStep::Build(scene, std::move(levelsInfo));
     const HudHandles hud = HudStep::Build(scene, spine);
     HudStep::BuildProblemCard(scene, spine, hud, problems);
+    MenusStep::Build(scene, spine);
 }
 
 void LevelSceneBuilder::BuildBoot(Engine::Scene& scene, std::shared_ptr<LevelsInfo> levelsInfo, bool isDebug) {

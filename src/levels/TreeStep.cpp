@@ -2,6 +2,7 @@
 
 #include "levels/HudLayout.h"
 #include "core/GameNames.h"
+#include "economy/ShopManager.h"
 #include "platform/Image.h"
 #include "platform/Material.h"
 #include "platform/MeshRenderer.h"
@@ -42,7 +43,9 @@ void TreeStep::BuildTree(Engine::Scene& scene, const TreeDefinition& tree, const
     TreeBuilder::Setup setup;
     setup.position = {pot.position.x, pot.position.y, 0};
     setup.targetScale = tree.targetScale;
-    setup.fruitColor = Engine::Color::FromHex(kFruitColors[static_cast<int>(tree.kind) & 3]);
+    // A level that names no kind grows the player's pick from the shop.
+    const TreeKind kind = tree.kind.value_or(static_cast<TreeKind>(ShopManager::TreeForLevel()));
+    setup.fruitColor = Engine::Color::FromHex(kFruitColors[static_cast<int>(kind) & 3]);
     for (const FruitDefinition& f : tree.fruit) setup.fruit.push_back({{f.offset.x, f.offset.y, 0}, f.scaleSize});
     TreeBuilder::Build(scene, setup);
 }

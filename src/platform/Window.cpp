@@ -144,6 +144,9 @@ void Window::HandleEvent(const SDL_Event& event, WindowEventSink& sink) {
                 case SDLK_F11:
                     sink.OnKey(Key::Fullscreen);
                     break;
+                case SDLK_p:
+                    sink.OnKey(Key::Pause);
+                    break;
                 default:
                     break;
             }

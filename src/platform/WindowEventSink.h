@@ -20,7 +20,7 @@ struct PointerEvent {
     glm::vec2 position{0.0f};
 };
 
-enum class Key { Escape, Restart, Fullscreen };
+enum class Key { Escape, Restart, Fullscreen, Pause };
 
 /// Receives what the window's event pump translated; the engine's input state implements it.
 class WindowEventSink {

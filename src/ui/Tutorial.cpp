@@ -1,6 +1,7 @@
 #include "ui/Tutorial.h"
 
 #include "core/FunctionDelayUtility.h"
+#include "economy/ItemUnlock.h"
 #include "game/GameManager.h"
 #include "input/PrimaryPointer.h"
 #include "platform/GameObject.h"
@@ -39,8 +40,19 @@ void Tutorial::HideWaterHands(bool firstWater, bool finishWater) {
     if (finishWaterHand) finishWaterHand->SetActive(finishWater);
 }
 
+bool Tutorial::CardHasThePointer(bool held) {
+    for (const ItemUnlock* card : introCards)
+        if (card && card->IsShowing()) return _cardPress = true;
+    // A card closes at a press, before or after this update; that press and its release are the
+    // card's, whichever came first.
+    if (!_cardPress) return false;
+    if (!held) _cardPress = false;
+    return true;
+}
+
 void Tutorial::Update() {
     const Input::PrimaryPointer pointer = Input::PrimaryPointer::Current();
+    if (CardHasThePointer(pointer.held)) return;
     if (!isFirstTap && pointer.released) {
         isFirstTap = true;
         return;

@@ -2,7 +2,11 @@
 // The level tutorial: a hand over a dimmed screen until the player starts dragging, then a hand
 // at the first water pool, then one at the finishing water once a pool has been drunk. While it
 // lives the game manager's tutorial flag is up, so the root tip moves the hands on.
+#include <vector>
+
 #include "core/SingletonMono.h"
+
+class ItemUnlock;
 
 namespace Engine {
 class GameObject;
@@ -19,6 +23,8 @@ public:
     Engine::GameObject* background = nullptr;
     Engine::GameObject* firstWaterHand = nullptr;
     Engine::GameObject* finishWaterHand = nullptr;
+    /// The level's intro cards: a tap that closes one is not the player's first drag.
+    std::vector<ItemUnlock*> introCards;
     /// The intro still waits to start its animation.
     bool isTutorial = true;
     /// The first release of the pointer has happened.
@@ -40,7 +46,11 @@ protected:
     void InstanceInit() override;
 
 private:
+    /// An intro card is open, or the press that closed one is not yet released.
+    bool CardHasThePointer(bool held);
+
     bool _isWaterAbsorbed = false;
+    bool _cardPress = false;
 };
 
 }  // namespace Orvane::Maplewick::UI

@@ -96,18 +96,19 @@ TEST_F(GameFlowTest, ATapBeforeTheAutomaticSwitchStartsDiggingAndTheSwitchStillF
     EXPECT_NE(GameManager::CurrentState(), first);  // a second DiggingState replaced the first
 }
 
-TEST_F(GameFlowTest, LevelsPastTheEndOfTheListCycleAndMissingScenesAreNotLoaded) {
+TEST_F(GameFlowTest, LevelsPastTheEndOfTheListReplayTheLastAndMissingScenesAreNotLoaded) {
     auto info = RegisterLevels({1, 2});
     PreferenceStore::SetInt("currentLevel", 3);
     Runtime::LoadSceneNow("Boot");
     StepSeconds(2.1);
-    EXPECT_EQ(Runtime::ActiveScene().Name(), "Scene1");  // level 3 of a two-level list plays level 1's scene
+    EXPECT_EQ(Runtime::ActiveScene().Name(), "Scene2");  // every level won: the last one, not level 1 again
     Step();
-    EXPECT_EQ(Levels().CurrentLevel(), 3);
+    EXPECT_EQ(Levels().CurrentLevel(), 2);
+    EXPECT_TRUE(Levels().IsReplaying());
     info->levels.push_back({99});  // listed, but no such scene
     Levels().OpenLevel(3);
     Step();
-    EXPECT_EQ(Runtime::ActiveScene().Name(), "Scene1");
+    EXPECT_EQ(Runtime::ActiveScene().Name(), "Scene2");
 }
 
 // A stored level outside 1..kMaxLevel (edited by hand, damaged) is brought inside on reading,

@@ -39,6 +39,7 @@ protected:
         info = std::make_shared<LevelsInfo>();
         const auto nums = list.list->SceneNums();
         for (int n : nums) info->levels.push_back({n});
+        for (const auto& c : list.list->Chapters()) info->chapters.push_back({c.title, c.firstLevel, c.levelCount});
         for (int n : nums) {
             auto loaded = LevelLoader::FromFile(dir / LevelList::SceneFileName(n), LevelList::SceneFileName(n));
             EXPECT_TRUE(loaded.Ok()) << n;
@@ -60,13 +61,14 @@ protected:
         Runtime::SetInputSource(player);
     }
 
-    // Steps until `done` holds or `seconds` of game time have passed; true when it held. While
+    // Steps until `done` holds or `seconds` have passed (of real time: a panel over the level
+    // holds the game's clock); true when it held. While
     // the finger drags, records how far it got from the input follower (the steering input
     // ends a drag whose finger runs more than 1.5 perception radii away).
     template <class F>
     bool RunUntil(F done, double seconds) {
-        const double end = Now() + seconds;
-        while (Now() < end) {
+        const double end = RealNow() + seconds;
+        while (RealNow() < end) {
             Runtime::Step(kFrame);
             if (player->CurrentPhase() == AutoPlayer::Phase::Dragging && !player->FingerTrail().empty()) {
                 if (auto* input = Input::InputController::Current(); input && input->inputFollower) {
@@ -127,10 +129,23 @@ TEST_F(LevelAutoPlayTest, EveryShippedLevelIsWonThroughThePointer) {
         for (size_t k = 1; k < trail.size(); ++k)
             fastest = std::max(fastest, glm::length(trail[k] - trail[k - 1]) / kFrame);
         EXPECT_LE(fastest, player->GetSettings().dragSpeed * 2.0f + 1e-3f);
-        // The win screen's button loads the next level.
-        const std::string next = "Scene" + std::to_string(nums[(i + 1) % nums.size()]);
-        EXPECT_TRUE(
-            RunUntil([&] { return Runtime::ActiveScene().Name() == next && player->SceneName() == next; }, 10.0));
+        // The win screen's button loads the next level; a chapter's last level shows the
+        // chapter-complete screen first, whose continue button goes on into the next chapter or,
+        // after the last one, to the map that says more levels are coming.
+        const int level = static_cast<int>(i) + 1;
+        if (info->IsLastOfChapter(level)) {
+            EXPECT_TRUE(RunUntil([] { return ShownPanel() == "ChapterComplete"; }, 10.0));
+        }
+        if (i + 1 < nums.size()) {
+            const std::string next = "Scene" + std::to_string(nums[i + 1]);
+            EXPECT_TRUE(
+                RunUntil([&] { return Runtime::ActiveScene().Name() == next && player->SceneName() == next; }, 10.0));
+        } else {
+            EXPECT_TRUE(RunUntil([] { return ShownPanel() == "LevelMap"; }, 10.0));
+            RunUntil([] { return false; }, 3.0);
+            EXPECT_EQ(Runtime::ActiveScene().Name(), scene) << "the list must not start over";
+            EXPECT_EQ(PreferenceStore::GetInt("currentLevel", 0), level + 1);
+        }
         EXPECT_EQ(player->ManagerFallbacks(), 0);
     }
     for (const auto& line : log.Lines()) EXPECT_NE(line.level, LogLevel::Error) << line.text;

@@ -83,11 +83,11 @@ TEST(ChaptersTest, EachNewElementIsIntroducedWhereItFirstAppears) {
         {IntroImageKind::SecondRoot, [](const LevelDefinition& L) { return L.roots.size() >= 2; }},
         {IntroImageKind::Rocks, [](const LevelDefinition& L) { return !L.rocks.empty(); }},
         {IntroImageKind::PlantTrap, [](const LevelDefinition& L) { return !L.plantTraps.empty(); }},
-        // Explained where it first takes more than one pool to turn green.
+        // Every level seals its finishing water until the marker is green, so the first explains it.
         {IntroImageKind::WaterMarker,
          [](const LevelDefinition& L) {
-             return std::count_if(L.pools.begin(), L.pools.end(),
-                                  [](const auto& p) { return p.kind == LiquidKind::Water; }) >= 2;
+             return std::all_of(L.roots.begin(), L.roots.end(),
+                                [&](const RootDefinition& r) { return LevelRouteCheck::RequiredWater(L, r) >= 1; });
          }},
     };
     for (const auto& [kind, present] : element) {

@@ -37,6 +37,7 @@ TEST_F(RewardLoopTest, TheChapterStoresTheRewardsOfEveryWinAndOpensThePuzzleWhen
     const auto nums = list.list->SceneNums();
     std::map<int, LevelDefinition> levels;
     for (int n : nums) info->levels.push_back({n});
+    for (const auto& c : list.list->Chapters()) info->chapters.push_back({c.title, c.firstLevel, c.levelCount});
     for (int n : nums) {
         auto loaded = LevelLoader::FromFile(dir / LevelList::SceneFileName(n), LevelList::SceneFileName(n));
         ASSERT_TRUE(loaded.Ok()) << n;
@@ -104,11 +105,14 @@ TEST_F(RewardLoopTest, TheChapterStoresTheRewardsOfEveryWinAndOpensThePuzzleWhen
         EXPECT_EQ(Key("SecondSeedUnlock"), storedSeeds >= 2 ? 1 : 0);
         EXPECT_EQ(Key("ThirdSeedUnlock"), storedSeeds >= 3 ? 1 : 0);
         EXPECT_EQ(Key("currentLevel"), static_cast<int>(i) + 2);
-        // On to the next scene, watching for the puzzle on the way.
-        const std::string next = "Scene" + std::to_string(nums[(i + 1) % nums.size()]);
-        const double leave = Now() + 20;
-        while (Now() < leave && !(Runtime::ActiveScene().Name() == next && player->SceneName() == next &&
-                                  player->CurrentPhase() != AutoPlayer::Phase::Won)) {
+        // On to the next scene (after the last level the map stays up), watching for the puzzle
+        // on the way. Real time: the chapter-complete screen holds the game's clock.
+        const bool last = i + 1 == nums.size();
+        const std::string next = last ? Runtime::ActiveScene().Name() : "Scene" + std::to_string(nums[i + 1]);
+        const double leave = RealNow() + 20;
+        while (RealNow() < leave && !(last ? ShownPanel() == "LevelMap"
+                                           : Runtime::ActiveScene().Name() == next && player->SceneName() == next &&
+                                                 player->CurrentPhase() != AutoPlayer::Phase::Won)) {
             Runtime::Step(1.0f / 30.0f);
             for (auto* screen : Runtime::FindObjectsOfType<UI::PuzzleScreen>())
                 if (screen->GetGameObject().ActiveInHierarchy()) puzzles.insert(static_cast<int>(i) + 1);

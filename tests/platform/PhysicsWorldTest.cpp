@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "TestHarness.h"
 #include "core/GameNames.h"
 #include "platform/BoxCollider.h"
@@ -301,4 +303,61 @@ TEST_F(PhysicsWorldTest, HandlersMayRemoveBodiesAtOnce) {
     Physics(10);  // the world goes on stepping with the new body, which falls
     ASSERT_NE(made, nullptr);
     EXPECT_LT(made->GetTransform().Position().y, -0.1f);
+}
+
+// Poses are only re-read when a transform changed: every kind of change up the chain (the
+// parent moving, turning or scaling, a new parent, no parent) must still reach the collider.
+TEST_F(PhysicsWorldTest, ACollidersPoseFollowsEveryChangeUpItsParentChain) {
+    GameObject* grand = Runtime::CreateObject("grand");
+    GameObject* parent = Runtime::CreateObject("parent");
+    GameObject* other = Runtime::CreateObject("other");
+    parent->GetTransform().SetParent(&grand->GetTransform());
+    GameObject* box = Box({5, 0, 0}, {1, 4, 1});
+    box->GetTransform().SetParent(&parent->GetTransform());
+    auto hitAt = [&] {
+        Physics(1);
+        RaycastHit hit;
+        return World().Raycast(Vec2(0, 0), Vec2(1, 0), 100, PhysicsLayers::kAll, &hit) ? hit.distance : -1.0f;
+    };
+    EXPECT_NEAR(hitAt(), 4.5f, 1e-3f);
+    EXPECT_NEAR(hitAt(), 4.5f, 1e-3f);  // nothing changed
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+        float distance;
+    } steps[] = {
+        {"grandparent moves",
+         [&] {
+             grand->GetTransform().SetLocalPosition({2, 0, 0});
+         },
+         6.5f},
+        {"parent turns half round",
+         [&] {
+             parent->GetTransform().SetLocalEulerAngles({0, 0, 180});
+         },
+         -1.0f},
+        {"parent turns back",
+         [&] {
+             parent->GetTransform().SetLocalEulerAngles({0, 0, 0});
+         },
+         6.5f},
+        {"grandparent scales",
+         [&] {
+             grand->GetTransform().SetLocalScale({2, 1, 1});
+         },
+         11.0f},
+        {"new parent elsewhere",
+         [&] {
+             other->GetTransform().SetPosition({-3, 0, 0});
+             parent->GetTransform().SetParent(&other->GetTransform(), false);
+         },
+         1.5f},
+        {"parent back at the root", [&] { parent->GetTransform().SetParent(nullptr, false); }, 4.5f},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.change);
+        s.apply();
+        Runtime::Step(0.0f);
+        EXPECT_NEAR(hitAt(), s.distance, 1e-3f);
+    }
 }

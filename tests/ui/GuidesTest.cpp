@@ -86,6 +86,34 @@ TEST_F(TutorialTest, ASecondReleaseBeforeTheAnimationSkipsItForGood) {
     EXPECT_FALSE(t->Animator()->Enabled());
 }
 
+// On the first level an intro card opens over the tutorial: the press that closes it, held as
+// long as a reading player may, neither dismisses the hand nor counts as the first release.
+TEST_F(TutorialTest, ThePressThatClosesAnIntroCardIsNotTheFirstDrag) {
+    Tutorial* t = Make(2);
+    GameObject* card = Runtime::CreateObject("Card");
+    auto* image = card->AddComponent<Image>();
+    card->SetActive(false);
+    auto* unlock = Runtime::CreateObject("ItemUnlock")->AddComponent<ItemUnlock>();
+    unlock->unlockImageType = UnlockImageType::WaterMarker;
+    unlock->_unlockItemImage = image;
+    t->introCards = {unlock};
+    StepSeconds(2.5);  // the card is up and the hand's animation has started
+    ASSERT_TRUE(unlock->IsShowing());
+    input->Press(Now(), {270, 480});
+    StepSeconds(0.5);
+    EXPECT_FALSE(unlock->IsShowing());
+    EXPECT_TRUE(background->ActiveSelf());
+    input->Release(Now(), {270, 480});
+    Step(2);
+    EXPECT_FALSE(t->isFirstTap);
+    EXPECT_FALSE(t->IntroDismissed());
+    // The player's own drag then dismisses the intro as usual.
+    input->Press(Now(), {270, 480});
+    Step(2);
+    EXPECT_TRUE(t->IntroDismissed());
+    EXPECT_FALSE(background->ActiveSelf());
+}
+
 TEST_F(TutorialTest, LeavingTheLevelLowersTheTutorialFlag) {
     Tutorial* t = Make(2);
     ASSERT_TRUE(GameManager::isTutorial);

@@ -1,0 +1,65 @@
+#pragma once
+// The tree shop's panel: picks one of the four trees and unlocks it with the buy button. An
+// unlock is free (the wallet is never touched) and is one preference int per tree.
+#include <string>
+
+#include "economy/TreeType.h"
+#include "platform/Component.h"
+
+namespace Engine {
+class Button;
+}
+
+class ShopManager : public Engine::Component {
+public:
+    // Preference keys, 1 = unlocked.
+    static constexpr const char* kAppleKey = "AppleUnlock";
+    static constexpr const char* kOrangeKey = "OrangeUnlock";
+    static constexpr const char* kPearKey = "PearUnlock";
+    static constexpr const char* kCherryKey = "CherryUnlock";
+    /// The tree last selected among the unlocked ones, which a level without its own kind grows.
+    static constexpr const char* kChosenTreeKey = "ShopTree";
+
+    Engine::Button* _appleTree = nullptr;
+    Engine::Button* _orangeTree = nullptr;
+    Engine::Button* _pearTree = nullptr;
+    Engine::Button* _cherryTree = nullptr;
+    Engine::Button* _buyButton = nullptr;
+    /// Sprite an unlocked apple's button shows; the other trees have their own.
+    std::string _unlockedImage;
+    std::string _orangeUnlockedImage, _pearUnlockedImage, _cherryUnlockedImage;
+
+    TreeType treeType = TreeType::Apple;
+
+    void Start() override;
+
+    bool IsAppleUnlocked();
+    void SetAppleUnlocked(bool unlocked);
+    bool IsOrangeUnlocked();
+    void SetOrangeUnlocked(bool unlocked);
+    bool IsPearUnlocked();
+    void SetPearUnlocked(bool unlocked);
+    bool IsCherryUnlocked();
+    void SetCherryUnlocked(bool unlocked);
+
+    void ListenButtonEvents();
+    void OnClickAppleTree();
+    void OnClickOrangeTree();
+    void OnClickPearTree();
+    void OnClickCherryTree();
+    void OnClickBuyButton();
+    void SetButtonInteractable(bool isInteractable);
+
+    static bool IsUnlocked(TreeType tree);
+    /// The tree a level that names no kind grows: the last selected unlocked tree, else the first
+    /// unlocked one, else the apple.
+    static TreeType TreeForLevel();
+
+private:
+    Engine::Button* ButtonOf(TreeType tree) const;
+    const std::string& UnlockedImageOf(TreeType tree) const;
+    bool ReadUnlocked(TreeType tree);
+    void WriteUnlocked(TreeType tree, bool unlocked);
+    void Select(TreeType tree);
+    void ShowUnlockedSprite(TreeType tree);
+};

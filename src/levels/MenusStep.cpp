@@ -1,0 +1,204 @@
+#include "levels/MenusStep.h"
+
+#include <string>
+
+#include "levels/HudLayout.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/RectTransform.h"
+#include "ui/VibrationButton.h"
+
+namespace Orvane::Maplewick::Levels {
+using namespace HudLayout;
+
+namespace {
+
+Element Named(Element element, const char* name, Xy offset = {}) {
+    element.name = name;
+    element.position = {element.position.x + offset.x, element.position.y + offset.y};
+    return element;
+}
+
+ButtonElement Row(const char* name, const char* caption, int row, Paint color = kPrimary) {
+    ButtonElement b = kMenuButton;
+    b.box.name = name;
+    b.caption = caption;
+    b.color = color;
+    b.box.position.y -= kMenuRowStep * static_cast<float>(row);
+    return b;
+}
+
+Engine::GameObject* IconButton(Engine::Scene& scene, Engine::GameObject* parent, const Element& element,
+                               const char* sprite, std::function<void()> action) {
+    Engine::GameObject* obj = Place(scene, parent, element);
+    if (sprite) {
+        auto* image = obj->GetComponent<Engine::Image>();
+        image->SetSprite(sprite);
+        image->color = Engine::Color::FromHex(0xFFFFFF);
+    }
+    auto* button = obj->AddComponent<Engine::Button>();
+    if (action) button->onClick.Add(button, std::move(action));
+    return obj;
+}
+
+Engine::Text* CaptionOf(Engine::Button* button) {
+    return button->GetGameObject().GetComponentInChildren<Engine::Text>(true);
+}
+
+/// A dimmed full-screen panel with its card and title; hidden until the menu shows it.
+Engine::GameObject* Panel(Engine::Scene& scene, Engine::GameObject* overlay, UI::PauseMenu* menu, const char* name,
+                          const char* title, Engine::Text** titleText = nullptr) {
+    Engine::GameObject* panel = Place(scene, overlay, Named(kMenuDim, name));
+    Engine::GameObject* card = Place(scene, panel, kMenuCard);
+    Engine::GameObject* heading = Place(scene, card, kMenuTitle);
+    auto* text = heading->GetComponent<Engine::Text>();
+    text->SetText(title);
+    if (titleText) *titleText = text;
+    panel->SetActive(false);
+    menu->panels.push_back(panel);
+    return panel;
+}
+
+Engine::GameObject* CardOf(Engine::GameObject* panel) {
+    return &panel->GetTransform().GetChild(0)->GetGameObject();
+}
+
+}  // namespace
+
+MenuHandles MenusStep::Build(Engine::Scene& scene, const SpineHandles& spine) {
+    MenuHandles h;
+    LevelManager* levels = spine.levels;
+    // The HUD buttons come first so the panels draw over them.
+    Engine::GameObject* pauseButton = IconButton(scene, spine.canvas, kPauseButton, "Art/UI/Pause.svg", {});
+    Engine::GameObject* gearButton = IconButton(scene, spine.canvas, kGearButton, "Art/UI/Gear.svg", {});
+    Engine::GameObject* overlay = scene.CreateObject("Menus");
+    overlay->GetTransform().SetParent(&spine.canvas->GetTransform(), false);
+    overlay->AddComponent<Engine::RectTransform>()->StretchToParent();
+    h.menu = overlay->AddComponent<UI::PauseMenu>();
+    UI::PauseMenu* menu = h.menu;
+
+    // Pause menu.
+    h.pausePanel = Panel(scene, overlay, menu, "PauseMenu", "Paused");
+    menu->pausePanel = h.pausePanel;
+
+    // Settings.
+    h.settingsPanel = Panel(scene, overlay, menu, "SettingsPanel", "Settings");
+    Engine::GameObject* settingsCard = CardOf(h.settingsPanel);
+    h.settings = h.settingsPanel->AddComponent<UI::SettingsPanel>();
+    UI::SettingsPanel* settings = h.settings;
+    settings->levels = levels;
+    settings->soundLabel = CaptionOf(PlaceButton(scene, settingsCard, Row("SoundButton", "Sound", 0, kSecondary),
+                                                 [settings] { settings->ToggleSound(); }));
+    settings->musicLabel = CaptionOf(PlaceButton(scene, settingsCard, Row("MusicButton", "Music", 1, kSecondary),
+                                                 [settings] { settings->ToggleMusic(); }));
+    auto* vibration = Place(scene, settingsCard, kVibrationIcon);
+    auto* vibrationSwitch = vibration->AddComponent<UI::VibrationButton>();
+    vibrationSwitch->openedImage = "Art/UI/VibrationOn.svg";
+    vibrationSwitch->closedImage = "Art/UI/VibrationOff.svg";
+    auto* vibrationButton = vibration->AddComponent<Engine::Button>();
+    vibrationButton->onClick.Add(vibrationButton, [vibrationSwitch] { vibrationSwitch->DoAction(); });
+    Place(scene, settingsCard, kVibrationLabel);
+    PlaceButton(scene, settingsCard, Row("ResetButton", "Reset progress", 3, kDanger),
+                [settings] { settings->AskReset(); });
+    PlaceButton(scene, settingsCard, Row("SettingsBack", "Back", 4), [menu] { menu->Back(); });
+    settings->resetQuestion = Place(scene, settingsCard, kResetQuestion);
+    Place(scene, settings->resetQuestion, kResetQuestionText);
+    PlaceButton(scene, settings->resetQuestion, kResetYes, [settings] { settings->ConfirmReset(); });
+    PlaceButton(scene, settings->resetQuestion, kResetNo, [settings] { settings->CancelReset(); });
+    settings->resetQuestion->SetActive(false);
+
+    // Level map of the chapter being played.
+    Engine::Text* mapTitle = nullptr;
+    h.mapPanel = Panel(scene, overlay, menu, "LevelMap", "Level map", &mapTitle);
+    Engine::GameObject* mapCard = CardOf(h.mapPanel);
+    h.map = h.mapPanel->AddComponent<UI::LevelMap>();
+    UI::LevelMap* map = h.map;
+    map->levels = levels;
+    map->title = mapTitle;
+    if (levels->levelsInfo && levels->levelsInfo->Count() > 0) {
+        const LevelsInfo& info = *levels->levelsInfo;
+        int chapter = info.ChapterIndexOf(std::min(LevelManager::ReachedLevel(), info.Count()));
+        if (int playing = info.ChapterIndexOf(levels->CurrentLevel()); playing >= 0) chapter = playing;
+        if (chapter < 0) chapter = 0;
+        const ChapterData data = info.Chapter(chapter);
+        mapTitle->SetText(data.title);
+        for (int i = 0; i < data.levelCount; ++i) {
+            const int row = i / kMapColumns;
+            const int column = row % 2 == 0 ? i % kMapColumns : kMapColumns - 1 - i % kMapColumns;
+            const Xy at{(static_cast<float>(column) - (kMapColumns - 1) * 0.5f) * kMapStep.x,
+                        -static_cast<float>(row) * kMapStep.y};
+            const int level = data.firstLevel + i;
+            if (i > 0) {
+                // A dot half-way back to the previous stop draws the path.
+                const int prevRow = (i - 1) / kMapColumns;
+                const int prevColumn =
+                    prevRow % 2 == 0 ? (i - 1) % kMapColumns : kMapColumns - 1 - (i - 1) % kMapColumns;
+                const Xy prev{(static_cast<float>(prevColumn) - (kMapColumns - 1) * 0.5f) * kMapStep.x,
+                              -static_cast<float>(prevRow) * kMapStep.y};
+                Place(scene, mapCard,
+                      Named(kMapPathDot, "MapPathDot", {(at.x + prev.x) * 0.5f, (at.y + prev.y) * 0.5f}));
+            }
+            Engine::GameObject* stop = Place(scene, mapCard, Named(kMapStop, "MapStop", at));
+            stop->GetComponent<Engine::Text>()->SetText(std::to_string(level));
+            auto* button = stop->AddComponent<Engine::Button>();
+            button->onClick.Add(button, [map, level] { map->Tap(level); });
+            Engine::GameObject* mark = Place(scene, stop, kMapWonMark);
+            auto* markImage = mark->AddComponent<Engine::Image>();
+            markImage->SetSprite("Art/Flowers/Daisy_5.svg");
+            map->stops.push_back({level, button, stop->GetComponent<Engine::Image>(), mark});
+        }
+    }
+    map->moreComing = Place(scene, mapCard, kMapMoreComing);
+    PlaceButton(scene, mapCard, kMapBack, [menu] { menu->Back(); });
+
+    // Chapter complete.
+    Engine::Text* chapterTitle = nullptr;
+    h.chapterPanel = Panel(scene, overlay, menu, "ChapterComplete", "Chapter complete!", &chapterTitle);
+    Engine::GameObject* chapterCard = CardOf(h.chapterPanel);
+    h.chapterEnd = h.chapterPanel->AddComponent<UI::ChapterCompleteScreen>();
+    UI::ChapterCompleteScreen* chapterEnd = h.chapterEnd;
+    chapterEnd->levels = levels;
+    chapterEnd->title = chapterTitle;
+    const int flowerCount = static_cast<int>(UI::ChapterCompleteScreen::FlowerKinds().size());
+    for (int i = 0; i < flowerCount; ++i) {
+        const Xy offset{static_cast<float>(i % kChapterFlowerColumns) * kChapterFlowerStep.x,
+                        -static_cast<float>(i / kChapterFlowerColumns) * kChapterFlowerStep.y};
+        auto* image =
+            Place(scene, chapterCard, Named(kChapterFlower, "ChapterFlower", offset))->AddComponent<Engine::Image>();
+        chapterEnd->flowerSlots.push_back(image);
+    }
+    chapterEnd->summary = Place(scene, chapterCard, kChapterSummary)->GetComponent<Engine::Text>();
+    Engine::GameObject* mapPanel = h.mapPanel;
+    Engine::GameObject* chapterPanel = h.chapterPanel;
+    Engine::GameObject* settingsPanel = h.settingsPanel;
+    PlaceButton(scene, chapterCard, kChapterContinue, [levels, menu, mapPanel] {
+        if (!levels->ContinueAfterChapter()) menu->Show(mapPanel);
+    });
+    PlaceButton(scene, chapterCard, kChapterMap, [menu, mapPanel] { menu->Show(mapPanel); });
+    levels->onChapterEnd = [menu, chapterPanel] {
+        menu->Show(chapterPanel);
+        return true;
+    };
+
+    // The pause menu's rows and the HUD buttons, now that the panels they open exist.
+    Engine::GameObject* pauseCard = CardOf(h.pausePanel);
+    PlaceButton(scene, pauseCard, Row("ResumeButton", "Resume", 0), [menu] { menu->Close(); });
+    PlaceButton(scene, pauseCard, Row("PauseRestartButton", "Restart", 1, kSecondary),
+                [levels] { levels->RestartLevel(); });
+    PlaceButton(scene, pauseCard, Row("SettingsButton", "Settings", 2, kSecondary),
+                [menu, settingsPanel] { menu->Show(settingsPanel); });
+    PlaceButton(scene, pauseCard, Row("MapButton", "Level map", 3, kSecondary),
+                [menu, mapPanel] { menu->Show(mapPanel); });
+    // Quitting is the desktop's: the app hands the menu its quit action.
+    Engine::Button* quit = PlaceButton(scene, pauseCard, Row("QuitButton", "Quit", 4, kDanger), [] {
+        if (UI::PauseMenu::quitAction) UI::PauseMenu::quitAction();
+    });
+    quit->GetGameObject().SetActive(static_cast<bool>(UI::PauseMenu::quitAction));
+    pauseButton->GetComponent<Engine::Button>()->onClick.Add(menu, [menu] { menu->Open(); });
+    gearButton->GetComponent<Engine::Button>()->onClick.Add(menu, [menu, settingsPanel] { menu->Show(settingsPanel); });
+    menu->levels = levels;
+    menu->allPlayedPanel = mapPanel;
+    return h;
+}
+
+}  // namespace Orvane::Maplewick::Levels

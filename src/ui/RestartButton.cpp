@@ -1,0 +1,12 @@
+#include "ui/RestartButton.h"
+
+#include "core/LevelManager.h"
+#include "core/ServiceProvider.h"
+#include "tree/Pooler.h"
+
+void RestartButton::SendRestartEvent() {
+    // Pooled copies out in the level would be destroyed with it; the pooler keeps them.
+    Pooler::HandBackAll();
+    _levelManager = &CoreFramework::ServiceProvider::GetService<Orvane::Maplewick::LevelManager>();
+    _levelManager->RestartLevel();
+}

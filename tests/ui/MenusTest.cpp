@@ -1,0 +1,330 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "GameHarness.h"
+#include "ScratchDir.h"
+#include "app/GameScenes.h"
+#include "audio/SoundBank.h"
+#include "core/FunctionDelayUtility.h"
+#include "core/LevelManager.h"
+#include "core/ServiceProvider.h"
+#include "game/GameManager.h"
+#include "levels/HudStep.h"
+#include "levels/LevelSceneBuilder.h"
+#include "levels/MenusStep.h"
+#include "platform/Button.h"
+#include "platform/GameTime.h"
+#include "platform/Image.h"
+#include "platform/PreferenceStore.h"
+#include "platform/RectTransform.h"
+#include "platform/Renderer2D.h"
+#include "platform/SceneDrawCollector.h"
+#include "platform/Text.h"
+#include "ui/VibrationButton.h"
+
+namespace {
+
+using namespace Engine;
+using namespace Orvane::Maplewick;
+using CoreFramework::ServiceProvider;
+
+GameObject* Named(const std::string& name) {
+    for (auto& obj : Runtime::ActiveScene().Objects())
+        if (obj->Name() == name) return obj.get();
+    return nullptr;
+}
+
+UI::PauseMenu& Menu() {
+    return *Runtime::FindObjectOfType<UI::PauseMenu>();
+}
+
+LevelManager& Levels() {
+    return ServiceProvider::GetService<LevelManager>();
+}
+
+class MenusTest : public Testing::GameTest {
+protected:
+    /// Level scenes with the spine, the HUD and the menus; scene n plays level n.
+    std::shared_ptr<LevelsInfo> RegisterMenuLevels(int count) {
+        auto info = std::make_shared<LevelsInfo>();
+        for (int n = 1; n <= count; ++n) {
+            info->levels.push_back({n});
+            Runtime::RegisterScene("Scene" + std::to_string(n), [info](Scene& s) {
+                const auto spine = Levels::LevelSceneBuilder::BuildSpine(s, info);
+                Levels::HudStep::Build(s, spine);
+                Levels::MenusStep::Build(s, spine);
+            });
+        }
+        Runtime::RegisterScene(Levels::LevelSceneBuilder::kBootScene,
+                               [info](Scene& s) { Levels::LevelSceneBuilder::BuildBoot(s, info); });
+        return info;
+    }
+    void Load(int level) {
+        ASSERT_TRUE(Runtime::LoadSceneNow("Scene" + std::to_string(level)));
+        Step();
+    }
+    void Tap(const std::string& name) {
+        GameObject* obj = Named(name);
+        ASSERT_NE(obj, nullptr) << name;
+        ASSERT_TRUE(obj->ActiveInHierarchy()) << name;
+        TapNow(RectTransform::ScreenRectOf(*obj).Center());
+        Step(3);
+    }
+    GameObject* Stop(int level) {
+        for (auto& obj : Runtime::ActiveScene().Objects())
+            if (obj->Name() == "MapStop" && obj->GetComponent<Text>()->GetText() == std::to_string(level))
+                return obj.get();
+        return nullptr;
+    }
+};
+
+TEST_F(MenusTest, ThePauseMenuStopsTheGamesClockAndResumeStartsIt) {
+    RegisterMenuLevels(1);
+    Load(1);
+    int fired = 0;
+    Orvane::Core::Utility::FunctionDelayUtility::CallDelayed([&] { ++fired; }, 0.2f);
+    Tap("PauseButton");
+    EXPECT_TRUE(Menu().IsOpen());
+    EXPECT_TRUE(Named("PauseMenu")->ActiveInHierarchy());
+    const double before = GameTime::Time();
+    Step(60);  // a second of frames; the game's clock does not move
+    EXPECT_EQ(GameTime::Time(), before);
+    EXPECT_EQ(fired, 0);
+    Tap("ResumeButton");
+    EXPECT_FALSE(Menu().IsOpen());
+    StepSeconds(0.3);
+    EXPECT_EQ(fired, 1);
+    EXPECT_GT(GameTime::Time(), before);
+}
+
+TEST_F(MenusTest, SettingsOpenedFromThePauseMenuGoBackToItAndTheGearClosesStraightAway) {
+    RegisterMenuLevels(1);
+    Load(1);
+    Menu().Open();
+    Step();
+    Tap("SettingsButton");
+    EXPECT_TRUE(Named("SettingsPanel")->ActiveInHierarchy());
+    EXPECT_FALSE(Named("PauseMenu")->ActiveInHierarchy());
+    Tap("SettingsBack");
+    EXPECT_TRUE(Named("PauseMenu")->ActiveInHierarchy());
+    Tap("ResumeButton");
+    Tap("GearButton");
+    EXPECT_TRUE(Named("SettingsPanel")->ActiveInHierarchy());
+    EXPECT_EQ(GameTime::TimeScale(), 0.0f);
+    Tap("SettingsBack");
+    EXPECT_FALSE(Menu().IsOpen());
+    EXPECT_EQ(GameTime::TimeScale(), 1.0f);
+}
+
+TEST_F(MenusTest, ALevelLoadedFromAPanelIsNotFrozen) {
+    RegisterMenuLevels(1);
+    Load(1);
+    Menu().Open();
+    Step();
+    Tap("PauseRestartButton");
+    Step();
+    EXPECT_FALSE(Menu().IsOpen());
+    EXPECT_EQ(GameTime::TimeScale(), 1.0f);
+}
+
+TEST_F(MenusTest, SettingsSurviveARestartOfTheGame) {
+    const Testing::ScratchDir data{"maplewick_settings"};
+    PreferenceStore::Open(data.Path().string());
+    RegisterMenuLevels(1);
+    Load(1);
+    Tap("GearButton");
+    Tap("SoundButton");
+    Tap("MusicButton");
+    Tap("VibrationButton");
+    EXPECT_EQ(Named("SoundButton Label")->GetComponent<Text>()->GetText(), "Sound: off");
+    EXPECT_EQ(Named("VibrationButton")->GetComponent<Image>()->SpritePath(), "Art/UI/VibrationOff.svg");
+
+    PreferenceStore::Open(data.Path().string());  // the game starts again and reads its file
+    EXPECT_FALSE(Audio::SoundBank::IsSoundOpen());
+    EXPECT_FALSE(Audio::SoundBank::IsMusicOpen());
+    EXPECT_FALSE(GameManagement::GameManager::IsHapticOpen());
+    Load(1);
+    Tap("GearButton");
+    EXPECT_EQ(Named("SoundButton Label")->GetComponent<Text>()->GetText(), "Sound: off");
+    EXPECT_EQ(Named("MusicButton Label")->GetComponent<Text>()->GetText(), "Music: off");
+    EXPECT_EQ(Named("VibrationButton")->GetComponent<Image>()->SpritePath(), "Art/UI/VibrationOff.svg");
+}
+
+TEST_F(MenusTest, TwoTapsOnTheVibrationButtonPutSettingAndPictureBack) {
+    RegisterMenuLevels(1);
+    Load(1);
+    Tap("GearButton");
+    auto* image = Named("VibrationButton")->GetComponent<Image>();
+    EXPECT_EQ(image->SpritePath(), "Art/UI/VibrationOn.svg");  // missing key: on
+    Tap("VibrationButton");
+    EXPECT_FALSE(GameManagement::GameManager::IsHapticOpen());
+    EXPECT_EQ(image->SpritePath(), "Art/UI/VibrationOff.svg");
+    Tap("VibrationButton");
+    EXPECT_TRUE(GameManagement::GameManager::IsHapticOpen());
+    EXPECT_EQ(image->SpritePath(), "Art/UI/VibrationOn.svg");
+}
+
+TEST_F(MenusTest, ResetAsksAgainAndKeepsTheSettings) {
+    RegisterMenuLevels(3);
+    PreferenceStore::SetInt("currentLevel", 3);
+    PreferenceStore::SetInt("coins", 250);
+    PreferenceStore::SetInt("SoundOpen", 0);
+    Load(3);
+    Tap("GearButton");
+    Tap("ResetButton");
+    EXPECT_TRUE(Named("ResetQuestion")->ActiveInHierarchy());
+    EXPECT_EQ(PreferenceStore::GetInt("currentLevel", 0), 3);  // nothing erased yet
+    Tap("ResetNo");
+    EXPECT_FALSE(Named("ResetQuestion")->ActiveInHierarchy());
+    EXPECT_EQ(PreferenceStore::GetInt("coins", 0), 250);
+    Tap("ResetButton");
+    Tap("ResetYes");
+    Step();
+    EXPECT_FALSE(PreferenceStore::HasKey("coins"));
+    EXPECT_EQ(PreferenceStore::GetInt("currentLevel", 1), 1);
+    EXPECT_EQ(PreferenceStore::GetInt("SoundOpen", 1), 0);
+    EXPECT_EQ(Runtime::ActiveScene().Name(), "Scene1");
+}
+
+TEST_F(MenusTest, TheMapReplaysAWonLevelOpensTheReachedOneAndRefusesLaterOnes) {
+    RegisterMenuLevels(4);
+    PreferenceStore::SetInt("currentLevel", 3);
+    Load(3);
+    Menu().Open();
+    Step();
+    Tap("MapButton");
+    ASSERT_NE(Stop(4), nullptr);
+    EXPECT_FALSE(Stop(4)->GetComponent<Button>()->Interactable());
+    EXPECT_TRUE(Stop(1)->GetComponent<Button>()->Interactable());
+    EXPECT_TRUE(Stop(1)->GetTransform().GetChild(0)->GetGameObject().ActiveSelf());  // won mark
+    EXPECT_FALSE(Stop(3)->GetTransform().GetChild(0)->GetGameObject().ActiveSelf());
+
+    // A locked stop: the tap does nothing.
+    TapNow(RectTransform::ScreenRectOf(*Stop(4)).Center());
+    Step(3);
+    EXPECT_EQ(Runtime::ActiveScene().Name(), "Scene3");
+
+    // A won stop replays; its win does not move the run.
+    TapNow(RectTransform::ScreenRectOf(*Stop(1)).Center());
+    Step(3);
+    ASSERT_EQ(Runtime::ActiveScene().Name(), "Scene1");
+    EXPECT_EQ(Levels().CurrentLevel(), 1);
+    EXPECT_TRUE(Levels().IsReplaying());
+    Levels().OnLevelSuccess();
+    EXPECT_EQ(PreferenceStore::GetInt("currentLevel", 0), 3);
+    Levels().RestartLevel();  // a restart of a replay is still a replay
+    Step(2);
+    EXPECT_TRUE(Levels().IsReplaying());
+    EXPECT_EQ(Levels().CurrentLevel(), 1);
+    Levels().OpenNextLevel();  // after a replay: back to where the run stands
+    Step(2);
+    EXPECT_EQ(Runtime::ActiveScene().Name(), "Scene3");
+    EXPECT_FALSE(Levels().IsReplaying());
+
+    // The reached stop opens normally.
+    Menu().Open();
+    Step();
+    Tap("MapButton");
+    TapNow(RectTransform::ScreenRectOf(*Stop(3)).Center());
+    Step(3);
+    EXPECT_EQ(Runtime::ActiveScene().Name(), "Scene3");
+    EXPECT_FALSE(Levels().IsReplaying());
+    Levels().OnLevelSuccess();
+    EXPECT_EQ(PreferenceStore::GetInt("currentLevel", 0), 4);
+}
+
+TEST_F(MenusTest, WinningTheLastLevelOfTheOnlyChapterShowsTheChapterEndNotLevelOne) {
+    RegisterMenuLevels(2);
+    PreferenceStore::SetInt("currentLevel", 2);
+    PreferenceStore::SetInt("FlowerTypeCount", 1);
+    PreferenceStore::SetInt("FlowerCount", 2);
+    Load(2);
+    Levels().OnLevelSuccess();
+    Levels().OpenNextLevel();
+    Step(2);
+    EXPECT_EQ(Runtime::ActiveScene().Name(), "Scene2");
+    ASSERT_TRUE(Named("ChapterComplete")->ActiveInHierarchy());
+    // A full daisy and a tulip at its third stage.
+    int flowers = 0;
+    for (auto& obj : Runtime::ActiveScene().Objects())
+        if (obj->Name() == "ChapterFlower" && obj->ActiveSelf()) ++flowers;
+    EXPECT_EQ(flowers, 2);
+    EXPECT_EQ(UI::ChapterCompleteScreen::CollectedFlowers(),
+              (std::vector<std::string>{"Art/Flowers/Daisy_5.svg", "Art/Flowers/Tulip_3.svg"}));
+    // No chapter follows: on to the map, which says more levels are coming.
+    Tap("ChapterContinue");
+    EXPECT_EQ(Runtime::ActiveScene().Name(), "Scene2");
+    EXPECT_TRUE(Named("LevelMap")->ActiveInHierarchy());
+    EXPECT_TRUE(Named("MapMoreComing")->ActiveInHierarchy());
+    EXPECT_TRUE(Stop(2)->GetComponent<Button>()->Interactable());
+
+    // The next start does not cycle to level 1 either: the last level comes back as a replay
+    // with its map open.
+    Runtime::LoadSceneNow("Boot");
+    Step(135);  // frames, not game seconds: the open map stops the game's clock
+    EXPECT_EQ(Runtime::ActiveScene().Name(), "Scene2");
+    Step();
+    EXPECT_TRUE(Levels().IsReplaying());
+    EXPECT_TRUE(Named("LevelMap")->ActiveInHierarchy());
+}
+
+TEST_F(MenusTest, TheLastLevelOfAChapterContinuesIntoTheNextChapter) {
+    auto info = RegisterMenuLevels(3);
+    info->chapters = {{"Spring", 1, 2}, {"Summer", 3, 1}};
+    PreferenceStore::SetInt("currentLevel", 2);
+    Load(2);
+    Levels().OnLevelSuccess();
+    Levels().OpenNextLevel();
+    Step(2);
+    ASSERT_TRUE(Named("ChapterComplete")->ActiveInHierarchy());
+    EXPECT_EQ(Named("ChapterComplete")->GetComponentInChildren<Text>()->GetText(), "Spring complete!");
+    Tap("ChapterContinue");
+    Step();
+    EXPECT_EQ(Runtime::ActiveScene().Name(), "Scene3");
+    EXPECT_EQ(Levels().CurrentLevel(), 3);
+}
+
+TEST_F(MenusTest, FlowerKeysOutOfRangeShowOnlyFlowersThatExist) {
+    PreferenceStore::SetInt("FlowerTypeCount", 99);
+    PreferenceStore::SetInt("FlowerCount", -4);
+    const auto flowers = UI::ChapterCompleteScreen::CollectedFlowers();
+    ASSERT_EQ(flowers.size(), 8u);
+    EXPECT_EQ(flowers.back(), "Art/Flowers/Lily_1.svg");
+}
+
+// MAPLEWICK_MENU_SHOTS=<dir> writes a picture of each panel over the real first level.
+TEST_F(MenusTest, PanelPicturesOverARealLevel) {
+    const char* dir = std::getenv("MAPLEWICK_MENU_SHOTS");
+    if (!dir) GTEST_SKIP() << "set MAPLEWICK_MENU_SHOTS to write the pictures";
+    std::filesystem::create_directories(dir);
+    ASSERT_TRUE(Maplewick::App::RegisterGameScenes(MAPLEWICK_CONTENT_DIR));
+    PreferenceStore::SetInt("currentLevel", 5);
+    PreferenceStore::SetInt("FlowerTypeCount", 2);
+    PreferenceStore::SetInt("FlowerCount", 3);
+    PreferenceStore::SetInt("WithoutBonusLevelIndex", 11);
+    Screen::SetSize(540, 960);
+    ASSERT_TRUE(Runtime::LoadSceneNow("Scene5"));
+    StepSeconds(1.0);
+    auto renderer = Renderer2D::CreateOffscreen(540, 960);
+    SceneDrawCollector collector;
+    DrawList list;
+    auto shoot = [&](const std::string& name) {
+        Step(2);
+        const auto camera = collector.Collect(list, {540, 960});
+        renderer->Draw(list, camera);
+        EXPECT_TRUE(renderer->SavePng((std::filesystem::path(dir) / (name + ".png")).string()));
+    };
+    shoot("hud");
+    Menu().Open();
+    shoot("pause");
+    Tap("SettingsButton");
+    shoot("settings");
+    Menu().Show(Named("LevelMap"));
+    shoot("map");
+    Menu().Show(Named("ChapterComplete"));
+    shoot("chapter");
+}
+
+}  // namespace
