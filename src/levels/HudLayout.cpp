@@ -41,7 +41,10 @@ void AddFill(Engine::GameObject* obj, const Fill& fill, float height) {
 }  // namespace
 
 Engine::GameObject* Place(Engine::Scene& scene, Engine::GameObject* parent, const Element& element) {
-    Engine::GameObject* obj = Child(scene, parent, element.name);
+    return Dress(Child(scene, parent, element.name), element);
+}
+
+Engine::GameObject* Dress(Engine::GameObject* obj, const Element& element) {
     auto* rect = obj->AddComponent<Engine::RectTransform>();
     rect->SetAnchors(ToVec(element.anchor), ToVec(element.anchor));
     rect->pivot = ToVec(element.anchor);

@@ -79,8 +79,8 @@ inline constexpr Element kPotMarker        {"PotMarker",        {1, 1},       {1
 // what the level needs and it goes when the player starts dragging.
 inline constexpr Element kStartHint        {"StartHint",        {0.5f, 0},    {460, 96},  {0, 40},    kHintPill};
 inline constexpr Element kStartHintText    {"StartHintText",    {0.5f, 0.5f}, {430, 86},  {0, 0},     {}, Label{"Drag the root down to the water", 26, kTextColor}};
-// Shown by the mini game once the fruit can be tapped.
-inline constexpr Element kMiniGameHint     {"MiniGameHint",     {0.5f, 1},    {360, 70},  {0, -100},  kHintPill};
+// Shown by the mini game once the fruit can be tapped, under the stage bar and the seed bar.
+inline constexpr Element kMiniGameHint     {"MiniGameHint",     {0.5f, 1},    {360, 70},  {0, -232},  kHintPill};
 inline constexpr Element kMiniGameHintText {"MiniGameHintText", {0.5f, 0.5f}, {330, 60},  {0, 0},     {}, Label{"Tap the fruit!", 30, kTextColor}};
 
 // Gameplay screen.
@@ -94,7 +94,8 @@ inline constexpr ButtonElement kNextLevelButton {{"NextLevelButton", {0.5f, 0}, 
 
 // Rewards: the seed bar at the left, under the start hint (slots over the bar's three hollows), the flower
 // in its pot beside the tree, the win card's row of gained items and the picture puzzle.
-inline constexpr Element kSeedBar          {"SeedBar",          {0, 1},       {150, 50},  {20, -178}};
+// Under the stage bar's row, so a long bar never runs into it.
+inline constexpr Element kSeedBar          {"SeedBar",          {0, 1},       {150, 50},  {20, -236}};
 inline constexpr Element kSeedSlots[3] {
     {"SeedSlot1", {0, 1}, {34, 34}, {11, -6}},
     {"SeedSlot2", {0, 1}, {34, 34}, {58, -6}},
@@ -191,6 +192,15 @@ inline constexpr Element kChapterSummary   {"ChapterSummary",   {0.5f, 0.5f}, {4
 inline constexpr ButtonElement kChapterContinue {{"ChapterContinue", {0.5f, 0}, {340, 80}, {0, 126}}, "Continue", kPrimary};
 inline constexpr ButtonElement kChapterMap      {{"ChapterMap",      {0.5f, 0}, {340, 80}, {0, 30}},  "Level map", kSecondary};
 
+// The stage bar in its own row under the pause and gear buttons: this level's number, one cell per pool the pot's marker
+// needs, the next level's number. The cells shrink to keep the bar within its share of the width.
+inline constexpr Element kStageBar         {"StageBar",         {0.5f, 1},    {324, 56},  {0, -168},   kBackPill};
+inline constexpr Element kStageThisLevel   {"StageThisLevel",   {0.5f, 0.5f}, {48, 48},   {0, 0},     Fill{{0x2ECC71}, -1}, Label{"", 24, {0xFFFFFF}}};
+inline constexpr Element kStageNextLevel   {"StageNextLevel",   {0.5f, 0.5f}, {48, 48},   {0, 0},     Fill{{0xDFE6E9}, -1}, Label{"", 24, kTextColor}};
+inline constexpr Element kStageCell        {"StageCell",        {0.5f, 0.5f}, {40, 40},   {0, 0},     Fill{{0xFFFFFF}, -1}};
+inline constexpr float kStageSpacing = 8;
+inline constexpr float kStageWidthShare = 0.6f;
+
 // The boot scene's title card.
 inline constexpr Element kTitle            {"Title",            {0.5f, 0.5f}, {520, 110}, {0, 90},    {}, Label{"Maplewick", 84, kTextColor}};
 inline constexpr Element kSubtitle         {"Subtitle",         {0.5f, 0.5f}, {520, 50},  {0, 10},    {}, Label{"grow a root to the water", 30, kTextColor}};
@@ -198,6 +208,8 @@ inline constexpr Element kSubtitle         {"Subtitle",         {0.5f, 0.5f}, {5
 
 /// Creates the element under `parent`: its rectangle, then its fill, then its label.
 Engine::GameObject* Place(Engine::Scene& scene, Engine::GameObject* parent, const Element& element);
+/// Gives an object that has none yet the element's rectangle, fill and label (a template's root).
+Engine::GameObject* Dress(Engine::GameObject* obj, const Element& element);
 /// A child filling its whole parent, with the given label (its text replaced by `text`).
 Engine::GameObject* PlaceStretched(Engine::Scene& scene, Engine::GameObject* parent, const std::string& name,
                                    const Label& label, const std::string& text);

@@ -16,6 +16,8 @@ public:
     static Engine::Color TunnelWall() { return Engine::Color::FromHex(0x2B1A10); }
     static Engine::Color RootBody() { return Engine::Color::FromHex(0xE9D3A6); }
     static Engine::Color RootTip() { return Engine::Color::FromHex(0xC9A46B); }
+    // Old roots in the soil: the root's outline colour, so they read as scenery.
+    static Engine::Color OldRoot() { return Engine::Color::FromHex(0xC9A46B); }
     static Engine::Color SoilDeep() { return Engine::Color::FromHex(0x5E3B26); }
     static Engine::Color Water() { return Engine::Color::FromHex(0x3FA9F5); }
     static Engine::Color WaterLine() { return Engine::Color::FromHex(0x9AD8FF); }

@@ -44,25 +44,39 @@ std::vector<LevelProblem> LevelChecker::CheckLoadedLevel(const LevelDefinition& 
         }
     }
     const RouteReport route = LevelRouteCheck::Analyse(level);
+    int waterPools = 0;
+    int countedPools = 0;
+    for (const auto& p : level.pools) {
+        waterPools += p.kind == LiquidKind::Water;
+        countedPools += p.kind != LiquidKind::Poison;
+    }
     // Every root must be able to win: one that starts in a rock loses the level by itself.
     for (size_t i = 0; i < route.roots.size(); ++i) {
         const RootRoute& r = route.roots[i];
         if (r.Winnable()) continue;
-        {
-            std::string what;
-            if (!r.startFree) {
-                what = fmt::format("starts closer than {} to poison, a rock, a trap or the soil's edge",
-                                   LevelRouteCheck::DefaultClearance);
-            } else if (!r.reachesFinish) {
-                what = fmt::format("has no path to the finishing water that keeps {} from poison, rocks and traps",
-                                   LevelRouteCheck::DefaultClearance);
-            } else {
-                what = fmt::format("reaches {} water pools on a safe path but needs {}", r.reachableWater,
-                                   r.requiredWater);
-            }
-            problems.push_back({file, fmt::format("roots[{}]", i),
-                                fmt::format("{} (expected every root to be able to win the level)", what)});
+        if (r.startFree && r.reachesFinish) {
+            // The finishing water stays sealed until the marker is green, so too few pools within
+            // reach leave the root stuck at the seal for good.
+            const int threshold = level.roots[i].waterCountThreshold;
+            const std::string expected =
+                r.reachableWater >= 1
+                    ? fmt::format("a waterCountThreshold of at least {}, or more water pools within reach",
+                                  countedPools - 1 - r.reachableWater)
+                    : std::string("a water pool that can be reached while the finishing water is sealed");
+            problems.push_back(
+                {file, fmt::format("roots[{}].waterCountThreshold", i),
+                 fmt::format("{} asks for {} water pools before the finishing water opens, but the level holds {} "
+                             "and only {} can be reached on a safe path while it is sealed (expected {})",
+                             threshold, r.requiredWater, waterPools, r.reachableWater, expected)});
+            continue;
         }
+        const std::string what =
+            !r.startFree ? fmt::format("starts closer than {} to poison, a rock, a trap or the soil's edge",
+                                       LevelRouteCheck::DefaultClearance)
+                         : fmt::format("has no path to the finishing water that keeps {} from poison, rocks and traps",
+                                       LevelRouteCheck::DefaultClearance);
+        problems.push_back({file, fmt::format("roots[{}]", i),
+                            fmt::format("{} (expected every root to be able to win the level)", what)});
     }
     auto cameras = CheckCameras(level, file);
     problems.insert(problems.end(), cameras.begin(), cameras.end());

@@ -143,6 +143,14 @@ struct DecorationDefinition {
     std::optional<ImpactReceiverDefinition> impactReceiver;
 };
 
+// A decorative root strand placed in the soil: it is never dug and never grows, but its
+// segments join the waves that run along one of the level's roots and sprout with it.
+struct FakeRootDefinition {
+    std::vector<glm::vec2> points;  // from the end nearest the pot outward; the waves run out along it
+    int root = 0;                   // index into the level's roots: whose waves it joins
+    float thickness = 0.8f;         // cross-section, as a share of a full-grown segment
+};
+
 struct FruitDefinition {
     glm::vec2 offset{0.0f, 2.0f};  // from the pot's position
     float scaleSize = 4.0f;        // uniform scale the fruit grows to
@@ -211,6 +219,7 @@ struct LevelDefinition {
     LevelFlags flags;
     std::vector<IntroImageDefinition> introImages;
     std::vector<DecorationDefinition> decorations;
+    std::vector<FakeRootDefinition> fakeRoots;
 };
 
 }  // namespace Orvane::Maplewick::Levels

@@ -6,6 +6,7 @@
 #include "levels/LevelReader.h"
 
 #include <fmt/format.h>
+#include <glm/geometric.hpp>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -46,7 +47,7 @@ public:
         if (!r_.ExpectObject(doc, "(document)")) return;
         r_.KnownKeys(doc, "",
                      {"version", "name", "soil", "roots", "pools", "rocks", "worms", "coins", "seed", "plantTraps",
-                      "tree", "pot", "camera", "flags", "introImages", "decorations"});
+                      "tree", "pot", "camera", "flags", "introImages", "decorations", "fakeRoots"});
 
         if (const json* v = r_.Member(doc, "version", "", true, "the whole number 1")) {
             int version = 0;
@@ -84,6 +85,7 @@ public:
         }
         ParseIntroImages(doc, def);
         ParseDecorations(doc, def);
+        ParseFakeRoots(doc, def);
     }
 
 private:
@@ -489,6 +491,59 @@ private:
                 }
             }
             if (ok) def.decorations.push_back(d);
+        }
+    }
+
+    void ParseFakeRoots(const json& doc, LevelDefinition& def) {
+        const json* arr = r_.Array(doc, "fakeRoots", "", false, 0, 8, "up to 8 decorative roots");
+        if (!arr) return;
+        constexpr float kMaxLength = 12.0f;
+        constexpr float kMinStep = 0.05f;
+        for (size_t i = 0; i < arr->size(); ++i) {
+            const std::string path = LevelReader::Index("fakeRoots", i);
+            const json& j = (*arr)[i];
+            if (!r_.ExpectObject(j, path)) continue;
+            r_.KnownKeys(j, path, {"points", "root", "thickness"});
+            FakeRootDefinition f;
+            bool ok = r_.Float(j, "thickness", path, f.thickness, false, Range{0.2, 2.0, false, false});
+            if (r_.Int(j, "root", path, f.root, false, IntRange{0, 3})) {
+                // Only a root the file holds has waves to join.
+                if (!def.roots.empty() && f.root >= static_cast<int>(def.roots.size())) {
+                    r_.Add(path + ".root", fmt::format("{} names no root of this level", f.root),
+                           fmt::format("a root index from 0 to {}", def.roots.size() - 1));
+                    ok = false;
+                }
+            } else {
+                ok = false;
+            }
+            const std::string pointsPath = path + ".points";
+            const json* pts = r_.Array(j, "points", path, true, 2, 32, "2 to 32 [x, y] points");
+            if (!pts) continue;
+            float length = 0;
+            for (size_t k = 0; k < pts->size(); ++k) {
+                const std::string at = LevelReader::Index(pointsPath, k);
+                glm::vec2 p{};
+                if (!r_.Vec2Value((*pts)[k], at, p, kCoordinate) || !CheckInSoil(at, p, def.soil)) {
+                    ok = false;
+                    continue;
+                }
+                if (!f.points.empty()) {
+                    const float step = glm::distance(p, f.points.back());
+                    if (step < kMinStep) {
+                        r_.Add(at, fmt::format("lies {} from the point before", step),
+                               fmt::format("points at least {} apart", kMinStep));
+                        ok = false;
+                    }
+                    length += step;
+                }
+                f.points.push_back(p);
+            }
+            if (ok && length > kMaxLength) {
+                r_.Add(pointsPath, fmt::format("runs {} units", length),
+                       fmt::format("a strand at most {} units long", kMaxLength));
+                ok = false;
+            }
+            if (ok) def.fakeRoots.push_back(std::move(f));
         }
     }
 

@@ -16,14 +16,11 @@ bool RouteReport::Winnable() const {
 }
 
 int LevelRouteCheck::RequiredWater(const LevelDefinition& level, const RootDefinition& root) {
-    int water = 0;
-    int counted = 0;
-    for (const auto& p : level.pools) {
-        if (p.kind == LiquidKind::Water) ++water;
-        if (p.kind != LiquidKind::Poison) ++counted;
-    }
-    const int waterCount = counted - root.waterCountThreshold - 1;
-    return std::clamp(waterCount, 0, water);
+    // The finishing pools count too, but only water turns the marker: a level that asks for more
+    // water than it holds never opens, and the check says so instead of hiding it.
+    const auto counted = std::count_if(level.pools.begin(), level.pools.end(),
+                                       [](const PoolDefinition& p) { return p.kind != LiquidKind::Poison; });
+    return std::max(static_cast<int>(counted) - root.waterCountThreshold - 1, 0);
 }
 
 RouteReport LevelRouteCheck::Analyse(const LevelDefinition& level, float clearance, float cellSize) {
@@ -59,33 +56,45 @@ RouteReport LevelRouteCheck::Analyse(const LevelDefinition& level, float clearan
             continue;
         }
         route.startFree = true;
-        std::vector<char> seen(grid.CellCount(), 0);
-        std::vector<char> waterSeen(level.pools.size(), 0);
-        std::deque<std::pair<int, int>> queue{{si, sj}};
-        seen[static_cast<size_t>(sj) * static_cast<size_t>(nx) + static_cast<size_t>(si)] = 1;
-        while (!queue.empty()) {
-            const auto [i, j] = queue.front();
-            queue.pop_front();
-            const int cell = at(i, j);
-            if (cell >= 1) waterSeen[static_cast<size_t>(cell - 1)] = 1;
-            if (cell <= -2) {
-                // Touching the finishing water ends the digging, so the path goes no further.
-                route.reachesFinish = true;
-                continue;
+        // Everything reachable from the start, and the water pools met on the way; touching the
+        // finishing water ends the digging, so the search goes no further there.
+        auto search = [&](bool sealed, std::vector<char>& seen, std::vector<char>& waterSeen) {
+            seen.assign(grid.CellCount(), 0);
+            waterSeen.assign(level.pools.size(), 0);
+            std::deque<std::pair<int, int>> queue{{si, sj}};
+            seen[grid.Index(si, sj)] = 1;
+            bool finish = false;
+            while (!queue.empty()) {
+                const auto [i, j] = queue.front();
+                queue.pop_front();
+                const int cell = at(i, j);
+                if (cell >= 1) waterSeen[static_cast<size_t>(cell - 1)] = 1;
+                if (cell <= -2) {
+                    finish = true;
+                    continue;
+                }
+                const int di[4] = {1, -1, 0, 0};
+                const int dj[4] = {0, 0, 1, -1};
+                for (int d = 0; d < 4; ++d) {
+                    const int ni = i + di[d];
+                    const int nj = j + dj[d];
+                    if (!grid.InGrid(ni, nj)) continue;
+                    const size_t idx = grid.Index(ni, nj);
+                    if (seen[idx] || at(ni, nj) == -1 || (sealed && grid.Sealed(idx))) continue;
+                    seen[idx] = 1;
+                    queue.emplace_back(ni, nj);
+                }
             }
-            const int di[4] = {1, -1, 0, 0};
-            const int dj[4] = {0, 0, 1, -1};
-            for (int d = 0; d < 4; ++d) {
-                const int ni = i + di[d];
-                const int nj = j + dj[d];
-                if (ni < 0 || nj < 0 || ni >= nx || nj >= ny) continue;
-                const size_t idx = static_cast<size_t>(nj) * static_cast<size_t>(nx) + static_cast<size_t>(ni);
-                if (seen[idx] || at(ni, nj) == -1) continue;
-                seen[idx] = 1;
-                queue.emplace_back(ni, nj);
-            }
-        }
+            return finish;
+        };
+        // The pools that turn the marker green must be reached while the lid is still on the
+        // finishing water; once it is off, the rest of the soil opens up.
+        std::vector<char> seen;
+        std::vector<char> waterSeen;
+        search(true, seen, waterSeen);
         route.reachableWater = static_cast<int>(std::count(waterSeen.begin(), waterSeen.end(), 1));
+        std::vector<char> unused;
+        route.reachesFinish = search(false, seen, unused);
         for (size_t k = 0; k < collectables.size(); ++k) {
             size_t idx = 0;
             if (cellIndex(collectables[k], idx) && seen[idx]) collected[k] = 1;

@@ -17,7 +17,7 @@ namespace Orvane::Maplewick::Levels {
 struct RootRoute {
     bool startFree = false;  // the start point keeps the clearance
     bool reachesFinish = false;
-    int reachableWater = 0;  // water pools reachable before the finishing water
+    int reachableWater = 0;  // water pools reachable while the finishing water is still sealed
     int requiredWater = 0;   // pools that turn the pot's marker green
     bool Winnable() const { return startFree && reachesFinish && reachableWater >= requiredWater; }
 };
@@ -39,7 +39,8 @@ public:
     static RouteReport Analyse(const LevelDefinition& level, float clearance = DefaultClearance,
                                float cellSize = DefaultCellSize);
 
-    // Water pools that must be drunk before the marker turns green, for one root.
+    // Water pools that must be drunk before the marker turns green, for one root; may be more
+    // than the level holds.
     static int RequiredWater(const LevelDefinition& level, const RootDefinition& root);
 };
 

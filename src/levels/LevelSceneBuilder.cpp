@@ -5,6 +5,7 @@
 #include "levels/CameraRigStep.h"
 #include "levels/FlowerStep.h"
 #include "levels/DecorationStep.h"
+#include "levels/FakeRootStep.h"
 #include "levels/HazardsStep.h"
 #include "levels/HudLayout.h"
 #include "levels/GuideStep.h"
@@ -19,6 +20,7 @@
 #include "levels/SeedBarStep.h"
 #include "levels/ShopStep.h"
 #include "levels/SoilStep.h"
+#include "levels/StageStep.h"
 #include "levels/TreeStep.h"
 #include "platform/Canvas.h"
 
@@ -40,6 +42,7 @@ void LevelSceneBuilder::BuildLevel(Engine::Scene& scene, const LevelDefinition& 
     SealStep::Build(scene, level, hazards, pot);
     PlayManagersStep::Build(scene, level, hud, rig);
     const RootsHandles roots = RootsStep::Build(scene, level);
+    StageStep::Build(scene, level, spine, roots);
     TreeStep::BuildTree(scene, level.tree, level.pot);
     // Rewards: bonus coins, the seed bar, the flower beside the tree, the win screen's prizes.
     BonusCoinStep::Build(scene, level, hud);
@@ -48,6 +51,7 @@ void LevelSceneBuilder::BuildLevel(Engine::Scene& scene, const LevelDefinition& 
     RewardScreensStep::Build(scene, spine, hud);
     PoolerStep::Build(scene);
     DecorationStep::Build(scene, level, spine, roots);
+    FakeRootStep::Build(scene, level, roots);
     const GuideHandles guide = GuideStep::Build(scene, level, spine, hud);
     IntroStep::Build(scene, level, spine, guide);
     MenusStep::Build(scene, spine);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "levels/BranchTwig.h"
 #include "levels/LevelArt.h"
 #include "levels/SegmentStrip.h"
 #include "platform/GameObject.h"
@@ -17,21 +18,25 @@ using Engine::Color;
 using Engine::GameObject;
 using Engine::Vec3;
 
+void DressRootSegment(GameObject& obj, RootPart& part, Color body) {
+    // A flat strip in the drawing plane, picked once the segment has its pose.
+    obj.AddComponent<Engine::MeshFilter>()->SetMesh(SegmentStrip::StripY());
+    obj.AddComponent<SegmentStrip>();
+    auto* renderer = obj.AddComponent<Engine::MeshRenderer>();
+    auto material = std::make_shared<Engine::Material>("Root", body);
+    material->SetColor(RootPart::kColorProperty, body);
+    renderer->SetSharedMaterial(material);
+    part.meshRenderer = renderer;
+    part.graphicsObject = &obj.GetTransform();
+    part.absorbEffectColor = Color::FromHex(0x9AD8FF);
+    part.poisonEffectColor = Color::FromHex(0x7A8F3A);
+    part.maxScale = {1, 1, 1.6f};
+    part.rootPartBranchHandler = BranchTwig::AddTo(obj, body);
+}
+
 Engine::Template RootSegmentTemplate(const std::string& name, Color body) {
     return Engine::Template{name, [body](GameObject& obj) {
-                                // A flat strip in the drawing plane, picked once the creator has turned the segment.
-                                obj.AddComponent<Engine::MeshFilter>()->SetMesh(SegmentStrip::StripY());
-                                obj.AddComponent<SegmentStrip>();
-                                auto* renderer = obj.AddComponent<Engine::MeshRenderer>();
-                                auto material = std::make_shared<Engine::Material>("Root", body);
-                                material->SetColor(RootPart::kColorProperty, body);
-                                renderer->SetSharedMaterial(material);
-                                auto* part = obj.AddComponent<RootPart>();
-                                part->meshRenderer = renderer;
-                                part->graphicsObject = &obj.GetTransform();
-                                part->absorbEffectColor = Color::FromHex(0x9AD8FF);
-                                part->poisonEffectColor = Color::FromHex(0x7A8F3A);
-                                part->maxScale = {1, 1, 1.6f};
+                                DressRootSegment(obj, *obj.AddComponent<RootPart>(), body);
                                 obj.GetTransform().SetLocalScale(Vec3(0.2f));
                             }};
 }

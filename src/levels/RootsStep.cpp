@@ -113,6 +113,7 @@ RootsHandles RootsStep::Build(Engine::Scene& scene, const LevelDefinition& level
         }
         handles.roots.push_back(creator);
         handles.tips.push_back(tip);
+        handles.effects.push_back(effects);
     }
     handles.manager = managerObj->AddComponent<RootManager>();
     // The other root's sparkle goes off at the first touch.

@@ -8,6 +8,7 @@
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "roots/RootCreator.h"
+#include "roots/RootEffectHandler.h"
 #include "roots/RootManager.h"
 
 namespace Orvane::Maplewick::Levels {
@@ -15,7 +16,8 @@ namespace Orvane::Maplewick::Levels {
 struct RootsHandles {
     RootManager* manager = nullptr;
     std::vector<RootCreator*> roots;
-    std::vector<Engine::GameObject*> tips;  // the tip each root's player steers, in root order
+    std::vector<Engine::GameObject*> tips;    // the tip each root's player steers, in root order
+    std::vector<RootEffectHandler*> effects;  // the waves along each root, in root order
 };
 
 class RootsStep {

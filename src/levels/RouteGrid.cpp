@@ -63,8 +63,14 @@ RouteGrid::RouteGrid(const LevelDefinition& level, float clearance, float cellSi
 
     std::vector<Bounds2> poolBounds;
     for (const auto& pool : level.pools) poolBounds.push_back(LevelGeometry::BoundsOf(pool.shape));
+    std::vector<Hazard> seals;
+    for (const auto& pool : level.pools) {
+        if (pool.kind != LiquidKind::FinishWater) continue;
+        seals.push_back({LevelGeometry::BoundsOf(pool.shape), &pool.shape, LevelGeometry::Outline(pool.shape, 64)});
+    }
 
     _cells.assign(static_cast<size_t>(_nx) * static_cast<size_t>(_ny), Open);
+    _sealed.assign(_cells.size(), 0);
     for (int j = 0; j < _ny; ++j) {
         for (int i = 0; i < _nx; ++i) {
             const glm::vec2 c = CellCentre(i, j);
@@ -84,6 +90,15 @@ RouteGrid::RouteGrid(const LevelDefinition& level, float clearance, float cellSi
                 }
             }
             if (cell == Blocked) continue;
+            for (const auto& h : seals) {
+                if (c.x < h.bounds.lower.x - SealReach || c.x > h.bounds.upper.x + SealReach ||
+                    c.y < h.bounds.lower.y - SealReach || c.y > h.bounds.upper.y + SealReach)
+                    continue;
+                if (h.Within(c, SealReach)) {
+                    _sealed[Index(i, j)] = 1;
+                    break;
+                }
+            }
             for (size_t k = 0; k < level.pools.size(); ++k) {
                 const auto& pool = level.pools[k];
                 const Bounds2& b = poolBounds[k];

@@ -4,6 +4,10 @@
 // close to poison, a rock, a plant trap or the soil's border), open soil, or inside a water or
 // finishing-water pool. The winnability check and the autoplay route planner search the same
 // grid, so a level that passes the check is one the planner can route.
+//
+// The finishing water is sealed until the pot's marker is green: a lid over each finishing pool
+// stops the input follower as a rock does. Cells the follower cannot reach while the lid is on
+// are marked sealed; searches for the pools that turn the marker green keep out of them.
 
 #include "levels/LevelDefinition.h"
 
@@ -18,6 +22,11 @@ class RouteGrid {
 public:
     static constexpr int Blocked = -1;
     static constexpr int Open = 0;
+    // How far the finishing water's lid reaches past the pool's edge.
+    static constexpr float SealMargin = 0.45f;
+    // The follower's radius: its centre stops this far short of the lid.
+    static constexpr float FollowerRadius = 0.2f;
+    static constexpr float SealReach = SealMargin + FollowerRadius;
 
     // `cellSize` grows on very large soil so that the grid holds at most `maxCells` cells.
     RouteGrid(const LevelDefinition& level, float clearance, float cellSize, int maxCells, float edgeMargin);
@@ -42,6 +51,9 @@ public:
     static bool IsWater(int cell) { return cell >= 1; }
     static bool IsFinish(int cell) { return cell <= -2; }
     static int PoolOf(int cell) { return cell >= 1 ? cell - 1 : -2 - cell; }
+    // Under a finishing pool's lid, or too close to it for the follower, while the marker is red.
+    bool Sealed(size_t index) const { return _sealed[index] != 0; }
+    bool Sealed(int i, int j) const { return Sealed(Index(i, j)); }
 
 private:
     int _nx = 1;
@@ -49,6 +61,7 @@ private:
     float _cellSize = 0.1f;
     glm::vec2 _origin{0.0f, 0.0f};
     std::vector<int> _cells;
+    std::vector<char> _sealed;
 };
 
 }  // namespace Orvane::Maplewick::Levels

@@ -31,8 +31,9 @@ public:
     bool Deep(CellIndex c) const { return _deep[c] != 0; }
 
     // Cheapest 8-connected path from `from` to the first cell that `isGoal` accepts, `from` and
-    // the goal included; empty when no goal is reachable. Finishing water ends the digging, so
-    // it is only entered when `allowFinish` is set.
+    // the goal included; empty when no goal is reachable. Finishing water ends the digging and
+    // its seal stops the follower until the marker is green, so the sealed cells are only
+    // entered when `allowFinish` is set.
     // `goalPools` are the pools whose cells `isGoal` may accept: the distance to the nearest of
     // their deep cells' boxes steers the search towards them (it never overestimates, so the
     // path found is still the cheapest).
@@ -104,7 +105,7 @@ public:
         auto passable = [&](int i, int j) {
             if (!_grid.InGrid(i, j)) return false;
             const int cell = _grid.At(i, j);
-            return cell != RouteGrid::Blocked && (allowFinish || !RouteGrid::IsFinish(cell));
+            return cell != RouteGrid::Blocked && (allowFinish || !_grid.Sealed(i, j));
         };
         while (!open.empty()) {
             const auto [f, d, c] = open.top();
@@ -142,8 +143,8 @@ public:
         return {};
     }
 
-    // Whether the straight segment keeps the clearance everywhere (and stays out of the
-    // finishing water unless allowed).
+    // Whether the straight segment keeps the clearance everywhere (and stays clear of the
+    // finishing water's seal unless allowed).
     bool Clear(glm::vec2 a, glm::vec2 b, bool allowFinish) const {
         const float step = _grid.CellSize() * 0.5f;
         const int n = std::max(1, static_cast<int>(std::ceil(glm::length(b - a) / step)));
@@ -154,7 +155,7 @@ public:
             if (!_grid.CellOf(p, i, j)) return false;
             const int cell = _grid.At(i, j);
             if (cell == RouteGrid::Blocked) return false;
-            if (!allowFinish && RouteGrid::IsFinish(cell)) return false;
+            if (!allowFinish && _grid.Sealed(i, j)) return false;
         }
         return true;
     }

@@ -131,4 +131,12 @@ int Transform::SiblingIndex() const {
     return static_cast<int>(it - _parent->_children.begin());
 }
 
+void Transform::SetSiblingIndex(int index) {
+    if (!_parent) return;
+    auto& siblings = _parent->_children;
+    siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+    const int last = static_cast<int>(siblings.size());
+    siblings.insert(siblings.begin() + std::clamp(index, 0, last), this);
+}
+
 }  // namespace Engine

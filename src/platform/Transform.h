@@ -99,6 +99,10 @@ public:
     bool IsChildOf(const Transform* other) const;
     /// Index among the parent's children (0 for a root).
     int SiblingIndex() const;
+    /// Moves this transform to position `index` among its parent's children (clamped to the
+    /// first and last place); a root stays where it is. Not while the parent's children are
+    /// being walked.
+    void SetSiblingIndex(int index);
 
     /// Changes whenever the world pose may have changed: a local change of this transform or of
     /// any parent, or a new parent anywhere up the chain. Equal stamps mean an unchanged pose, so

@@ -58,13 +58,15 @@ float RootWaterHandler::HandleAbsorbing(WaterArea* waterArea) {
 void RootWaterHandler::AbsorbWater(WaterArea& waterArea) {
     Audio::SoundBank::Play(Audio::SoundCue::Drink);
     waterArea.DecreaseHeight(-5.5f, 1);
-    if (_minimumWaterRequirement > 0) --_minimumWaterRequirement;
+    const bool counted = _minimumWaterRequirement > 0;
+    if (counted) --_minimumWaterRequirement;
     if (_canIncreaseHeight && _waterCount > 0)
         WaterIncreaser::Instance()->IncreaseHeight(_totalIncreaseRatio / static_cast<float>(_waterCount));
     if (_minimumWaterRequirement <= 0) {
         WaterIncreaser::Instance()->SetLineToGreen();
         _canIncreaseHeight = false;
     }
+    if (counted) WaterCounted();
 }
 
 void RootWaterHandler::AbsorbPoison(WaterArea& waterArea) {

@@ -2,6 +2,7 @@
 // A root's water handler: drains the pools its tip reaches, starts the matching effects along the
 // root, counts the water drunk and raises the pot's water until its marker turns green.
 #include "platform/Component.h"
+#include "platform/Event.h"
 
 class WaterArea;
 
@@ -16,6 +17,9 @@ public:
     static constexpr float kAbsorbDuration = 2.4f;
     /// The level a poison pool keeps after the root has drunk from it (1 is full).
     static constexpr float kPoisonLeft = 0.5f;
+
+    /// Raised when a drunk water pool counts toward the pot's marker (one of the pools it needs).
+    Engine::Event<> WaterCounted;
 
     RootEffectHandler* rootEffectHandler = nullptr;
     float rootMoveSpeed = 0;

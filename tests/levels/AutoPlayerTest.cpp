@@ -7,6 +7,8 @@
 #include <glm/geometric.hpp>
 
 #include "GameHarness.h"
+#include "core/HorizontalStageUI.h"
+#include "core/UIManager.h"
 #include "LevelFixtures.h"
 #include "game/LevelLoseState.h"
 #include "input/InputController.h"
@@ -16,6 +18,8 @@
 #include "levels/LevelList.h"
 #include "levels/LevelLoader.h"
 #include "levels/LevelSceneBuilder.h"
+#include "levels/StageStep.h"
+#include "platform/Image.h"
 #include "platform/Button.h"
 #include "roots/RootWaterHandler.h"
 #include "terrain/RootHead.h"
@@ -243,4 +247,58 @@ TEST_F(LevelAutoPlayTest, AnUnwinnableLevelIsNotDragged) {
     EXPECT_TRUE(player->FingerTrail().empty());
     EXPECT_EQ(player->LevelsWon() + player->LevelsLost(), 0);
     EXPECT_EQ(log.Count("Autoplay: no route for Scene1", LogLevel::Warning), 1);
+}
+
+namespace {
+
+// Marks on the stage bar's cells, between the two level numbers.
+std::vector<std::string> StageMarks() {
+    std::vector<std::string> marks;
+    auto* bar = Runtime::FindObjectOfType<Orvane::Core::UI::HorizontalStageUI>();
+    if (!bar) return marks;
+    const Transform& row = bar->GetTransform();
+    for (int i = 1; i + 1 < row.ChildCount(); ++i)
+        marks.push_back(row.GetChild(i)->GetGameObject().GetComponent<Image>()->SpritePath());
+    return marks;
+}
+
+}  // namespace
+
+// The bar has a cell per pool the marker needs: a losing run leaves failed cells after the ones
+// it drank, and the winning run fills every cell.
+TEST_F(LevelAutoPlayTest, TheStageBarFailsWhatALossLeftOpenAndTheWinFillsIt) {
+    const auto nums = RegisterChapter();
+    std::string scene;
+    for (size_t i = 0; i < nums.size() && scene.empty(); ++i) {
+        const std::string name = "Scene" + std::to_string(nums[i]);
+        for (const auto& pool : levels[name].pools)
+            if (pool.kind == LiquidKind::Poison && scene.empty()) {
+                scene = name;
+                PreferenceStore::SetInt("currentLevel", static_cast<int>(i) + 1);
+            }
+    }
+    ASSERT_FALSE(scene.empty()) << "no shipped level has poison";
+    const int cells = StageStep::StageCount(levels[scene]);
+    ASSERT_GT(cells, 0);
+    Play(std::make_shared<AutoPlayer>(AutoPlayer::FromLevelFolder(LevelChecker::DefaultLevelDir(), true)));
+    ASSERT_TRUE(Runtime::LoadSceneNow(scene));
+    Step(1);
+    EXPECT_EQ(StageMarks(), std::vector<std::string>(static_cast<size_t>(cells), StageStep::kEmptySprite));
+
+    ASSERT_TRUE(RunUntil([&] { return player->LevelsLost() == 1; }, 30.0));
+    auto* water = Runtime::FindObjectOfType<RootWaterHandler>();
+    ASSERT_NE(water, nullptr);
+    const int drunk = water->WaterCount() - water->MinimumWaterRequirement();
+    ASSERT_LT(drunk, cells);
+    ASSERT_TRUE(RunUntil(
+        [] {
+            return CoreFramework::ServiceProvider::GetService<UIManager>().CurrentScreen() == ScreenCode::LevelEndFail;
+        },
+        2.0));
+    std::vector<std::string> lost(static_cast<size_t>(cells), StageStep::kFailSprite);
+    std::fill_n(lost.begin(), drunk, StageStep::kSuccessSprite);
+    EXPECT_EQ(StageMarks(), lost);
+
+    ASSERT_TRUE(RunUntil([&] { return player->LevelsWon() == 1; }, 90.0));
+    EXPECT_EQ(StageMarks(), std::vector<std::string>(static_cast<size_t>(cells), StageStep::kSuccessSprite));
 }

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
+
 #include "GameHarness.h"
 #include "core/LevelManager.h"
 #include "economy/CoinManager.h"
 #include "levels/LevelChecker.h"
+#include "levels/HudLayout.h"
 #include "levels/LevelLoader.h"
+#include "levels/StageStep.h"
 #include "platform/RectTransform.h"
 #include "platform/Renderer2D.h"
 #include "platform/Text.h"
@@ -12,6 +17,7 @@
 using namespace Engine;
 using namespace Orvane::Maplewick;
 using namespace Orvane::Maplewick::Levels;
+using HudLayout::kStageWidthShare;
 
 namespace {
 class HudLayoutTest : public Testing::GameTest {};
@@ -63,5 +69,39 @@ TEST_F(HudLayoutTest, TheLargestLevelAndCoinCountFitTheirPills) {
         const Rect r = RectTransform::ScreenRectOf(text->GetGameObject());
         const float fit = std::min(r.Width() / static_cast<float>(size.x), r.Height() / static_cast<float>(size.y));
         EXPECT_GE(std::min(fit, 1.0f) * text->FontSizePixels(), 20.0f) << shown << " would be set too small";
+    }
+}
+
+// The stage bar sits under the level label with the most cells a shipped level needs, and runs
+// into nothing else at the top of any screen.
+TEST_F(HudLayoutTest, TheStageBarKeepsClearOfTheOtherTopElements) {
+    std::optional<LevelDefinition> most;
+    for (int n = 1; n <= 99; ++n) {
+        const std::string file = "Scene" + std::to_string(n) + ".json";
+        if (!std::filesystem::exists(LevelChecker::DefaultLevelDir() / file)) continue;
+        auto loaded = LevelLoader::FromFile(LevelChecker::DefaultLevelDir() / file, file);
+        ASSERT_TRUE(loaded.Ok()) << file;
+        if (!most || StageStep::StageCount(*loaded.level) > StageStep::StageCount(*most)) most = *loaded.level;
+    }
+    ASSERT_TRUE(most);
+    const LevelDefinition level = *most;
+    auto info = std::make_shared<LevelsInfo>();
+    info->levels.push_back({1});
+    Runtime::RegisterScene("Scene1", [level, info](Scene& s) { LevelSceneBuilder::BuildLevel(s, level, info); });
+    ASSERT_TRUE(Runtime::LoadSceneNow("Scene1"));
+    Step(2);
+    const Rect bar = RectTransform::ScreenRectOf(*Runtime::Find("StageBar"));
+    EXPECT_EQ(Runtime::Find("StageBar")->GetTransform().ChildCount(), StageStep::StageCount(level) + 2);
+    EXPECT_LE(bar.Width(), 540 * kStageWidthShare + 0.01f);
+    for (const char* other : {"LevelLabelBack", "CoinCounterBack", "PotMarker", "SeedBar", "MiniGameHint",
+                              "RestartButton", "ShopOpenButton"}) {
+        // Most of them wait on a screen that is not open yet.
+        int seen = 0;
+        for (RectTransform* r : Runtime::FindObjectsOfType<RectTransform>(true)) {
+            if (r->GetGameObject().Name() != other) continue;
+            ++seen;
+            EXPECT_FALSE(Overlap(bar, RectTransform::ScreenRectOf(r->GetGameObject()))) << other;
+        }
+        EXPECT_GT(seen, 0) << other;
     }
 }

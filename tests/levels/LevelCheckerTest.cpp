@@ -130,6 +130,61 @@ TEST(LevelCheckerTest, UnwinnableLevelIsReported) {
     EXPECT_TRUE(Has(problems, c.Label("Scene1.json"), "roots[0]", "no path to the finishing water")) << Dump(problems);
 }
 
+// The finishing water stays sealed until the marker is green: a level whose pools within reach
+// of the sealed finish cannot turn it green is a dead end, and the threshold is named.
+TEST(LevelCheckerTest, PoolsThatCannotOpenTheSealedFinishAreRefused) {
+    struct Case {
+        const char* name;
+        std::function<void(json&)> change;
+        const char* fragment;
+    };
+    const Case cases[] = {
+        // Tucked against the finishing water, under its seal: only the other pool counts.
+        {"PoolUnderTheSeal",
+         [](json& j) {
+             j["pools"][1]["ellipse"] = json::parse(R"({"center": [0, -7.75], "radii": [0.3, 0.15]})");
+             j["roots"][0]["waterCountThreshold"] = 0;
+         },
+         "asks for 2 water pools before the finishing water opens, but the level holds 2 and only 1 can be reached "
+         "on a safe path while it is sealed (expected a waterCountThreshold of at least 1"},
+        // A second finishing pool counts towards the threshold but never turns the marker.
+        {"TwoFinishingPools",
+         [](json& j) {
+             j["pools"].push_back(
+                 json::parse(R"({"kind": "FinishWater", "ellipse": {"center": [-3, -9], "radii": [0.8, 0.5]}})"));
+             j["roots"][0]["waterCountThreshold"] = 0;
+         },
+         "asks for 3 water pools before the finishing water opens, but the level holds 2"},
+        // Both pools lie under the seal: no threshold the file may set helps.
+        {"EveryPoolUnderTheSeal",
+         [](json& j) {
+             j["pools"][0]["ellipse"] = json::parse(R"({"center": [0, -7.75], "radii": [0.3, 0.15]})");
+             j["pools"][1]["ellipse"] = json::parse(R"({"center": [-1.85, -9], "radii": [0.15, 0.15]})");
+         },
+         "only 0 can be reached on a safe path while it is sealed (expected a water pool that can be reached while "
+         "the finishing water is sealed)"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        ScratchContent c;
+        c.Write("levels/levels.json", R"({"version": 1, "levels": [{"sceneNum": 1}]})");
+        json j = LevelFixtures::MinimalLevel();
+        k.change(j);
+        c.Write("levels/Scene1.json", j.dump());
+        const auto problems = LevelChecker::Check(c.Levels());
+        EXPECT_TRUE(Has(problems, c.Label("Scene1.json"), "roots[0].waterCountThreshold", k.fragment))
+            << Dump(problems);
+        EXPECT_EQ(problems.size(), 1u) << Dump(problems);
+    }
+    // The same pool tucked under the seal is fine when the other pool is enough.
+    ScratchContent c;
+    c.Write("levels/levels.json", R"({"version": 1, "levels": [{"sceneNum": 1}]})");
+    json j = LevelFixtures::MinimalLevel();
+    j["pools"][1]["ellipse"] = json::parse(R"({"center": [0, -7.75], "radii": [0.3, 0.15]})");
+    c.Write("levels/Scene1.json", j.dump());
+    EXPECT_TRUE(LevelChecker::Check(c.Levels()).empty()) << Dump(LevelChecker::Check(c.Levels()));
+}
+
 TEST(LevelCheckerTest, NotAFolder) {
     const auto problems = LevelChecker::Check("/nonexistent/levels");
     ASSERT_EQ(problems.size(), 1u);

@@ -90,6 +90,24 @@ TEST(LevelLoaderTest, ReadsOptionalSectionsAndPolygonShapes) {
     EXPECT_FLOAT_EQ(L.roots[0].startPoint.z, -0.25f);
 }
 
+TEST(LevelLoaderTest, ReadsDecorativeRootsWithTheirDefaults) {
+    json j = LevelFixtures::MinimalLevel();
+    j["roots"].push_back(j["roots"][0]);
+    j["roots"][1]["name"] = "Second";
+    j["fakeRoots"] = json::parse(R"([{"points": [[-0.5, -0.6], [-2, -1.5], [-3, -3]]},
+                                     {"points": [[0.5, -0.6], [2.5, -2]], "root": 1, "thickness": 1.2}])");
+    const auto r = LevelLoader::FromJson(j, "fake.json");
+    ASSERT_TRUE(r.Ok()) << Dump(r.problems);
+    const auto& f = r.level->fakeRoots;
+    ASSERT_EQ(f.size(), 2u);
+    EXPECT_EQ(f[0].points.size(), 3u);
+    EXPECT_EQ(f[0].points[2], glm::vec2(-3.0f, -3.0f));
+    EXPECT_EQ(f[0].root, 0);
+    EXPECT_FLOAT_EQ(f[0].thickness, 0.8f);
+    EXPECT_EQ(f[1].root, 1);
+    EXPECT_FLOAT_EQ(f[1].thickness, 1.2f);
+}
+
 TEST(LevelLoaderTest, ProblemReadsFileFieldAndExpectation) {
     json j = LevelFixtures::MinimalLevel();
     j["soil"]["blockSize"] = -1;
@@ -316,6 +334,28 @@ const FieldFault kFieldFaults[] = {
              "impactReceiver": {"effector": "Camera", "sensitivity": 0.5, "lerp": 1}}])");
      },
      "decorations[0].impactReceiver.lerp", "not a known field"},
+    {"FakeRootOfNoRoot",
+     [](json& j) { j["fakeRoots"] = json::parse(R"([{"points": [[-3, -1], [-3.5, -2]], "root": 1}])"); },
+     "fakeRoots[0].root", "1 names no root of this level (expected a root index from 0 to 0)"},
+    {"FakeRootOnePoint", [](json& j) { j["fakeRoots"] = json::parse(R"([{"points": [[-3, -1]]}])"); },
+     "fakeRoots[0].points", "2 to 32"},
+    {"FakeRootInTheSky", [](json& j) { j["fakeRoots"] = json::parse(R"([{"points": [[-3, -1], [-3, 2]]}])"); },
+     "fakeRoots[0].points[1]", "lies outside the soil"},
+    {"FakeRootPointsTogether",
+     [](json& j) { j["fakeRoots"] = json::parse(R"([{"points": [[-3, -1], [-3, -1.01], [-3, -2]]}])"); },
+     "fakeRoots[0].points[1]", "points at least 0.05 apart"},
+    {"FakeRootTooLong",
+     [](json& j) { j["fakeRoots"] = json::parse(R"([{"points": [[-4, -1], [-4, -10], [4, -10]]}])"); },
+     "fakeRoots[0].points", "runs 17 units (expected a strand at most 12 units long)"},
+    {"FakeRootTooThick",
+     [](json& j) { j["fakeRoots"] = json::parse(R"([{"points": [[-3, -1], [-3, -2]], "thickness": 3}])"); },
+     "fakeRoots[0].thickness", "out of range"},
+    {"FakeRootRootNotWhole",
+     [](json& j) { j["fakeRoots"] = json::parse(R"([{"points": [[-3, -1], [-3, -2]], "root": 0.5}])"); },
+     "fakeRoots[0].root", ""},
+    {"FakeRootMisspelled",
+     [](json& j) { j["fakeRoots"] = json::parse(R"([{"points": [[-3, -1], [-3, -2]], "thicknes": 1}])"); },
+     "fakeRoots[0].thicknes", "not a known field"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Faults, LevelLoaderFaultTest, ::testing::ValuesIn(kFieldFaults),

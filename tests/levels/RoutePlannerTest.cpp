@@ -3,6 +3,7 @@
 #include "levels/LevelGeometry.h"
 #include "levels/LevelList.h"
 #include "levels/LevelLoader.h"
+#include "levels/RouteGrid.h"
 
 #include "LevelFixtures.h"
 
@@ -38,17 +39,22 @@ float HazardDistance(const LevelDefinition& level, const std::vector<glm::vec2>&
     return best;
 }
 
-// Whether the route touches finishing water before its last leg (which would end the digging
-// before the pot is full).
-bool EntersFinishBeforeLastLeg(const LevelDefinition& level, const RoutePlan& plan) {
+// Whether the route comes within the seal's reach of the finishing water before the last pool
+// it drinks: the seal stops the follower there until the marker is green, so such a drag would
+// stall. The grid's cells are a tenth wide, so points between two checked cells may come that
+// much closer.
+bool MeetsTheSealBeforeTheLastPool(const LevelDefinition& level, const RoutePlan& plan) {
     const auto& w = plan.waypoints;
-    // Every segment except the last must stay out of the finishing water; the last one may
-    // enter it only after its start.
-    for (size_t k = 1; k + 1 < w.size(); ++k) {
+    size_t lastPool = 0;
+    for (size_t k = 0; k + 1 < w.size(); ++k)
+        if (plan.waypointPools[k] >= 0) lastPool = k;
+    for (size_t k = 1; k <= lastPool; ++k) {
         for (int s = 0; s <= 40; ++s) {
             const glm::vec2 p = w[k - 1] + (w[k] - w[k - 1]) * (static_cast<float>(s) / 40.0f);
             for (const auto& pool : level.pools)
-                if (pool.kind == LiquidKind::FinishWater && LevelGeometry::Contains(pool.shape, p)) return true;
+                if (pool.kind == LiquidKind::FinishWater &&
+                    LevelGeometry::Distance(pool.shape, p) < RouteGrid::SealReach - 0.1f)
+                    return true;
         }
     }
     return false;
@@ -56,7 +62,8 @@ bool EntersFinishBeforeLastLeg(const LevelDefinition& level, const RoutePlan& pl
 
 // Checks what every found plan promises: it starts at the root's start, each pool waypoint
 // lies inside its pool, enough water pools are aimed at, it ends in finishing water, it keeps
-// the clearance (up to the grid's resolution) and touches no finishing water early.
+// the clearance (up to the grid's resolution) and stays clear of the sealed finishing water
+// until its pools are drunk.
 void ExpectSoundPlan(const LevelDefinition& level, const RoutePlan& plan, const std::string& what) {
     ASSERT_TRUE(plan.found) << what << ": " << plan.failure;
     ASSERT_GE(plan.waypoints.size(), 2u) << what;
@@ -76,7 +83,7 @@ void ExpectSoundPlan(const LevelDefinition& level, const RoutePlan& plan, const 
     ASSERT_GE(last, 0) << what;
     EXPECT_EQ(level.pools[static_cast<size_t>(last)].kind, LiquidKind::FinishWater) << what;
     EXPECT_GE(HazardDistance(level, plan.waypoints), LevelRouteCheck::DefaultClearance - 0.1f) << what;
-    EXPECT_FALSE(EntersFinishBeforeLastLeg(level, plan)) << what;
+    EXPECT_FALSE(MeetsTheSealBeforeTheLastPool(level, plan)) << what;
     EXPECT_NEAR(plan.length, RoutePlanner::PolylineLength(plan.waypoints), 1e-4f) << what;
 }
 

@@ -1,0 +1,60 @@
+#include "levels/StageStep.h"
+
+#include <algorithm>
+
+#include "core/HorizontalStageUI.h"
+#include "core/StageManager.h"
+#include "levels/HudLayout.h"
+#include "levels/LevelRouteCheck.h"
+#include "platform/HorizontalLayoutGroup.h"
+#include "platform/Image.h"
+#include "platform/Text.h"
+#include "roots/RootWaterHandler.h"
+
+namespace Orvane::Maplewick::Levels {
+using namespace HudLayout;
+using Orvane::Core::UI::StageEvents;
+
+int StageStep::StageCount(const LevelDefinition& level) {
+    int count = 0;
+    for (const RootDefinition& root : level.roots) count = std::max(count, LevelRouteCheck::RequiredWater(level, root));
+    return count;
+}
+
+StageHandles StageStep::Build(Engine::Scene& scene, const LevelDefinition& level, const SpineHandles& spine,
+                              const RootsHandles& roots) {
+    Engine::GameObject* bar = Place(scene, spine.canvas, kStageBar);
+    bar->GetComponent<Engine::Image>()->raycastTarget = false;
+    auto* row = bar->AddComponent<Engine::HorizontalLayoutGroup>();
+    row->spacing = kStageSpacing;
+    row->childAlignment = Engine::TextAnchor::MiddleCenter;
+
+    StageHandles h;
+    h.bar = bar->AddComponent<Orvane::Core::UI::HorizontalStageUI>();
+    h.bar->layoutGroup = row;
+    h.bar->maxRatioToScreenWidth = kStageWidthShare;
+    h.bar->currentLevelText = Place(scene, bar, kStageThisLevel)->GetComponent<Engine::Text>();
+    h.bar->nextLevelText = Place(scene, bar, kStageNextLevel)->GetComponent<Engine::Text>();
+    h.bar->emptySlotsTemplate = {kStageCell.name, [](Engine::GameObject& cell) {
+                                     Dress(&cell, kStageCell)->GetComponent<Engine::Image>()->SetSprite(kEmptySprite);
+                                 }};
+    h.bar->successSprite = kSuccessSprite;
+    h.bar->passSprite = kPassSprite;
+    h.bar->failSprite = kFailSprite;
+
+    // Added after the bar so that the bar has measured itself when the manager sets it up.
+    h.stages = bar->AddComponent<Orvane::Core::UI::StageManager>();
+    h.stages->stageUI = h.bar;
+    h.stages->stageCount = StageCount(level);
+
+    Orvane::Core::UI::StageManager* stages = h.stages;
+    for (RootCreator* root : roots.roots)
+        if (root->rootWaterHandler)
+            root->rootWaterHandler->WaterCounted.Add(stages, [stages] { stages->SetStageEvent(StageEvents::Success); });
+    spine.ui->ScreenOpened.Add(stages, [stages](ScreenCode screen) {
+        if (screen == ScreenCode::LevelEndFail) stages->MarkRemaining(StageEvents::Fail);
+    });
+    return h;
+}
+
+}  // namespace Orvane::Maplewick::Levels
