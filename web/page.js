@@ -16,7 +16,7 @@
   // Read by scripts that measure or test the page (.ci/web, bench/web-page.js).
   const stats = (window.maplewick = {
     // frameMs: the game's work in each frame; frameEndMs: when each frame ended (page clock).
-    started: false, waiting: false, firstFrameMs: null, frames: 0, frameMs: [], frameEndMs: [], saveError: null, failed: null,
+    started: false, waiting: false, ended: false, firstFrameMs: null, frames: 0, frameMs: [], frameEndMs: [], saveError: null, failed: null,
   });
 
   function fail(text) {
@@ -198,6 +198,11 @@
       stats.started = true;
       statusText.textContent = 'Starting…';
       fill.style.width = '100%';
+    },
+    onGameEnded: function () {
+      stats.ended = true;
+      message.textContent = 'Maplewick has ended. Reload the page to play again.';
+      message.style.display = 'block';
     },
     onAbort: function (what) { fail('The game stopped with an error: ' + what); },
   };

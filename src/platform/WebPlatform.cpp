@@ -26,6 +26,10 @@ void RunOneFrame(void* arg) {
     emscripten_cancel_main_loop();
     loop->finished();
     delete loop;
+    // A browser page has nothing to return to: it says that the game has ended.
+    EM_ASM({
+        if (Module['onGameEnded']) Module['onGameEnded']();
+    });
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // CI check of the web build in headless Chromium, on a phone-shaped touch screen:
 //  1. the first frame is not blank (its screenshot has more than 10 colours);
-//  2. ?autoplay=1&levels=1 wins level 1 (the game's result line reaches the console);
+//  2. ?autoplay=1&levels=1 wins level 1 (the game's result line reaches the console)
+//     and then ends, the page saying so;
 //  3. a reload starts at level 2, so the win was saved in the browser's storage;
 //  4. a finger dragged from the root tip digs (the soil changes far more than while untouched);
 //  5. a second page of the game waits with a message while the first is open, and starts when
@@ -136,6 +137,9 @@ async function main() {
     if (!won(1, 0)) throw new Error('level 1 was not won');
     console.log(`web check: ${won(1, 0)}`);
     await page.screenshot({ path: path.join(out, 'level-1-won.png') });
+    // Its levels won, the autoplay ends the game, and the page says so instead of freezing.
+    await waitFor(() => page.evaluate(() => window.maplewick.ended), 30, 'the page to say the game has ended');
+    await page.screenshot({ path: path.join(out, 'ended.png') });
     // The win is written at once; the copy into IndexedDB runs in the background.
     await waitFor(() => page.evaluate(() => {
       const sync = window.Module && window.Module.maplewickSync;
