@@ -239,9 +239,6 @@ void AutoPlayer::StartScene(LevelManager* manager) {
     _introCards.clear();
     for (auto* card : Engine::Runtime::FindObjectsOfType<ItemUnlock>())
         _introCards.emplace_back(card, card->LifeToken());
-    _winScreens.clear();
-    for (auto* screen : Engine::Runtime::FindObjectsOfType<UI::WinScreen>())
-        _winScreens.emplace_back(screen, screen->LifeToken());
     _fingerS = _tipS = _bestTipS = 0;
     _stop = 1;
     _atStop = _stuck = 0;
@@ -519,8 +516,8 @@ void AutoPlayer::HandleEndScreen(bool won) {
     // together, and its own button leads on once it is done.
     if (won && _phaseTime < WinUiDelay() + _settings.winScreenDwell) return;
     if (won && _phaseTime < kMaxPuzzleWait)
-        for (const auto& [screen, life] : _winScreens)
-            if (!life.expired() && screen->AwaitsPuzzle()) return;
+        for (auto* screen : Engine::Runtime::FindObjectsOfType<UI::WinScreen>())
+            if (screen->AwaitsPuzzle()) return;
     Engine::Button* button = FindScreenButton(won);
     if (button && _endTaps < kMaxButtonTaps) {
         ++_endTaps;

@@ -35,10 +35,6 @@ namespace Orvane::Maplewick {
 class LevelManager;
 }
 
-namespace Orvane::Maplewick::UI {
-class WinScreen;
-}
-
 namespace Orvane::Maplewick::Levels {
 
 class AutoPlayer : public Engine::InputSource {
@@ -158,9 +154,6 @@ private:
     // The level's intro cards, found once when the scene starts: looking them up every frame
     // would walk the whole scene.
     std::vector<std::pair<::ItemUnlock*, std::weak_ptr<const char>>> _introCards;
-    // The level's win screens, found once when the scene starts (searching the scene every
-    // frame while a picture is put together costs more than the rest of the autoplay).
-    std::vector<std::pair<UI::WinScreen*, std::weak_ptr<const char>>> _winScreens;
     float _fingerS = 0;  // arc length the finger has reached along the route
     float _tipS = 0;     // arc length the tip has reached
     size_t _stop = 0;    // next waypoint the tip must reach before the finger goes past it
