@@ -7,6 +7,7 @@
 
 #include "GameHarness.h"
 #include "ScratchDir.h"
+#include "ShippedLevels.h"
 #include "economy/ShopManager.h"
 #include "economy/UIButtonHandler.h"
 #include "levels/AutoPlayer.h"
@@ -144,26 +145,16 @@ TEST_F(ShopManagerTest, StoredChoiceIsOnlyTakenForAnUnlockedKnownTree) {
 // level whose file names no tree kind is won, and its fruit are cherries.
 TEST_F(ShopManagerTest, BuyingTheCherryThenWinningALevelWithoutAKindGrowsACherryTree) {
     const auto dir = LevelChecker::DefaultLevelDir();
-    auto list = LevelList::FromFile(dir / LevelList::FileName, LevelList::FileName);
-    ASSERT_TRUE(list.list);
-    auto info = std::make_shared<LevelsInfo>();
-    std::map<std::string, LevelDefinition> levels;
+    const auto shipped = Testing::ShippedLevels::Load(false);
+    ASSERT_TRUE(shipped.problem.empty()) << shipped.problem;
     std::string openScene;
     int openIndex = 0;
-    const auto nums = list.list->SceneNums();
-    for (size_t i = 0; i < nums.size(); ++i) {
-        info->levels.push_back({nums[i]});
-        const std::string name = "Scene" + std::to_string(nums[i]);
-        auto loaded = LevelLoader::FromFile(dir / LevelList::SceneFileName(nums[i]), LevelList::SceneFileName(nums[i]));
-        ASSERT_TRUE(loaded.Ok());
-        levels[name] = *loaded.level;
-        if (!loaded.level->tree.kind && openScene.empty()) {
-            openScene = name;
+    for (size_t i = 0; i < shipped.nums.size() && openScene.empty(); ++i)
+        if (!shipped.levels.at(shipped.nums[i]).tree.kind) {
+            openScene = Testing::ShippedLevels::SceneName(shipped.nums[i]);
             openIndex = static_cast<int>(i);
         }
-        Runtime::RegisterScene(
-            name, [&levels, info, name](Scene& s) { LevelSceneBuilder::BuildLevel(s, levels[name], info); });
-    }
+    shipped.RegisterScenes();
     ASSERT_FALSE(openScene.empty());
     PreferenceStore::SetInt("currentLevel", openIndex + 1);
     ASSERT_TRUE(Runtime::LoadSceneNow(openScene));

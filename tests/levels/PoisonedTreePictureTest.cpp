@@ -7,6 +7,7 @@
 
 #include "GameHarness.h"
 #include "ScratchDir.h"
+#include "ShippedLevels.h"
 #include "levels/AutoPlayer.h"
 #include "levels/LevelChecker.h"
 #include "levels/LevelList.h"
@@ -29,27 +30,17 @@ class PoisonedTreePictureTest : public Testing::GameTest {};
 
 TEST_F(PoisonedTreePictureTest, LeavesFallFromATreePoisonedByTheRoot) {
     const auto dir = LevelChecker::DefaultLevelDir();
-    auto list = LevelList::FromFile(dir / LevelList::FileName, LevelList::FileName);
-    ASSERT_TRUE(list.list);
-    auto info = std::make_shared<LevelsInfo>();
-    std::map<std::string, LevelDefinition> levels;
+    const auto shipped = Testing::ShippedLevels::Load(false);
+    ASSERT_TRUE(shipped.problem.empty()) << shipped.problem;
     std::string poisonScene;
     int poisonIndex = 0;
-    const auto nums = list.list->SceneNums();
-    for (size_t i = 0; i < nums.size(); ++i) {
-        info->levels.push_back({nums[i]});
-        const std::string name = "Scene" + std::to_string(nums[i]);
-        auto loaded = LevelLoader::FromFile(dir / LevelList::SceneFileName(nums[i]), LevelList::SceneFileName(nums[i]));
-        ASSERT_TRUE(loaded.Ok());
-        levels[name] = *loaded.level;
-        for (const auto& pool : loaded.level->pools)
+    for (size_t i = 0; i < shipped.nums.size() && poisonScene.empty(); ++i)
+        for (const auto& pool : shipped.levels.at(shipped.nums[i]).pools)
             if (pool.kind == LiquidKind::Poison && poisonScene.empty()) {
-                poisonScene = name;
+                poisonScene = Testing::ShippedLevels::SceneName(shipped.nums[i]);
                 poisonIndex = static_cast<int>(i);
             }
-        Runtime::RegisterScene(
-            name, [&levels, info, name](Scene& s) { LevelSceneBuilder::BuildLevel(s, levels[name], info); });
-    }
+    shipped.RegisterScenes();
     ASSERT_FALSE(poisonScene.empty());
     PreferenceStore::SetInt("currentLevel", poisonIndex + 1);
     auto player = std::make_shared<AutoPlayer>(AutoPlayer::FromLevelFolder(dir, true));

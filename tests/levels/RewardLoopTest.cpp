@@ -7,6 +7,7 @@
 #include <set>
 
 #include "GameHarness.h"
+#include "ShippedLevels.h"
 #include "economy/SeedManager.h"
 #include "levels/AutoPlayer.h"
 #include "levels/LevelChecker.h"
@@ -31,20 +32,11 @@ int Key(const char* key) {
 
 TEST_F(RewardLoopTest, TheChapterStoresTheRewardsOfEveryWinAndOpensThePuzzleWhenAPictureIsDone) {
     const auto dir = LevelChecker::DefaultLevelDir();
-    auto list = LevelList::FromFile(dir / LevelList::FileName, LevelList::FileName);
-    ASSERT_TRUE(list.list);
-    auto info = std::make_shared<LevelsInfo>();
-    const auto nums = list.list->SceneNums();
-    std::map<int, LevelDefinition> levels;
-    for (int n : nums) info->levels.push_back({n});
-    for (const auto& c : list.list->Chapters()) info->chapters.push_back({c.title, c.firstLevel, c.levelCount});
-    for (int n : nums) {
-        auto loaded = LevelLoader::FromFile(dir / LevelList::SceneFileName(n), LevelList::SceneFileName(n));
-        ASSERT_TRUE(loaded.Ok()) << n;
-        levels[n] = *loaded.level;
-        Runtime::RegisterScene("Scene" + std::to_string(n),
-                               [&levels, info, n](Scene& s) { LevelSceneBuilder::BuildLevel(s, levels[n], info); });
-    }
+    const auto shipped = Testing::ShippedLevels::Load(true);
+    ASSERT_TRUE(shipped.problem.empty()) << shipped.problem;
+    const std::vector<int>& nums = shipped.nums;
+    const std::map<int, LevelDefinition>& levels = shipped.levels;
+    shipped.RegisterScenes();
     const UI::PrizeData prizes = UI::PrizeData::LoadShipped();
     ASSERT_FALSE(prizes.prizes.empty());
     auto player = std::make_shared<AutoPlayer>(AutoPlayer::FromLevelFolder(dir));
@@ -60,7 +52,7 @@ TEST_F(RewardLoopTest, TheChapterStoresTheRewardsOfEveryWinAndOpensThePuzzleWhen
     std::set<int> expectedPuzzles;
     std::set<int> puzzles;
     for (size_t i = 0; i < nums.size(); ++i) {
-        const LevelDefinition& level = levels[nums[i]];
+        const LevelDefinition& level = levels.at(nums[i]);
         SCOPED_TRACE("level " + std::to_string(i + 1));
         if (storedSeeds == 3) storedSeeds = 0;  // a full set is cleared when the next level starts
         const bool bonus = level.flags.bonusLevel;
