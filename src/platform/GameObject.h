@@ -34,7 +34,10 @@ public:
     /// The physics layer index.
     int Layer() const { return _layer; }
     /// Sets the physics layer index (takes effect for colliders built afterwards).
-    void SetLayer(int layer) { _layer = layer; }
+    void SetLayer(int layer) {
+        _layer = layer;
+        _transform.Touch();  // readers that skip unchanged objects by stamp see the new layer
+    }
 
     /// The object's own active flag.
     bool ActiveSelf() const { return _activeSelf; }

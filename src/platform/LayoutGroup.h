@@ -28,6 +28,12 @@ public:
     static void ForceRebuildLayoutImmediate(RectTransform& root);
     /// Rebuilds every layout group on the object and below it, parents first.
     static void RebuildBelow(GameObject& root);
+    /// Rebuilds every active and enabled layout group under an active canvas, parents before
+    /// children (the UI system's pass after the late updates).
+    static void RebuildAllOnCanvases();
+
+    void OnEnable() override;
+    void OnDisable() override;
 
 protected:
     std::vector<RectTransform*> LayoutChildren() const;

@@ -227,6 +227,7 @@ void PhysicsWorld::Impl::BuildFixtures(Collider* c, ColliderRecord& rec) {
     rec.layer = obj.Layer();
     rec.scale = t.LossyScale();
     ReadPose(t, rec.position, rec.angle);
+    rec.z = t.Position().z;
 
     // Local shape points to the carrying body's frame.
     std::function<Vec2(Vec2)> toBody;
@@ -334,6 +335,8 @@ Rigidbody* PhysicsWorld::Impl::FindBody(const Collider* c) const {
 }
 
 void PhysicsWorld::Impl::Sync() {
+    // Rays, overlaps and steps all sync first; between changes there is nothing to compare.
+    if (!attachmentsDirty && syncedClock == Transform::ChangeClock()) return;
     if (attachmentsDirty) {
         attachmentsDirty = false;
         for (auto& [c, rec] : colliders) {
@@ -368,6 +371,7 @@ void PhysicsWorld::Impl::Sync() {
         const uint64_t stamp = obj.GetTransform().WorldStamp();
         if (!rec.dirty && obj.Layer() == rec.layer && stamp == rec.stamp) continue;
         rec.stamp = stamp;
+        rec.z = obj.GetTransform().Position().z;
         if (!rec.dirty && (obj.Layer() != rec.layer || obj.GetTransform().LossyScale() != rec.scale)) rec.dirty = true;
         if (!rec.dirty && rec.ownsBody) {
             Vec2 p;
@@ -381,6 +385,7 @@ void PhysicsWorld::Impl::Sync() {
         }
         if (rec.dirty) BuildFixtures(c, rec);
     }
+    syncedClock = Transform::ChangeClock();
 }
 
 void PhysicsWorld::Impl::AfterStep() {
@@ -542,18 +547,20 @@ bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, uint16_t layerMask
     _impl->Sync();
     float bestT = std::numeric_limits<float>::infinity();
     Collider* best = nullptr;
+    // The depth synced above, not the transform's: walking every collider's parent chain for it
+    // made each pointer ray cost as much as a physics step.
     for (auto& [c, rec] : _impl->colliders) {
-        if (!c->IsActiveAndEnabled()) continue;
-        const float z = c->GetTransform().Position().z;
-        const float t = (z - ray.origin.z) / dir.z;
+        const float t = (rec.z - ray.origin.z) / dir.z;
         if (!(t >= 0.0f) || t > maxDistance || t >= bestT) continue;
         const Vec3 p = ray.origin + dir * t;
         for (b2Fixture* f : rec.fixtures) {
             if (!Impl::Matches(f, layerMask, hitTriggers)) continue;
             if (f->GetType() == b2Shape::e_edge || f->GetType() == b2Shape::e_chain) continue;
             if (f->TestPoint(b2Vec2(p.x, p.y))) {
-                bestT = t;
-                best = c;
+                if (c->IsActiveAndEnabled()) {
+                    bestT = t;
+                    best = c;
+                }
                 break;
             }
         }

@@ -22,6 +22,7 @@ struct PhysicsWorld::Impl {
         int layer = 0;
         Vec2 position{0, 0};
         float angle = 0.0f;
+        float z = 0.0f;  // world depth, for rays that cross the plane at an angle
         Vec3 scale{1, 1, 1};
         uint64_t stamp = 0;  // the transform's world stamp when the pose above was last compared
     };
@@ -75,6 +76,7 @@ struct PhysicsWorld::Impl {
     std::vector<ConstantForce*> forces;
     std::vector<ContactEvent> events;
     bool attachmentsDirty = true;
+    uint64_t syncedClock = 0;  // the transform change clock when Sync last compared everything
     bool stepping = false;
 };
 

@@ -105,6 +105,7 @@ bool Runtime::InsideFrame() {
 void Runtime::ComponentAttached(Component* c) {
     auto& d = D();
     d.components.push_back(c);
+    ++_componentsVersion;
     if (c->_callbacks & kCallsFixedUpdate) d.fixedList.push_back(c);
     if (c->_callbacks & kCallsUpdate) d.updateList.push_back(c);
     if (c->_callbacks & kCallsLateUpdate) d.lateList.push_back(c);
@@ -215,6 +216,7 @@ void RuntimeInternals::KillComponent(Component* c) {
     }
     if (c->_awoken) Runtime::Guard("OnDestroy", [c] { c->OnDestroy(); });
     c->_dead = true;
+    ++Runtime::_componentsVersion;
     c->_life.reset();
     Runtime::StopAllRoutines(c);
     auto& d = D();
@@ -453,6 +455,7 @@ std::vector<std::shared_ptr<System>>& Runtime::Systems() {
 }
 void Runtime::AddSystem(std::shared_ptr<Engine::System> system) {
     D().systems.push_back(std::move(system));
+    ++_systemsVersion;
 }
 void Runtime::SetInputSource(std::shared_ptr<InputSource> source) {
     D().input = std::move(source);
@@ -665,6 +668,7 @@ void Runtime::Reset() {
     d.active.reset();
     d.builders.clear();
     d.components.clear();
+    ++_componentsVersion;
     d.fixedList.clear();
     d.updateList.clear();
     d.lateList.clear();
@@ -675,6 +679,7 @@ void Runtime::Reset() {
     d.destroyComponents.clear();
     d.hasPendingLoad = false;
     d.systems.clear();
+    ++_systemsVersion;
     d.input.reset();
     d.fixedAccumulator = 0;
     d.inFrame = false;

@@ -77,24 +77,19 @@ public:
     /// Every live component of type T, in creation order (inactive objects only when asked).
     template <class T>
     static std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+        const std::vector<T*>& all = AllOfType<T>();
         std::vector<T*> out;
-        ForEachComponent(
-            [&](Component* c) {
-                if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
-            },
-            includeInactive);
+        out.reserve(all.size());
+        for (T* t : all)
+            if (includeInactive || t->GetGameObject().ActiveInHierarchy()) out.push_back(t);
         return out;
     }
     /// The first live component of type T, or nullptr.
     template <class T>
     static T* FindObjectOfType(bool includeInactive = false) {
-        T* found = nullptr;
-        ForEachComponent(
-            [&](Component* c) {
-                if (!found) found = dynamic_cast<T*>(c);
-            },
-            includeInactive);
-        return found;
+        for (T* t : AllOfType<T>())
+            if (includeInactive || t->GetGameObject().ActiveInHierarchy()) return t;
+        return nullptr;
     }
     /// The first active object with the tag, or nullptr.
     static GameObject* FindWithTag(const std::string& tag);
@@ -109,9 +104,19 @@ public:
     /// The added system of type T, or nullptr.
     template <class T>
     static T* GetSystem() {
-        for (auto& s : Systems())
-            if (auto* t = dynamic_cast<T*>(s.get())) return t;
-        return nullptr;
+        // Asked for many times a frame; the answer only changes when systems come or go.
+        static uint64_t seen = 0;
+        static T* found = nullptr;
+        if (seen != _systemsVersion) {
+            found = nullptr;
+            for (auto& s : Systems())
+                if (auto* t = dynamic_cast<T*>(s.get())) {
+                    found = t;
+                    break;
+                }
+            seen = _systemsVersion;
+        }
+        return found;
     }
     /// The system of type T, created and added on first use.
     template <class T>
@@ -158,6 +163,28 @@ public:
 private:
     static std::vector<std::shared_ptr<Engine::System>>& Systems();
     static void ForEachComponent(const std::function<void(Component*)>& fn, bool includeInactive);
+    /// Every live component of type T, active or not, in creation order. Kept per type and
+    /// gathered again only after components came or died, since searches by type run every
+    /// frame and a scene holds thousands of components.
+    template <class T>
+    static const std::vector<T*>& AllOfType() {
+        static uint64_t seen = 0;
+        static std::vector<T*> all;
+        if (seen != _componentsVersion) {
+            all.clear();
+            ForEachComponent(
+                [](Component* c) {
+                    if (auto* t = dynamic_cast<T*>(c)) all.push_back(t);
+                },
+                true);
+            seen = _componentsVersion;
+        }
+        return all;
+    }
+    // Both start at 1 so that a cache that has never looked (0) is out of date.
+    static inline uint64_t _componentsVersion = 1;
+    static inline uint64_t _systemsVersion = 1;
+    friend struct RuntimeInternals;
 };
 
 }  // namespace Engine

@@ -108,10 +108,18 @@ public:
     /// any parent, or a new parent anywhere up the chain. Equal stamps mean an unchanged pose, so
     /// a reader can skip recomputing it.
     uint64_t WorldStamp() const {
-        uint64_t stamp = _stamp;
-        for (const Transform* t = _parent; t; t = t->_parent) stamp = stamp > t->_stamp ? stamp : t->_stamp;
-        return stamp;
+        // Remembered until the next change anywhere, so a pass over many objects that share
+        // parents walks each chain once.
+        if (_memoClock != _clock) {
+            const uint64_t up = _parent ? _parent->WorldStamp() : 0;
+            _memoStamp = _stamp > up ? _stamp : up;
+            _memoClock = _clock;
+        }
+        return _memoStamp;
     }
+    /// Moves on with every change to any transform (and any object's layer): equal values mean
+    /// nothing that a world stamp covers changed in between.
+    static uint64_t ChangeClock() { return _clock; }
 
 private:
     friend class GameObject;
@@ -120,6 +128,8 @@ private:
     void Touch() { _stamp = ++_clock; }
     static inline uint64_t _clock = 0;
     uint64_t _stamp = ++_clock;
+    mutable uint64_t _memoClock = 0;
+    mutable uint64_t _memoStamp = 0;
     GameObject* _owner;
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;

@@ -85,7 +85,7 @@ void UIEventSystem::Update(float) {
 }
 
 void UIEventSystem::LateUpdate(float) {
-    for (Canvas* c : Canvas::ActiveCanvases()) LayoutGroup::RebuildBelow(c->GetGameObject());
+    LayoutGroup::RebuildAllOnCanvases();
 }
 
 }  // namespace Engine
