@@ -277,3 +277,34 @@ TEST_F(CanvasTest, LayoutsAreRebuiltEveryFrameWithoutBeingAsked) {
     EXPECT_NEAR(a->CanvasRect().min.x, 0, 1e-3f);
     EXPECT_NEAR(b->CanvasRect().min.x, 60, 1e-3f);
 }
+
+TEST_F(CanvasTest, OnlyEnabledLayoutsUnderAnEnabledCanvasAreRebuiltEachFrame) {
+    // A row of two 50-wide cells, 10 apart; unlaid, the second cell sits in the middle (125).
+    auto row = [&](GameObject* parent) {
+        auto* bar = Element("bar", parent, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {300, 100});
+        auto* group = bar->GetGameObject().AddComponent<HorizontalLayoutGroup>();
+        group->spacing = 10;
+        Element("a", &bar->GetGameObject(), {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {50, 50});
+        auto* second = Element("b", &bar->GetGameObject(), {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {50, 50});
+        return std::make_pair(group, second);
+    };
+    auto [mainGroup, onMain] = row(Root());
+    auto* other = Runtime::CreateObject("Other")->AddComponent<Canvas>();
+    auto [otherGroup, onOther] = row(&other->GetGameObject());
+    auto [offGroup, onOff] = row(Root());
+    auto* nested = Element("holder", Root(), {0, 0}, {0, 0}, {0, 0}, {0, 0}, {300, 100});
+    auto [deepGroup, deep] = row(&nested->GetGameObject());
+    other->SetEnabled(false);
+    offGroup->SetEnabled(false);
+    Step();
+    EXPECT_NEAR(onMain->CanvasRect().min.x, 60, 1e-3f);
+    EXPECT_NEAR(deep->CanvasRect().min.x, 60, 1e-3f);  // below an element without a layout
+    EXPECT_NEAR(onOther->CanvasRect().min.x, 125, 1e-3f);
+    EXPECT_NEAR(onOff->CanvasRect().min.x, 125, 1e-3f);
+
+    other->SetEnabled(true);
+    offGroup->SetEnabled(true);
+    Step();
+    EXPECT_NEAR(onOther->CanvasRect().min.x, 60, 1e-3f);
+    EXPECT_NEAR(onOff->CanvasRect().min.x, 60, 1e-3f);
+}

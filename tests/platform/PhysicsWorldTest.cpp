@@ -161,6 +161,26 @@ TEST_F(PhysicsWorldTest, ViewRaysMeetCollidersInTheirOwnPlane) {
     EXPECT_FALSE(World().Raycast(Ray{{1, 1, -10}, {0, 0, 1}}, 100, PhysicsLayers::GetMask({"Rock"})));
 }
 
+TEST_F(PhysicsWorldTest, ViewRaysSeeDepthLayerAndEnabledChangesMadeJustBefore) {
+    GameObject* front = Box({0, 0, 2}, {4, 4, 1}, "DigArea");
+    GameObject* back = Box({0, 0, 5}, {4, 4, 1}, "DigArea");
+    const uint16_t dig = PhysicsLayers::GetMask({"DigArea"});
+    auto distance = [&] {
+        RaycastHit hit;
+        return World().Raycast(Ray{{1, 1, -10}, {0, 0, 1}}, 100, dig, &hit) ? hit.distance : -1.0f;
+    };
+    EXPECT_NEAR(distance(), 12.0f, 1e-4f);
+    front->GetComponent<BoxCollider>()->SetEnabled(false);
+    EXPECT_NEAR(distance(), 15.0f, 1e-4f);
+    front->GetComponent<BoxCollider>()->SetEnabled(true);
+    front->GetTransform().SetPosition({0, 0, 8});  // now behind the other
+    EXPECT_NEAR(distance(), 15.0f, 1e-4f);
+    back->SetLayer(PhysicsLayers::NameToLayer("Rock"));
+    EXPECT_NEAR(distance(), 18.0f, 1e-4f);
+    front->SetActive(false);
+    EXPECT_NEAR(distance(), -1.0f, 1e-4f);
+}
+
 TEST_F(PhysicsWorldTest, CircleCastFindsObstaclesOnItsPath) {
     Box({5, 0.5f, 0}, {1, 1, 1}, "Rock");
     RaycastHit hit;

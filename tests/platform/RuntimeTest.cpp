@@ -183,6 +183,31 @@ TEST_F(RuntimeTest, FindsComponentsByTypeTagParentAndChildren) {
     EXPECT_EQ(Runtime::FindObjectsOfType<Recorder>(true).size(), 1u);
 }
 
+namespace {
+struct LoudCounter : Counter {};
+}  // namespace
+
+TEST_F(RuntimeTest, SearchesByTypeFollowComponentsThatComeAndGo) {
+    auto* a = Runtime::CreateObject("a")->AddComponent<Counter>();
+    EXPECT_EQ(Runtime::FindObjectsOfType<Counter>(), std::vector<Counter*>{a});
+    GameObject* holder = Runtime::CreateObject("b");
+    auto* b = holder->AddComponent<LoudCounter>();
+    EXPECT_EQ(Runtime::FindObjectsOfType<Counter>(), (std::vector<Counter*>{a, b}));  // kinds below count too
+    EXPECT_EQ(Runtime::FindObjectsOfType<LoudCounter>(), std::vector<LoudCounter*>{b});
+    Runtime::Destroy(a);
+    EXPECT_EQ(Runtime::FindObjectOfType<Counter>(), a);  // until the end of the frame
+    Step();
+    EXPECT_EQ(Runtime::FindObjectOfType<Counter>(), b);
+    holder->SetActive(false);
+    EXPECT_EQ(Runtime::FindObjectOfType<Counter>(), nullptr);
+    EXPECT_EQ(Runtime::FindObjectOfType<Counter>(true), b);
+    holder->SetActive(true);
+    auto* c = Runtime::CreateObject("c")->AddComponent<Counter>();
+    EXPECT_EQ(Runtime::FindObjectsOfType<Counter>(), (std::vector<Counter*>{b, c}));
+    Runtime::Reset();
+    EXPECT_TRUE(Runtime::FindObjectsOfType<Counter>(true).empty());
+}
+
 TEST_F(RuntimeTest, WorldTransformsComposeThroughParents) {
     GameObject* p = Runtime::CreateObject("p");
     p->GetTransform().SetPosition({1, 2, 0});
