@@ -211,12 +211,27 @@ void PhysicsWorld::Impl::ClearFixtures(ColliderRecord& rec) {
         if (rec.ownsBody) {
             world.DestroyBody(rec.body);
         } else {
-            for (b2Fixture* f : rec.fixtures) rec.body->DestroyFixture(f);
+            // Newest first: the body's list starts with its newest fixtures, so each is found at once.
+            for (auto f = rec.fixtures.rbegin(); f != rec.fixtures.rend(); ++f) rec.body->DestroyFixture(*f);
         }
     }
+    if (rec.ground >= 0) grounds[static_cast<size_t>(rec.ground)].colliders--;
     rec.fixtures.clear();
     rec.body = nullptr;
     rec.ownsBody = false;
+    rec.ground = -1;
+}
+
+int PhysicsWorld::Impl::TakeGround() {
+    for (size_t i = 0; i < grounds.size(); ++i)
+        if (grounds[i].colliders < kCollidersPerGround) {
+            grounds[i].colliders++;
+            return static_cast<int>(i);
+        }
+    b2BodyDef def;
+    def.type = b2_staticBody;
+    grounds.push_back({world.CreateBody(&def), 1});
+    return static_cast<int>(grounds.size() - 1);
 }
 
 void PhysicsWorld::Impl::BuildFixtures(Collider* c, ColliderRecord& rec) {
@@ -240,6 +255,13 @@ void PhysicsWorld::Impl::BuildFixtures(Collider* c, ColliderRecord& rec) {
             const Vec4 w = m * Vec4(p.x, p.y, 0.0f, 1.0f);
             return FromB2(b2MulT(xf, b2Vec2(w.x, w.y)));
         };
+    } else if (!rec.moved) {
+        rec.ground = TakeGround();
+        rec.body = grounds[static_cast<size_t>(rec.ground)].body;
+        // The same placement a body of its own at this pose would give.
+        const b2Transform xf(ToB2(rec.position), b2Rot(rec.angle));
+        const Vec2 s(rec.scale.x, rec.scale.y);
+        toBody = [s, xf](Vec2 p) { return FromB2(b2Mul(xf, ToB2(p * s))); };
     } else {
         b2BodyDef def;
         def.type = b2_staticBody;
@@ -373,14 +395,21 @@ void PhysicsWorld::Impl::Sync() {
         rec.stamp = stamp;
         rec.z = obj.GetTransform().Position().z;
         if (!rec.dirty && (obj.Layer() != rec.layer || obj.GetTransform().LossyScale() != rec.scale)) rec.dirty = true;
-        if (!rec.dirty && rec.ownsBody) {
+        if (!rec.dirty && (rec.ownsBody || rec.ground >= 0)) {
             Vec2 p;
             float a;
             ReadPose(obj.GetTransform(), p, a);
             if (PoseDiffers(p, a, rec.position, rec.angle)) {
-                rec.body->SetTransform(ToB2(p), a);
-                rec.position = p;
-                rec.angle = a;
+                if (rec.ownsBody) {
+                    rec.body->SetTransform(ToB2(p), a);
+                    rec.position = p;
+                    rec.angle = a;
+                } else {
+                    // Shapes on a shared body cannot move with it: one that moves once is
+                    // likely to move again, so it gets a body of its own.
+                    rec.moved = true;
+                    rec.dirty = true;
+                }
             }
         }
         if (rec.dirty) BuildFixtures(c, rec);

@@ -17,6 +17,8 @@ struct PhysicsWorld::Impl {
         Rigidbody* attached = nullptr;
         b2Body* body = nullptr;  // the body carrying the fixtures
         bool ownsBody = false;   // a static body made for this collider alone
+        int ground = -1;         // else the shared static body it sits on, if any (index in grounds)
+        bool moved = false;      // has moved since it was built: kept on a body of its own
         std::vector<b2Fixture*> fixtures;
         bool dirty = true;
         int layer = 0;
@@ -75,6 +77,15 @@ struct PhysicsWorld::Impl {
     std::unordered_map<Rigidbody*, BodyRecord> bodies;
     std::vector<ConstantForce*> forces;
     std::vector<ContactEvent> events;
+    // Colliders without a rigidbody share a few static bodies, their shapes placed in world
+    // coordinates: the physics step walks every body, and a level holds hundreds of these.
+    struct Ground {
+        b2Body* body = nullptr;
+        int colliders = 0;
+    };
+    static constexpr int kCollidersPerGround = 32;
+    int TakeGround();
+    std::vector<Ground> grounds;
     bool attachmentsDirty = true;
     uint64_t syncedClock = 0;  // the transform change clock when Sync last compared everything
     bool stepping = false;

@@ -181,6 +181,30 @@ TEST_F(PhysicsWorldTest, ViewRaysSeeDepthLayerAndEnabledChangesMadeJustBefore) {
     EXPECT_NEAR(distance(), -1.0f, 1e-4f);
 }
 
+TEST_F(PhysicsWorldTest, StaticCollidersShareBodiesYetKeepTheirOwnPlaces) {
+    std::vector<GameObject*> boxes;
+    for (int i = 0; i < 40; ++i) boxes.push_back(Box({2.0f * static_cast<float>(i), 0, 0}, {1, 1, 1}));
+    GameObject* turned = Box({100, 0, 0}, {1, 1, 1});
+    turned->GetTransform().SetEulerAngles({0, 0, 90});
+    turned->GetTransform().SetLocalScale({3, 1, 1});  // three long, standing up once turned
+    auto down = [&](float x) {
+        RaycastHit hit;
+        return World().Raycast(Vec2(x, 5), Vec2(0, -1), 100, PhysicsLayers::kAll, &hit) ? hit.distance : -1.0f;
+    };
+    EXPECT_NEAR(down(100), 3.5f, 1e-3f);
+    EXPECT_NEAR(down(100.6f), -1.0f, 1e-3f);
+    EXPECT_LT(World().BodyCount(), boxes.size());
+    for (size_t i = 0; i < boxes.size(); i += 2) Runtime::Destroy(boxes[i]);
+    Step();
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(down(2.0f * static_cast<float>(i)), i % 2 ? 4.5f : -1.0f, 1e-3f);
+    }
+    Box({0, 0, 0}, {1, 1, 1});  // takes a freed place
+    EXPECT_NEAR(down(0), 4.5f, 1e-3f);
+    EXPECT_NEAR(down(100), 3.5f, 1e-3f);
+}
+
 TEST_F(PhysicsWorldTest, CircleCastFindsObstaclesOnItsPath) {
     Box({5, 0.5f, 0}, {1, 1, 1}, "Rock");
     RaycastHit hit;
