@@ -216,7 +216,6 @@ void RuntimeInternals::KillComponent(Component* c) {
     }
     if (c->_awoken) Runtime::Guard("OnDestroy", [c] { c->OnDestroy(); });
     c->_dead = true;
-    ++Runtime::_componentsVersion;
     c->_life.reset();
     Runtime::StopAllRoutines(c);
     auto& d = D();
@@ -258,6 +257,8 @@ void RuntimeInternals::Sweep() {
             list->erase(std::remove_if(list->begin(), list->end(), dead), list->end());
         d.componentsDirty = false;
     }
+    // Searches by type keep killed components (and skip them) until they are freed here.
+    if (!d.deadObjects.empty() || !d.deadComponents.empty()) ++Runtime::_componentsVersion;
     d.deadObjects.clear();
     d.deadComponents.clear();
 }

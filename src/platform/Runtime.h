@@ -81,14 +81,14 @@ public:
         std::vector<T*> out;
         out.reserve(all.size());
         for (T* t : all)
-            if (includeInactive || t->GetGameObject().ActiveInHierarchy()) out.push_back(t);
+            if (t->IsAlive() && (includeInactive || t->GetGameObject().ActiveInHierarchy())) out.push_back(t);
         return out;
     }
     /// The first live component of type T, or nullptr.
     template <class T>
     static T* FindObjectOfType(bool includeInactive = false) {
         for (T* t : AllOfType<T>())
-            if (includeInactive || t->GetGameObject().ActiveInHierarchy()) return t;
+            if (t->IsAlive() && (includeInactive || t->GetGameObject().ActiveInHierarchy())) return t;
         return nullptr;
     }
     /// The first active object with the tag, or nullptr.
@@ -163,9 +163,10 @@ public:
 private:
     static std::vector<std::shared_ptr<Engine::System>>& Systems();
     static void ForEachComponent(const std::function<void(Component*)>& fn, bool includeInactive);
-    /// Every live component of type T, active or not, in creation order. Kept per type and
-    /// gathered again only after components came or died, since searches by type run every
-    /// frame and a scene holds thousands of components.
+    /// Every component of type T, active or not, in creation order, killed ones included until
+    /// they are freed (callers skip those). Kept per type and gathered again only after
+    /// components came or were freed, since searches by type run every frame and a scene holds
+    /// thousands of components.
     template <class T>
     static const std::vector<T*>& AllOfType() {
         static uint64_t seen = 0;
