@@ -105,7 +105,6 @@ bool Runtime::InsideFrame() {
 void Runtime::ComponentAttached(Component* c) {
     auto& d = D();
     d.components.push_back(c);
-    ++_componentsVersion;
     if (c->_callbacks & kCallsFixedUpdate) d.fixedList.push_back(c);
     if (c->_callbacks & kCallsUpdate) d.updateList.push_back(c);
     if (c->_callbacks & kCallsLateUpdate) d.lateList.push_back(c);
@@ -252,6 +251,7 @@ void RuntimeInternals::Sweep() {
         d.sweepScenes = false;
     }
     if (d.componentsDirty) {
+        ++Runtime::_componentsVersion;  // positions in the list change
         auto dead = [](Component* c) { return c->_dead; };
         for (auto* list : {&d.components, &d.fixedList, &d.updateList, &d.lateList})
             list->erase(std::remove_if(list->begin(), list->end(), dead), list->end());
@@ -440,6 +440,16 @@ void Runtime::ForEachComponent(const std::function<void(Component*)>& fn, bool i
         if (!includeInactive && !c->_gameObject->_activeInHierarchy) continue;
         fn(c);
     }
+}
+
+size_t Runtime::ScanComponents(size_t from, void (*fn)(Component*)) {
+    auto& d = D();
+    const size_t n = d.components.size();
+    for (size_t i = from; i < n; ++i) {
+        Component* c = d.components[i];
+        if (c && !c->_dead) fn(c);
+    }
+    return n;
 }
 
 size_t Runtime::ComponentCount() {

@@ -164,25 +164,29 @@ private:
     static std::vector<std::shared_ptr<Engine::System>>& Systems();
     static void ForEachComponent(const std::function<void(Component*)>& fn, bool includeInactive);
     /// Every component of type T, active or not, in creation order, killed ones included until
-    /// they are freed (callers skip those). Kept per type and gathered again only after
-    /// components came or were freed, since searches by type run every frame and a scene holds
-    /// thousands of components.
+    /// they are freed (callers skip those). Kept per type: new components are looked at once,
+    /// and the whole list is gathered again only after components were freed, since searches
+    /// by type run every frame and a scene holds thousands of components.
     template <class T>
     static const std::vector<T*>& AllOfType() {
         static uint64_t seen = 0;
+        static size_t scanned = 0;
         static std::vector<T*> all;
         if (seen != _componentsVersion) {
             all.clear();
-            ForEachComponent(
-                [](Component* c) {
-                    if (auto* t = dynamic_cast<T*>(c)) all.push_back(t);
-                },
-                true);
+            scanned = 0;
             seen = _componentsVersion;
         }
+        scanned = ScanComponents(scanned, [](Component* c) {
+            if (auto* t = dynamic_cast<T*>(c)) all.push_back(t);
+        });
         return all;
     }
-    // Both start at 1 so that a cache that has never looked (0) is out of date.
+    /// Calls fn for every live component from index `from` of the creation-ordered list on;
+    /// returns the list's length. Indices hold until components are freed.
+    static size_t ScanComponents(size_t from, void (*fn)(Component*));
+    // Both start at 1 so that a cache that has never looked (0) is out of date. The
+    // components' one moves on when components are freed or the list is compacted.
     static inline uint64_t _componentsVersion = 1;
     static inline uint64_t _systemsVersion = 1;
     friend struct RuntimeInternals;
