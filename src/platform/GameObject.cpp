@@ -17,7 +17,8 @@ GameObject::~GameObject() {
     }
     if (_transform._parent) {
         auto& sib = _transform._parent->_children;
-        sib.erase(std::remove(sib.begin(), sib.end(), &_transform), sib.end());
+        // A child appears once; stopping at it keeps tearing down a wide tree from being quadratic.
+        if (auto it = std::find(sib.begin(), sib.end(), &_transform); it != sib.end()) sib.erase(it);
     }
 }
 
@@ -47,7 +48,8 @@ void GameObject::RefreshActive(bool parentActive) {
 void GameObject::DetachFromParent() {
     if (!_transform._parent) return;
     auto& sib = _transform._parent->_children;
-    sib.erase(std::remove(sib.begin(), sib.end(), &_transform), sib.end());
+    // A child appears once; stopping at it keeps tearing down a wide tree from being quadratic.
+    if (auto it = std::find(sib.begin(), sib.end(), &_transform); it != sib.end()) sib.erase(it);
     _transform._parent = nullptr;
     _transform.Touch();
 }

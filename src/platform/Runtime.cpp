@@ -37,6 +37,9 @@ struct RuntimeData {
     std::vector<std::unique_ptr<Component>> deadComponents;
     bool sweepScenes = false;
     std::vector<Component*> pendingStart;
+    // Whether a pending component may have become ready to start since the last pass: disabled
+    // components wait in the list for a long time and the list is looked at several times a frame.
+    bool startsDue = false;
     std::vector<Component*> batchQueue;
     int batchDepth = 0;
     // Deferred destroys keep a life token: the object may be freed first by a scene unload.
@@ -91,6 +94,7 @@ bool RuntimeInternals::RefuseInsideFrame(const char* what) {
 }
 
 void RuntimeInternals::CallOnEnable(Component* c) {
+    if (!c->_started) D().startsDue = true;
     if (c->IsAlive() && c->Enabled() && c->GetGameObject().ActiveInHierarchy()) {
         Runtime::Guard("OnEnable", [c] { c->OnEnable(); });
     }
@@ -170,10 +174,13 @@ void RuntimeInternals::Wake(Component* c) {
         RI::CallOnEnable(c);
     }
     D().pendingStart.push_back(c);
+    D().startsDue = true;
 }
 
 void RuntimeInternals::RunStarts() {
     auto& d = D();
+    if (!d.startsDue) return;
+    d.startsDue = false;
     for (int pass = 0; pass < 8 && !d.pendingStart.empty(); ++pass) {
         std::vector<Component*> batch;
         batch.swap(d.pendingStart);
@@ -221,8 +228,7 @@ void RuntimeInternals::KillComponent(Component* c) {
     d.componentsDirty = true;
     auto& bq = d.batchQueue;
     bq.erase(std::remove(bq.begin(), bq.end(), c), bq.end());
-    auto& ps = d.pendingStart;
-    ps.erase(std::remove(ps.begin(), ps.end(), c), ps.end());
+    // The pending starts skip dead components and are swept with the other lists.
 }
 
 // Runs every destruction callback of an object tree, children first; the sweep frees it.
@@ -253,7 +259,7 @@ void RuntimeInternals::Sweep() {
     if (d.componentsDirty) {
         ++Runtime::_componentsVersion;  // positions in the list change
         auto dead = [](Component* c) { return c->_dead; };
-        for (auto* list : {&d.components, &d.fixedList, &d.updateList, &d.lateList})
+        for (auto* list : {&d.components, &d.fixedList, &d.updateList, &d.lateList, &d.pendingStart})
             list->erase(std::remove_if(list->begin(), list->end(), dead), list->end());
         d.componentsDirty = false;
     }
@@ -684,6 +690,7 @@ void Runtime::Reset() {
     d.updateList.clear();
     d.lateList.clear();
     d.pendingStart.clear();
+    d.startsDue = false;
     d.batchQueue.clear();
     d.batchDepth = 0;
     d.destroyObjects.clear();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -105,6 +107,47 @@ TEST_F(RuntimeTest, DestroyIsDeferredToTheEndOfTheFrameAndTakesChildren) {
     EXPECT_LT(pos("c.OnDestroy"), pos("p.OnDisable"));
     EXPECT_LT(pos("p.OnDisable"), pos("p.OnDestroy"));
     EXPECT_EQ(Runtime::Find("parent"), nullptr);
+}
+
+TEST_F(RuntimeTest, AComponentThatWaitedDisabledStartsOnceItIsReady) {
+    const struct {
+        const char* way;
+        std::function<void(GameObject&, Recorder&)> hold, ready;
+    } ways[] = {
+        {"enabled later", [](GameObject&, Recorder& r) { r.SetEnabled(false); },
+         [](GameObject&, Recorder& r) { r.SetEnabled(true); }},
+        {"object activated later", [](GameObject& o, Recorder&) { o.SetActive(false); },
+         [](GameObject& o, Recorder&) { o.SetActive(true); }},
+        {"enabled while hidden, then shown",
+         [](GameObject& o, Recorder& r) {
+             r.SetEnabled(false);
+             o.SetActive(false);
+         },
+         [](GameObject& o, Recorder& r) {
+             r.SetEnabled(true);
+             o.SetActive(true);
+         }},
+    };
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.way);
+        trace.clear();
+        GameObject* o = Runtime::CreateObject("w");
+        auto* r = o->AddComponent<Recorder>("w");
+        w.hold(*o, *r);
+        // A neighbour destroyed while it waits too must not disturb the list.
+        Runtime::CreateObject("gone")->AddComponent<Recorder>("gone")->SetEnabled(false);
+        Runtime::Destroy(Runtime::Find("gone"));
+        Step();
+        Step();
+        EXPECT_EQ(std::count(trace.begin(), trace.end(), "w.Start"), 0);
+        w.ready(*o, *r);
+        Step();
+        Step();
+        EXPECT_EQ(std::count(trace.begin(), trace.end(), "w.Start"), 1);
+        EXPECT_EQ(std::count(trace.begin(), trace.end(), "gone.Start"), 0);
+        Runtime::Destroy(o);
+        Step();
+    }
 }
 
 TEST_F(RuntimeTest, ObjectsCreatedDuringUpdateStartNextFrame) {
