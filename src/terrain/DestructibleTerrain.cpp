@@ -18,6 +18,19 @@ namespace {
 // Points that saturated on conversion (non-finite or out-of-range coordinates).
 constexpr long long kScaledLimit = 0x3FFFFFFFFFFFFFFFLL;
 
+// Ground covered, in scaled units squared: outer outlines count up, holes down.
+double NetArea(const std::vector<Engine::Path>& outlines) {
+    double area = 0;
+    for (const Engine::Path& p : outlines) area += Engine::PolygonClipper::SignedArea(p);
+    return area;
+}
+double NetArea(const std::vector<Engine::PolygonWithHoles>& regions) {
+    double area = 0;
+    for (const Engine::PolygonWithHoles& r : regions)
+        area += Engine::PolygonClipper::SignedArea(r.outer) + NetArea(r.holes);
+    return area;
+}
+
 bool Finite(Vec2 v) {
     return std::isfinite(v.x) && std::isfinite(v.y);
 }
@@ -111,6 +124,9 @@ void DestructibleTerrain::ExecuteClip(IClip& clip) {
             if (!clip.CheckBlockOverlapping(centre, blockSize)) continue;
             DestructibleBlock* block = Block(x, y);
             auto result = Engine::PolygonClipper::Difference(block->Polygons(), clipPolygon);
+            // A cut can only take ground away, so an unchanged area means an unchanged block: the
+            // tip passing through its own tunnel rebuilt mesh and colliders for nothing.
+            if (std::fabs(NetArea(result) - NetArea(block->Polygons())) < 1.0) continue;
             block->UpdateGeometryWithMoreVertices(result, width, height, depth, UpdateBlockBounds(x, y));
         }
     }

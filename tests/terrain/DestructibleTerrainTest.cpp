@@ -121,6 +121,33 @@ TEST_F(DestructibleTerrainTest, CutInsideOneBlockLeavesATunnelInItsFace) {
     EXPECT_EQ(rim.size(), 17u);
 }
 
+TEST_F(DestructibleTerrainTest, ACutOverGroundAlreadyDugLeavesTheBlockAsItIs) {
+    DestructibleTerrain* terrain = MakeTerrain(3, 3);
+    ScriptedClip first = Round({1.5f, 1.5f}, 0.3f);
+    terrain->ExecuteClip(first);
+    const DestructibleBlock* block = terrain->Block(1, 1);
+    const unsigned version = block->GetMesh()->Version();
+    const double area = FrontArea(*block);
+    const struct {
+        const char* what;
+        ScriptedClip clip;
+        bool changes;
+    } cuts[] = {
+        {"the same cut again", Round({1.5f, 1.5f}, 0.3f), false},
+        {"a smaller cut inside the tunnel", Round({1.55f, 1.5f}, 0.15f), false},
+        {"a cut reaching past the tunnel", Round({1.7f, 1.5f}, 0.3f), true},
+    };
+    for (const auto& c : cuts) {
+        SCOPED_TRACE(c.what);
+        ScriptedClip clip = c.clip;
+        const unsigned before = block->GetMesh()->Version();
+        terrain->ExecuteClip(clip);
+        EXPECT_EQ(block->GetMesh()->Version() != before, c.changes);
+    }
+    EXPECT_NE(block->GetMesh()->Version(), version);
+    EXPECT_LT(FrontArea(*block), area - 0.01);
+}
+
 TEST_F(DestructibleTerrainTest, BlockCutAwayCompletelyIsEmpty) {
     DestructibleTerrain* terrain = MakeTerrain(3, 3);
     ScriptedClip clip;
