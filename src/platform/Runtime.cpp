@@ -54,7 +54,9 @@ struct RuntimeData {
     std::shared_ptr<InputSource> input;
     double fixedAccumulator = 0;
     bool inFrame = false;
-    std::vector<void (*)()> sceneLoadHooks;  // not cleared by Reset
+    std::vector<void (*)()> sceneLoadHooks;                // not cleared by Reset
+    std::vector<void (*)(size_t (*)(size_t))> typeCaches;  // searches by type; not cleared by Reset
+    std::vector<size_t> deadIndices;                       // during a sweep
 };
 
 RuntimeData& D() {
@@ -257,14 +259,20 @@ void RuntimeInternals::Sweep() {
         d.sweepScenes = false;
     }
     if (d.componentsDirty) {
-        ++Runtime::_componentsVersion;  // positions in the list change
+        // Searches by type drop what is about to be freed and learn where their place moves to.
+        d.deadIndices.clear();
+        for (size_t i = 0; i < d.components.size(); ++i)
+            if (d.components[i]->_dead) d.deadIndices.push_back(i);
+        for (auto prune : d.typeCaches)
+            prune([](size_t i) {
+                const auto& dead = D().deadIndices;
+                return i - static_cast<size_t>(std::lower_bound(dead.begin(), dead.end(), i) - dead.begin());
+            });
         auto dead = [](Component* c) { return c->_dead; };
         for (auto* list : {&d.components, &d.fixedList, &d.updateList, &d.lateList, &d.pendingStart})
             list->erase(std::remove_if(list->begin(), list->end(), dead), list->end());
         d.componentsDirty = false;
     }
-    // Searches by type keep killed components (and skip them) until they are freed here.
-    if (!d.deadObjects.empty() || !d.deadComponents.empty()) ++Runtime::_componentsVersion;
     d.deadObjects.clear();
     d.deadComponents.clear();
 }
@@ -446,6 +454,10 @@ void Runtime::ForEachComponent(const std::function<void(Component*)>& fn, bool i
         if (!includeInactive && !c->_gameObject->_activeInHierarchy) continue;
         fn(c);
     }
+}
+
+void Runtime::RegisterTypeCache(void (*prune)(size_t (*)(size_t))) {
+    D().typeCaches.push_back(prune);
 }
 
 size_t Runtime::ScanComponents(size_t from, void (*fn)(Component*)) {

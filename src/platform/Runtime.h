@@ -5,6 +5,7 @@
 // Step(dt), in this order: input sampling, pending Starts, the physics steps owed (components'
 // FixedUpdate, then systems; fixed 0.02 s of game time), pending Starts, Update, systems' Update,
 // routines, LateUpdate, systems' LateUpdate, end-of-frame routines, deferred destroys, scene loads.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -164,29 +165,52 @@ private:
     static std::vector<std::shared_ptr<Engine::System>>& Systems();
     static void ForEachComponent(const std::function<void(Component*)>& fn, bool includeInactive);
     /// Every component of type T, active or not, in creation order, killed ones included until
-    /// they are freed (callers skip those). Kept per type: new components are looked at once,
-    /// and the whole list is gathered again only after components were freed, since searches
-    /// by type run every frame and a scene holds thousands of components.
+    /// the sweep that frees them (callers skip those). Kept per type: new components are looked
+    /// at once, since searches by type run every frame and a scene holds thousands of them.
     template <class T>
     static const std::vector<T*>& AllOfType() {
-        static uint64_t seen = 0;
-        static size_t scanned = 0;
-        static std::vector<T*> all;
-        if (seen != _componentsVersion) {
-            all.clear();
-            scanned = 0;
-            seen = _componentsVersion;
+        TypeCache<T>& cache = CacheOf<T>();
+        if (!cache.registered) {
+            cache.registered = true;
+            RegisterTypeCache(&PruneTypeCache<T>);
         }
-        scanned = ScanComponents(scanned, [](Component* c) {
-            if (auto* t = dynamic_cast<T*>(c)) all.push_back(t);
+        if (cache.version != _componentsVersion) {
+            cache.all.clear();
+            cache.scanned = 0;
+            cache.version = _componentsVersion;
+        }
+        cache.scanned = ScanComponents(cache.scanned, [](Component* c) {
+            if (auto* t = dynamic_cast<T*>(c)) CacheOf<T>().all.push_back(t);
         });
-        return all;
+        return cache.all;
     }
+    template <class T>
+    struct TypeCache {
+        uint64_t version = 0;
+        size_t scanned = 0;  // components[0, scanned) have been looked at
+        std::vector<T*> all;
+        bool registered = false;
+    };
+    template <class T>
+    static TypeCache<T>& CacheOf() {
+        static TypeCache<T> cache;
+        return cache;
+    }
+    /// Run by the sweep before it frees killed components and closes the gaps they leave in the
+    /// list: drops them from the cache and moves the scanned mark to where it lands.
+    template <class T>
+    static void PruneTypeCache(size_t (*indexAfterSweep)(size_t)) {
+        TypeCache<T>& cache = CacheOf<T>();
+        if (cache.version != _componentsVersion) return;  // gathered afresh on its next use
+        std::erase_if(cache.all, [](T* t) { return !t->IsAlive(); });
+        cache.scanned = indexAfterSweep(cache.scanned);
+    }
+    static void RegisterTypeCache(void (*prune)(size_t (*)(size_t)));
     /// Calls fn for every live component from index `from` of the creation-ordered list on;
-    /// returns the list's length. Indices hold until components are freed.
+    /// returns the list's length.
     static size_t ScanComponents(size_t from, void (*fn)(Component*));
     // Both start at 1 so that a cache that has never looked (0) is out of date. The
-    // components' one moves on when components are freed or the list is compacted.
+    // components' one moves on when the whole list is dropped (Reset).
     static inline uint64_t _componentsVersion = 1;
     static inline uint64_t _systemsVersion = 1;
     friend struct RuntimeInternals;

@@ -247,6 +247,16 @@ TEST_F(RuntimeTest, SearchesByTypeFollowComponentsThatComeAndGo) {
     holder->SetActive(true);
     auto* c = Runtime::CreateObject("c")->AddComponent<Counter>();
     EXPECT_EQ(Runtime::FindObjectsOfType<Counter>(), (std::vector<Counter*>{b, c}));
+    // Gaps left by freed components close up in the list; later ones are still found once.
+    Runtime::Destroy(b);
+    Step();
+    auto* d = Runtime::CreateObject("d")->AddComponent<Counter>();
+    EXPECT_EQ(Runtime::FindObjectsOfType<Counter>(), (std::vector<Counter*>{c, d}));
+    auto* e = Runtime::CreateObject("e")->AddComponent<Counter>();
+    Runtime::Destroy(c);
+    Step();
+    auto* f = Runtime::CreateObject("f")->AddComponent<Counter>();
+    EXPECT_EQ(Runtime::FindObjectsOfType<Counter>(), (std::vector<Counter*>{d, e, f}));
     Runtime::Reset();
     EXPECT_TRUE(Runtime::FindObjectsOfType<Counter>(true).empty());
 }
