@@ -31,6 +31,7 @@ struct RuntimeData {
     // The components whose class overrides each per-frame callback, in creation order.
     std::vector<Component*> fixedList, updateList, lateList;
     bool componentsDirty = false;
+    size_t killedSinceCompaction = 0;
     // Destroyed objects and components wait here until the lists that point at them are swept,
     // so nothing iterating a list ever reads freed memory.
     std::vector<std::unique_ptr<GameObject>> deadObjects;
@@ -59,6 +60,8 @@ struct RuntimeData {
     std::vector<size_t> deadIndices;                       // during a sweep
 };
 
+constexpr size_t kCompactAfterKills = 256;
+
 RuntimeData& D() {
     static RuntimeData* data = new RuntimeData();  // never destroyed: statics may outlive it
     return *data;
@@ -77,7 +80,7 @@ struct RuntimeInternals {
     static void KillComponent(Component* c);
     static void DestroyNow(GameObject* obj);
     static void ProcessDestroys();
-    static void Sweep();
+    static void Sweep(bool force = false);
     static void DestroyScene(Scene& scene);
     static void BuildScene(const std::string& name);
     static void ResumeRoutine(RoutineState* rs);
@@ -228,6 +231,7 @@ void RuntimeInternals::KillComponent(Component* c) {
     Runtime::StopAllRoutines(c);
     auto& d = D();
     d.componentsDirty = true;
+    d.killedSinceCompaction++;
     auto& bq = d.batchQueue;
     bq.erase(std::remove(bq.begin(), bq.end(), c), bq.end());
     // The pending starts skip dead components and are swept with the other lists.
@@ -246,7 +250,7 @@ void RuntimeInternals::DestroyNow(GameObject* obj) {
     D().sweepScenes = true;
 }
 
-void RuntimeInternals::Sweep() {
+void RuntimeInternals::Sweep(bool force) {
     auto& d = D();
     if (d.sweepScenes) {
         for (Scene* s : {d.active.get(), d.persistent.get()}) {
@@ -258,20 +262,31 @@ void RuntimeInternals::Sweep() {
         }
         d.sweepScenes = false;
     }
+    // The component lists are long and every frame kills a few effects: their gaps are closed
+    // (and what they pointed at freed) once enough have piled up. Until then the lists skip the
+    // dead entries and the dead stay allocated.
+    if (d.componentsDirty && !force && d.killedSinceCompaction < kCompactAfterKills) return;
     if (d.componentsDirty) {
         // Searches by type drop what is about to be freed and learn where their place moves to.
         d.deadIndices.clear();
-        for (size_t i = 0; i < d.components.size(); ++i)
-            if (d.components[i]->_dead) d.deadIndices.push_back(i);
+        size_t kept = 0;
+        for (size_t i = 0; i < d.components.size(); ++i) {
+            if (d.components[i]->_dead)
+                d.deadIndices.push_back(i);
+            else
+                d.components[kept++] = d.components[i];
+        }
+        d.components.resize(kept);
         for (auto prune : d.typeCaches)
             prune([](size_t i) {
                 const auto& dead = D().deadIndices;
                 return i - static_cast<size_t>(std::lower_bound(dead.begin(), dead.end(), i) - dead.begin());
             });
         auto dead = [](Component* c) { return c->_dead; };
-        for (auto* list : {&d.components, &d.fixedList, &d.updateList, &d.lateList, &d.pendingStart})
+        for (auto* list : {&d.fixedList, &d.updateList, &d.lateList, &d.pendingStart})
             list->erase(std::remove_if(list->begin(), list->end(), dead), list->end());
         d.componentsDirty = false;
+        d.killedSinceCompaction = 0;
     }
     d.deadObjects.clear();
     d.deadComponents.clear();
@@ -313,7 +328,7 @@ void RuntimeInternals::DestroyScene(Scene& scene) {
         while (root->GetTransform().Parent()) root = &root->GetTransform().Parent()->GetGameObject();
         RI::DestroyNow(root);
     }
-    RI::Sweep();
+    RI::Sweep(true);
 }
 
 void RuntimeInternals::BuildScene(const std::string& name) {
@@ -698,11 +713,15 @@ void Runtime::Reset() {
     d.builders.clear();
     d.components.clear();
     ++_componentsVersion;
+    d.deadObjects.clear();
+    d.deadComponents.clear();
     d.fixedList.clear();
     d.updateList.clear();
     d.lateList.clear();
     d.pendingStart.clear();
     d.startsDue = false;
+    d.componentsDirty = false;
+    d.killedSinceCompaction = 0;
     d.batchQueue.clear();
     d.batchDepth = 0;
     d.destroyObjects.clear();

@@ -261,6 +261,33 @@ TEST_F(RuntimeTest, SearchesByTypeFollowComponentsThatComeAndGo) {
     EXPECT_TRUE(Runtime::FindObjectsOfType<Counter>(true).empty());
 }
 
+TEST_F(RuntimeTest, ManyDeathsOverManyFramesKeepSearchesAndUpdatesRight) {
+    // Killed components are freed in batches: the lists and searches in between must skip them
+    // and keep every survivor exactly once.
+    std::vector<Counter*> alive;
+    std::vector<GameObject*> objects;
+    int made = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        SCOPED_TRACE(frame);
+        for (int i = 0; i < 30; ++i, ++made) {
+            GameObject* o = Runtime::CreateObject("n" + std::to_string(made));
+            alive.push_back(o->AddComponent<Counter>());
+            objects.push_back(o);
+        }
+        for (size_t i = 0; i < objects.size() && i < 25; ++i) Runtime::Destroy(objects[i]);
+        const std::vector<Counter*> survivors(alive.begin() + std::min<long>(25, static_cast<long>(alive.size())),
+                                              alive.end());
+        std::vector<int> updatesBefore;
+        for (Counter* c : survivors) updatesBefore.push_back(c->updates);
+        Step();
+        alive = survivors;
+        objects.erase(objects.begin(), objects.begin() + std::min<long>(25, static_cast<long>(objects.size())));
+        ASSERT_EQ(Runtime::FindObjectsOfType<Counter>(), alive);
+        for (size_t i = 0; i < alive.size(); ++i) EXPECT_EQ(alive[i]->updates, updatesBefore[i] + 1);
+    }
+    EXPECT_EQ(Runtime::ComponentCount(), alive.size());
+}
+
 TEST_F(RuntimeTest, WorldTransformsComposeThroughParents) {
     GameObject* p = Runtime::CreateObject("p");
     p->GetTransform().SetPosition({1, 2, 0});
