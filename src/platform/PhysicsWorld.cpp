@@ -243,6 +243,8 @@ void PhysicsWorld::Impl::BuildFixtures(Collider* c, ColliderRecord& rec) {
     rec.scale = t.LossyScale();
     ReadPose(t, rec.position, rec.angle);
     rec.z = t.Position().z;
+    depthRange.x = std::min(depthRange.x, rec.z);
+    depthRange.y = std::max(depthRange.y, rec.z);
 
     // Local shape points to the carrying body's frame.
     std::function<Vec2(Vec2)> toBody;
@@ -388,12 +390,17 @@ void PhysicsWorld::Impl::Sync() {
             rec.writtenAngle = a;
         }
     }
+    Vec2 depths(std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity());
     for (auto& [c, rec] : colliders) {
         const GameObject& obj = c->GetGameObject();
         const uint64_t stamp = obj.GetTransform().WorldStamp();
-        if (!rec.dirty && obj.Layer() == rec.layer && stamp == rec.stamp) continue;
+        if (!rec.dirty && obj.Layer() == rec.layer && stamp == rec.stamp) {
+            depths = Vec2(std::min(depths.x, rec.z), std::max(depths.y, rec.z));
+            continue;
+        }
         rec.stamp = stamp;
         rec.z = obj.GetTransform().Position().z;
+        depths = Vec2(std::min(depths.x, rec.z), std::max(depths.y, rec.z));
         if (!rec.dirty && (obj.Layer() != rec.layer || obj.GetTransform().LossyScale() != rec.scale)) rec.dirty = true;
         if (!rec.dirty && (rec.ownsBody || rec.ground >= 0)) {
             Vec2 p;
@@ -414,6 +421,7 @@ void PhysicsWorld::Impl::Sync() {
         }
         if (rec.dirty) BuildFixtures(c, rec);
     }
+    depthRange = depths;
     syncedClock = Transform::ChangeClock();
 }
 
@@ -574,24 +582,34 @@ bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, uint16_t layerMask
         return true;
     }
     _impl->Sync();
+    // Only shapes under the stretch of the ray between the nearest and farthest collider depths
+    // can be met; the library's tree finds those, and each is tested in its own plane.
+    const Vec2 depths = _impl->depthRange;
+    if (!(depths.x <= depths.y)) return false;
+    float t0 = (depths.x - ray.origin.z) / dir.z, t1 = (depths.y - ray.origin.z) / dir.z;
+    if (t0 > t1) std::swap(t0, t1);
+    t0 = std::max(t0, 0.0f);
+    t1 = std::min(t1, maxDistance);
+    if (!(t0 <= t1)) return false;
+    const Vec3 p0 = ray.origin + dir * t0, p1 = ray.origin + dir * t1;
+    constexpr float kSlack = 0.01f;
+    b2AABB box;
+    box.lowerBound = b2Vec2(std::min(p0.x, p1.x) - kSlack, std::min(p0.y, p1.y) - kSlack);
+    box.upperBound = b2Vec2(std::max(p0.x, p1.x) + kSlack, std::max(p0.y, p1.y) + kSlack);
     float bestT = std::numeric_limits<float>::infinity();
     Collider* best = nullptr;
-    // The depth synced above, not the transform's: walking every collider's parent chain for it
-    // made each pointer ray cost as much as a physics step.
-    for (auto& [c, rec] : _impl->colliders) {
-        const float t = (rec.z - ray.origin.z) / dir.z;
+    for (b2Fixture* f : _impl->FixturesIn(box)) {
+        if (!Impl::Matches(f, layerMask, hitTriggers)) continue;
+        if (f->GetType() == b2Shape::e_edge || f->GetType() == b2Shape::e_chain) continue;
+        Collider* c = Impl::ColliderOf(f);
+        auto rec = _impl->colliders.find(c);
+        if (rec == _impl->colliders.end()) continue;
+        const float t = (rec->second.z - ray.origin.z) / dir.z;
         if (!(t >= 0.0f) || t > maxDistance || t >= bestT) continue;
         const Vec3 p = ray.origin + dir * t;
-        for (b2Fixture* f : rec.fixtures) {
-            if (!Impl::Matches(f, layerMask, hitTriggers)) continue;
-            if (f->GetType() == b2Shape::e_edge || f->GetType() == b2Shape::e_chain) continue;
-            if (f->TestPoint(b2Vec2(p.x, p.y))) {
-                if (c->IsActiveAndEnabled()) {
-                    bestT = t;
-                    best = c;
-                }
-                break;
-            }
+        if (f->TestPoint(b2Vec2(p.x, p.y)) && c->IsActiveAndEnabled()) {
+            bestT = t;
+            best = c;
         }
     }
     if (!best) return false;

@@ -3,6 +3,7 @@
 #include <box2d/b2_distance.h>
 #include <box2d/box2d.h>
 
+#include <limits>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -87,7 +88,11 @@ struct PhysicsWorld::Impl {
     int TakeGround();
     std::vector<Ground> grounds;
     bool attachmentsDirty = true;
-    uint64_t syncedClock = 0;  // the transform change clock when Sync last compared everything
+    uint64_t syncedClock = 0;
+    // Nearest and farthest collider depth (may be wider than the truth between syncs).
+    Vec2 depthRange{
+        std::numeric_limits<float>::infinity(),
+        -std::numeric_limits<float>::infinity()};  // the transform change clock when Sync last compared everything
     bool stepping = false;
 };
 
