@@ -5,6 +5,7 @@
 #include <functional>
 #include <limits>
 #include <tuple>
+#include <unordered_set>
 
 #include "platform/Collider.h"
 #include "platform/ConstantForce.h"
@@ -361,6 +362,8 @@ Rigidbody* PhysicsWorld::Impl::FindBody(const Collider* c) const {
 void PhysicsWorld::Impl::Sync() {
     // Rays, overlaps and steps all sync first; between changes there is nothing to compare.
     if (!attachmentsDirty && syncedClock == Transform::ChangeClock()) return;
+    const std::vector<Transform*> changed = Transform::TakeChanged();
+    const bool everything = attachmentsDirty || !incremental;
     if (attachmentsDirty) {
         attachmentsDirty = false;
         for (auto& [c, rec] : colliders) {
@@ -390,17 +393,36 @@ void PhysicsWorld::Impl::Sync() {
             rec.writtenAngle = a;
         }
     }
-    Vec2 depths(std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity());
-    for (auto& [c, rec] : colliders) {
-        const GameObject& obj = c->GetGameObject();
-        const uint64_t stamp = obj.GetTransform().WorldStamp();
-        if (!rec.dirty && obj.Layer() == rec.layer && stamp == rec.stamp) {
-            depths = Vec2(std::min(depths.x, rec.z), std::max(depths.y, rec.z));
-            continue;
+    if (everything) {
+        depthRange = Vec2(std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity());
+        for (auto& [c, rec] : colliders) SyncCollider(c, rec);
+        incremental = true;
+    } else {
+        // Only colliders on or below a changed transform can have moved: a level's hundreds of
+        // soil blocks are not looked at while they lie still.
+        std::unordered_set<const Transform*> seen;
+        std::vector<const Transform*> stack;
+        for (const Transform* t : changed) {
+            if (t) stack.push_back(t);
+            while (!stack.empty()) {
+                const Transform* node = stack.back();
+                stack.pop_back();
+                if (!seen.insert(node).second) continue;
+                if (auto on = collidersOn.find(node); on != collidersOn.end())
+                    for (Collider* c : on->second) SyncCollider(c, colliders.at(c));
+                for (const Transform* child : node->Children()) stack.push_back(child);
+            }
         }
+    }
+    syncedClock = Transform::ChangeClock();
+}
+
+void PhysicsWorld::Impl::SyncCollider(Collider* c, ColliderRecord& rec) {
+    const GameObject& obj = c->GetGameObject();
+    const uint64_t stamp = obj.GetTransform().WorldStamp();
+    if (rec.dirty || obj.Layer() != rec.layer || stamp != rec.stamp) {
         rec.stamp = stamp;
         rec.z = obj.GetTransform().Position().z;
-        depths = Vec2(std::min(depths.x, rec.z), std::max(depths.y, rec.z));
         if (!rec.dirty && (obj.Layer() != rec.layer || obj.GetTransform().LossyScale() != rec.scale)) rec.dirty = true;
         if (!rec.dirty && (rec.ownsBody || rec.ground >= 0)) {
             Vec2 p;
@@ -421,8 +443,7 @@ void PhysicsWorld::Impl::Sync() {
         }
         if (rec.dirty) BuildFixtures(c, rec);
     }
-    depthRange = depths;
-    syncedClock = Transform::ChangeClock();
+    depthRange = Vec2(std::min(depthRange.x, rec.z), std::max(depthRange.y, rec.z));
 }
 
 void PhysicsWorld::Impl::AfterStep() {
@@ -731,6 +752,7 @@ size_t PhysicsWorld::ShapeCount() const {
 }
 
 void PhysicsWorld::Register(Collider* collider) {
+    if (!_impl->colliders.count(collider)) _impl->collidersOn[&collider->GetTransform()].push_back(collider);
     auto& rec = _impl->colliders[collider];
     rec.life = collider->LifeToken();
     rec.attached = _impl->FindBody(collider);
@@ -744,6 +766,10 @@ void PhysicsWorld::Unregister(Collider* collider) {
     Rigidbody* attached = it->second.attached;
     _impl->ClearFixtures(it->second);
     _impl->colliders.erase(it);
+    if (auto on = _impl->collidersOn.find(&collider->GetTransform()); on != _impl->collidersOn.end()) {
+        std::erase(on->second, collider);
+        if (on->second.empty()) _impl->collidersOn.erase(on);
+    }
     collider->_world = nullptr;
     if (attached && _impl->bodies.count(attached)) _impl->ApplyMass(attached);
 }

@@ -59,6 +59,8 @@ struct PhysicsWorld::Impl {
     void EnsureBody(Rigidbody* rb);
     void DestroyBody(Rigidbody* rb);
     void BuildFixtures(Collider* c, ColliderRecord& rec);
+    /// Brings one collider's shapes up to its transform and layer.
+    void SyncCollider(Collider* c, ColliderRecord& rec);
     void ClearFixtures(ColliderRecord& rec);
     void ApplyMass(Rigidbody* rb);
     void ApplySettings(Rigidbody* rb);
@@ -76,6 +78,8 @@ struct PhysicsWorld::Impl {
     Listener listener;
     std::unordered_map<Collider*, ColliderRecord> colliders;
     std::unordered_map<Rigidbody*, BodyRecord> bodies;
+    std::unordered_map<const Transform*, std::vector<Collider*>> collidersOn;  // by the collider's transform
+    bool incremental = false;  // a first whole pass was made: later ones follow changed transforms
     std::vector<ConstantForce*> forces;
     std::vector<ContactEvent> events;
     // Colliders without a rigidbody share a few static bodies, their shapes placed in world

@@ -7,6 +7,18 @@
 
 namespace Engine {
 
+Transform::~Transform() {
+    if (_changedAt >= 0) ChangedLog()[static_cast<size_t>(_changedAt)] = nullptr;
+}
+
+std::vector<Transform*> Transform::TakeChanged() {
+    std::vector<Transform*> taken;
+    taken.swap(ChangedLog());
+    for (Transform* t : taken)
+        if (t) t->_changedAt = -1;
+    return taken;
+}
+
 Vec3 Transform::LocalEulerAngles() const {
     return glm::degrees(glm::eulerAngles(_localRotation));
 }

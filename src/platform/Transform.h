@@ -16,6 +16,7 @@ public:
     explicit Transform(GameObject* owner) : _owner(owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
+    ~Transform();
 
     /// The object this transform belongs to.
     GameObject& GetGameObject() const { return *_owner; }
@@ -120,13 +121,30 @@ public:
     /// Moves on with every change to any transform (and any object's layer): equal values mean
     /// nothing that a world stamp covers changed in between.
     static uint64_t ChangeClock() { return _clock; }
+    /// Every transform changed since the last call, each once, in order of first change;
+    /// entries of transforms freed meanwhile are null. For a reader that would otherwise have to
+    /// look at every object to find the few that moved (one such reader at a time).
+    static std::vector<Transform*> TakeChanged();
 
 private:
     friend class GameObject;
     // Every change takes the next tick of one clock, so the largest tick up a chain grows with
     // any change in it.
-    void Touch() { _stamp = ++_clock; }
+    void Touch() {
+        _stamp = ++_clock;
+        if (_changedAt < 0) {
+            std::vector<Transform*>& log = ChangedLog();
+            _changedAt = static_cast<int64_t>(log.size());
+            log.push_back(this);
+        }
+    }
+    // Never freed: transforms may be destroyed during static destruction.
+    static std::vector<Transform*>& ChangedLog() {
+        static auto* log = new std::vector<Transform*>();
+        return *log;
+    }
     static inline uint64_t _clock = 0;
+    int64_t _changedAt = -1;  // place in the change log, or -1
     uint64_t _stamp = ++_clock;
     mutable uint64_t _memoClock = 0;
     mutable uint64_t _memoStamp = 0;

@@ -288,6 +288,25 @@ TEST_F(RuntimeTest, ManyDeathsOverManyFramesKeepSearchesAndUpdatesRight) {
     EXPECT_EQ(Runtime::ComponentCount(), alive.size());
 }
 
+TEST_F(RuntimeTest, TheChangeLogNamesEachChangedTransformOnceAndForgetsFreedOnes) {
+    GameObject* a = Runtime::CreateObject("a");
+    GameObject* b = Runtime::CreateObject("b");
+    GameObject* c = Runtime::CreateObject("c");
+    Transform::TakeChanged();
+    a->GetTransform().SetPosition({1, 0, 0});
+    b->GetTransform().SetLocalScale({2, 2, 2});
+    a->GetTransform().SetEulerAngles({0, 0, 30});
+    c->SetLayer(3);
+    EXPECT_EQ(Transform::TakeChanged(),
+              (std::vector<Transform*>{&a->GetTransform(), &b->GetTransform(), &c->GetTransform()}));
+    EXPECT_TRUE(Transform::TakeChanged().empty());
+    b->GetTransform().SetParent(&a->GetTransform());
+    Runtime::Destroy(b);
+    Step();  // frees b, whose entry is left empty
+    Runtime::Reset();
+    for (Transform* t : Transform::TakeChanged()) EXPECT_EQ(t, nullptr);
+}
+
 TEST_F(RuntimeTest, WorldTransformsComposeThroughParents) {
     GameObject* p = Runtime::CreateObject("p");
     p->GetTransform().SetPosition({1, 2, 0});
