@@ -19,6 +19,7 @@ GameObject::~GameObject() {
         auto& sib = _transform._parent->_children;
         // A child appears once; stopping at it keeps tearing down a wide tree from being quadratic.
         if (auto it = std::find(sib.begin(), sib.end(), &_transform); it != sib.end()) sib.erase(it);
+        if (_transform._watchedBelow) _transform._parent->AddWatchedUp(-_transform._watchedBelow);
     }
 }
 
@@ -50,6 +51,7 @@ void GameObject::DetachFromParent() {
     auto& sib = _transform._parent->_children;
     // A child appears once; stopping at it keeps tearing down a wide tree from being quadratic.
     if (auto it = std::find(sib.begin(), sib.end(), &_transform); it != sib.end()) sib.erase(it);
+    if (_transform._watchedBelow) _transform._parent->AddWatchedUp(-_transform._watchedBelow);
     _transform._parent = nullptr;
     _transform.Touch();
 }

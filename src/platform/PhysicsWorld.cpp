@@ -5,7 +5,6 @@
 #include <functional>
 #include <limits>
 #include <tuple>
-#include <unordered_set>
 
 #include "platform/Collider.h"
 #include "platform/ConstantForce.h"
@@ -400,17 +399,18 @@ void PhysicsWorld::Impl::Sync() {
     } else {
         // Only colliders on or below a changed transform can have moved: a level's hundreds of
         // soil blocks are not looked at while they lie still.
-        std::unordered_set<const Transform*> seen;
+        // (A collider reached twice finds its stamp already taken.)
         std::vector<const Transform*> stack;
         for (const Transform* t : changed) {
             if (t) stack.push_back(t);
             while (!stack.empty()) {
                 const Transform* node = stack.back();
                 stack.pop_back();
-                if (!seen.insert(node).second) continue;
-                if (auto on = collidersOn.find(node); on != collidersOn.end())
-                    for (Collider* c : on->second) SyncCollider(c, colliders.at(c));
-                for (const Transform* child : node->Children()) stack.push_back(child);
+                if (node->IsWatched())
+                    if (auto on = collidersOn.find(node); on != collidersOn.end())
+                        for (Collider* c : on->second) SyncCollider(c, colliders.at(c));
+                for (const Transform* child : node->Children())
+                    if (child->WatchedBelow() > 0) stack.push_back(child);
             }
         }
     }
@@ -521,7 +521,10 @@ void PhysicsWorld::Impl::Dispatch() {
 PhysicsWorld::PhysicsWorld() : _impl(std::make_unique<Impl>()) {}
 
 PhysicsWorld::~PhysicsWorld() {
-    for (auto& [c, rec] : _impl->colliders) c->_world = nullptr;
+    for (auto& [c, rec] : _impl->colliders) {
+        c->_world = nullptr;
+        c->GetTransform().Unwatch();
+    }
     for (auto& [rb, rec] : _impl->bodies) rb->_world = nullptr;
 }
 
@@ -752,7 +755,10 @@ size_t PhysicsWorld::ShapeCount() const {
 }
 
 void PhysicsWorld::Register(Collider* collider) {
-    if (!_impl->colliders.count(collider)) _impl->collidersOn[&collider->GetTransform()].push_back(collider);
+    if (!_impl->colliders.count(collider)) {
+        _impl->collidersOn[&collider->GetTransform()].push_back(collider);
+        collider->GetTransform().Watch();
+    }
     auto& rec = _impl->colliders[collider];
     rec.life = collider->LifeToken();
     rec.attached = _impl->FindBody(collider);
@@ -766,6 +772,7 @@ void PhysicsWorld::Unregister(Collider* collider) {
     Rigidbody* attached = it->second.attached;
     _impl->ClearFixtures(it->second);
     _impl->colliders.erase(it);
+    collider->GetTransform().Unwatch();
     if (auto on = _impl->collidersOn.find(&collider->GetTransform()); on != _impl->collidersOn.end()) {
         std::erase(on->second, collider);
         if (on->second.empty()) _impl->collidersOn.erase(on);

@@ -113,6 +113,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Vec3 ws = LossyScale();
     _owner->DetachFromParent();
     _parent = parent;
+    if (parent && _watchedBelow) parent->AddWatchedUp(_watchedBelow);
     Touch();
     if (parent) parent->_children.push_back(this);
     _owner->OnParentChanged();

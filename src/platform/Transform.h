@@ -121,10 +121,25 @@ public:
     /// Moves on with every change to any transform (and any object's layer): equal values mean
     /// nothing that a world stamp covers changed in between.
     static uint64_t ChangeClock() { return _clock; }
-    /// Every transform changed since the last call, each once, in order of first change;
-    /// entries of transforms freed meanwhile are null. For a reader that would otherwise have to
-    /// look at every object to find the few that moved (one such reader at a time).
+    /// Every watched transform, or one with a watched transform below it, changed since the
+    /// last call, each once, in order of first change; entries of transforms freed meanwhile are
+    /// null. For a reader that would otherwise have to look at every object to find the few that
+    /// moved (one such reader at a time).
     static std::vector<Transform*> TakeChanged();
+    /// Counts a reader's interest in this transform (see TakeChanged); each Watch is paired with
+    /// an Unwatch.
+    void Watch() {
+        ++_watched;
+        AddWatchedUp(1);
+    }
+    void Unwatch() {
+        if (_watched == 0) return;
+        --_watched;
+        AddWatchedUp(-1);
+    }
+    bool IsWatched() const { return _watched > 0; }
+    /// Watches on this transform and everything below it.
+    int64_t WatchedBelow() const { return _watchedBelow; }
 
 private:
     friend class GameObject;
@@ -132,7 +147,7 @@ private:
     // any change in it.
     void Touch() {
         _stamp = ++_clock;
-        if (_changedAt < 0) {
+        if (_watchedBelow > 0 && _changedAt < 0) {
             std::vector<Transform*>& log = ChangedLog();
             _changedAt = static_cast<int64_t>(log.size());
             log.push_back(this);
@@ -145,6 +160,11 @@ private:
     }
     static inline uint64_t _clock = 0;
     int64_t _changedAt = -1;  // place in the change log, or -1
+    int64_t _watched = 0;
+    int64_t _watchedBelow = 0;
+    void AddWatchedUp(int64_t n) {
+        for (Transform* t = this; t; t = t->_parent) t->_watchedBelow += n;
+    }
     uint64_t _stamp = ++_clock;
     mutable uint64_t _memoClock = 0;
     mutable uint64_t _memoStamp = 0;

@@ -288,22 +288,42 @@ TEST_F(RuntimeTest, ManyDeathsOverManyFramesKeepSearchesAndUpdatesRight) {
     EXPECT_EQ(Runtime::ComponentCount(), alive.size());
 }
 
-TEST_F(RuntimeTest, TheChangeLogNamesEachChangedTransformOnceAndForgetsFreedOnes) {
+TEST_F(RuntimeTest, TheChangeLogNamesChangedTransformsWithAWatchOnOrBelowThemOnce) {
     GameObject* a = Runtime::CreateObject("a");
     GameObject* b = Runtime::CreateObject("b");
     GameObject* c = Runtime::CreateObject("c");
+    GameObject* quiet = Runtime::CreateObject("quiet");
+    for (GameObject* o : {a, b, c}) o->GetTransform().Watch();
     Transform::TakeChanged();
     a->GetTransform().SetPosition({1, 0, 0});
     b->GetTransform().SetLocalScale({2, 2, 2});
+    quiet->GetTransform().SetPosition({5, 0, 0});  // nobody watches it
     a->GetTransform().SetEulerAngles({0, 0, 30});
     c->SetLayer(3);
     EXPECT_EQ(Transform::TakeChanged(),
               (std::vector<Transform*>{&a->GetTransform(), &b->GetTransform(), &c->GetTransform()}));
     EXPECT_TRUE(Transform::TakeChanged().empty());
-    b->GetTransform().SetParent(&a->GetTransform());
-    Runtime::Destroy(b);
-    Step();  // frees b, whose entry is left empty
-    Runtime::Reset();
+
+    // A parent is logged while a watched child hangs below it, and no longer once it left.
+    GameObject* parent = Runtime::CreateObject("parent");
+    GameObject* grand = Runtime::CreateObject("grand");
+    parent->GetTransform().SetParent(&grand->GetTransform());
+    b->GetTransform().SetParent(&parent->GetTransform());
+    Transform::TakeChanged();
+    grand->GetTransform().SetPosition({0, 3, 0});
+    EXPECT_EQ(Transform::TakeChanged(), std::vector<Transform*>{&grand->GetTransform()});
+    b->GetTransform().SetParent(&quiet->GetTransform());
+    Transform::TakeChanged();
+    grand->GetTransform().SetPosition({0, 4, 0});
+    quiet->GetTransform().SetPosition({0, 4, 0});
+    EXPECT_EQ(Transform::TakeChanged(), std::vector<Transform*>{&quiet->GetTransform()});
+    b->GetTransform().Unwatch();
+    quiet->GetTransform().SetPosition({0, 5, 0});
+    EXPECT_TRUE(Transform::TakeChanged().empty());
+
+    a->GetTransform().SetPosition({2, 0, 0});
+    Runtime::Destroy(a);
+    Runtime::Reset();  // frees a, whose entry is left empty
     for (Transform* t : Transform::TakeChanged()) EXPECT_EQ(t, nullptr);
 }
 
