@@ -6,11 +6,11 @@
 #include <glm/geometric.hpp>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <functional>
 #include <limits>
-#include <queue>
 #include <tuple>
 
 namespace Orvane::Maplewick::Levels {
@@ -62,6 +62,7 @@ public:
     std::vector<CellIndex> PathToBoxes(CellIndex from, const Goal& isGoal, bool allowFinish,
                                        const std::vector<CellBox>& goalBoxes) const {
         const int nx = _grid.Columns();
+        const int ny = _grid.Rows();
         const float inf = std::numeric_limits<float>::infinity();
         // The buffers are kept between searches; only the cells a search touched are reset.
         if (_dist.size() != _grid.CellCount()) {
@@ -73,12 +74,12 @@ public:
             _prev[c] = SIZE_MAX;
         }
         _touched.clear();
-        auto estimate = [&](CellIndex c) {
-            const int i = static_cast<int>(c % static_cast<size_t>(nx));
-            const int j = static_cast<int>(c / static_cast<size_t>(nx));
+        _boxes.clear();
+        for (const CellBox& b : goalBoxes)
+            if (b.imin <= b.imax) _boxes.push_back(b);
+        auto estimate = [&](int i, int j) {
             float best = inf;
-            for (const CellBox& b : goalBoxes) {
-                if (b.imin > b.imax) continue;
+            for (const CellBox& b : _boxes) {
                 const float dx = static_cast<float>(std::max({b.imin - i, 0, i - b.imax}));
                 const float dy = static_cast<float>(std::max({b.jmin - j, 0, j - b.jmax}));
                 // Octile distance: the exact cost of 8-connected steps on open ground, so it never
@@ -87,30 +88,23 @@ public:
             }
             return best;
         };
-        struct Item {
-            float estimate;  // cost so far plus the estimate to the goal
-            float cost;
-            CellIndex cell;
-        };
-        // The cheapest estimate on top; compared on the two costs only (the cell is no tie-break).
-        auto later = [](const Item& a, const Item& b) {
-            return a.estimate > b.estimate || (a.estimate == b.estimate && a.cost > b.cost);
-        };
-        std::priority_queue<Item, std::vector<Item>, decltype(later)> open(later);
+        // The cheapest estimate on top, then the cheapest cost (the cell is no tie-break).
+        auto later = [](const OpenItem& a, const OpenItem& b) { return a.key > b.key; };
+        std::vector<OpenItem>& open = _open;
+        open.clear();
         _dist[from] = 0.0f;
         _touched.push_back(from);
-        const float h0 = estimate(from);
+        const int fromI = static_cast<int>(from % static_cast<size_t>(nx));
+        const int fromJ = static_cast<int>(from / static_cast<size_t>(nx));
+        const float h0 = estimate(fromI, fromJ);
         if (h0 == inf) return {};
-        open.push({h0, 0.0f, from});
-        auto passable = [&](int i, int j) {
-            if (!_grid.InGrid(i, j)) return false;
-            const int cell = _grid.At(i, j);
-            return cell != RouteGrid::Blocked && (allowFinish || !_grid.Sealed(i, j));
-        };
+        open.push_back({OpenItem::Key(h0, 0.0f), from});
         while (!open.empty()) {
-            const auto [f, d, c] = open.top();
-            open.pop();
-            (void)f;
+            std::pop_heap(open.begin(), open.end(), later);
+            const OpenItem top = open.back();
+            open.pop_back();
+            const CellIndex c = top.cell;
+            const float d = top.Cost();
             if (d > _dist[c]) continue;
             if (isGoal(c)) {
                 std::vector<CellIndex> path;
@@ -120,44 +114,30 @@ public:
             }
             const int i = static_cast<int>(c % static_cast<size_t>(nx));
             const int j = static_cast<int>(c / static_cast<size_t>(nx));
+            const bool inner = i > 0 && j > 0 && i + 1 < nx && j + 1 < ny;
             bool open4[3][3] = {};
             for (int dj = -1; dj <= 1; ++dj)
                 for (int di = -1; di <= 1; ++di)
-                    open4[dj + 1][di + 1] = (di != 0 || dj != 0) && passable(i + di, j + dj);
+                    open4[dj + 1][di + 1] = (di != 0 || dj != 0) && (inner || _grid.InGrid(i + di, j + dj)) &&
+                                            _grid.Passable(c + static_cast<size_t>(dj * nx + di), allowFinish);
             for (int dj = -1; dj <= 1; ++dj) {
                 for (int di = -1; di <= 1; ++di) {
                     if (!open4[dj + 1][di + 1]) continue;
                     // No squeezing diagonally between two blocked cells.
                     if (di != 0 && dj != 0 && (!open4[1][di + 1] || !open4[dj + 1][1])) continue;
                     const float nd = d + ((di != 0 && dj != 0) ? 1.41421356f : 1.0f);
-                    const CellIndex n = _grid.Index(i + di, j + dj);
+                    const CellIndex n = c + static_cast<size_t>(dj * nx + di);
                     if (nd < _dist[n]) {
                         if (_prev[n] == SIZE_MAX && _dist[n] == inf) _touched.push_back(n);
                         _dist[n] = nd;
                         _prev[n] = c;
-                        open.push({nd + estimate(n), nd, n});
+                        open.push_back({OpenItem::Key(nd + estimate(i + di, j + dj), nd), n});
+                        std::push_heap(open.begin(), open.end(), later);
                     }
                 }
             }
         }
         return {};
-    }
-
-    // Whether the straight segment keeps the clearance everywhere (and stays clear of the
-    // finishing water's seal unless allowed).
-    bool Clear(glm::vec2 a, glm::vec2 b, bool allowFinish) const {
-        const float step = _grid.CellSize() * 0.5f;
-        const int n = std::max(1, static_cast<int>(std::ceil(glm::length(b - a) / step)));
-        for (int k = 0; k <= n; ++k) {
-            const glm::vec2 p = a + (b - a) * (static_cast<float>(k) / static_cast<float>(n));
-            int i = 0;
-            int j = 0;
-            if (!_grid.CellOf(p, i, j)) return false;
-            const int cell = _grid.At(i, j);
-            if (cell == RouteGrid::Blocked) return false;
-            if (!allowFinish && _grid.Sealed(i, j)) return false;
-        }
-        return true;
     }
 
     // The leg's cells as world points, straightened wherever a straight line keeps clear.
@@ -173,7 +153,7 @@ public:
         size_t at = 0;
         while (at + 1 < pts.size()) {
             size_t next = at + 1;
-            while (next + 1 < pts.size() && Clear(pts[at], pts[next + 1], allowFinish)) ++next;
+            while (next + 1 < pts.size() && _grid.LineClear(pts[at], pts[next + 1], allowFinish)) ++next;
             out.push_back(pts[next]);
             at = next;
         }
@@ -184,31 +164,65 @@ private:
     void MarkDeepCells(float targetDepth) {
         _deep.assign(_grid.CellCount(), 0);
         _deepBox.assign(_level.pools.size(), CellBox{});
-        std::vector<std::vector<glm::vec2>> outlines;
-        for (const auto& pool : _level.pools) outlines.push_back(LevelGeometry::Outline(pool.shape, 64));
-        std::vector<float> depth(_grid.CellCount(), 0.0f);
-        std::vector<float> deepest(_level.pools.size(), 0.0f);
-        for (int j = 0; j < _grid.Rows(); ++j) {
-            for (int i = 0; i < _grid.Columns(); ++i) {
-                const int cell = _grid.At(i, j);
-                if (!RouteGrid::IsWater(cell) && !RouteGrid::IsFinish(cell)) continue;
-                const auto k = static_cast<size_t>(RouteGrid::PoolOf(cell));
-                const glm::vec2 c = _grid.CellCentre(i, j);
-                float d = std::numeric_limits<float>::infinity();
-                const auto& o = outlines[k];
-                for (size_t e = 0; e < o.size(); ++e)
-                    d = std::min(d, LevelGeometry::DistanceToSegment(c, o[e], o[(e + 1) % o.size()]));
-                depth[_grid.Index(i, j)] = d;
-                deepest[k] = std::max(deepest[k], d);
+        std::vector<std::vector<OutlineEdge>> outlines;
+        for (const auto& pool : _level.pools)
+            outlines.push_back(LevelGeometry::Edges(LevelGeometry::Outline(pool.shape, 64)));
+        // A cell's depth is the distance from its centre to its pool's outline. Only two things
+        // are asked of it, the deepest cell of each pool and which cells lie at least a bound
+        // deep, so a cell is given up as soon as one edge comes certainly closer than the bound
+        // (the slack keeps rounding from ever deciding). Edges are tried from the one that
+        // settled the cell before, which lies nearest for a neighbouring cell.
+        constexpr float kSlack = 1.0f - 1e-5f;
+        std::vector<size_t> hint(_level.pools.size(), 0);
+        // The smallest squared edge distance, or one under `cut2`.
+        auto nearest = [&](size_t k, glm::vec2 c, float cut2) {
+            const auto& edges = outlines[k];
+            float best = std::numeric_limits<float>::infinity();
+            size_t at = hint[k];
+            for (size_t s = 0, e = hint[k]; s < edges.size(); ++s, e = e + 1 == edges.size() ? 0 : e + 1) {
+                const float d2 = edges[e].SquaredDistance(c);
+                if (d2 < best) {
+                    best = d2;
+                    at = e;
+                    if (d2 < cut2) break;
+                }
             }
-        }
+            hint[k] = at;
+            return best;
+        };
+        std::vector<size_t> poolCells;
         for (size_t c = 0; c < _grid.CellCount(); ++c) {
             const int cell = _grid.At(c);
-            if (!RouteGrid::IsWater(cell) && !RouteGrid::IsFinish(cell)) continue;
-            const auto k = static_cast<size_t>(RouteGrid::PoolOf(cell));
+            if (RouteGrid::IsWater(cell) || RouteGrid::IsFinish(cell)) poolCells.push_back(c);
+        }
+        auto centreOf = [&](size_t c) {
+            const auto nx = static_cast<size_t>(_grid.Columns());
+            return _grid.CellCentre(static_cast<int>(c % nx), static_cast<int>(c / nx));
+        };
+        auto poolOf = [&](size_t c) { return static_cast<size_t>(RouteGrid::PoolOf(_grid.At(c))); };
+        // Starting from the cell at each pool's centre gives the bound for the deepest cell early.
+        std::vector<float> deepest(_level.pools.size(), 0.0f);
+        for (size_t k = 0; k < _level.pools.size(); ++k) {
+            int i = 0;
+            int j = 0;
+            if (!_grid.CellOf(LevelGeometry::Centre(_level.pools[k].shape), i, j)) continue;
+            const size_t c = _grid.Index(i, j);
+            const int cell = _grid.At(c);
+            if ((RouteGrid::IsWater(cell) || RouteGrid::IsFinish(cell)) && poolOf(c) == k)
+                deepest[k] = std::sqrt(nearest(k, centreOf(c), 0.0f));
+        }
+        for (size_t c : poolCells) {
+            const size_t k = poolOf(c);
+            const float d2 = nearest(k, centreOf(c), deepest[k] * deepest[k] * kSlack);
+            if (d2 >= deepest[k] * deepest[k] * kSlack) deepest[k] = std::max(deepest[k], std::sqrt(d2));
+        }
+        for (size_t c : poolCells) {
+            const size_t k = poolOf(c);
             // In a pool too shallow for the target depth (or half cut off by the clearance) aim at
             // its deeper half.
-            if (depth[c] < std::min(targetDepth, deepest[k] * 0.5f)) continue;
+            const float bound = std::min(targetDepth, deepest[k] * 0.5f);
+            const float d2 = nearest(k, centreOf(c), bound * bound * kSlack);
+            if (d2 < bound * bound * kSlack || std::sqrt(d2) < bound) continue;
             _deep[c] = 1;
             const int i = static_cast<int>(c % static_cast<size_t>(_grid.Columns()));
             const int j = static_cast<int>(c / static_cast<size_t>(_grid.Columns()));
@@ -227,6 +241,19 @@ private:
     mutable std::vector<float> _dist;
     mutable std::vector<CellIndex> _prev;
     mutable std::vector<CellIndex> _touched;
+    struct OpenItem {
+        // The estimate (cost so far plus the estimate to the goal) above the cost so far. Both
+        // are finite and not negative, and such floats order as their bit patterns do, so one
+        // integer comparison orders the open cells.
+        uint64_t key;
+        CellIndex cell;
+        static uint64_t Key(float estimate, float cost) {
+            return static_cast<uint64_t>(std::bit_cast<uint32_t>(estimate)) << 32 | std::bit_cast<uint32_t>(cost);
+        }
+        float Cost() const { return std::bit_cast<float>(static_cast<uint32_t>(key)); }
+    };
+    mutable std::vector<OpenItem> _open;
+    mutable std::vector<CellBox> _boxes;  // the goal boxes that hold a cell
 };
 
 }  // namespace
