@@ -69,13 +69,17 @@ RouteGrid::RouteGrid(const LevelDefinition& level, float clearance, float cellSi
 
     _cells.assign(static_cast<size_t>(_nx) * static_cast<size_t>(_ny), Open);
     _sealed.assign(_cells.size(), 0);
+    // A cell centre's x depends on its column only, its y on its row only.
+    std::vector<char> columnOutside(static_cast<size_t>(_nx));
+    for (int i = 0; i < _nx; ++i) {
+        const float x = CellCentre(i, 0).x;
+        columnOutside[static_cast<size_t>(i)] = x < soil.origin.x + edgeMargin || x > soil.Right() - edgeMargin;
+    }
     for (int j = 0; j < _ny; ++j) {
-        for (int i = 0; i < _nx; ++i) {
-            const glm::vec2 c = CellCentre(i, j);
-            if (c.x < soil.origin.x + edgeMargin || c.x > soil.Right() - edgeMargin ||
-                c.y < soil.origin.y + edgeMargin || c.y > soil.Top() - edgeMargin)
-                _cells[Index(i, j)] = Blocked;
-        }
+        const float y = CellCentre(0, j).y;
+        const bool rowOutside = y < soil.origin.y + edgeMargin || y > soil.Top() - edgeMargin;
+        for (int i = 0; i < _nx; ++i)
+            if (rowOutside || columnOutside[static_cast<size_t>(i)]) _cells[Index(i, j)] = Blocked;
     }
 
     // Each hazard visits only the cells near it, and an outline only the cells near each of its
@@ -142,10 +146,11 @@ void RouteGrid::MeasureRoom() {
     const size_t blocks = static_cast<size_t>(_bx) * static_cast<size_t>(_by);
     // A block is free when it lies wholly in the grid and every one of its cells is passable.
     std::vector<unsigned char> free(blocks, 3);
-    for (int j = 0; j < _ny; ++j)
-        for (int i = 0; i < _nx; ++i)
-            free[static_cast<size_t>(j / BlockCells) * static_cast<size_t>(_bx) +
-                 static_cast<size_t>(i / BlockCells)] &= _passable[Index(i, j)];
+    for (int j = 0; j < _ny; ++j) {
+        const unsigned char* row = &_passable[Index(0, j)];
+        unsigned char* blockRow = &free[static_cast<size_t>(j / BlockCells) * static_cast<size_t>(_bx)];
+        for (int i = 0; i < _nx; ++i) blockRow[i / BlockCells] &= row[i];
+    }
     for (int bj = 0; bj < _by; ++bj)
         for (int bi = 0; bi < _bx; ++bi)
             if ((bi + 1) * BlockCells > _nx || (bj + 1) * BlockCells > _ny)
@@ -227,17 +232,6 @@ bool RouteGrid::LineClear(glm::vec2 a, glm::vec2 b, bool allowFinish) const {
 
 glm::vec2 RouteGrid::CellCentre(int i, int j) const {
     return _origin + glm::vec2{(static_cast<float>(i) + 0.5f) * _cellSize, (static_cast<float>(j) + 0.5f) * _cellSize};
-}
-
-bool RouteGrid::CellOf(glm::vec2 point, int& i, int& j) const {
-    if (!std::isfinite(point.x) || !std::isfinite(point.y)) return false;
-    // Past the checks the values are not negative, so truncation is the floor (and cheaper).
-    const float fi = (point.x - _origin.x) / _cellSize;
-    const float fj = (point.y - _origin.y) / _cellSize;
-    if (!(fi >= 0.0f) || !(fj >= 0.0f) || fi >= static_cast<float>(_nx) || fj >= static_cast<float>(_ny)) return false;
-    i = static_cast<int>(fi);
-    j = static_cast<int>(fj);
-    return true;
 }
 
 }  // namespace Orvane::Maplewick::Levels

@@ -13,6 +13,7 @@
 
 #include <glm/vec2.hpp>
 
+#include <cmath>
 #include <cstddef>
 #include <vector>
 
@@ -37,8 +38,19 @@ public:
     size_t CellCount() const { return _cells.size(); }
 
     glm::vec2 CellCentre(int i, int j) const;
-    // The cell holding a world point; false outside the grid.
-    bool CellOf(glm::vec2 point, int& i, int& j) const;
+    // The cell holding a world point; false outside the grid. Inline: line tests call it for
+    // every sample.
+    bool CellOf(glm::vec2 point, int& i, int& j) const {
+        if (!std::isfinite(point.x) || !std::isfinite(point.y)) return false;
+        // Past the checks the values are not negative, so truncation is the floor (and cheaper).
+        const float fi = (point.x - _origin.x) / _cellSize;
+        const float fj = (point.y - _origin.y) / _cellSize;
+        if (!(fi >= 0.0f) || !(fj >= 0.0f) || fi >= static_cast<float>(_nx) || fj >= static_cast<float>(_ny))
+            return false;
+        i = static_cast<int>(fi);
+        j = static_cast<int>(fj);
+        return true;
+    }
     size_t Index(int i, int j) const {
         return static_cast<size_t>(j) * static_cast<size_t>(_nx) + static_cast<size_t>(i);
     }

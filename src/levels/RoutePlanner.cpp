@@ -65,14 +65,8 @@ public:
         const int ny = _grid.Rows();
         const float inf = std::numeric_limits<float>::infinity();
         // The buffers are kept between searches; only the cells a search touched are reset.
-        if (_dist.size() != _grid.CellCount()) {
-            _dist.assign(_grid.CellCount(), inf);
-            _prev.assign(_grid.CellCount(), SIZE_MAX);
-        }
-        for (CellIndex c : _touched) {
-            _dist[c] = inf;
-            _prev[c] = SIZE_MAX;
-        }
+        if (_state.size() != _grid.CellCount()) _state.assign(_grid.CellCount(), CellState{});
+        for (CellIndex c : _touched) _state[c] = CellState{};
         _touched.clear();
         _boxes.clear();
         for (const CellBox& b : goalBoxes)
@@ -90,9 +84,17 @@ public:
         };
         // The cheapest estimate on top, then the cheapest cost (the cell is no tie-break).
         auto later = [](const OpenItem& a, const OpenItem& b) { return a.key > b.key; };
+        // The neighbours row by row: the order in which equal costs are queued decides between
+        // equally short paths.
+        static constexpr int kStepI[8] = {-1, 0, 1, -1, 1, -1, 0, 1};
+        static constexpr int kStepJ[8] = {-1, -1, -1, 0, 0, 1, 1, 1};
+        static constexpr float kStepCost[8] = {1.41421356f, 1.0f,        1.41421356f, 1.0f,
+                                               1.0f,        1.41421356f, 1.0f,        1.41421356f};
+        size_t offset[8];
+        for (int k = 0; k < 8; ++k) offset[k] = static_cast<size_t>(kStepJ[k] * nx + kStepI[k]);
         std::vector<OpenItem>& open = _open;
         open.clear();
-        _dist[from] = 0.0f;
+        _state[from].dist = 0.0f;
         _touched.push_back(from);
         const int fromI = static_cast<int>(from % static_cast<size_t>(nx));
         const int fromJ = static_cast<int>(from / static_cast<size_t>(nx));
@@ -105,35 +107,42 @@ public:
             open.pop_back();
             const CellIndex c = top.cell;
             const float d = top.Cost();
-            if (d > _dist[c]) continue;
+            if (d > _state[c].dist) continue;
             if (isGoal(c)) {
                 std::vector<CellIndex> path;
-                for (CellIndex at = c; at != SIZE_MAX; at = _prev[at]) path.push_back(at);
+                for (CellIndex at = c; at != CellState::kNone; at = _state[at].prev) path.push_back(at);
                 std::reverse(path.begin(), path.end());
                 return path;
             }
             const int i = static_cast<int>(c % static_cast<size_t>(nx));
             const int j = static_cast<int>(c / static_cast<size_t>(nx));
             const bool inner = i > 0 && j > 0 && i + 1 < nx && j + 1 < ny;
-            bool open4[3][3] = {};
-            for (int dj = -1; dj <= 1; ++dj)
-                for (int di = -1; di <= 1; ++di)
-                    open4[dj + 1][di + 1] = (di != 0 || dj != 0) && (inner || _grid.InGrid(i + di, j + dj)) &&
-                                            _grid.Passable(c + static_cast<size_t>(dj * nx + di), allowFinish);
-            for (int dj = -1; dj <= 1; ++dj) {
-                for (int di = -1; di <= 1; ++di) {
-                    if (!open4[dj + 1][di + 1]) continue;
-                    // No squeezing diagonally between two blocked cells.
-                    if (di != 0 && dj != 0 && (!open4[1][di + 1] || !open4[dj + 1][1])) continue;
-                    const float nd = d + ((di != 0 && dj != 0) ? 1.41421356f : 1.0f);
-                    const CellIndex n = c + static_cast<size_t>(dj * nx + di);
-                    if (nd < _dist[n]) {
-                        if (_prev[n] == SIZE_MAX && _dist[n] == inf) _touched.push_back(n);
-                        _dist[n] = nd;
-                        _prev[n] = c;
-                        open.push_back({OpenItem::Key(nd + estimate(i + di, j + dj), nd), n});
-                        std::push_heap(open.begin(), open.end(), later);
+            auto passable = [&](int k) {
+                return (inner || _grid.InGrid(i + kStepI[k], j + kStepJ[k])) &&
+                       _grid.Passable(c + offset[k], allowFinish);
+            };
+            const bool w = passable(3);
+            const bool e = passable(4);
+            const bool s = passable(1);
+            const bool n = passable(6);
+            // No squeezing diagonally between two blocked cells.
+            const bool allowed[8] = {s && w && passable(0), s, s && e && passable(2), w, e,
+                                     n && w && passable(5), n, n && e && passable(7)};
+            for (int k = 0; k < 8; ++k) {
+                if (!allowed[k]) continue;
+                const float nd = d + kStepCost[k];
+                const CellIndex to = c + offset[k];
+                CellState& next = _state[to];
+                if (nd < next.dist) {
+                    // A cell may be queued several times; its estimate is worked out once.
+                    if (next.prev == CellState::kNone && next.dist == inf) {
+                        _touched.push_back(to);
+                        next.estimate = estimate(i + kStepI[k], j + kStepJ[k]);
                     }
+                    next.dist = nd;
+                    next.prev = static_cast<uint32_t>(c);
+                    open.push_back({OpenItem::Key(nd + next.estimate, nd), to});
+                    std::push_heap(open.begin(), open.end(), later);
                 }
             }
         }
@@ -238,8 +247,15 @@ private:
     RouteGrid _grid;
     std::vector<char> _deep;
     std::vector<CellBox> _deepBox;
-    mutable std::vector<float> _dist;
-    mutable std::vector<CellIndex> _prev;
+    // What a search knows of a cell, kept together as the search reads it together. The grid
+    // holds at most LevelRouteCheck::MaxCells cells, so an index fits in 32 bits.
+    struct CellState {
+        static constexpr uint32_t kNone = UINT32_MAX;
+        float dist = std::numeric_limits<float>::infinity();
+        float estimate = std::numeric_limits<float>::infinity();  // worked out when first reached
+        uint32_t prev = kNone;
+    };
+    mutable std::vector<CellState> _state;
     mutable std::vector<CellIndex> _touched;
     struct OpenItem {
         // The estimate (cost so far plus the estimate to the goal) above the cost so far. Both

@@ -163,11 +163,21 @@ TEST(RouteGridTest, LineTestAgreesWithLookingAtEverySample) {
             const glm::vec2 a{x(random), y(random)};
             glm::vec2 b;
             switch (n % 5) {
-                case 0: b = {x(random), y(random)}; break;
-                case 1: b = a + glm::vec2{offset(random), offset(random)}; break;
-                case 2: b = a + glm::vec2{offset(random), 0.0f}; break;
-                case 3: b = a + glm::vec2{0.0f, offset(random) * 4.0f}; break;
-                default: b = n % 2 ? a : a + glm::vec2{offset(random), offset(random)} * 0.05f; break;
+                case 0:
+                    b = {x(random), y(random)};
+                    break;
+                case 1:
+                    b = a + glm::vec2{offset(random), offset(random)};
+                    break;
+                case 2:
+                    b = a + glm::vec2{offset(random), 0.0f};
+                    break;
+                case 3:
+                    b = a + glm::vec2{0.0f, offset(random) * 4.0f};
+                    break;
+                default:
+                    b = n % 2 ? a : a + glm::vec2{offset(random), offset(random)} * 0.05f;
+                    break;
             }
             for (bool allowFinish : {false, true}) {
                 const bool expected = SampledLineClear(grid, a, b, allowFinish);
