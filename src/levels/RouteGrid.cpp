@@ -199,31 +199,32 @@ bool RouteGrid::LineClear(glm::vec2 a, glm::vec2 b, bool allowFinish) const {
     const std::vector<unsigned char>& room = _blockRoom[allowFinish ? 1 : 0];
     const glm::vec2 ab = b - a;
     const int n = std::max(1, static_cast<int>(std::ceil(glm::length(ab) / (_cellSize * 0.5f))));
-    // How far one sample moves from the last, in cells along each axis.
-    const float sx = std::abs(ab.x) / static_cast<float>(n) / _cellSize;
-    const float sy = std::abs(ab.y) / static_cast<float>(n) / _cellSize;
-    const float inf = std::numeric_limits<float>::infinity();
+    // Samples per cell moved along each axis (infinite along an axis the line does not move on).
+    const float perCellX = static_cast<float>(n) * _cellSize / std::abs(ab.x);
+    const float perCellY = static_cast<float>(n) * _cellSize / std::abs(ab.y);
     for (int k = 0; k <= n;) {
         const glm::vec2 p = a + ab * (static_cast<float>(k) / static_cast<float>(n));
+        float u = 0.0f;
+        float v = 0.0f;
         int i = 0;
         int j = 0;
-        if (!CellOf(p, i, j) || !Passable(Index(i, j), allowFinish)) return false;
+        if (!Locate(p, u, v, i, j) || !Passable(Index(i, j), allowFinish)) return false;
         const int bi = i / BlockCells;
         const int bj = j / BlockCells;
         const int r = room[static_cast<size_t>(bj) * static_cast<size_t>(_bx) + static_cast<size_t>(bi)];
         ++k;
         if (r == 0) continue;
         // Every cell of the square of blocks within r - 1 of this one is passable: the samples
-        // that stay inside it (a quarter cell is kept back for rounding) need no look.
-        const float u = (p.x - _origin.x) / _cellSize;
-        const float v = (p.y - _origin.y) / _cellSize;
+        // that stay inside it need no look. A quarter cell is kept back, far more than rounding
+        // can move a sample.
         const float x0 = static_cast<float>((bi - r + 1) * BlockCells);
         const float x1 = static_cast<float>((bi + r) * BlockCells);
         const float y0 = static_cast<float>((bj - r + 1) * BlockCells);
         const float y1 = static_cast<float>((bj + r) * BlockCells);
         const float roomX = (ab.x >= 0.0f ? x1 - u : u - x0) - 0.25f;
         const float roomY = (ab.y >= 0.0f ? y1 - v : v - y0) - 0.25f;
-        const float skip = std::floor(std::min(sx > 0.0f ? roomX / sx : inf, sy > 0.0f ? roomY / sy : inf));
+        // Not a number (no room on an axis the line does not move on) skips nothing.
+        const float skip = std::floor(std::min(roomX * perCellX, roomY * perCellY));
         if (skip >= static_cast<float>(n + 1 - k)) return true;
         if (skip >= 1.0f) k += static_cast<int>(skip);
     }

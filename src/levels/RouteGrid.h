@@ -41,15 +41,9 @@ public:
     // The cell holding a world point; false outside the grid. Inline: line tests call it for
     // every sample.
     bool CellOf(glm::vec2 point, int& i, int& j) const {
-        if (!std::isfinite(point.x) || !std::isfinite(point.y)) return false;
-        // Past the checks the values are not negative, so truncation is the floor (and cheaper).
-        const float fi = (point.x - _origin.x) / _cellSize;
-        const float fj = (point.y - _origin.y) / _cellSize;
-        if (!(fi >= 0.0f) || !(fj >= 0.0f) || fi >= static_cast<float>(_nx) || fj >= static_cast<float>(_ny))
-            return false;
-        i = static_cast<int>(fi);
-        j = static_cast<int>(fj);
-        return true;
+        float u = 0.0f;
+        float v = 0.0f;
+        return Locate(point, u, v, i, j);
     }
     size_t Index(int i, int j) const {
         return static_cast<size_t>(j) * static_cast<size_t>(_nx) + static_cast<size_t>(i);
@@ -74,6 +68,18 @@ public:
     bool LineClear(glm::vec2 a, glm::vec2 b, bool allowFinish) const;
 
 private:
+    // As CellOf, also giving the point in cell units from the grid's corner.
+    bool Locate(glm::vec2 point, float& u, float& v, int& i, int& j) const {
+        if (!std::isfinite(point.x) || !std::isfinite(point.y)) return false;
+        u = (point.x - _origin.x) / _cellSize;
+        v = (point.y - _origin.y) / _cellSize;
+        // Past the checks the values are not negative, so truncation is the floor (and cheaper).
+        if (!(u >= 0.0f) || !(v >= 0.0f) || u >= static_cast<float>(_nx) || v >= static_cast<float>(_ny)) return false;
+        i = static_cast<int>(u);
+        j = static_cast<int>(v);
+        return true;
+    }
+
     // Cells (inclusive bounds, empty while imin > imax) whose centres may lie in a world box.
     struct CellRange {
         int imin = 0;

@@ -19,6 +19,71 @@ namespace {
 
 using CellIndex = size_t;
 
+// The cells a search has yet to look at, cheapest estimate first, then cheapest cost; the cell
+// is no tie-break. A binary heap of our own rather than the standard library's: cells that tie
+// come out in the same order with every standard library, so the route is the same on every
+// platform.
+class OpenCells {
+public:
+    struct Item {
+        uint64_t key;
+        CellIndex cell;
+    };
+    // The estimate (cost so far plus the estimate to the goal) above the cost so far. Both are
+    // finite and not negative, and such floats order as their bit patterns do, so one integer
+    // comparison orders the items.
+    static uint64_t Key(float estimate, float cost) {
+        return static_cast<uint64_t>(std::bit_cast<uint32_t>(estimate)) << 32 | std::bit_cast<uint32_t>(cost);
+    }
+    static float CostOf(uint64_t key) { return std::bit_cast<float>(static_cast<uint32_t>(key)); }
+
+    bool Empty() const { return _items.empty(); }
+    void Clear() { _items.clear(); }
+
+    void Push(Item item) {
+        _items.push_back(item);
+        SiftUp(_items.size() - 1, item);
+    }
+
+    // The hole left at the top is walked down to a leaf along the cheaper children, and the last
+    // item placed there and sifted up: fewer comparisons than sifting it down from the top.
+    Item Pop() {
+        const Item top = _items.front();
+        const Item last = _items.back();
+        _items.pop_back();
+        const size_t len = _items.size();
+        if (len == 0) return top;
+        size_t hole = 0;
+        size_t child = 0;
+        while (child < (len - 1) / 2) {
+            child = 2 * (child + 1);
+            if (_items[child].key > _items[child - 1].key) --child;
+            _items[hole] = _items[child];
+            hole = child;
+        }
+        if ((len & 1) == 0 && child == (len - 2) / 2) {
+            child = 2 * (child + 1);
+            _items[hole] = _items[child - 1];
+            hole = child - 1;
+        }
+        SiftUp(hole, last);
+        return top;
+    }
+
+private:
+    void SiftUp(size_t hole, Item item) {
+        while (hole > 0) {
+            const size_t parent = (hole - 1) / 2;
+            if (!(_items[parent].key > item.key)) break;
+            _items[hole] = _items[parent];
+            hole = parent;
+        }
+        _items[hole] = item;
+    }
+
+    std::vector<Item> _items;
+};
+
 class Search {
 public:
     Search(const LevelDefinition& level, const RoutePlannerOptions& options)
@@ -82,8 +147,6 @@ public:
             }
             return best;
         };
-        // The cheapest estimate on top, then the cheapest cost (the cell is no tie-break).
-        auto later = [](const OpenItem& a, const OpenItem& b) { return a.key > b.key; };
         // The neighbours row by row: the order in which equal costs are queued decides between
         // equally short paths.
         static constexpr int kStepI[8] = {-1, 0, 1, -1, 1, -1, 0, 1};
@@ -92,21 +155,19 @@ public:
                                                1.0f,        1.41421356f, 1.0f,        1.41421356f};
         size_t offset[8];
         for (int k = 0; k < 8; ++k) offset[k] = static_cast<size_t>(kStepJ[k] * nx + kStepI[k]);
-        std::vector<OpenItem>& open = _open;
-        open.clear();
+        OpenCells& open = _open;
+        open.Clear();
         _state[from].dist = 0.0f;
         _touched.push_back(from);
         const int fromI = static_cast<int>(from % static_cast<size_t>(nx));
         const int fromJ = static_cast<int>(from / static_cast<size_t>(nx));
         const float h0 = estimate(fromI, fromJ);
         if (h0 == inf) return {};
-        open.push_back({OpenItem::Key(h0, 0.0f), from});
-        while (!open.empty()) {
-            std::pop_heap(open.begin(), open.end(), later);
-            const OpenItem top = open.back();
-            open.pop_back();
+        open.Push({OpenCells::Key(h0, 0.0f), from});
+        while (!open.Empty()) {
+            const OpenCells::Item top = open.Pop();
             const CellIndex c = top.cell;
-            const float d = top.Cost();
+            const float d = OpenCells::CostOf(top.key);
             if (d > _state[c].dist) continue;
             if (isGoal(c)) {
                 std::vector<CellIndex> path;
@@ -141,8 +202,7 @@ public:
                     }
                     next.dist = nd;
                     next.prev = static_cast<uint32_t>(c);
-                    open.push_back({OpenItem::Key(nd + next.estimate, nd), to});
-                    std::push_heap(open.begin(), open.end(), later);
+                    open.Push({OpenCells::Key(nd + next.estimate, nd), to});
                 }
             }
         }
@@ -251,24 +311,14 @@ private:
     // holds at most LevelRouteCheck::MaxCells cells, so an index fits in 32 bits.
     struct CellState {
         static constexpr uint32_t kNone = UINT32_MAX;
+        static_assert(LevelRouteCheck::MaxCells < kNone);
         float dist = std::numeric_limits<float>::infinity();
         float estimate = std::numeric_limits<float>::infinity();  // worked out when first reached
         uint32_t prev = kNone;
     };
     mutable std::vector<CellState> _state;
     mutable std::vector<CellIndex> _touched;
-    struct OpenItem {
-        // The estimate (cost so far plus the estimate to the goal) above the cost so far. Both
-        // are finite and not negative, and such floats order as their bit patterns do, so one
-        // integer comparison orders the open cells.
-        uint64_t key;
-        CellIndex cell;
-        static uint64_t Key(float estimate, float cost) {
-            return static_cast<uint64_t>(std::bit_cast<uint32_t>(estimate)) << 32 | std::bit_cast<uint32_t>(cost);
-        }
-        float Cost() const { return std::bit_cast<float>(static_cast<uint32_t>(key)); }
-    };
-    mutable std::vector<OpenItem> _open;
+    mutable OpenCells _open;
     mutable std::vector<CellBox> _boxes;  // the goal boxes that hold a cell
 };
 
