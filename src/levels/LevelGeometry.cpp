@@ -173,12 +173,21 @@ bool LevelGeometry::SelfIntersects(const std::vector<glm::vec2>& polygon) {
     return false;
 }
 
+OutlineEdge OutlineEdge::Between(glm::vec2 from, glm::vec2 to) {
+    const glm::vec2 ab = to - from;
+    return {from, ab, glm::dot(ab, ab)};
+}
+
 float LevelGeometry::DistanceToSegment(glm::vec2 point, glm::vec2 a, glm::vec2 b) {
-    const glm::vec2 ab = b - a;
-    const float len2 = glm::dot(ab, ab);
-    float t = 0.0f;
-    if (len2 > 0.0f) t = std::clamp(glm::dot(point - a, ab) / len2, 0.0f, 1.0f);
-    return glm::length(point - (a + ab * t));
+    return std::sqrt(OutlineEdge::Between(a, b).SquaredDistance(point));
+}
+
+std::vector<OutlineEdge> LevelGeometry::Edges(const std::vector<glm::vec2>& outline) {
+    std::vector<OutlineEdge> edges;
+    edges.reserve(outline.size());
+    for (size_t i = 0; i < outline.size(); ++i)
+        edges.push_back(OutlineEdge::Between(outline[i], outline[(i + 1) % outline.size()]));
+    return edges;
 }
 
 std::vector<glm::vec2> LevelGeometry::Grown(const std::vector<glm::vec2>& poly, float d) {

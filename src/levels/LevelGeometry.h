@@ -6,8 +6,10 @@
 
 #include "levels/LevelDefinition.h"
 
+#include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
 
+#include <algorithm>
 #include <vector>
 
 namespace Orvane::Maplewick::Levels {
@@ -15,6 +17,24 @@ namespace Orvane::Maplewick::Levels {
 struct Bounds2 {
     glm::vec2 lower{0.0f, 0.0f};
     glm::vec2 upper{0.0f, 0.0f};
+};
+
+// One edge of an outline with what a distance test needs, kept for tests that meet the same edge
+// many times.
+struct OutlineEdge {
+    glm::vec2 a{0.0f, 0.0f};
+    glm::vec2 ab{0.0f, 0.0f};  // from a to the edge's other end
+    float len2 = 0.0f;
+
+    static OutlineEdge Between(glm::vec2 from, glm::vec2 to);
+    // The squared distance from a point; comparisons on it agree exactly with DistanceToSegment.
+    // Inline: it runs for every cell near every outline.
+    float SquaredDistance(glm::vec2 point) const {
+        float t = 0.0f;
+        if (len2 > 0.0f) t = std::clamp(glm::dot(point - a, ab) / len2, 0.0f, 1.0f);
+        const glm::vec2 d = point - (a + ab * t);
+        return glm::dot(d, d);
+    }
 };
 
 class LevelGeometry {
@@ -34,6 +54,8 @@ public:
     // Whether two edges that are not neighbours touch or cross.
     static bool SelfIntersects(const std::vector<glm::vec2>& polygon);
     static float DistanceToSegment(glm::vec2 point, glm::vec2 a, glm::vec2 b);
+    // The closed outline's edges, from each point to the next.
+    static std::vector<OutlineEdge> Edges(const std::vector<glm::vec2>& outline);
     // The outline pushed outward by `d` (mitred corners, capped), for either winding.
     static std::vector<glm::vec2> Grown(const std::vector<glm::vec2>& polygon, float d);
     // The points relative to `origin`.

@@ -13,6 +13,7 @@
 
 #include <glm/vec2.hpp>
 
+#include <cmath>
 #include <cstddef>
 #include <vector>
 
@@ -37,8 +38,13 @@ public:
     size_t CellCount() const { return _cells.size(); }
 
     glm::vec2 CellCentre(int i, int j) const;
-    // The cell holding a world point; false outside the grid.
-    bool CellOf(glm::vec2 point, int& i, int& j) const;
+    // The cell holding a world point; false outside the grid. Inline: line tests call it for
+    // every sample.
+    bool CellOf(glm::vec2 point, int& i, int& j) const {
+        float u = 0.0f;
+        float v = 0.0f;
+        return Locate(point, u, v, i, j);
+    }
     size_t Index(int i, int j) const {
         return static_cast<size_t>(j) * static_cast<size_t>(_nx) + static_cast<size_t>(i);
     }
@@ -54,14 +60,52 @@ public:
     // Under a finishing pool's lid, or too close to it for the follower, while the marker is red.
     bool Sealed(size_t index) const { return _sealed[index] != 0; }
     bool Sealed(int i, int j) const { return Sealed(Index(i, j)); }
+    // Whether the follower may be in the cell: not blocked, and not sealed unless `allowFinish`.
+    bool Passable(size_t index, bool allowFinish) const { return (_passable[index] & (allowFinish ? 1 : 2)) != 0; }
+
+    // Whether every point sampled along the segment, half a cell apart and both ends included,
+    // lies in a passable cell of the grid.
+    bool LineClear(glm::vec2 a, glm::vec2 b, bool allowFinish) const;
 
 private:
+    // As CellOf, also giving the point in cell units from the grid's corner.
+    bool Locate(glm::vec2 point, float& u, float& v, int& i, int& j) const {
+        if (!std::isfinite(point.x) || !std::isfinite(point.y)) return false;
+        u = (point.x - _origin.x) / _cellSize;
+        v = (point.y - _origin.y) / _cellSize;
+        // Past the checks the values are not negative, so truncation is the floor (and cheaper).
+        if (!(u >= 0.0f) || !(v >= 0.0f) || u >= static_cast<float>(_nx) || v >= static_cast<float>(_ny)) return false;
+        i = static_cast<int>(u);
+        j = static_cast<int>(v);
+        return true;
+    }
+
+    // Cells (inclusive bounds, empty while imin > imax) whose centres may lie in a world box.
+    struct CellRange {
+        int imin = 0;
+        int imax = -1;
+        int jmin = 0;
+        int jmax = -1;
+    };
+    CellRange CellsNear(glm::vec2 lower, glm::vec2 upper) const;
+
     int _nx = 1;
     int _ny = 1;
     float _cellSize = 0.1f;
     glm::vec2 _origin{0.0f, 0.0f};
     std::vector<int> _cells;
     std::vector<char> _sealed;
+    // Per cell, bit 0: passable with the finishing water open, bit 1: passable while sealed.
+    std::vector<unsigned char> _passable;
+    // The grid in square blocks of cells. Per block and value of allowFinish, the chessboard
+    // distance in blocks to the nearest block that holds a cell that is not passable or lies
+    // outside the grid (0 for such a block, at most 255). A line test skips the samples that
+    // certainly fall in the free blocks around one sample.
+    static constexpr int BlockCells = 8;
+    int _bx = 0;
+    int _by = 0;
+    std::vector<unsigned char> _blockRoom[2];
+    void MeasureRoom();
 };
 
 }  // namespace Orvane::Maplewick::Levels

@@ -6,11 +6,11 @@
 #include <glm/geometric.hpp>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <functional>
 #include <limits>
-#include <queue>
 #include <tuple>
 
 namespace Orvane::Maplewick::Levels {
@@ -18,6 +18,71 @@ namespace Orvane::Maplewick::Levels {
 namespace {
 
 using CellIndex = size_t;
+
+// The cells a search has yet to look at, cheapest estimate first, then cheapest cost; the cell
+// is no tie-break. A binary heap of our own rather than the standard library's: cells that tie
+// come out in the same order with every standard library, so the route is the same on every
+// platform.
+class OpenCells {
+public:
+    struct Item {
+        uint64_t key;
+        CellIndex cell;
+    };
+    // The estimate (cost so far plus the estimate to the goal) above the cost so far. Both are
+    // finite and not negative, and such floats order as their bit patterns do, so one integer
+    // comparison orders the items.
+    static uint64_t Key(float estimate, float cost) {
+        return static_cast<uint64_t>(std::bit_cast<uint32_t>(estimate)) << 32 | std::bit_cast<uint32_t>(cost);
+    }
+    static float CostOf(uint64_t key) { return std::bit_cast<float>(static_cast<uint32_t>(key)); }
+
+    bool Empty() const { return _items.empty(); }
+    void Clear() { _items.clear(); }
+
+    void Push(Item item) {
+        _items.push_back(item);
+        SiftUp(_items.size() - 1, item);
+    }
+
+    // The hole left at the top is walked down to a leaf along the cheaper children, and the last
+    // item placed there and sifted up: fewer comparisons than sifting it down from the top.
+    Item Pop() {
+        const Item top = _items.front();
+        const Item last = _items.back();
+        _items.pop_back();
+        const size_t len = _items.size();
+        if (len == 0) return top;
+        size_t hole = 0;
+        size_t child = 0;
+        while (child < (len - 1) / 2) {
+            child = 2 * (child + 1);
+            if (_items[child].key > _items[child - 1].key) --child;
+            _items[hole] = _items[child];
+            hole = child;
+        }
+        if ((len & 1) == 0 && child == (len - 2) / 2) {
+            child = 2 * (child + 1);
+            _items[hole] = _items[child - 1];
+            hole = child - 1;
+        }
+        SiftUp(hole, last);
+        return top;
+    }
+
+private:
+    void SiftUp(size_t hole, Item item) {
+        while (hole > 0) {
+            const size_t parent = (hole - 1) / 2;
+            if (!(_items[parent].key > item.key)) break;
+            _items[hole] = _items[parent];
+            hole = parent;
+        }
+        _items[hole] = item;
+    }
+
+    std::vector<Item> _items;
+};
 
 class Search {
 public:
@@ -62,23 +127,18 @@ public:
     std::vector<CellIndex> PathToBoxes(CellIndex from, const Goal& isGoal, bool allowFinish,
                                        const std::vector<CellBox>& goalBoxes) const {
         const int nx = _grid.Columns();
+        const int ny = _grid.Rows();
         const float inf = std::numeric_limits<float>::infinity();
         // The buffers are kept between searches; only the cells a search touched are reset.
-        if (_dist.size() != _grid.CellCount()) {
-            _dist.assign(_grid.CellCount(), inf);
-            _prev.assign(_grid.CellCount(), SIZE_MAX);
-        }
-        for (CellIndex c : _touched) {
-            _dist[c] = inf;
-            _prev[c] = SIZE_MAX;
-        }
+        if (_state.size() != _grid.CellCount()) _state.assign(_grid.CellCount(), CellState{});
+        for (CellIndex c : _touched) _state[c] = CellState{};
         _touched.clear();
-        auto estimate = [&](CellIndex c) {
-            const int i = static_cast<int>(c % static_cast<size_t>(nx));
-            const int j = static_cast<int>(c / static_cast<size_t>(nx));
+        _boxes.clear();
+        for (const CellBox& b : goalBoxes)
+            if (b.imin <= b.imax) _boxes.push_back(b);
+        auto estimate = [&](int i, int j) {
             float best = inf;
-            for (const CellBox& b : goalBoxes) {
-                if (b.imin > b.imax) continue;
+            for (const CellBox& b : _boxes) {
                 const float dx = static_cast<float>(std::max({b.imin - i, 0, i - b.imax}));
                 const float dy = static_cast<float>(std::max({b.jmin - j, 0, j - b.jmax}));
                 // Octile distance: the exact cost of 8-connected steps on open ground, so it never
@@ -87,77 +147,66 @@ public:
             }
             return best;
         };
-        struct Item {
-            float estimate;  // cost so far plus the estimate to the goal
-            float cost;
-            CellIndex cell;
-        };
-        // The cheapest estimate on top; compared on the two costs only (the cell is no tie-break).
-        auto later = [](const Item& a, const Item& b) {
-            return a.estimate > b.estimate || (a.estimate == b.estimate && a.cost > b.cost);
-        };
-        std::priority_queue<Item, std::vector<Item>, decltype(later)> open(later);
-        _dist[from] = 0.0f;
+        // The neighbours row by row: the order in which equal costs are queued decides between
+        // equally short paths.
+        static constexpr int kStepI[8] = {-1, 0, 1, -1, 1, -1, 0, 1};
+        static constexpr int kStepJ[8] = {-1, -1, -1, 0, 0, 1, 1, 1};
+        static constexpr float kStepCost[8] = {1.41421356f, 1.0f,        1.41421356f, 1.0f,
+                                               1.0f,        1.41421356f, 1.0f,        1.41421356f};
+        size_t offset[8];
+        for (int k = 0; k < 8; ++k) offset[k] = static_cast<size_t>(kStepJ[k] * nx + kStepI[k]);
+        OpenCells& open = _open;
+        open.Clear();
+        _state[from].dist = 0.0f;
         _touched.push_back(from);
-        const float h0 = estimate(from);
+        const int fromI = static_cast<int>(from % static_cast<size_t>(nx));
+        const int fromJ = static_cast<int>(from / static_cast<size_t>(nx));
+        const float h0 = estimate(fromI, fromJ);
         if (h0 == inf) return {};
-        open.push({h0, 0.0f, from});
-        auto passable = [&](int i, int j) {
-            if (!_grid.InGrid(i, j)) return false;
-            const int cell = _grid.At(i, j);
-            return cell != RouteGrid::Blocked && (allowFinish || !_grid.Sealed(i, j));
-        };
-        while (!open.empty()) {
-            const auto [f, d, c] = open.top();
-            open.pop();
-            (void)f;
-            if (d > _dist[c]) continue;
+        open.Push({OpenCells::Key(h0, 0.0f), from});
+        while (!open.Empty()) {
+            const OpenCells::Item top = open.Pop();
+            const CellIndex c = top.cell;
+            const float d = OpenCells::CostOf(top.key);
+            if (d > _state[c].dist) continue;
             if (isGoal(c)) {
                 std::vector<CellIndex> path;
-                for (CellIndex at = c; at != SIZE_MAX; at = _prev[at]) path.push_back(at);
+                for (CellIndex at = c; at != CellState::kNone; at = _state[at].prev) path.push_back(at);
                 std::reverse(path.begin(), path.end());
                 return path;
             }
             const int i = static_cast<int>(c % static_cast<size_t>(nx));
             const int j = static_cast<int>(c / static_cast<size_t>(nx));
-            bool open4[3][3] = {};
-            for (int dj = -1; dj <= 1; ++dj)
-                for (int di = -1; di <= 1; ++di)
-                    open4[dj + 1][di + 1] = (di != 0 || dj != 0) && passable(i + di, j + dj);
-            for (int dj = -1; dj <= 1; ++dj) {
-                for (int di = -1; di <= 1; ++di) {
-                    if (!open4[dj + 1][di + 1]) continue;
-                    // No squeezing diagonally between two blocked cells.
-                    if (di != 0 && dj != 0 && (!open4[1][di + 1] || !open4[dj + 1][1])) continue;
-                    const float nd = d + ((di != 0 && dj != 0) ? 1.41421356f : 1.0f);
-                    const CellIndex n = _grid.Index(i + di, j + dj);
-                    if (nd < _dist[n]) {
-                        if (_prev[n] == SIZE_MAX && _dist[n] == inf) _touched.push_back(n);
-                        _dist[n] = nd;
-                        _prev[n] = c;
-                        open.push({nd + estimate(n), nd, n});
+            const bool inner = i > 0 && j > 0 && i + 1 < nx && j + 1 < ny;
+            auto passable = [&](int k) {
+                return (inner || _grid.InGrid(i + kStepI[k], j + kStepJ[k])) &&
+                       _grid.Passable(c + offset[k], allowFinish);
+            };
+            const bool w = passable(3);
+            const bool e = passable(4);
+            const bool s = passable(1);
+            const bool n = passable(6);
+            // No squeezing diagonally between two blocked cells.
+            const bool allowed[8] = {s && w && passable(0), s, s && e && passable(2), w, e,
+                                     n && w && passable(5), n, n && e && passable(7)};
+            for (int k = 0; k < 8; ++k) {
+                if (!allowed[k]) continue;
+                const float nd = d + kStepCost[k];
+                const CellIndex to = c + offset[k];
+                CellState& next = _state[to];
+                if (nd < next.dist) {
+                    // A cell may be queued several times; its estimate is worked out once.
+                    if (next.prev == CellState::kNone && next.dist == inf) {
+                        _touched.push_back(to);
+                        next.estimate = estimate(i + kStepI[k], j + kStepJ[k]);
                     }
+                    next.dist = nd;
+                    next.prev = static_cast<uint32_t>(c);
+                    open.Push({OpenCells::Key(nd + next.estimate, nd), to});
                 }
             }
         }
         return {};
-    }
-
-    // Whether the straight segment keeps the clearance everywhere (and stays clear of the
-    // finishing water's seal unless allowed).
-    bool Clear(glm::vec2 a, glm::vec2 b, bool allowFinish) const {
-        const float step = _grid.CellSize() * 0.5f;
-        const int n = std::max(1, static_cast<int>(std::ceil(glm::length(b - a) / step)));
-        for (int k = 0; k <= n; ++k) {
-            const glm::vec2 p = a + (b - a) * (static_cast<float>(k) / static_cast<float>(n));
-            int i = 0;
-            int j = 0;
-            if (!_grid.CellOf(p, i, j)) return false;
-            const int cell = _grid.At(i, j);
-            if (cell == RouteGrid::Blocked) return false;
-            if (!allowFinish && _grid.Sealed(i, j)) return false;
-        }
-        return true;
     }
 
     // The leg's cells as world points, straightened wherever a straight line keeps clear.
@@ -173,7 +222,7 @@ public:
         size_t at = 0;
         while (at + 1 < pts.size()) {
             size_t next = at + 1;
-            while (next + 1 < pts.size() && Clear(pts[at], pts[next + 1], allowFinish)) ++next;
+            while (next + 1 < pts.size() && _grid.LineClear(pts[at], pts[next + 1], allowFinish)) ++next;
             out.push_back(pts[next]);
             at = next;
         }
@@ -184,31 +233,65 @@ private:
     void MarkDeepCells(float targetDepth) {
         _deep.assign(_grid.CellCount(), 0);
         _deepBox.assign(_level.pools.size(), CellBox{});
-        std::vector<std::vector<glm::vec2>> outlines;
-        for (const auto& pool : _level.pools) outlines.push_back(LevelGeometry::Outline(pool.shape, 64));
-        std::vector<float> depth(_grid.CellCount(), 0.0f);
-        std::vector<float> deepest(_level.pools.size(), 0.0f);
-        for (int j = 0; j < _grid.Rows(); ++j) {
-            for (int i = 0; i < _grid.Columns(); ++i) {
-                const int cell = _grid.At(i, j);
-                if (!RouteGrid::IsWater(cell) && !RouteGrid::IsFinish(cell)) continue;
-                const auto k = static_cast<size_t>(RouteGrid::PoolOf(cell));
-                const glm::vec2 c = _grid.CellCentre(i, j);
-                float d = std::numeric_limits<float>::infinity();
-                const auto& o = outlines[k];
-                for (size_t e = 0; e < o.size(); ++e)
-                    d = std::min(d, LevelGeometry::DistanceToSegment(c, o[e], o[(e + 1) % o.size()]));
-                depth[_grid.Index(i, j)] = d;
-                deepest[k] = std::max(deepest[k], d);
+        std::vector<std::vector<OutlineEdge>> outlines;
+        for (const auto& pool : _level.pools)
+            outlines.push_back(LevelGeometry::Edges(LevelGeometry::Outline(pool.shape, 64)));
+        // A cell's depth is the distance from its centre to its pool's outline. Only two things
+        // are asked of it, the deepest cell of each pool and which cells lie at least a bound
+        // deep, so a cell is given up as soon as one edge comes certainly closer than the bound
+        // (the slack keeps rounding from ever deciding). Edges are tried from the one that
+        // settled the cell before, which lies nearest for a neighbouring cell.
+        constexpr float kSlack = 1.0f - 1e-5f;
+        std::vector<size_t> hint(_level.pools.size(), 0);
+        // The smallest squared edge distance, or one under `cut2`.
+        auto nearest = [&](size_t k, glm::vec2 c, float cut2) {
+            const auto& edges = outlines[k];
+            float best = std::numeric_limits<float>::infinity();
+            size_t at = hint[k];
+            for (size_t s = 0, e = hint[k]; s < edges.size(); ++s, e = e + 1 == edges.size() ? 0 : e + 1) {
+                const float d2 = edges[e].SquaredDistance(c);
+                if (d2 < best) {
+                    best = d2;
+                    at = e;
+                    if (d2 < cut2) break;
+                }
             }
-        }
+            hint[k] = at;
+            return best;
+        };
+        std::vector<size_t> poolCells;
         for (size_t c = 0; c < _grid.CellCount(); ++c) {
             const int cell = _grid.At(c);
-            if (!RouteGrid::IsWater(cell) && !RouteGrid::IsFinish(cell)) continue;
-            const auto k = static_cast<size_t>(RouteGrid::PoolOf(cell));
+            if (RouteGrid::IsWater(cell) || RouteGrid::IsFinish(cell)) poolCells.push_back(c);
+        }
+        auto centreOf = [&](size_t c) {
+            const auto nx = static_cast<size_t>(_grid.Columns());
+            return _grid.CellCentre(static_cast<int>(c % nx), static_cast<int>(c / nx));
+        };
+        auto poolOf = [&](size_t c) { return static_cast<size_t>(RouteGrid::PoolOf(_grid.At(c))); };
+        // Starting from the cell at each pool's centre gives the bound for the deepest cell early.
+        std::vector<float> deepest(_level.pools.size(), 0.0f);
+        for (size_t k = 0; k < _level.pools.size(); ++k) {
+            int i = 0;
+            int j = 0;
+            if (!_grid.CellOf(LevelGeometry::Centre(_level.pools[k].shape), i, j)) continue;
+            const size_t c = _grid.Index(i, j);
+            const int cell = _grid.At(c);
+            if ((RouteGrid::IsWater(cell) || RouteGrid::IsFinish(cell)) && poolOf(c) == k)
+                deepest[k] = std::sqrt(nearest(k, centreOf(c), 0.0f));
+        }
+        for (size_t c : poolCells) {
+            const size_t k = poolOf(c);
+            const float d2 = nearest(k, centreOf(c), deepest[k] * deepest[k] * kSlack);
+            if (d2 >= deepest[k] * deepest[k] * kSlack) deepest[k] = std::max(deepest[k], std::sqrt(d2));
+        }
+        for (size_t c : poolCells) {
+            const size_t k = poolOf(c);
             // In a pool too shallow for the target depth (or half cut off by the clearance) aim at
             // its deeper half.
-            if (depth[c] < std::min(targetDepth, deepest[k] * 0.5f)) continue;
+            const float bound = std::min(targetDepth, deepest[k] * 0.5f);
+            const float d2 = nearest(k, centreOf(c), bound * bound * kSlack);
+            if (d2 < bound * bound * kSlack || std::sqrt(d2) < bound) continue;
             _deep[c] = 1;
             const int i = static_cast<int>(c % static_cast<size_t>(_grid.Columns()));
             const int j = static_cast<int>(c / static_cast<size_t>(_grid.Columns()));
@@ -224,9 +307,19 @@ private:
     RouteGrid _grid;
     std::vector<char> _deep;
     std::vector<CellBox> _deepBox;
-    mutable std::vector<float> _dist;
-    mutable std::vector<CellIndex> _prev;
+    // What a search knows of a cell, kept together as the search reads it together. The grid
+    // holds at most LevelRouteCheck::MaxCells cells, so an index fits in 32 bits.
+    struct CellState {
+        static constexpr uint32_t kNone = UINT32_MAX;
+        static_assert(LevelRouteCheck::MaxCells < kNone);
+        float dist = std::numeric_limits<float>::infinity();
+        float estimate = std::numeric_limits<float>::infinity();  // worked out when first reached
+        uint32_t prev = kNone;
+    };
+    mutable std::vector<CellState> _state;
     mutable std::vector<CellIndex> _touched;
+    mutable OpenCells _open;
+    mutable std::vector<CellBox> _boxes;  // the goal boxes that hold a cell
 };
 
 }  // namespace
