@@ -30,8 +30,13 @@ struct OutlineEdge {
     // The squared distance from a point; comparisons on it agree exactly with DistanceToSegment.
     // Inline: it runs for every cell near every outline.
     float SquaredDistance(glm::vec2 point) const {
+        // The nearest point of the edge's line, kept to the edge. Where it falls past an end the
+        // quotient is not needed: it would be clamped to that end.
         float t = 0.0f;
-        if (len2 > 0.0f) t = std::clamp(glm::dot(point - a, ab) / len2, 0.0f, 1.0f);
+        if (len2 > 0.0f) {
+            const float along = glm::dot(point - a, ab);
+            t = along <= 0.0f ? 0.0f : along >= len2 ? 1.0f : along / len2;
+        }
         const glm::vec2 d = point - (a + ab * t);
         return glm::dot(d, d);
     }
