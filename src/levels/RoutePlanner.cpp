@@ -6,8 +6,8 @@
 #include <glm/geometric.hpp>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
+#include <cstring>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -32,10 +32,19 @@ public:
     // The estimate (cost so far plus the estimate to the goal) above the cost so far. Both are
     // finite and not negative, and such floats order as their bit patterns do, so one integer
     // comparison orders the items.
-    static uint64_t Key(float estimate, float cost) {
-        return static_cast<uint64_t>(std::bit_cast<uint32_t>(estimate)) << 32 | std::bit_cast<uint32_t>(cost);
+    static uint64_t Key(float estimate, float cost) { return static_cast<uint64_t>(Bits(estimate)) << 32 | Bits(cost); }
+    static float CostOf(uint64_t key) {
+        const uint32_t bits = static_cast<uint32_t>(key);
+        float f;
+        std::memcpy(&f, &bits, sizeof f);
+        return f;
     }
-    static float CostOf(uint64_t key) { return std::bit_cast<float>(static_cast<uint32_t>(key)); }
+    // Copied rather than std::bit_cast, which the browser build's standard library lacks.
+    static uint32_t Bits(float f) {
+        uint32_t bits;
+        std::memcpy(&bits, &f, sizeof bits);
+        return bits;
+    }
 
     bool Empty() const { return _items.empty(); }
     void Clear() { _items.clear(); }
