@@ -15,12 +15,7 @@ GameObject::~GameObject() {
         c->_parent = nullptr;
         c->Touch();
     }
-    if (_transform._parent) {
-        auto& sib = _transform._parent->_children;
-        // A child appears once; stopping at it keeps tearing down a wide tree from being quadratic.
-        if (auto it = std::find(sib.begin(), sib.end(), &_transform); it != sib.end()) sib.erase(it);
-        if (_transform._watchedBelow) _transform._parent->AddWatchedUp(-_transform._watchedBelow);
-    }
+    DetachFromParent();
 }
 
 void GameObject::Attach(std::unique_ptr<Component> c) {

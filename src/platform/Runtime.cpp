@@ -460,17 +460,6 @@ GameObject* Runtime::Find(const std::string& name) {
     return nullptr;
 }
 
-void Runtime::ForEachComponent(const std::function<void(Component*)>& fn, bool includeInactive) {
-    auto& d = D();
-    size_t n = d.components.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = d.components[i];
-        if (!c || c->_dead) continue;
-        if (!includeInactive && !c->_gameObject->_activeInHierarchy) continue;
-        fn(c);
-    }
-}
-
 void Runtime::RegisterTypeCache(void (*prune)(size_t (*)(size_t))) {
     D().typeCaches.push_back(prune);
 }

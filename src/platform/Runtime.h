@@ -163,7 +163,6 @@ public:
 
 private:
     static std::vector<std::shared_ptr<Engine::System>>& Systems();
-    static void ForEachComponent(const std::function<void(Component*)>& fn, bool includeInactive);
     /// Every component of type T, active or not, in creation order, killed ones included until
     /// the sweep that frees them (callers skip those). Kept per type: new components are looked
     /// at once, since searches by type run every frame and a scene holds thousands of them.
