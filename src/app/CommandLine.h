@@ -12,6 +12,7 @@ struct Options {
     std::string dataDir;        ///< where preferences live; empty: the system's per-user folder
     bool headless = false;      ///< no window; fixed time steps
     bool autoplay = false;      ///< the game plays itself
+    bool autoplayHints = false;  ///< the autoplay loses twice where it can, then takes the hint
     int levels = 1;             ///< levels to play in autoplay before quitting
     std::uint32_t seed = 1;     ///< random seed, for repeatable runs
     std::string screenshotDir;  ///< write screenshots here; empty: none

@@ -147,7 +147,9 @@ MenuHandles MenusStep::Build(Engine::Scene& scene, const SpineHandles& spine) {
             Engine::GameObject* mark = Place(scene, stop, kMapWonMark);
             auto* markImage = mark->AddComponent<Engine::Image>();
             markImage->SetSprite(FlowerStep::StageSprite(0, FlowerStep::kStages));
-            map->stops.push_back({level, button, stop->GetComponent<Engine::Image>(), mark});
+            Engine::GameObject* hintMark = Place(scene, stop, Named(kMapWonMark, "MapHintMark"));
+            hintMark->AddComponent<Engine::Image>()->SetSprite("Art/UI/HintMark.svg");
+            map->stops.push_back({level, button, stop->GetComponent<Engine::Image>(), mark, hintMark});
         }
     }
     map->moreComing = Place(scene, mapCard, kMapMoreComing);

@@ -20,6 +20,8 @@ public:
         Engine::Button* button = nullptr;
         Engine::Image* back = nullptr;
         Engine::GameObject* wonMark = nullptr;
+        /// Shown instead of the won mark on a level won only after a hint.
+        Engine::GameObject* hintMark = nullptr;
     };
     LevelManager* levels = nullptr;
     std::vector<Stop> stops;
@@ -28,6 +30,8 @@ public:
     Engine::GameObject* moreComing = nullptr;
 
     static StopState StateOf(int level);
+    /// A won level whose wins all needed a hint.
+    static bool WonWithHint(int level);
     /// What a tap on the stop of `level` does; false when it cannot be played.
     bool Tap(int level);
     void OnEnable() override;
