@@ -73,7 +73,8 @@ void HintGuide::RefreshOffer() {
         hintButton->GetGameObject().SetActive(_offer == Offer::Finding || _offer == Offer::Ready);
         hintButton->SetInteractable(_offer == Offer::Ready && !_taken);
         if (Engine::Text* caption = CaptionOf(hintButton))
-            caption->SetText(_offer == Offer::Ready ? HudLayout::kShowWayButton.caption : HudLayout::kFindingWayCaption);
+            caption->SetText(_offer == Offer::Ready ? HudLayout::kShowWayButton.caption
+                                                    : HudLayout::kFindingWayCaption);
     }
     PlaceTryAgain(_offer == Offer::Finding || _offer == Offer::Ready);
     if (noHintText) {
