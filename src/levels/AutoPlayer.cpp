@@ -32,6 +32,7 @@
 #include <glm/geometric.hpp>
 
 #include <algorithm>
+#include <chrono>
 #include <cctype>
 #include <cstdio>
 #include <cmath>
@@ -237,6 +238,7 @@ void AutoPlayer::StartScene(LevelManager* manager) {
     _endCounted = false;
     _endHandled = false;
     _endTaps = 0;
+    _hintWaitSince.reset();
     _startTaps = 0;
     _tip = nullptr;
     _tipToken.reset();
@@ -545,8 +547,13 @@ void AutoPlayer::HandleEndScreen(bool won) {
             ++_buttonPresses;
             return;
         }
-        // The way is still being found: a player waits the moment it takes.
-        if (offered && _phaseTime < kMaxHintWait) return;
+        // The way is still being found: a player waits the moment it takes. The planner works on
+        // the wall's clock, which a headless run's fixed steps outpace, so the wait is on it too.
+        if (offered) {
+            const auto now = std::chrono::steady_clock::now();
+            if (!_hintWaitSince) _hintWaitSince = now;
+            if (now - *_hintWaitSince < std::chrono::duration<float>(kMaxHintWait)) return;
+        }
     }
     Engine::Button* button = FindScreenButton(won);
     if (button && _endTaps < kMaxButtonTaps) {

@@ -13,9 +13,11 @@
 #include "platform/InputSource.h"
 #include "platform/Types.h"
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -104,7 +106,7 @@ private:
     static constexpr int kMaxButtonTaps = 5;
     // Longest wait for the picture puzzle of a win (it opens after up to 3 s and takes about 6).
     static constexpr float kMaxPuzzleWait = 15;
-    // Longest wait for the fail card's hint button while the way is being found.
+    // Longest wait (wall-clock seconds) for the fail card's hint button while the way is found.
     static constexpr float kMaxHintWait = 5;
 
     void StartScene(LevelManager* manager);
@@ -184,6 +186,7 @@ private:
     int _managerFallbacks = 0;
     int _panelPresses = 0;
     int _hintsTaken = 0;
+    std::optional<std::chrono::steady_clock::time_point> _hintWaitSince;
     int _miniGameTaps = 0;
     double _lastRealTime = -1;
     float _panelTime = 0;  // real seconds the open panel has been read
