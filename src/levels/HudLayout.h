@@ -198,6 +198,9 @@ inline constexpr int kMapColumns = 3;
 inline constexpr Xy kMapStep{130, 100};
 inline constexpr Element kMapMoreComing    {"MapMoreComing",    {0.5f, 0},    {420, 70},  {0, 120},   {}, Label{"More levels are coming soon!\nReplay any level you like.", 26, kTextColor}};
 inline constexpr ButtonElement kMapBack    {{"MapBack", {0.5f, 0}, {260, 80}, {0, 30}}, "Back", kSecondary};
+// The arrows beside Back turn the map's chapter pages.
+inline constexpr ButtonElement kMapPrevious{{"MapPrevious", {0.5f, 0}, {80, 80}, {-180, 30}}, "<", kSecondary};
+inline constexpr ButtonElement kMapNext    {{"MapNext", {0.5f, 0}, {80, 80}, {180, 30}}, ">", kSecondary};
 // The chapter-complete screen: a row of collected flowers over the summary.
 inline constexpr Element kChapterFlower    {"ChapterFlower",    {0.5f, 1},    {96, 96},   {-150, -130}};
 inline constexpr Xy kChapterFlowerStep{100, 104};
