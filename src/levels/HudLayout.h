@@ -127,10 +127,9 @@ inline constexpr ButtonElement kTryAgainButton  {{"TryAgainButton",  {0.5f, 0}, 
 // Guides: the fail card's cause line (its text comes from the lose state).
 inline constexpr Element kFailCause        {"FailCause",        {0.5f, 0.5f}, {400, 110}, {0, 10},    {}, Label{"", 30, {0xB03A2E}}};
 
-// Guides: an introduction card (a second card of the same level stands below the first), the
+// Guides: an introduction card (a level's cards come one after the other in the middle), the
 // level tutorial's dimmed background, its hands and its line.
 inline constexpr Element kIntroCard        {"IntroCard",        {0.5f, 0.5f}, {440, 420}, {0, 0},     Fill{{0xFFFFFF}, 18, true}};
-inline constexpr float kIntroCardStep = 430;
 inline constexpr Element kIntroPicture     {"IntroPicture",     {0.5f, 1},    {240, 240}, {0, -20},   Fill{{0xFFFFFF}}};
 inline constexpr Element kIntroText        {"IntroText",        {0.5f, 0},    {400, 100}, {0, 50},    {}, Label{"", 26, kTextColor}};
 inline constexpr Element kIntroTapHint     {"IntroTapHint",     {0.5f, 0},    {400, 30},  {0, 14},    {}, Label{"Tap to go on", 20, {0x74808A}}};
