@@ -155,10 +155,12 @@ FontChain::Fitted FontChain::Fit(const std::string& text, int pixelSize, float b
     return fitted;
 }
 
-SDL_Surface* FontChain::Render(const std::string& text, int pixelSize, int lineAlign, int wrapWidth) {
+SDL_Surface* FontChain::Render(const std::string& text, int pixelSize, int lineAlign, int wrapWidth, int outline) {
     const glm::ivec2 size = Measure(text, pixelSize, wrapWidth);
     if (size.x <= 0 || size.y <= 0) return nullptr;
-    SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888);
+    outline = std::max(outline, 0);
+    SDL_Surface* block =
+        SDL_CreateRGBSurfaceWithFormat(0, size.x + 2 * outline, size.y + 2 * outline, 32, SDL_PIXELFORMAT_ARGB8888);
     if (block == nullptr) return nullptr;
     SDL_FillRect(block, nullptr, 0);
     const int ascent = TTF_FontAscent(Font(FirstUsable(), pixelSize));
@@ -168,14 +170,20 @@ SDL_Surface* FontChain::Render(const std::string& text, int pixelSize, int lineA
         int x = lineAlign == 0 ? 0 : lineAlign == 2 ? size.x - line.width : (size.x - line.width) / 2;
         for (const auto& [index, run] : Runs(line.text)) {
             TTF_Font* font = Font(index, pixelSize);
-            SDL_Surface* piece =
-                font ? TTF_RenderUTF8_Blended(font, run.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
+            if (font == nullptr) continue;
+            int advance = 0;
+            int unused = 0;
+            TTF_SizeUTF8(font, run.c_str(), &advance, &unused);
+            TTF_SetFontOutline(font, outline);
+            SDL_Surface* piece = TTF_RenderUTF8_Blended(font, run.c_str(), SDL_Color{255, 255, 255, 255});
+            TTF_SetFontOutline(font, 0);
             if (piece == nullptr) continue;
-            // Runs of different fonts share the first font's baseline.
+            // Runs of different fonts share the first font's baseline. Rings of neighbouring runs
+            // overlap, so they are blended; plain runs never do and are copied.
             SDL_Rect at{x, top + ascent - TTF_FontAscent(font), piece->w, piece->h};
-            SDL_SetSurfaceBlendMode(piece, SDL_BLENDMODE_NONE);
+            SDL_SetSurfaceBlendMode(piece, outline > 0 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
             SDL_BlitSurface(piece, nullptr, block, &at);
-            x += piece->w;
+            x += advance;
             SDL_FreeSurface(piece);
         }
         top += skip;

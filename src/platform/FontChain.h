@@ -54,7 +54,9 @@ public:
 
     /// White text on a transparent surface (the caller frees it), lines aligned by `lineAlign`
     /// (0 left, 1 centre, 2 right); null for empty text or no font.
-    SDL_Surface* Render(const std::string& text, int pixelSize, int lineAlign = 1, int wrapWidth = 0);
+    /// With an `outline` (pixels) the surface holds only the ring round the letters, `outline`
+    /// larger on every side: drawn `outline` up and left of the plain text, it lies round it.
+    SDL_Surface* Render(const std::string& text, int pixelSize, int lineAlign = 1, int wrapWidth = 0, int outline = 0);
 
 private:
     TTF_Font* Font(int index, int pixelSize);

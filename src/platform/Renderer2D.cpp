@@ -553,6 +553,18 @@ void Renderer2D::DrawUi(const std::vector<UiItem>& items) {
             } else if (text->vAlign == VAlign::Bottom) {
                 y += text->rect.h - h;
             }
+            const int outline = static_cast<int>(std::lround(text->outlinePixels));
+            if (outline > 0) {
+                const TextCache::Glyphs ring =
+                    text_->Get(text->text, static_cast<float>(fitted.pixelSize), lineAlign, fitted.wrapWidth, outline);
+                if (ring.texture != nullptr) {
+                    DrawTexture(ring.texture,
+                                ScreenRect{std::round(x) - static_cast<float>(outline),
+                                           std::round(y) - static_cast<float>(outline), static_cast<float>(ring.size.x),
+                                           static_cast<float>(ring.size.y)},
+                                text->outlineColor);
+                }
+            }
             DrawTexture(glyphs.texture, ScreenRect{std::round(x), std::round(y), w, h}, text->color);
         }
     }

@@ -22,20 +22,21 @@ TextCache::~TextCache() {
     }
 }
 
-TextCache::Glyphs TextCache::Get(const std::string& text, float pixelSize, int lineAlign, int wrapWidth) {
+TextCache::Glyphs TextCache::Get(const std::string& text, float pixelSize, int lineAlign, int wrapWidth, int outline) {
     if (text.empty()) {
         return {};
     }
     const int px = PixelSize(pixelSize);
     wrapWidth = std::max(wrapWidth, 0);
     const bool multiline = wrapWidth > 0 || text.find('\n') != std::string::npos;
-    auto key = std::make_tuple(px, multiline ? lineAlign : 0, wrapWidth, text);
+    outline = std::max(outline, 0);
+    auto key = std::make_tuple(px, multiline ? lineAlign : 0, wrapWidth, outline, text);
     auto it = entries_.find(key);
     if (it != entries_.end()) {
         it->second.lastUsed = frame_;
         return it->second.glyphs;
     }
-    SDL_Surface* surface = fonts_.Render(text, px, multiline ? lineAlign : 1, wrapWidth);
+    SDL_Surface* surface = fonts_.Render(text, px, multiline ? lineAlign : 1, wrapWidth, outline);
     if (surface == nullptr) {
         return {};
     }

@@ -34,7 +34,8 @@ public:
     /// The texture of `text` at `pixelSize` (rounded to whole pixels, at least 1). Line breaks
     /// start new lines, aligned among themselves by `lineAlign` (0 left, 1 centre, 2 right);
     /// with a `wrapWidth` (pixels) lines also break between words to stay within it.
-    Glyphs Get(const std::string& text, float pixelSize, int lineAlign = 1, int wrapWidth = 0);
+    /// With an `outline` (pixels), the ring round the letters (FontChain::Render).
+    Glyphs Get(const std::string& text, float pixelSize, int lineAlign = 1, int wrapWidth = 0, int outline = 0);
 
     /// Width and height the text would take, without keeping a texture.
     glm::ivec2 Measure(const std::string& text, float pixelSize, int wrapWidth = 0);
@@ -60,7 +61,7 @@ private:
     SDL_Renderer* renderer_;
     FontChain fonts_;
     std::uint64_t frame_ = 0;
-    std::map<std::tuple<int, int, int, std::string>, Entry> entries_;
+    std::map<std::tuple<int, int, int, int, std::string>, Entry> entries_;
 };
 
 }  // namespace Engine
