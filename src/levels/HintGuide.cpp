@@ -3,7 +3,9 @@
 #include "core/LevelManager.h"
 #include "core/LevelRecord.h"
 #include "core/UIManager.h"
+#include "core/GameStateManagerBase.h"
 #include "game/EventManager.h"
+#include "game/LevelLoseState.h"
 #include "input/InputManager.h"
 #include "levels/HintLine.h"
 #include "levels/HintPlanner.h"
@@ -14,6 +16,8 @@
 #include "platform/Text.h"
 
 namespace Orvane::Maplewick::Levels {
+
+using Orvane::Core::StateModule::Core::GameStateManagerBase;
 
 namespace {
 Engine::Text* CaptionOf(Engine::Button* button) {
@@ -61,6 +65,12 @@ void HintGuide::OnScreenOpened(ScreenCode code) {
 }
 
 void HintGuide::Update() {
+    // The fail card opens a second after the loss: asking at the loss has the way ready by then.
+    if (!_asked && levels && dynamic_cast<LevelLoseState*>(GameStateManagerBase::CurrentState()) &&
+        LevelRecord::OffersHint(levels->CurrentLevel())) {
+        _asked = true;
+        HintPlanner::Request(sceneName, level);
+    }
     if (_offer == Offer::Finding) RefreshOffer();
     if (_showWhenReady && HintPlanner::PlanOf(sceneName)) ShowWay();
 }
