@@ -26,6 +26,11 @@ TEST(CommandLineTest, ParsesEveryOption) {
     ASSERT_TRUE(more.options) << more.error;
     EXPECT_EQ(more.options->contentDir, "/opt/mw/content");
     EXPECT_TRUE(more.options->verbose);
+    EXPECT_FALSE(more.options->autoplayHints);
+    const auto stuck = ParseCommandLine({"--autoplay-hints"});
+    ASSERT_TRUE(stuck.options) << stuck.error;
+    EXPECT_TRUE(stuck.options->autoplay);  // it is the autoplay, taking hints
+    EXPECT_TRUE(stuck.options->autoplayHints);
 }
 
 TEST(CommandLineTest, DefaultsWithNoArguments) {
