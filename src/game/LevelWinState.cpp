@@ -54,7 +54,7 @@ void LevelWinState::OnEnter() {
     _levelManager->OnLevelSuccess();
     Pooler::HandBackAll();
     GameManagement::EventManager::Instance()->SendLevelCompleteEvent(_levelManager->CurrentLevel());
-    if (GameManager::WillCollapse()) GameManager::SetWithoutBonusLevelIndex(GameManager::WithoutBonusLevelIndex() + 1);
+    if (GameManager::WillCollapse()) GameManager::CountWithoutBonusLevel();
 }
 
 void LevelWinState::HandleUI() {

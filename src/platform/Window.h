@@ -38,6 +38,10 @@ public:
 
     Renderer2D& Renderer() { return *renderer_; }
 
+    /// A message the player must see before the game gives up (no game window is open yet);
+    /// false where no message can be shown (no display).
+    static bool ShowError(const std::string& title, const std::string& text);
+
     /// Handles every pending SDL event. Returns false once a quit was asked for.
     bool PumpEvents(WindowEventSink& sink);
 
