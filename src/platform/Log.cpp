@@ -58,8 +58,7 @@ void OpenLogFile(LogSinks& sinks) {
     if (sinks.fd < 0) {
         if (!sinks.fileTroubleSaid) {
             sinks.fileTroubleSaid = true;
-            Emit(LogLevel::Warning,
-                 fmt::format("The log file {} {}; the log goes to the terminal only", sinks.path, error));
+            Log::Warning(fmt::format("The log file {} {}; the log goes to the terminal only", sinks.path, error));
         }
         return;
     }
@@ -79,9 +78,8 @@ void Emit(LogLevel level, std::string_view text) {
         sinks.fd = -1;
         if (!sinks.fileTroubleSaid) {
             sinks.fileTroubleSaid = true;
-            Emit(LogLevel::Warning, fmt::format("The log file {} cannot be written ({}); the log goes to the "
-                                                "terminal only",
-                                                sinks.path, error));
+            Log::Warning(fmt::format("The log file {} cannot be written ({}); the log goes to the terminal only",
+                                     sinks.path, error));
         }
         return;
     }

@@ -74,8 +74,9 @@ int RegularFile::OpenForAppend(const std::string& path, std::string& error) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644);
     if (fd < 0) {
         // A FIFO without a reader answers ENXIO at once instead of waiting for one.
-        error = errno == ENXIO ? "is not a regular file" : errno == EISDIR ? "is a folder, not a file"
-                                                                            : std::strerror(errno);
+        error = errno == ENXIO    ? "is not a regular file"
+                : errno == EISDIR ? "is a folder, not a file"
+                                  : std::strerror(errno);
         return -1;
     }
     bool notRegular = false;
