@@ -196,6 +196,8 @@ int App::SetUp() {
     if (dir.empty()) {
         dir = Engine::SdlRuntime::UserDataDir("Orvane", "Maplewick");
     }
+    // The store keeps each stored key within its range from the moment it loads.
+    Orvane::Maplewick::GameNames::TellEngine();
     if (!options_.levelFile.empty()) {
         // Trying out one level file must not move the player's own progress.
         Engine::PreferenceStore::OpenInMemory();
@@ -214,7 +216,18 @@ int App::SetUp() {
                 Engine::Log::Error(fmt::format("Maplewick is already running with the data folder {}", dir));
                 return 2;
             case Engine::FolderLock::Result::Unavailable:
-                // A read-only folder: the store finds that out and says so once.
+                if (ec) error = fmt::format("cannot create the data folder {} ({})", dir, ec.message());
+                if (!options_.noLock) {
+                    // Unguarded, a second game could run on this folder and undo this one's saves.
+                    const std::string line = fmt::format(
+                        "The data folder cannot be locked against a second game: {}. Fix that, or start with "
+                        "--no-lock to play without the guard",
+                        error);
+                    Engine::Log::Error(line);
+                    if (!options_.headless) Engine::Window::ShowStartupError("Maplewick cannot start", line);
+                    return 2;
+                }
+                Engine::Log::Warning(fmt::format("Playing without the data folder's lock (--no-lock): {}", error));
                 break;
         }
 #ifndef __EMSCRIPTEN__
@@ -229,7 +242,6 @@ int App::SetUp() {
         Engine::Log::Info("Progress reset");
     }
     Engine::Random::Seed(options_.seed);
-    Orvane::Maplewick::GameNames::TellEngine();
     Engine::Log::Info(fmt::format("Content from {}", Engine::Resources::ContentRoot().string()));
     if (!options_.levelFile.empty()) {
         // One level file tried out by its author; its pictures still come from the content folder.
@@ -246,6 +258,9 @@ int App::SetUp() {
     if (!options_.screenshotDir.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(options_.screenshotDir, ec);
+        if (ec)
+            Engine::Log::Warning(fmt::format("Cannot create the screenshot folder {} ({}); no screenshots are kept",
+                                             options_.screenshotDir, ec.message()));
     }
     notices_->Refresh();
     return 0;
@@ -265,6 +280,7 @@ int App::Run() {
     // Analytics lines are written on a worker: none may be lost when the game quits.
     Orvane::Maplewick::GameManagement::AnalyticsLineWriter::Flush();
     Engine::Runtime::Reset();
+    Engine::Log::ReportRepeats();  // each warning was said once; how often it came, at the end
     return code;
 }
 

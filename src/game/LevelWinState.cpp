@@ -56,8 +56,7 @@ void LevelWinState::OnEnter() {
     _levelManager->OnLevelSuccess();
     Pooler::HandBackAll();
     GameManagement::EventManager::Instance()->SendLevelCompleteEvent(_levelManager->CurrentLevel());
-    if (GameManager::WillCollapse() && !replaying)
-        GameManager::SetWithoutBonusLevelIndex(GameManager::WithoutBonusLevelIndex() + 1);
+    if (GameManager::WillCollapse() && !replaying) GameManager::CountWithoutBonusLevel();
 }
 
 void LevelWinState::HandleUI() {

@@ -2,6 +2,7 @@
 
 #include "platform/FileRotation.h"
 
+#include <filesystem>
 #include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
@@ -741,7 +742,9 @@ bool Renderer2D::SavePng(const std::string& path) {
                   return IMG_SavePNG(shot, tmp.c_str()) == 0;
               });
     if (!ok) {
-        Log::Warning(fmt::format("Screenshot {} could not be written: {}", path, IMG_GetError()));
+        // Said once per folder: a folder that takes no pictures refuses every one of them.
+        Log::Warning("screenshot:" + std::filesystem::path(path).parent_path().string(),
+                     fmt::format("Screenshot {} could not be written: {}", path, IMG_GetError()));
     }
     if (shot != nullptr && shot != surface_) {
         SDL_FreeSurface(shot);
