@@ -148,9 +148,14 @@ public:
 
 std::shared_ptr<Orvane::Maplewick::Levels::AutoPlayer> MakeAutoPlayer(const Options& options) {
     using Orvane::Maplewick::Levels::AutoPlayer;
-    return std::make_shared<AutoPlayer>(options.levelFile.empty()
-                                            ? AutoPlayer::FromLevelFolder(Engine::Resources::ContentRoot() / "levels")
-                                            : AutoPlayer::FromLevelFile(options.levelFile));
+    AutoPlayer::Settings settings;
+    settings.takeHints = options.autoplayHints;
+    // A player who gets stuck: two losses, and the fail card offers the way.
+    const int losses = options.autoplayHints ? 2 : 0;
+    return std::make_shared<AutoPlayer>(
+        options.levelFile.empty() ? AutoPlayer::FromLevelFolder(Engine::Resources::ContentRoot() / "levels", losses)
+                                  : AutoPlayer::FromLevelFile(options.levelFile),
+        settings);
 }
 
 /// The autoplay's closing line; false when it stopped short of the levels asked for.
