@@ -62,8 +62,8 @@ TEST(FolderLockTest, ALockFileOfAnotherUserIsNamedWithItsOwner) {
     Testing::ScratchDir dir{"mw_lock"};
     fs::permissions(dir.Path(), fs::perms::all);
     std::ofstream(dir / ".lock") << "";
-    fs::permissions(dir / ".lock", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
-                                       fs::perms::others_read);
+    fs::permissions(dir / ".lock",
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
     int fds[2];
     ASSERT_EQ(::pipe(fds), 0);
     const pid_t child = ::fork();
