@@ -29,6 +29,7 @@
 #include "platform/Screen.h"
 #include "platform/Transform.h"
 
+#include <fmt/format.h>
 #include <glm/geometric.hpp>
 
 #include <algorithm>
@@ -260,6 +261,7 @@ void AutoPlayer::Pump(double gameTime) {
     const double realTime = Engine::GameTime::UnscaledTime();
     const float realDt = _lastRealTime < 0 ? 0.0f : static_cast<float>(std::max(0.0, realTime - _lastRealTime));
     _lastRealTime = realTime;
+    if (_lastWinTime < 0) _lastWinTime = realTime;
     // A tap's release goes out one frame after its press.
     if (_releasePending) {
         _releasePending = false;
@@ -335,6 +337,17 @@ void AutoPlayer::Pump(double gameTime) {
     Drive(dt);
 }
 
+double AutoPlayer::SecondsWithoutWin() const {
+    return _lastWinTime < 0 ? 0.0 : Engine::GameTime::UnscaledTime() - _lastWinTime;
+}
+
+std::string AutoPlayer::Whereabouts() const {
+    if (_sceneName.empty()) return "no level was loaded";
+    std::string where = fmt::format("{}, attempt {}", _sceneName, _attempt + 1);
+    if (!_problem.empty()) where += ": " + _problem;
+    return where;
+}
+
 void AutoPlayer::PressButton(const Engine::Button& button) {
     const Engine::Rect r = Engine::RectTransform::ScreenRectOf(button.GetGameObject());
     PointerDown((r.min + r.max) * 0.5f);
@@ -345,6 +358,10 @@ bool AutoPlayer::HandlePanel() {
     auto* menu = UI::PauseMenu::Current();
     if (!menu || !menu->IsOpen()) return false;
     PointerUp();
+    // The map shown because every listed level is won: nothing is left for the player.
+    if (menu->Shown() == menu->allPlayedPanel && menu->levels && menu->levels->levelsInfo &&
+        menu->levels->levelsInfo->Count() > 0 && LevelManager::ReachedLevel() > menu->levels->levelsInfo->Count())
+        _outOfLevels = true;
     if (_panelTime < _settings.winScreenDwell) return true;
     std::vector<Engine::Button*> buttons;
     CollectButtons(*menu->Shown(), buttons);
@@ -535,6 +552,7 @@ void AutoPlayer::HandleEndScreen(bool won) {
         _phaseTime = 0;
         _sinceTap = 0;
         if (!_endCounted) (won ? _won : _lost)++;
+        if (!_endCounted && won) _lastWinTime = Engine::GameTime::UnscaledTime();
         _endCounted = true;
     }
     if (_endHandled || _sinceTap < _settings.tapInterval) return;
