@@ -56,12 +56,7 @@ void LevelWinState::OnEnter() {
     _levelManager->OnLevelSuccess();
     Pooler::HandBackAll();
     GameManagement::EventManager::Instance()->SendLevelCompleteEvent(_levelManager->CurrentLevel());
-<<<<<<< HEAD
-    if (GameManager::WillCollapse()) GameManager::CountWithoutBonusLevel();
-=======
-    if (GameManager::WillCollapse() && !replaying)
-        GameManager::SetWithoutBonusLevelIndex(GameManager::WithoutBonusLevelIndex() + 1);
->>>>>>> main
+    if (GameManager::WillCollapse() && !replaying) GameManager::CountWithoutBonusLevel();
 }
 
 void LevelWinState::HandleUI() {
