@@ -151,14 +151,9 @@ public:
 
 std::shared_ptr<Orvane::Maplewick::Levels::AutoPlayer> MakeAutoPlayer(const Options& options) {
     using Orvane::Maplewick::Levels::AutoPlayer;
-    AutoPlayer::Settings settings;
-    settings.takeHints = options.autoplayHints;
-    // A player who gets stuck: two losses, and the fail card offers the way.
-    const int losses = options.autoplayHints ? 2 : 0;
-    return std::make_shared<AutoPlayer>(
-        options.levelFile.empty() ? AutoPlayer::FromLevelFolder(Engine::Resources::ContentRoot() / "levels", losses)
-                                  : AutoPlayer::FromLevelFile(options.levelFile),
-        settings);
+    return std::make_shared<AutoPlayer>(options.levelFile.empty()
+                                            ? AutoPlayer::FromLevelFolder(Engine::Resources::ContentRoot() / "levels")
+                                            : AutoPlayer::FromLevelFile(options.levelFile));
 }
 
 /// The autoplay's closing line; false when it stopped short of the levels asked for.
@@ -248,7 +243,7 @@ int App::SetUp() {
                         "--no-lock to play without the guard",
                         error);
                     Engine::Log::Error(line);
-                    if (!options_.headless) Engine::Window::ShowStartupError("Maplewick cannot start", line);
+                    if (!options_.headless) Engine::Window::ShowStartError("Maplewick cannot start", line);
                     return 2;
                 }
                 Engine::Log::Warning(fmt::format("Playing without the data folder's lock (--no-lock): {}", error));
