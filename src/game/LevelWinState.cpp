@@ -14,9 +14,9 @@
 #include "economy/SeedManager.h"
 #include "ui/WinCoinLine.h"
 #include "game/EventManager.h"
-#include "game/GameManager.h"
-#include "tree/Pooler.h"
-#include "input/InputController.h"
+#include "core/PlayFlags.h"
+#include "roots/Pooler.h"
+#include "roots/InputController.h"
 #include "ui/FeedBackManager.h"
 #include "ui/MiniGameTutorial.h"
 #include "platform/Log.h"
@@ -28,18 +28,17 @@
 namespace Orvane::Maplewick {
 
 using CoreFramework::ServiceProvider;
-using GameManagement::GameManager;
 
 void LevelWinState::OnEnter() {
-    if (GameManager::isBonusLevel) {
-        GameManager::isBonusLevel = false;
+    if (CoreFramework::PlayFlags::isBonusLevel) {
+        CoreFramework::PlayFlags::isBonusLevel = false;
     } else {
         FlowerUnlockData::Instance()->AdvanceOnWin(SeedManager::Instance()->isThirdUnlocked);
         SeedManager::Instance()->CheckSeedData();
     }
     _uiManager = &ServiceProvider::GetService<UIManager>();
-    GameManager::isMovementFree = false;
-    GameManager::isLevelFinished = true;
+    CoreFramework::PlayFlags::isMovementFree = false;
+    CoreFramework::PlayFlags::isLevelFinished = true;
     // The mini game's tap hint goes away with the win.
     if (auto* input = Input::InputController::Current(); input && input->miniGameTutorial)
         input->miniGameTutorial->CloseMiniGameTutorial();
@@ -54,7 +53,8 @@ void LevelWinState::OnEnter() {
     _levelManager->OnLevelSuccess();
     Pooler::HandBackAll();
     GameManagement::EventManager::Instance()->SendLevelCompleteEvent(_levelManager->CurrentLevel());
-    if (GameManager::WillCollapse()) GameManager::SetWithoutBonusLevelIndex(GameManager::WithoutBonusLevelIndex() + 1);
+    if (CoreFramework::PlayFlags::WillCollapse())
+        CoreFramework::PlayFlags::SetWithoutBonusLevelIndex(CoreFramework::PlayFlags::WithoutBonusLevelIndex() + 1);
 }
 
 void LevelWinState::HandleUI() {
@@ -80,7 +80,7 @@ void LevelWinState::HandleUI() {
 
 void LevelWinState::OnExit() {
     ServiceProvider::GetService<CoreFramework::CoinManager>().SaveCoins();
-    GameManager::SetWillCollapse(true);
+    CoreFramework::PlayFlags::SetWillCollapse(true);
 }
 
 }  // namespace Orvane::Maplewick

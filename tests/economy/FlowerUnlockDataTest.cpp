@@ -4,12 +4,11 @@
 
 #include "GameHarness.h"
 #include "economy/FlowerUnlockData.h"
-#include "game/GameManager.h"
+#include "core/PlayFlags.h"
 #include "platform/RectTransform.h"
 
 using namespace Engine;
 using Orvane::Maplewick::FlowerUnlockData;
-using Orvane::Maplewick::GameManagement::GameManager;
 
 namespace {
 class FlowerUnlockDataTest : public Testing::GameTest {
@@ -102,7 +101,7 @@ TEST_F(FlowerUnlockDataTest, TheStoredTypeAndStageAreShownAndABonusLevelShowsNon
     for (bool bonus : {false, true}) {
         SCOPED_TRACE(bonus ? "bonus" : "normal");
         Store(1, 3);
-        GameManager::isBonusLevel = bonus;
+        CoreFramework::PlayFlags::isBonusLevel = bonus;
         auto* flowers = Make();
         for (int type = 0; type < 3; ++type) {
             flowers->flowerList.push_back(Template{"Kind", [](GameObject& root) {
