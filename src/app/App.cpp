@@ -8,6 +8,7 @@
 #include <thread>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "app/GameScenes.h"
 #include "audio/SoundBank.h"
@@ -21,6 +22,7 @@
 #include "ui/PauseMenu.h"
 #include "platform/Audio.h"
 #include "platform/Engine.h"
+#include "platform/FontFinder.h"
 #include "platform/QuitSignal.h"
 #include "platform/Resources.h"
 #include "platform/Renderer2D.h"
@@ -170,6 +172,23 @@ bool ReportAutoplay(const Orvane::Maplewick::Levels::AutoPlayer& player, int lev
     return false;
 }
 
+std::string NoFontMessage() {
+    return fmt::format(
+        "No font to draw the game's text with: the system offers no usable font for \"{}\" or any other. "
+        "Install one (on Debian: apt-get install fonts-dejavu-core) and start the game again.",
+        Engine::FontFinder::kFamily);
+}
+
+bool FontsUsable(Engine::Renderer2D& renderer) {
+    if (renderer.HasFont()) {
+        Engine::Log::Info(fmt::format("Text fonts: {}", fmt::join(renderer.Fonts(), ", ")));
+        return true;
+    }
+    // Playing on without words would leave blank buttons and cards: stop and say why.
+    Engine::Log::Error(NoFontMessage());
+    return false;
+}
+
 }  // namespace
 
 int App::SetUp() {
@@ -286,6 +305,10 @@ bool WindowedLoop::Open() {
         window = std::make_unique<Engine::Window>();
     } catch (const std::exception& e) {
         Engine::Log::Error(fmt::format("The game window could not be opened: {}", e.what()));
+        return false;
+    }
+    if (!FontsUsable(window->Renderer())) {
+        window->ShowError("Maplewick", NoFontMessage());
         return false;
     }
     sound = std::make_unique<SoundSession>(options.soundTrace);
@@ -446,6 +469,7 @@ int App::RunHeadless() {
             Engine::Log::Error(fmt::format("Offscreen drawing is not available: {}", e.what()));
             return 1;
         }
+        if (!FontsUsable(*renderer)) return 1;
     }
     Engine::SceneDrawCollector collector;
     Engine::DrawList list;

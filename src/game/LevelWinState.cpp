@@ -1,4 +1,5 @@
 #include "game/LevelWinState.h"
+#include "core/PlayFlags.h"
 #include "core/GameNames.h"
 
 #include "game/LevelReport.h"
@@ -14,7 +15,6 @@
 #include "economy/SeedManager.h"
 #include "ui/WinCoinLine.h"
 #include "game/EventManager.h"
-#include "core/PlayFlags.h"
 #include "roots/Pooler.h"
 #include "roots/InputController.h"
 #include "ui/FeedBackManager.h"
@@ -30,9 +30,12 @@ namespace Orvane::Maplewick {
 using CoreFramework::ServiceProvider;
 
 void LevelWinState::OnEnter() {
+    _levelManager = &ServiceProvider::GetService<LevelManager>();
+    // A replay from the level map pays its coins and moves nothing else of the run.
+    const bool replaying = _levelManager->IsReplaying();
     if (CoreFramework::PlayFlags::isBonusLevel) {
         CoreFramework::PlayFlags::isBonusLevel = false;
-    } else {
+    } else if (!replaying) {
         FlowerUnlockData::Instance()->AdvanceOnWin(SeedManager::Instance()->isThirdUnlocked);
         SeedManager::Instance()->CheckSeedData();
     }
@@ -46,14 +49,13 @@ void LevelWinState::OnEnter() {
     // Bound to this state: a scene load frees it and drops the call with it.
     Orvane::Core::Utility::FunctionDelayUtility::CallDelayedFor(
         this, [this] { HandleUI(); }, _uiDelay);
-    _levelManager = &ServiceProvider::GetService<LevelManager>();
     // The coins go to disk before the level advance: a game killed in between must not
     // resume at the next level without the coins this one earned.
     ServiceProvider::GetService<CoreFramework::CoinManager>().SaveCoins();
     _levelManager->OnLevelSuccess();
     Pooler::HandBackAll();
     GameManagement::EventManager::Instance()->SendLevelCompleteEvent(_levelManager->CurrentLevel());
-    if (CoreFramework::PlayFlags::WillCollapse())
+    if (CoreFramework::PlayFlags::WillCollapse() && !replaying)
         CoreFramework::PlayFlags::SetWithoutBonusLevelIndex(CoreFramework::PlayFlags::WithoutBonusLevelIndex() + 1);
 }
 

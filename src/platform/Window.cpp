@@ -29,6 +29,12 @@ Window::Window(const WindowSettings& settings) : runtime_(std::make_unique<SdlRu
     }
 }
 
+void Window::ShowError(const std::string& title, const std::string& message) {
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), window_) != 0) {
+        Log::Info(std::string("No message box: ") + SDL_GetError());
+    }
+}
+
 Window::~Window() {
     renderer_.reset();
     SDL_DestroyWindow(window_);

@@ -1,9 +1,9 @@
 #include "ui/WinScreen.h"
+#include "core/PlayFlags.h"
 
 #include <fmt/format.h>
 
 #include "economy/SeedManager.h"
-#include "core/PlayFlags.h"
 #include "platform/Button.h"
 #include "platform/CanvasGroup.h"
 #include "platform/GameObject.h"
@@ -58,6 +58,12 @@ void WinScreen::OnDisable() {
 void WinScreen::Opening() {
     _puzzleDelay = -1;
     if (!CoreFramework::PlayFlags::WillCollapse()) return;
+    if (levels && levels->IsReplaying()) {
+        // Nothing of the run moved: no piece, no flower, no puzzle.
+        for (WinGainedItem* item : _winGainedItems)
+            if (item) item->GetGameObject().SetActive(false);
+        return;
+    }
     if (SeedManager::Instance()->isThirdUnlocked) {
         const int f = Engine::PreferenceStore::GetInt("FlowerTypeCount", 0);
         Engine::Log::Info(fmt::format("Flower Type Count :{}", f));

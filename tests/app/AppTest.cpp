@@ -86,7 +86,7 @@ TEST_F(AppTest, AnAutoplayedFirstLevelIsPhotographedFromTheRootInTheSoilToTheWin
                 soilPixels += soil(p);
                 tunnelPixels += near(p, 0x2B1A10, 8);
                 rootPixels += near(p, 0xE9D3A6, 8);
-                buttonPixels += near(p, 0x2ECC71, 4);
+                buttonPixels += near(p, 0x1D8348, 4);
             }
         }
         EXPECT_GT(colours.size(), 8u);
