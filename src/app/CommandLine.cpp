@@ -59,6 +59,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(o.levelFile)) {
                 return {std::nullopt, "--level needs a level file"};
             }
+        } else if (a == "--no-lock") {
+            o.noLock = true;
         } else if (a == "--verbose") {
             o.verbose = true;
         } else if (a == "--content-dir") {
@@ -112,6 +114,8 @@ std::string HelpText(const std::string& program) {
            "  --stats               with --check-levels: print the solver's measures of each level\n"
            "  --level FILE          play this one level file (its images still come from the content folder)\n"
            "  --content-dir DIR     read levels and resources from DIR (default: found beside the game)\n"
+           "  --no-lock             play even if the data folder cannot be locked (a second game could\n"
+           "                        then write over this one's progress)\n"
            "  --verbose             show every log line in the terminal, not only warnings and errors\n"
            "  --help                show this help\n";
 }

@@ -4,14 +4,14 @@
 #include "core/LevelManager.h"
 #include "core/UIScreen.h"
 #include "economy/ItemUnlock.h"
-#include "game/GameManager.h"
+#include "core/PlayFlags.h"
 #include "game/LevelLoseState.h"
 #include "game/LevelWinState.h"
 #include "game/MiniGameState.h"
 #include "levels/LevelLoader.h"
 #include "roots/RootCreator.h"
 #include "terrain/DiggingController.h"
-#include "terrain/RootHead.h"
+#include "roots/RootHead.h"
 #include "tree/Fruit.h"
 #include "tree/TreeManager.h"
 #include "ui/PauseMenu.h"
@@ -29,6 +29,7 @@
 #include "platform/Screen.h"
 #include "platform/Transform.h"
 
+#include <fmt/format.h>
 #include <glm/geometric.hpp>
 
 #include <algorithm>
@@ -44,7 +45,6 @@ namespace Orvane::Maplewick::Levels {
 
 using Engine::Vec2;
 using StateManager = Orvane::Core::StateModule::Core::GameStateManagerBase;
-using GameManagement::GameManager;
 
 namespace {
 
@@ -260,6 +260,7 @@ void AutoPlayer::Pump(double gameTime) {
     const double realTime = Engine::GameTime::UnscaledTime();
     const float realDt = _lastRealTime < 0 ? 0.0f : static_cast<float>(std::max(0.0, realTime - _lastRealTime));
     _lastRealTime = realTime;
+    if (_lastWinTime < 0) _lastWinTime = realTime;
     // A tap's release goes out one frame after its press.
     if (_releasePending) {
         _releasePending = false;
@@ -291,7 +292,7 @@ void AutoPlayer::Pump(double gameTime) {
         HandleEndScreen(false);
         return;
     }
-    if (GameManager::isMiniGamePlayable) {
+    if (CoreFramework::PlayFlags::isMiniGamePlayable) {
         TapMiniGame();
         return;
     }
@@ -302,7 +303,7 @@ void AutoPlayer::Pump(double gameTime) {
         return;
     }
     if (ReadIntroCards(dt)) return;
-    if (!GameManager::isMovementFree) {
+    if (!CoreFramework::PlayFlags::isMovementFree) {
         if (_phase == Phase::Dragging || _phase == Phase::Pressing) {
             // Digging stopped under the finger (finishing water, poison, a crash): let go.
             PointerUp();
@@ -335,6 +336,17 @@ void AutoPlayer::Pump(double gameTime) {
     Drive(dt);
 }
 
+double AutoPlayer::SecondsWithoutWin() const {
+    return _lastWinTime < 0 ? 0.0 : Engine::GameTime::UnscaledTime() - _lastWinTime;
+}
+
+std::string AutoPlayer::Whereabouts() const {
+    if (_sceneName.empty()) return "no level was loaded";
+    std::string where = fmt::format("{}, attempt {}", _sceneName, _attempt + 1);
+    if (!_problem.empty()) where += ": " + _problem;
+    return where;
+}
+
 void AutoPlayer::PressButton(const Engine::Button& button) {
     const Engine::Rect r = Engine::RectTransform::ScreenRectOf(button.GetGameObject());
     PointerDown((r.min + r.max) * 0.5f);
@@ -345,6 +357,10 @@ bool AutoPlayer::HandlePanel() {
     auto* menu = UI::PauseMenu::Current();
     if (!menu || !menu->IsOpen()) return false;
     PointerUp();
+    // The map shown because every listed level is won: nothing is left for the player.
+    if (menu->Shown() == menu->allPlayedPanel && menu->levels && menu->levels->levelsInfo &&
+        menu->levels->levelsInfo->Count() > 0 && LevelManager::ReachedLevel() > menu->levels->levelsInfo->Count())
+        _outOfLevels = true;
     if (_panelTime < _settings.winScreenDwell) return true;
     std::vector<Engine::Button*> buttons;
     CollectButtons(*menu->Shown(), buttons);
@@ -535,6 +551,7 @@ void AutoPlayer::HandleEndScreen(bool won) {
         _phaseTime = 0;
         _sinceTap = 0;
         if (!_endCounted) (won ? _won : _lost)++;
+        if (!_endCounted && won) _lastWinTime = Engine::GameTime::UnscaledTime();
         _endCounted = true;
     }
     if (_endHandled || _sinceTap < _settings.tapInterval) return;

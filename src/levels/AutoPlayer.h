@@ -101,6 +101,12 @@ public:
     const std::vector<Engine::Vec2>& FingerTrail() const { return _trail; }
     // The last thing that kept the player from going on ("" when nothing did).
     const std::string& Problem() const { return _problem; }
+    // Every listed level is won: the game shows its level map with nothing new to play.
+    bool OutOfLevels() const { return _outOfLevels; }
+    // Real seconds since the last win, or since the player began.
+    double SecondsWithoutWin() const;
+    // Where the player stands, for the line that says why it stopped ("Scene12, attempt 3").
+    std::string Whereabouts() const;
     const Settings& GetSettings() const { return _settings; }
 
 private:
@@ -193,6 +199,8 @@ private:
     std::optional<std::chrono::steady_clock::time_point> _hintWaitSince;
     int _miniGameTaps = 0;
     double _lastRealTime = -1;
+    double _lastWinTime = -1;  // real time of the last win (of the first pump before any)
+    bool _outOfLevels = false;
     float _panelTime = 0;  // real seconds the open panel has been read
     std::string _problem;
 };
