@@ -31,9 +31,12 @@ using CoreFramework::ServiceProvider;
 using GameManagement::GameManager;
 
 void LevelWinState::OnEnter() {
+    _levelManager = &ServiceProvider::GetService<LevelManager>();
+    // A replay from the level map pays its coins and moves nothing else of the run.
+    const bool replaying = _levelManager->IsReplaying();
     if (GameManager::isBonusLevel) {
         GameManager::isBonusLevel = false;
-    } else {
+    } else if (!replaying) {
         FlowerUnlockData::Instance()->AdvanceOnWin(SeedManager::Instance()->isThirdUnlocked);
         SeedManager::Instance()->CheckSeedData();
     }
@@ -47,14 +50,14 @@ void LevelWinState::OnEnter() {
     // Bound to this state: a scene load frees it and drops the call with it.
     Orvane::Core::Utility::FunctionDelayUtility::CallDelayedFor(
         this, [this] { HandleUI(); }, _uiDelay);
-    _levelManager = &ServiceProvider::GetService<LevelManager>();
     // The coins go to disk before the level advance: a game killed in between must not
     // resume at the next level without the coins this one earned.
     ServiceProvider::GetService<CoreFramework::CoinManager>().SaveCoins();
     _levelManager->OnLevelSuccess();
     Pooler::HandBackAll();
     GameManagement::EventManager::Instance()->SendLevelCompleteEvent(_levelManager->CurrentLevel());
-    if (GameManager::WillCollapse()) GameManager::SetWithoutBonusLevelIndex(GameManager::WithoutBonusLevelIndex() + 1);
+    if (GameManager::WillCollapse() && !replaying)
+        GameManager::SetWithoutBonusLevelIndex(GameManager::WithoutBonusLevelIndex() + 1);
 }
 
 void LevelWinState::HandleUI() {

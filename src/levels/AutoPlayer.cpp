@@ -342,13 +342,20 @@ bool AutoPlayer::HandlePanel() {
     if (_panelTime < _settings.winScreenDwell) return true;
     std::vector<Engine::Button*> buttons;
     CollectButtons(*menu->Shown(), buttons);
+    // On, or else from the last chapter's end to the map (which has no way on).
+    Engine::Button* way = nullptr;
     for (auto* b : buttons) {
         const std::string& name = b->GetGameObject().Name();
-        if (!NameHas(name, "continue") && !NameHas(name, "resume")) continue;
-        PressButton(*b);
+        if (NameHas(name, "continue") || NameHas(name, "resume")) {
+            way = b;
+            break;
+        }
+        if (name == "ChapterMap") way = b;
+    }
+    if (way) {
+        PressButton(*way);
         _panelTime = 0;
         ++_panelPresses;
-        break;
     }
     // With no way on (the map after the last chapter) the player stays on the panel.
     return true;

@@ -85,7 +85,7 @@ inline constexpr Element kPotMarker        {"PotMarker",        {1, 1},       {1
 inline constexpr Element kStartHint        {"StartHint",        {0.5f, 0},    {460, 96},  {0, 40},    kHintPill};
 inline constexpr Element kStartHintText    {"StartHintText",    {0.5f, 0.5f}, {430, 86},  {0, 0},     {}, Label{"Drag the root down to the water", 26, kTextColor}};
 // Shown by the mini game once the fruit can be tapped, under the stage bar and the seed bar.
-inline constexpr Element kMiniGameHint     {"MiniGameHint",     {0.5f, 1},    {360, 70},  {0, -232},  kHintPill};
+inline constexpr Element kMiniGameHint     {"MiniGameHint",     {0.5f, 1},    {360, 70},  {0, -360},  kHintPill};
 inline constexpr Element kMiniGameHintText {"MiniGameHintText", {0.5f, 0.5f}, {330, 60},  {0, 0},     {}, Label{"Tap the fruit!", 30, kTextColor}};
 
 // Gameplay screen.
@@ -99,7 +99,10 @@ inline constexpr ButtonElement kNextLevelButton {{"NextLevelButton", {0.5f, 0}, 
 
 // Rewards: the seed bar at the left, under the start hint (slots over the bar's three hollows), the flower
 // in its pot beside the tree, the win card's row of gained items and the picture puzzle.
-inline constexpr Element kSeedBar          {"SeedBar",          {0, 1},       {150, 50},  {20, -178}};
+// The bar rests at the top of its dock, under the pause and gear buttons; a full set slides it
+// down inside the dock (the bar's own place is relative to the dock, so "down" stays down).
+inline constexpr Element kSeedBarDock      {"SeedBarDock",      {0, 1},       {150, 50},  {20, -170}};
+inline constexpr Element kSeedBar          {"SeedBar",          {0, 1},       {150, 50},  {0, 0}};
 inline constexpr Element kSeedSlots[3] {
     {"SeedSlot1", {0, 1}, {34, 34}, {11, -6}},
     {"SeedSlot2", {0, 1}, {34, 34}, {58, -6}},
@@ -202,6 +205,9 @@ inline constexpr int kMapColumns = 3;
 inline constexpr Xy kMapStep{130, 100};
 inline constexpr Element kMapMoreComing    {"MapMoreComing",    {0.5f, 0},    {420, 70},  {0, 120},   {}, Label{"More levels are coming soon!\nReplay any level you like.", 26, kTextColor}};
 inline constexpr ButtonElement kMapBack    {{"MapBack", {0.5f, 0}, {260, 80}, {0, 30}}, "Back", kSecondary};
+// The arrows beside Back turn the map's chapter pages.
+inline constexpr ButtonElement kMapPrevious{{"MapPrevious", {0.5f, 0}, {80, 80}, {-180, 30}}, "<", kSecondary};
+inline constexpr ButtonElement kMapNext    {{"MapNext", {0.5f, 0}, {80, 80}, {180, 30}}, ">", kSecondary};
 // The chapter-complete screen: a row of collected flowers over the summary.
 inline constexpr Element kChapterFlower    {"ChapterFlower",    {0.5f, 1},    {96, 96},   {-150, -130}};
 inline constexpr Xy kChapterFlowerStep{100, 104};

@@ -1,5 +1,7 @@
 #include "ui/LevelMap.h"
 
+#include <algorithm>
+
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 
@@ -22,8 +24,30 @@ bool LevelMap::Tap(int level) {
     return levels->PlayFromMap(level);
 }
 
+int LevelMap::PageToOpen() const {
+    if (!levels || !levels->levelsInfo || levels->levelsInfo->Count() == 0) return 0;
+    const LevelsInfo& info = *levels->levelsInfo;
+    int chapter = info.ChapterIndexOf(levels->CurrentLevel());
+    if (chapter < 0) chapter = info.ChapterIndexOf(std::clamp(LevelManager::ReachedLevel(), 1, info.Count()));
+    return std::max(chapter, 0);
+}
+
+void LevelMap::ShowPage(int index) {
+    if (pages.empty()) {
+        _shownPage = 0;
+        return;
+    }
+    _shownPage = std::clamp(index, 0, static_cast<int>(pages.size()) - 1);
+    for (size_t i = 0; i < pages.size(); ++i)
+        if (pages[i].root) pages[i].root->SetActive(static_cast<int>(i) == _shownPage);
+    if (title) title->SetText(pages[static_cast<size_t>(_shownPage)].title);
+    if (previousPage) previousPage->SetActive(_shownPage > 0);
+    if (nextPage) nextPage->SetActive(_shownPage + 1 < static_cast<int>(pages.size()));
+}
+
 void LevelMap::OnEnable() {
     Refresh();
+    ShowPage(PageToOpen());
 }
 
 void LevelMap::Refresh() {

@@ -100,6 +100,12 @@ PrizeData::LoadResult PrizeData::FromText(const std::string& text, const fs::pat
         }
         const int X = prize.size.x;
         const int Y = prize.size.y;
+        // The first win never opens the puzzle, so a one-piece first picture would be finished
+        // without ever being shown complete.
+        if (k == 0 && X * Y == 1)
+            add(at + ".size",
+                "is a single piece, which the first win gives without showing the picture complete "
+                "(expected at least two pieces for the first picture)");
         if (p.contains("pieces")) {
             const json& pieces = p["pieces"];
             if (!pieces.is_array() || pieces.size() != static_cast<size_t>(X * Y)) {

@@ -9,7 +9,10 @@
 #include "levels/LevelChecker.h"
 #include "levels/HudLayout.h"
 #include "levels/LevelLoader.h"
+#include "levels/SeedBarStep.h"
 #include "levels/StageStep.h"
+#include "economy/SeedManager.h"
+#include "platform/Image.h"
 #include "platform/RectTransform.h"
 #include "platform/Renderer2D.h"
 #include "platform/Text.h"
@@ -104,4 +107,42 @@ TEST_F(HudLayoutTest, TheStageBarKeepsClearOfTheOtherTopElements) {
         }
         EXPECT_GT(seen, 0) << other;
     }
+}
+
+// The third seed of a set slid the bar up under the pause and gear buttons, where it stayed half
+// hidden: it goes down, and its resting and slid places both keep clear of the top row.
+TEST_F(HudLayoutTest, TheSeedBarSlidesDownAfterAFullSetAndKeepsClearOfTheTopRow) {
+    PreferenceStore::SetInt("FirstSeedUnlock", 1);
+    PreferenceStore::SetInt("SecondSeedUnlock", 1);
+    auto loaded = LevelLoader::FromFile(LevelChecker::DefaultLevelDir() / "Scene12.json", "Scene12.json");
+    ASSERT_TRUE(loaded.Ok());
+    const LevelDefinition level = *loaded.level;
+    ASSERT_TRUE(level.seed.has_value());
+    auto info = std::make_shared<LevelsInfo>();
+    info->levels.push_back({12});
+    Runtime::RegisterScene("Scene12", [level, info](Scene& s) { LevelSceneBuilder::BuildLevel(s, level, info); });
+    ASSERT_TRUE(Runtime::LoadSceneNow("Scene12"));
+    Step(2);
+    auto* seeds = SeedManager::Current();
+    ASSERT_NE(seeds, nullptr);
+    GameObject* bar = Runtime::Find("SeedBar");
+    ASSERT_NE(bar, nullptr);
+    auto clearOfTopRow = [](const Rect& r) {
+        for (const char* other : {"PauseButton", "GearButton", "RestartButton", "StageBar", "LevelLabelBack"})
+            for (RectTransform* t : Runtime::FindObjectsOfType<RectTransform>(true)) {
+                if (t->GetGameObject().Name() != other) continue;
+                EXPECT_FALSE(Overlap(r, RectTransform::ScreenRectOf(t->GetGameObject()))) << other;
+            }
+    };
+    const Rect before = RectTransform::ScreenRectOf(*bar);
+    clearOfTopRow(before);
+    seeds->isThirdUnlocked = true;
+    seeds->MoveSeedToUI(seeds->_thirdSeed);
+    StepSeconds(4);
+    const Rect after = RectTransform::ScreenRectOf(*bar);
+    // Canvas and screen rectangles run up: a bar that went down has a lower top.
+    EXPECT_LT(after.max.y, before.max.y - 100);
+    EXPECT_NEAR(after.Width(), before.Width(), 0.5f);  // the punch is over
+    clearOfTopRow(after);
+    EXPECT_EQ(seeds->_thirdSeed->SpritePath(), SeedBarStep::kActiveSprite);
 }
