@@ -158,7 +158,7 @@ std::shared_ptr<Orvane::Maplewick::Levels::AutoPlayer> MakeAutoPlayer(const Opti
 void Result(const std::string& line) {
     std::fputs((line + "\n").c_str(), stdout);
     std::fflush(stdout);
-    Engine::Log::Info(line);  // for the log file; the terminal shows info lines only when verbose
+    Engine::Log::Record(line);  // for the log file; the terminal has it already
 }
 
 bool ReportAutoplay(const Orvane::Maplewick::Levels::AutoPlayer& player, int levels) {

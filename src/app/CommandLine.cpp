@@ -108,7 +108,8 @@ std::string HelpText(const std::string& program) {
            "  --stats               with --check-levels: print the solver's measures of each level\n"
            "  --level FILE          play this one level file (its images still come from the content folder)\n"
            "  --content-dir DIR     read levels and resources from DIR (default: found beside the game)\n"
-           "  --verbose             show every log line in the terminal, not only warnings and errors\n"
+           "  --verbose             also log the developer's debug lines, and show every line in the\n"
+           "                        terminal, not only results, warnings and errors\n"
            "  --help                show this help\n";
 }
 

@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
         return Maplewick::App::RunLevelCheck(parsed.options->checkLevelsDir, std::cout, parsed.options->stats);
     }
     // The terminal shows results, warnings and errors; the log file keeps the rest.
-    if (!parsed.options->verbose) Engine::Log::SetStderrLevel(Engine::LogLevel::Warning);
+    Engine::Log::SetVerbose(parsed.options->verbose);
     Engine::QuitSignal::Install();
     return Maplewick::App::App(std::move(*parsed.options)).Run();
 }

@@ -16,6 +16,7 @@ struct LogSinks {
     std::string path;
     bool toStderr = true;
     LogLevel stderrLevel = LogLevel::Info;
+    bool verbose = false;
 };
 void OpenLogFile(LogSinks& sinks) {
     sinks.file.reset();
@@ -29,6 +30,8 @@ LogSinks& Sinks() {
 }
 const char* Prefix(LogLevel level) {
     switch (level) {
+        case LogLevel::Debug:
+            return "debug: ";
         case LogLevel::Info:
             return "";
         case LogLevel::Warning:
@@ -40,6 +43,9 @@ const char* Prefix(LogLevel level) {
 }
 }  // namespace
 
+void Log::Debug(std::string_view text) {
+    Write(LogLevel::Debug, text);
+}
 void Log::Info(std::string_view text) {
     Write(LogLevel::Info, text);
 }
@@ -50,16 +56,34 @@ void Log::Error(std::string_view text) {
     Write(LogLevel::Error, text);
 }
 
-void Log::Write(LogLevel level, std::string_view text) {
-    auto& sinks = Sinks();
-    for (LogCapture* c : sinks.captures) c->_lines.push_back({level, std::string(text)});
-    if (sinks.toStderr && level >= sinks.stderrLevel) std::cerr << Prefix(level) << text << '\n';
+namespace {
+void ToFile(LogSinks& sinks, LogLevel level, std::string_view text) {
     if (sinks.file) {
         *sinks.file << Prefix(level) << text << '\n';
         sinks.file->flush();
         // A long session rotates as it goes, not only at the next start.
         if (static_cast<std::uintmax_t>(sinks.file->tellp()) >= FileRotation::kDefaultMaxBytes) OpenLogFile(sinks);
     }
+}
+}  // namespace
+
+void Log::Write(LogLevel level, std::string_view text) {
+    auto& sinks = Sinks();
+    for (LogCapture* c : sinks.captures) c->_lines.push_back({level, std::string(text)});
+    if (level == LogLevel::Debug && !sinks.verbose) return;
+    if (sinks.toStderr && level >= sinks.stderrLevel) std::cerr << Prefix(level) << text << '\n';
+    ToFile(sinks, level, text);
+}
+
+void Log::Record(std::string_view text) {
+    auto& sinks = Sinks();
+    for (LogCapture* c : sinks.captures) c->_lines.push_back({LogLevel::Info, std::string(text)});
+    ToFile(sinks, LogLevel::Info, text);
+}
+
+void Log::SetVerbose(bool verbose) {
+    Sinks().verbose = verbose;
+    Sinks().stderrLevel = verbose ? LogLevel::Debug : LogLevel::Warning;
 }
 
 void Log::SetFile(const std::string& path) {

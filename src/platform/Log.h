@@ -1,13 +1,14 @@
 #pragma once
-// The engine log: info, warning and error lines to stderr and an optional log file.
-// Tests capture lines with LogCapture.
+// The engine log: debug, info, warning and error lines to stderr and an optional log file.
+// Debug lines (what a developer follows, not what a player needs) are written only when the
+// log is verbose. Tests capture every line with LogCapture.
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace Engine {
 
-enum class LogLevel { Info, Warning, Error };
+enum class LogLevel { Debug, Info, Warning, Error };
 
 struct LogLine {
     LogLevel level;
@@ -16,10 +17,17 @@ struct LogLine {
 
 class Log {
 public:
+    /// A developer's line: kept only when the log is verbose (captures always see it).
+    static void Debug(std::string_view text);
     static void Info(std::string_view text);
     static void Warning(std::string_view text);
     static void Error(std::string_view text);
     static void Write(LogLevel level, std::string_view text);
+    /// An info line for the log file and the captures only, for what is already shown on
+    /// standard output (it would stand twice on a verbose terminal).
+    static void Record(std::string_view text);
+    /// Verbose: debug lines are written too, and stderr shows every level.
+    static void SetVerbose(bool verbose);
     /// Also append every line to this file (empty path: stop writing a file).
     static void SetFile(const std::string& path);
     /// Lines go to stderr unless muted (tests mute to keep output readable).
