@@ -132,10 +132,9 @@ inline constexpr ButtonElement kTryAgainButton  {{"TryAgainButton",  {0.5f, 0}, 
 // Guides: the fail card's cause line (its text comes from the lose state).
 inline constexpr Element kFailCause        {"FailCause",        {0.5f, 0.5f}, {400, 110}, {0, 10},    {}, Label{"", 30, {0xB03A2E}}};
 
-// Guides: an introduction card (a second card of the same level stands below the first), the
+// Guides: an introduction card (a level's cards come one after the other in the middle), the
 // level tutorial's dimmed background, its hands and its line.
 inline constexpr Element kIntroCard        {"IntroCard",        {0.5f, 0.5f}, {440, 420}, {0, 0},     Fill{{0xFFFFFF}, 18, true}};
-inline constexpr float kIntroCardStep = 430;
 inline constexpr Element kIntroPicture     {"IntroPicture",     {0.5f, 1},    {240, 240}, {0, -20},   Fill{{0xFFFFFF}}};
 inline constexpr Element kIntroText        {"IntroText",        {0.5f, 0},    {400, 100}, {0, 50},    {}, Label{"", 26, kTextColor}};
 inline constexpr Element kIntroTapHint     {"IntroTapHint",     {0.5f, 0},    {400, 30},  {0, 14},    {}, Label{"Tap to go on", 20, kQuietText}};
@@ -144,12 +143,15 @@ inline constexpr Element kTutorialHand     {"TutorialHand",     {0.5f, 0.5f}, {1
 inline constexpr Element kTutorialLine     {"TutorialLine",     {0.5f, 0.5f}, {460, 70},  {0, -190},  kHintPill, Label{"Press the root, then drag it down", 26, kTextColor}};
 
 // Guides: the floating feedback words, by kind (their colour comes from the feedback file). They
-// float over sky and soil alike, so a dark ring keeps them readable on both.
+// float in the middle, below everything at the top (the seed bar even once slid down and the mini
+// game's hint), each kind on its own row so that words of a drink and a loss never overlap; a win
+// and a loss never come together and share the top row. They float over sky and soil alike, so a
+// dark ring keeps them readable on both.
 inline constexpr Label kFeedbackWords{"", 52, {0xFFFFFF}, Engine::TextAnchor::MiddleCenter, kTextColor, 3};
-inline constexpr Element kFeedbackGood     {"FeedbackGood",     {0.5f, 0.5f}, {480, 80},  {0, 220},   {}, kFeedbackWords};
-inline constexpr Element kFeedbackVeryGood {"FeedbackVeryGood", {0.5f, 0.5f}, {480, 80},  {0, 140},   {}, Label{"", 56, {0xFFFFFF}, Engine::TextAnchor::MiddleCenter, kTextColor, 3}};
-inline constexpr Element kFeedbackFail     {"FeedbackFail",     {0.5f, 0.5f}, {480, 80},  {0, 300},   {}, kFeedbackWords};
-inline constexpr Element kFeedbackWin      {"FeedbackWin",      {0.5f, 0.5f}, {480, 80},  {0, 300},   {}, Label{"", 60, {0xFFFFFF}, Engine::TextAnchor::MiddleCenter, kTextColor, 3}};
+inline constexpr Element kFeedbackGood     {"FeedbackGood",     {0.5f, 0.5f}, {480, 80},  {0, -90},   {}, kFeedbackWords};
+inline constexpr Element kFeedbackVeryGood {"FeedbackVeryGood", {0.5f, 0.5f}, {480, 80},  {0, -180},  {}, Label{"", 56, {0xFFFFFF}, Engine::TextAnchor::MiddleCenter, kTextColor, 3}};
+inline constexpr Element kFeedbackFail     {"FeedbackFail",     {0.5f, 0.5f}, {480, 80},  {0, 0},     {}, kFeedbackWords};
+inline constexpr Element kFeedbackWin      {"FeedbackWin",      {0.5f, 0.5f}, {480, 80},  {0, 0},     {}, Label{"", 60, {0xFFFFFF}, Engine::TextAnchor::MiddleCenter, kTextColor, 3}};
 
 // A refused level's problem card; its text is the list of problems.
 inline constexpr Element kLevelProblem     {"LevelProblem",     {0.5f, 0.5f}, {500, 400}, {0, 0},     kCard};

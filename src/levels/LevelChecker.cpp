@@ -2,6 +2,7 @@
 
 #include "levels/LevelList.h"
 #include "levels/LevelRouteCheck.h"
+#include "levels/LevelViewCheck.h"
 #include "ui/PrizeData.h"
 
 #include "game/camera/CameraController.h"
@@ -80,6 +81,8 @@ std::vector<LevelProblem> LevelChecker::CheckLoadedLevel(const LevelDefinition& 
     }
     auto cameras = CheckCameras(level, file);
     problems.insert(problems.end(), cameras.begin(), cameras.end());
+    auto seen = LevelViewCheck::Check(level, file);
+    problems.insert(problems.end(), seen.begin(), seen.end());
     return problems;
 }
 

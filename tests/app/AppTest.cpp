@@ -126,6 +126,16 @@ TEST_F(AppTest, ALevelFileIsPlayedByItselfAndLeavesTheSaveAlone) {
     EXPECT_EQ(log.Count("Autoplay: 2 of 2 levels won", Engine::LogLevel::Info), 1);
     Engine::PreferenceStore::Open((dir / "data").string());
     EXPECT_EQ(Engine::PreferenceStore::GetInt("currentLevel", 0), 5);
+
+    // A file named after its scene plays as that level, as it does in the list (it said level 1).
+    fs::copy_file(fs::path(MAPLEWICK_CONTENT_DIR) / "levels" / "Scene4.json", dir / "Scene4.json");
+    o.levels = 1;
+    o.levelFile = (dir / "Scene4.json").string();
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(App(o).Run(), 0);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("level 4 won"), std::string::npos) << out;
+    EXPECT_EQ(out.find("level 1 "), std::string::npos) << out;
 }
 
 // A broken file, or one that names a picture outside the content folder, is refused with the
@@ -153,6 +163,9 @@ TEST_F(AppTest, ARefusedLevelFileNamesItsFieldAndExitsWithOne) {
          R"("version": 1, "introImages": [{ "kind": "Seed", "image": "../../secret.png" }],)", "introImages[0].image"},
         {"Absolute.json", R"("version": 1,)",
          R"("version": 1, "introImages": [{ "kind": "Seed", "image": "/etc/passwd" }],)", "introImages[0].image"},
+        // The loader takes it, the checker does not: it was warned about and then lost for ever.
+        {"RockAtTheStart.json", R"("version": 1,)",
+         R"("version": 1, "rocks": [{ "outline": [[-0.5, -1], [0.5, -1], [0.5, -1.7], [-0.5, -1.7]] }],)", "roots[0]"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

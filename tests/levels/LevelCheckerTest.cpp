@@ -296,3 +296,63 @@ TEST(LevelCheckerTest, IntroImagesAreCheckedByTheirRealPath) {
     EXPECT_TRUE(fromInside.empty()) << Dump(fromInside);
     EXPECT_TRUE(byName.empty()) << Dump(byName);
 }
+
+// The digging camera moves only up and down: a pool 4.2 from the middle of a level 10 wide was
+// half off the screen, and a coin at the edge could not be seen at all. Each is refused by name.
+TEST(LevelCheckerTest, PoolsAndPickupsTheCamerasCannotShowAreRefused) {
+    struct Case {
+        const char* name;
+        std::function<void(json&)> change;
+        const char* path;
+    };
+    auto wide = [](json& j) {
+        j["soil"]["origin"] = {-5, -11};
+        j["soil"]["columns"] = 20;
+    };
+    const Case cases[] = {
+        {"a pool half past the side",
+         [&](json& j) {
+             wide(j);
+             j["pools"].push_back({{"kind", "Water"}, {"ellipse", {{"center", {3.9, -6}}, {"radii", {0.9, 0.5}}}}});
+         },
+         "pools[3]"},
+        {"a coin at the edge",
+         [&](json& j) {
+             wide(j);
+             j["flags"] = json{{"bonusLevel", true}};
+             j["coins"] = json::array({json{{"position", {-4.6, -5}}}});
+         },
+         "coins[0].position"},
+        {"a seed at the edge",
+         [&](json& j) {
+             wide(j);
+             j["seed"] = json{{"position", {4.7, -7}}};
+         },
+         "seed.position"},
+        {"a worm reaching past the side",
+         [&](json& j) {
+             wide(j);
+             j["worms"] = json::array({json{{"position", {4.1, -5}}, {"length", 1.0}}});
+         },
+         "worms[0].position"},
+        {"a pool under what the follower lets the camera reach",
+         [](json& j) {
+             j["camera"]["follower"] = {{"minMarkerY", -2}, {"minOffset", 0}, {"maxHeight", -2}};
+             j["pools"][2]["ellipse"]["center"] = {0, -10.1};
+         },
+         "pools[2]"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        ScratchContent c;
+        c.Write("levels/levels.json", R"({"version": 1, "levels": [{"sceneNum": 1}]})");
+        json j = LevelFixtures::MinimalLevel();
+        k.change(j);
+        ASSERT_TRUE(LevelLoader::FromJson(j, "x").Ok()) << "the loader must accept it; the checker refuses it";
+        c.Write("levels/Scene1.json", j.dump());
+        const auto problems = LevelChecker::Check(c.Levels());
+        EXPECT_TRUE(Has(problems, c.Label("Scene1.json"), k.path, "beyond what the digging camera shows"))
+            << Dump(problems);
+        EXPECT_EQ(problems.size(), 1u) << Dump(problems);
+    }
+}
