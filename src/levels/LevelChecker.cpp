@@ -148,6 +148,22 @@ std::vector<LevelProblem> LevelChecker::CheckCameras(const LevelDefinition& leve
             heights.push_back({clampHeight(soil.origin.y), "the bottom of the soil as the follower keeps it"});
             heights.push_back({clampHeight(soil.Top()), "the top of the soil as the follower keeps it"});
         }
+        if (!c.followsRoot) {
+            // A camera that stays put keeps the root in view only if every place a root can dig
+            // (anywhere in the soil) is in its view; otherwise the tip digs off the screen.
+            const Frame f = frameAt(c, c.position.y);
+            constexpr float kSlack = 1e-3f;
+            const bool holdsSoil = f.left <= soil.origin.x + kSlack && f.right >= soil.Right() - kSlack &&
+                                   f.bottom <= soil.origin.y + kSlack && f.top >= soil.Top() - kSlack;
+            if (!holdsSoil && !level.roots.empty())
+                problems.push_back(
+                    {file, path(static_cast<size_t>(play), "followsRoot"),
+                     fmt::format("the Gameplay camera stays at y = {} and shows x {} to {}, y {} to {}, but the roots "
+                                 "can dig anywhere in the soil (x {} to {}, y {} to {}) and so out of its view "
+                                 "(expected followsRoot true, or a view that holds the whole soil)",
+                                 c.position.y, f.left, f.right, f.bottom, f.top, soil.origin.x, soil.Right(),
+                                 soil.origin.y, soil.Top())});
+        }
         for (const auto& [y, where] : heights) {
             if (!seesSoil(frameAt(c, y)))
                 problems.push_back(

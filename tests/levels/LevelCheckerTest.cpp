@@ -229,6 +229,14 @@ TEST(LevelCheckerTest, CamerasThatCannotSeeWhatTheStatesNeedAreReported) {
              j["camera"]["follower"] = {{"minMarkerY", 40}, {"minOffset", 0}, {"maxHeight", 50}};
          },
          "camera.cameras[1].position", "sees no soil at the bottom of the soil"},
+        // The tip digs off the screen and the player loses sight of it.
+        {"a Gameplay camera that does not follow the root down deep soil",
+         [](json& j) {
+             j["camera"]["cameras"][1].erase("followsRoot");
+             j["soil"]["origin"] = {-4.5, -32};  // 32 deep; the camera shows 16
+             j["soil"]["rows"] = 64;
+         },
+         "camera.cameras[1].followsRoot", "the roots can dig anywhere in the soil"},
         {"a Minigame camera that always wins", [](json& j) { j["camera"]["cameras"][2]["priority"] = 1000; },
          "camera.cameras[2].priority", "keeps the screen when the game switches to the Main camera"},
         {"a Gameplay camera level with the starting one", [](json& j) { j["camera"]["cameras"][1]["priority"] = 14; },
@@ -246,6 +254,20 @@ TEST(LevelCheckerTest, CamerasThatCannotSeeWhatTheStatesNeedAreReported) {
         const auto problems = LevelChecker::Check(c.Levels());
         EXPECT_TRUE(Has(problems, c.Label("Scene1.json"), k.path, k.fragment)) << Dump(problems);
     }
+}
+
+// A camera that stays put is fine where its view holds all the soil a root can dig.
+TEST(LevelCheckerTest, AStillGameplayCameraIsFineWhenItShowsAllTheSoil) {
+    ScratchContent c;
+    c.Write("levels/levels.json", R"({"version": 1, "levels": [{"sceneNum": 1}]})");
+    json j = LevelFixtures::MinimalLevel();
+    j["camera"]["cameras"][1].erase("followsRoot");
+    // The fixture's soil is x -4.5 to 4.5, y -11 to 0; 20 high shows 11.25 wide on a 9:16 screen.
+    j["camera"]["cameras"][1]["position"] = {0, -5.5, -10};
+    j["camera"]["cameras"][1]["viewHeight"] = 20;
+    c.Write("levels/Scene1.json", j.dump());
+    const auto problems = LevelChecker::Check(c.Levels());
+    EXPECT_FALSE(Has(problems, c.Label("Scene1.json"), "camera.cameras[1].followsRoot", "")) << Dump(problems);
 }
 
 // A second root that starts inside a rock loses the level a moment after the start, whatever
