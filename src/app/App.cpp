@@ -15,6 +15,7 @@
 #include "audio/SoundBank.h"
 #include "core/LevelManager.h"
 #include "core/SceneFader.h"
+#include "core/Texts.h"
 #include "core/UIManager.h"
 #include "core/util/FPSDisplay.h"
 #include "game/AnalyticsLineWriter.h"
@@ -265,6 +266,7 @@ int App::SetUp() {
         Engine::PreferenceStore::DeleteAll();
         Engine::Log::Info("Progress reset");
     }
+    CoreFramework::Texts::UseStoredOrSystemLanguage();
     Engine::Random::Seed(options_.seed);
     Engine::Log::Info(fmt::format("Content from {}", Engine::Resources::ContentRoot().string()));
     if (!options_.levelFile.empty()) {

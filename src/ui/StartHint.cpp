@@ -1,5 +1,6 @@
 #include "ui/StartHint.h"
 
+#include "core/Texts.h"
 #include "game/GameManager.h"
 #include "input/InputController.h"
 #include "input/PrimaryPointer.h"
@@ -7,11 +8,15 @@
 
 namespace Orvane::Maplewick::UI {
 
-std::string StartHint::Text(bool tapToStart, int poolsToDrink) {
-    std::string text = tapToStart ? "Tap, then drag the root down to the water" : "Drag the root down to the water";
-    if (poolsToDrink == 1) text += "\nDrink a blue pool first";
-    if (poolsToDrink > 1) text += "\nDrink " + std::to_string(poolsToDrink) + " blue pools first";
-    return text;
+std::pair<std::string, std::vector<std::pair<std::string, std::string>>> StartHint::Words(int poolsToDrink) {
+    if (poolsToDrink == 1) return {"hint.start.one", {}};
+    if (poolsToDrink > 1) return {"hint.start.many", {{"count", std::to_string(poolsToDrink)}}};
+    return {"hint.start", {}};
+}
+
+std::string StartHint::Text(int poolsToDrink) {
+    const auto [key, args] = Words(poolsToDrink);
+    return CoreFramework::Texts::Format(key, args);
 }
 
 void StartHint::Update() {

@@ -1,5 +1,6 @@
 #include "ui/VibrationButton.h"
 
+#include "core/Texts.h"
 #include "game/GameManager.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
@@ -9,13 +10,18 @@ namespace Orvane::Maplewick::UI {
 using GameManagement::GameManager;
 
 void VibrationButton::Start() {
-    _myImage = GetButton()->GetGameObject().GetComponent<Engine::Image>();
-    if (_myImage) _myImage->SetSprite(GameManager::IsHapticOpen() ? openedImage : closedImage);
+    _myImage = icon ? icon : GetButton()->GetGameObject().GetComponent<Engine::Image>();
+    ShowState(GameManager::IsHapticOpen());
 }
 
 void VibrationButton::DoAction() {
-    if (_myImage) _myImage->SetSprite(GameManager::IsHapticOpen() ? closedImage : openedImage);
+    ShowState(!GameManager::IsHapticOpen());
     GameManager::SetIsHapticOpen(!GameManager::IsHapticOpen());
+}
+
+void VibrationButton::ShowState(bool hapticOpen) {
+    if (_myImage) _myImage->SetSprite(hapticOpen ? openedImage : closedImage);
+    if (label) CoreFramework::Texts::Set(*label, hapticOpen ? "settings.vibration.on" : "settings.vibration.off");
 }
 
 }  // namespace Orvane::Maplewick::UI
