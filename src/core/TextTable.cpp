@@ -95,8 +95,10 @@ std::vector<TextTable> TextTable::ReadAll(const std::filesystem::path& dir, std:
 
 std::vector<std::string> TextTable::Compare(const std::vector<TextTable>& tables, const std::string& reference) {
     std::vector<std::string> problems;
-    const auto ref = std::find_if(tables.begin(), tables.end(), [&](const TextTable& t) { return t.language == reference; });
-    if (ref == tables.end()) return {fmt::format("{}.json: is missing (every other language is checked against it)", reference)};
+    const auto ref =
+        std::find_if(tables.begin(), tables.end(), [&](const TextTable& t) { return t.language == reference; });
+    if (ref == tables.end())
+        return {fmt::format("{}.json: is missing (every other language is checked against it)", reference)};
     for (const TextTable& table : tables) {
         const std::string file = table.language + ".json";
         for (const auto& [key, text] : ref->texts) {
@@ -117,7 +119,8 @@ std::vector<std::string> TextTable::Compare(const std::vector<TextTable>& tables
             }
         }
         for (const auto& [key, text] : table.texts)
-            if (!ref->texts.count(key)) problems.push_back(fmt::format("{}: texts.{}: is not a key of {}.json", file, key, reference));
+            if (!ref->texts.count(key))
+                problems.push_back(fmt::format("{}: texts.{}: is not a key of {}.json", file, key, reference));
     }
     return problems;
 }

@@ -55,8 +55,8 @@ void Texts::EnsureLoaded() {
     std::vector<std::string> problems;
     s.tables = TextTable::ReadAll(Engine::Resources::ContentRoot() / "text", problems);
     for (const std::string& p : problems) Engine::Log::Warning("Text table " + p);
-    const auto ref = std::find_if(s.tables.begin(), s.tables.end(),
-                                  [](const TextTable& t) { return t.language == kReference; });
+    const auto ref =
+        std::find_if(s.tables.begin(), s.tables.end(), [](const TextTable& t) { return t.language == kReference; });
     if (ref == s.tables.end()) {
         Engine::Log::Warning("No English text table in " + (Engine::Resources::ContentRoot() / "text").string() +
                              "; texts show their keys");
@@ -154,8 +154,8 @@ void Texts::UseStoredOrSystemLanguage() {
         stored.empty() ? Engine::SystemLocale::Preferred() : std::vector<std::string>{stored};
     const std::string chosen = Choose(wanted, available);
     SetLanguage(chosen);
-    Engine::Log::Info(fmt::format("Language: {} ({})", chosen,
-                                  stored.empty() ? "the system's" : "chosen in the settings"));
+    Engine::Log::Info(
+        fmt::format("Language: {} ({})", chosen, stored.empty() ? "the system's" : "chosen in the settings"));
 }
 
 void Texts::ChooseLanguage(const std::string& language) {

@@ -59,8 +59,7 @@ public:
 private:
     static void EnsureLoaded();
     static void Reset();
-    static inline const bool _registered =
-        StaticRegistry::Register("Texts", StaticScope::Process, &Texts::Reset);
+    static inline const bool _registered = StaticRegistry::Register("Texts", StaticScope::Process, &Texts::Reset);
 };
 
 }  // namespace CoreFramework
