@@ -44,10 +44,9 @@ TreeType ShopManager::TreeForLevel() {
 }
 
 void ShopManager::Start() {
-    Engine::Log::Info(std::string("Orange ") + Bool(IsOrangeUnlocked()));
-    Engine::Log::Info(std::string("Pear ") + Bool(IsPearUnlocked()));
-    Engine::Log::Info(std::string("Cherry ") + Bool(IsCherryUnlocked()));
-    Engine::Log::Info(Bool(IsAppleUnlocked()));
+    Engine::Log::Debug(std::string("Shop trees unlocked at the level start: Orange ") + Bool(IsOrangeUnlocked()) +
+                       ", Pear " + Bool(IsPearUnlocked()) + ", Cherry " + Bool(IsCherryUnlocked()) + ", Apple " +
+                       Bool(IsAppleUnlocked()));
     ListenButtonEvents();
 }
 
@@ -91,7 +90,7 @@ bool ShopManager::ReadUnlocked(TreeType tree) {
     if (unlocked)
         ShowUnlockedSprite(tree);
     else if (tree == TreeType::Apple)
-        Engine::Log::Info("Apple returned false");
+        Engine::Log::Debug("Shop: the apple tree reads as locked (Apple returned false)");
     return unlocked;
 }
 
@@ -145,7 +144,7 @@ void ShopManager::Select(TreeType tree) {
     const bool unlocked = ReadUnlocked(tree);
     SetButtonInteractable(!unlocked);
     if (unlocked) Engine::PreferenceStore::SetInt(kChosenTreeKey, static_cast<int>(tree));
-    Engine::Log::Info(std::string("Clicked ") + Info(tree).name + " Tree");
+    Engine::Log::Debug(std::string("Shop: Clicked ") + Info(tree).name + " Tree");
 }
 
 void ShopManager::OnClickAppleTree() {
@@ -167,7 +166,7 @@ void ShopManager::OnClickBuyButton() {
     SetButtonInteractable(!unlocked);
     // The tree just bought is the one the player picked.
     Engine::PreferenceStore::SetInt(kChosenTreeKey, static_cast<int>(treeType));
-    Engine::Log::Info(std::string(Info(treeType).name) + " Unlocked " + Bool(unlocked));
+    Engine::Log::Debug(std::string("Shop: ") + Info(treeType).name + " Unlocked " + Bool(unlocked));
 }
 
 void ShopManager::SetButtonInteractable(bool isInteractable) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Texts.h"
 #include "game/CheckState.h"
 #include "levels/HudLayout.h"
 #include "levels/LevelArt.h"
@@ -94,9 +95,10 @@ GuideHandles GuideStep::Build(Engine::Scene& scene, const LevelDefinition& level
                               const HudHandles& hud) {
     GuideHandles handles;
     BuildFeedback(scene, spine);
-    // Only the very first level waits for a tap; later ones start by themselves.
-    const bool tapToStart = Engine::PreferenceStore::GetInt("currentLevel", 0) == 0;
-    if (hud.startHintText) hud.startHintText->SetText(UI::StartHint::Text(tapToStart, PoolsToDrink(level)));
+    if (hud.startHintText) {
+        const auto [key, args] = UI::StartHint::Words(PoolsToDrink(level));
+        CoreFramework::Texts::Set(*hud.startHintText, key, args);
+    }
     if (hud.startHint) hud.startHint->AddComponent<UI::StartHint>();
 
     handles.markerEffect = BuildMarkerEffect(scene, level);

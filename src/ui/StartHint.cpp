@@ -1,17 +1,22 @@
 #include "ui/StartHint.h"
 
 #include "core/PlayFlags.h"
+#include "core/Texts.h"
 #include "roots/InputController.h"
 #include "input/PrimaryPointer.h"
 #include "platform/GameObject.h"
 
 namespace Orvane::Maplewick::UI {
 
-std::string StartHint::Text(bool tapToStart, int poolsToDrink) {
-    std::string text = tapToStart ? "Tap, then drag the root down to the water" : "Drag the root down to the water";
-    if (poolsToDrink == 1) text += "\nDrink a blue pool first";
-    if (poolsToDrink > 1) text += "\nDrink " + std::to_string(poolsToDrink) + " blue pools first";
-    return text;
+std::pair<std::string, std::vector<std::pair<std::string, std::string>>> StartHint::Words(int poolsToDrink) {
+    if (poolsToDrink == 1) return {"hint.start.one", {}};
+    if (poolsToDrink > 1) return {"hint.start.many", {{"count", std::to_string(poolsToDrink)}}};
+    return {"hint.start", {}};
+}
+
+std::string StartHint::Text(int poolsToDrink) {
+    const auto [key, args] = Words(poolsToDrink);
+    return CoreFramework::Texts::Format(key, args);
 }
 
 void StartHint::Update() {

@@ -1,6 +1,8 @@
 #pragma once
 // The start hint: says what the level needs, and goes for good once the player drags a root.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/Component.h"
 
@@ -8,8 +10,11 @@ namespace Orvane::Maplewick::UI {
 
 class StartHint : public Engine::Component {
 public:
-    /// The hint's words: whether a tap starts the level, and how many pools open the water.
-    static std::string Text(bool tapToStart, int poolsToDrink);
+    /// The key of the hint's words for a level whose water opens after that many pools, with
+    /// the placeholders it needs (the same press-and-drag words whether or not a tap starts it).
+    static std::pair<std::string, std::vector<std::pair<std::string, std::string>>> Words(int poolsToDrink);
+    /// The hint's words in the current language.
+    static std::string Text(int poolsToDrink);
 
     void Update() override;
 };
