@@ -24,18 +24,19 @@ TEST(TextsTest, TheSystemsLanguageFindsTheClosestTable) {
         std::string chosen;
     };
     const Case cases[] = {
-        {{"de-DE"}, "de"},           {{"de"}, "de"},       {{"pt-BR"}, "pt-BR"},
-        {{"pt_BR"}, "pt-BR"},        {{"pt-PT"}, "pt-BR"},  // the same language elsewhere
-        {{"zh-CN", "fr-CA"}, "fr"},  // the first wanted language that has a table
-        {{"zh-CN"}, "en"},           {{}, "en"},           {{"RU-ru"}, "ru"},
+        {{"de-DE"}, "de"},          {{"de"}, "de"},       {{"pt-BR"}, "pt-BR"},
+        {{"pt_BR"}, "pt-BR"},       {{"pt-PT"}, "pt-BR"},  // the same language elsewhere
+        {{"zh-CN", "fr-CA"}, "fr"},                        // the first wanted language that has a table
+        {{"zh-CN"}, "en"},          {{}, "en"},           {{"RU-ru"}, "ru"},
     };
-    for (const Case& c : cases) EXPECT_EQ(Texts::Choose(c.wanted, tables), c.chosen) << ::testing::PrintToString(c.wanted);
+    for (const Case& c : cases)
+        EXPECT_EQ(Texts::Choose(c.wanted, tables), c.chosen) << ::testing::PrintToString(c.wanted);
 }
 
 TEST(TextsTest, ALanguageIsStoredAsItsLettersAndAnythingElseReadsAsNone) {
     for (const std::string tag : {"de", "en", "ru", "pt-BR"}) EXPECT_EQ(Texts::UnpackTag(Texts::PackTag(tag)), tag);
     EXPECT_EQ(Texts::UnpackTag(0), "");
-    EXPECT_EQ(Texts::UnpackTag(7), "");    // a damaged or edited preference file
+    EXPECT_EQ(Texts::UnpackTag(7), "");  // a damaged or edited preference file
     EXPECT_EQ(Texts::UnpackTag(-1), "");
     EXPECT_EQ(Texts::PackTag("toolong-tag"), 0);
 }

@@ -73,21 +73,31 @@ TEST_F(TextFitTest, EachTextABoxMayShowFitsItInEveryLanguage) {
     };
     const Texts::Args none;
     const std::vector<Box> boxes = {
-        {&Layout::kFailCause, {{"fail.poison", none}, {"fail.obstacle", none}, {"fail.plant_trap", none},
-                               {"fail.other", none}, {"fail.no_hint", none}}},
-        {&Layout::kIntroText, {{"intro.seed", none}, {"intro.poison", none}, {"intro.worms", none},
-                               {"intro.second_root", none}, {"intro.rocks", none}, {"intro.plant_trap", none},
-                               {"intro.water_marker", none}}},
-        {&Layout::kStartHintText, {{"hint.start", none}, {"hint.start.one", none},
-                                   {"hint.start.many", {{"count", "12"}}}}},
+        {&Layout::kFailCause,
+         {{"fail.poison", none},
+          {"fail.obstacle", none},
+          {"fail.plant_trap", none},
+          {"fail.other", none},
+          {"fail.no_hint", none}}},
+        {&Layout::kIntroText,
+         {{"intro.seed", none},
+          {"intro.poison", none},
+          {"intro.worms", none},
+          {"intro.second_root", none},
+          {"intro.rocks", none},
+          {"intro.plant_trap", none},
+          {"intro.water_marker", none}}},
+        {&Layout::kStartHintText,
+         {{"hint.start", none}, {"hint.start.one", none}, {"hint.start.many", {{"count", "12"}}}}},
         {&Layout::kLevelLabel, {{"hud.level", {{"level", "9999"}}}}},
         {&Layout::kChapterSummary,
          {{"chapter.summary", {{"flowers", "8"}, {"pieces", "36"}}},
           {"chapter.summary.last", {{"flowers", "8"}, {"pieces", "36"}}}}},
-        {&Layout::kFeedbackFail, {{"feedback.fail.1", none}, {"feedback.fail.2", none}, {"feedback.fail.3", none}},
+        {&Layout::kFeedbackFail,
+         {{"feedback.fail.1", none}, {"feedback.fail.2", none}, {"feedback.fail.3", none}},
          "fail.short.plant_trap"},
-        {&Layout::kFeedbackVeryGood, {{"feedback.verygood.1", none}, {"feedback.verygood.2", none},
-                                      {"feedback.verygood.3", none}}},
+        {&Layout::kFeedbackVeryGood,
+         {{"feedback.verygood.1", none}, {"feedback.verygood.2", none}, {"feedback.verygood.3", none}}},
     };
     for (const auto& [language, name] : Texts::Languages()) {
         ASSERT_TRUE(Texts::SetLanguage(language));
@@ -104,8 +114,8 @@ TEST_F(TextFitTest, EachTextABoxMayShowFitsItInEveryLanguage) {
 // The check itself: a text that only fits far smaller, or not at all, is caught.
 TEST_F(TextFitTest, ADeliberatelyLongTextIsCaught) {
     const Layout::Element& box = Layout::kFailCause;
-    EXPECT_FALSE(Misfit(*renderer, "Poison! The root drank the purple water.", box.label->fontSize, box.size.x,
-                        box.size.y));
+    EXPECT_FALSE(
+        Misfit(*renderer, "Poison! The root drank the purple water.", box.label->fontSize, box.size.x, box.size.y));
     const std::string longText =
         "Vergiftung! Die Wurzel hat das lilafarbene, außerordentlich unbekömmliche Grundwasser ausgetrunken, "
         "obwohl sie es hätte umgehen können, und ist daraufhin eingegangen.";
