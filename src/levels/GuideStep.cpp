@@ -8,6 +8,7 @@
 #include "levels/LevelArt.h"
 #include "levels/LevelGeometry.h"
 #include "levels/LevelRouteCheck.h"
+#include "platform/CanvasGroup.h"
 #include "platform/Image.h"
 #include "platform/ParticleEffect.h"
 #include "platform/PreferenceStore.h"
@@ -99,7 +100,10 @@ GuideHandles GuideStep::Build(Engine::Scene& scene, const LevelDefinition& level
         const auto [key, args] = UI::StartHint::Words(PoolsToDrink(level));
         CoreFramework::Texts::Set(*hud.startHintText, key, args);
     }
-    if (hud.startHint) hud.startHint->AddComponent<UI::StartHint>();
+    if (hud.startHint) {
+        handles.startHint = hud.startHint->AddComponent<UI::StartHint>();
+        if (!hud.startHint->GetComponent<Engine::CanvasGroup>()) hud.startHint->AddComponent<Engine::CanvasGroup>();
+    }
 
     handles.markerEffect = BuildMarkerEffect(scene, level);
     if (!level.flags.tutorial || level.roots.empty()) return handles;
@@ -134,7 +138,9 @@ GuideHandles GuideStep::Build(Engine::Scene& scene, const LevelDefinition& level
     tutorial->background = dim;
     tutorial->firstWaterHand = first;
     tutorial->finishWaterHand = last;
-    Place(scene, dim, kTutorialLine);
+    tutorial->line = Place(scene, dim, kTutorialLine);
+    // The tutorial's line says what the start hint would, in the same words: one of them is enough.
+    if (hud.startHint) hud.startHint->SetActive(false);
     handles.tutorial = tutorial;
     return handles;
 }

@@ -60,10 +60,10 @@ inline constexpr Paint kTextColor{0x2D3436};
 inline constexpr Paint kQuietText{0x636E72};  // secondary lines, still 5:1 on white
 inline constexpr Paint kPrimary{0x1D8348};
 inline constexpr Paint kSecondary{0x1F6FB2};
-inline constexpr Paint kCoinGold{0x8A6100};                // the coin's gold, dark enough to read on a white card
-inline constexpr Fill kBackPill{{0xFFFFFF, 0.75f}, -1};    // behind the always-on counters
-inline constexpr Fill kHintPill{{0xFFFFFF, 0.92f}, 35};    // a hint that reads over sky and soil
-inline constexpr Fill kCard{{0xFFFFFF, 0.92f}, 16, true};  // a screen's card
+inline constexpr Paint kCoinGold{0x8A6100};              // the coin's gold, dark enough to read on a white card
+inline constexpr Fill kBackPill{{0xFFFFFF, 0.75f}, -1};  // behind the always-on counters
+inline constexpr Fill kHintPill{{0xFFFFFF, 0.92f}, 35};  // a hint that reads over sky and soil
+inline constexpr Fill kCard{{0xFFFFFF, 1}, 16, true};    // a screen's card: opaque, nothing beneath shows through
 inline constexpr float kButtonCorner = 16;
 inline constexpr float kButtonCaptionSize = 34;
 
@@ -171,10 +171,14 @@ inline constexpr Element kShopOpenButton   {"ShopOpenButton",   {1, 1},       {8
 inline constexpr Element kShopIcon         {"ShopIcon",         {0.5f, 0.5f}, {64, 64},   {0, 0}};
 inline constexpr Element kShopPanel        {"ShopPanel",        {0.5f, 0.5f}, {480, 620}, {0, 0},     kCard};
 inline constexpr Element kShopTitle        {"ShopTitle",        {0.5f, 1},    {400, 70},  {0, -20},   {}, Label{"shop.title", 42, kTextColor}};
-inline constexpr Element kShopTreeApple    {"ShopTreeApple",    {0.5f, 1},    {180, 180}, {-100, -100}, Fill{{0xF4F1E8}, 18, true}};
-inline constexpr Element kShopTreeOrange   {"ShopTreeOrange",   {0.5f, 1},    {180, 180}, {100, -100},  Fill{{0xF4F1E8}, 18, true}};
-inline constexpr Element kShopTreePear     {"ShopTreePear",     {0.5f, 1},    {180, 180}, {-100, -295}, Fill{{0xF4F1E8}, 18, true}};
-inline constexpr Element kShopTreeCherry   {"ShopTreeCherry",   {0.5f, 1},    {180, 180}, {100, -295},  Fill{{0xF4F1E8}, 18, true}};
+// Each tree: its picture (the locked one until unlocked) with its name under it, then one line on what
+// choosing a tree changes, over the buttons.
+inline constexpr Element kShopTreeApple    {"ShopTreeApple",    {0.5f, 1},    {180, 140}, {-100, -88},  Fill{{0xF4F1E8}, 18, true}};
+inline constexpr Element kShopTreeOrange   {"ShopTreeOrange",   {0.5f, 1},    {180, 140}, {100, -88},   Fill{{0xF4F1E8}, 18, true}};
+inline constexpr Element kShopTreePear     {"ShopTreePear",     {0.5f, 1},    {180, 140}, {-100, -262}, Fill{{0xF4F1E8}, 18, true}};
+inline constexpr Element kShopTreeCherry   {"ShopTreeCherry",   {0.5f, 1},    {180, 140}, {100, -262},  Fill{{0xF4F1E8}, 18, true}};
+inline constexpr Element kShopTreeName     {"ShopTreeName",     {0.5f, 0},    {200, 34},  {0, -38},   {}, Label{"", 24, kTextColor}};
+inline constexpr Element kShopExplain      {"ShopExplain",      {0.5f, 0},    {440, 56},  {0, 116},   {}, Label{"shop.explain", 20, kTextColor}};
 inline constexpr ButtonElement kShopBuyButton   {{"ShopBuyButton",   {0.5f, 0}, {200, 80}, {-110, 30}}, "shop.unlock", kPrimary};
 inline constexpr ButtonElement kShopCloseButton {{"ShopCloseButton", {0.5f, 0}, {200, 80}, {110, 30}},  "shop.close", kSecondary};
 

@@ -2,6 +2,7 @@
 
 #include "economy/UnlockManager.h"
 #include "levels/HudLayout.h"
+#include "ui/StartHint.h"
 #include "platform/Image.h"
 #include "platform/RectTransform.h"
 #include "ui/Tutorial.h"
@@ -62,6 +63,7 @@ IntroHandles IntroStep::Build(Engine::Scene& scene, const LevelDefinition& level
         handles.unlocks.push_back(unlock);
     }
     if (guide.tutorial) guide.tutorial->introCards = handles.unlocks;
+    if (guide.startHint) guide.startHint->cards = handles.unlocks;
     return handles;
 }
 

@@ -4,7 +4,10 @@
 #include "core/Texts.h"
 #include "roots/InputController.h"
 #include "input/PrimaryPointer.h"
+#include "platform/CanvasGroup.h"
 #include "platform/GameObject.h"
+#include "ui/PauseMenu.h"
+#include "economy/ItemUnlock.h"
 
 namespace Orvane::Maplewick::UI {
 
@@ -20,6 +23,11 @@ std::string StartHint::Text(int poolsToDrink) {
 }
 
 void StartHint::Update() {
+    // Under the pause menu or an introduction card it would be a second voice: it waits.
+    auto* menu = PauseMenu::Current();
+    bool covered = menu && menu->IsOpen();
+    for (const ::ItemUnlock* card : cards) covered |= card && card->IsShowing();
+    if (auto* group = GetGameObject().GetComponent<Engine::CanvasGroup>()) group->alpha = covered ? 0.0f : 1.0f;
     // Dragging: a root was picked and the pointer is still down.
     auto* input = Input::InputController::Current();
     if (!CoreFramework::PlayFlags::isMovementFree || !input || !input->selectedRootHead) return;

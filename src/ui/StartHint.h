@@ -6,6 +6,8 @@
 
 #include "platform/Component.h"
 
+class ItemUnlock;
+
 namespace Orvane::Maplewick::UI {
 
 class StartHint : public Engine::Component {
@@ -17,6 +19,9 @@ public:
     static std::string Text(int poolsToDrink);
 
     void Update() override;
+
+    /// The level's introduction cards: the hint waits while one is shown.
+    std::vector<::ItemUnlock*> cards;
 };
 
 }  // namespace Orvane::Maplewick::UI
