@@ -38,6 +38,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (damaged && (level != 1 || coins != 0)) std::abort();                     // damaged: defaults only
     if (level < 1 || level > 9999 || coins < 0 || coins > 999999) std::abort();  // kept within range
     Engine::PreferenceStore::SetInt("fuzzMarker", 7);
+    // A file at the size cap may leave no room for one more value: that is said, not lost.
+    if (!Engine::PreferenceStore::Notice().empty()) {
+        if (Engine::PreferenceStore::Notice().find("would take more than") == std::string::npos) std::abort();
+        Engine::PreferenceStore::OpenInMemory();
+        fs::remove_all(dir);
+        return 0;
+    }
     Engine::PreferenceStore::Open(dir.string());
     if (!fs::exists(dir / "prefs.json") || Engine::PreferenceStore::GetInt("fuzzMarker", 0) != 7 ||
         Engine::PreferenceStore::GetInt("currentLevel", 1) != level ||
