@@ -162,7 +162,6 @@ std::shared_ptr<Orvane::Maplewick::Levels::AutoPlayer> MakeAutoPlayer(const Opti
                                         settings);
 }
 
-/// The autoplay's closing line; false when it stopped short of the levels asked for.
 /// A result line: on standard output beside the level results, and in the log file.
 void Result(const std::string& line) {
     std::fputs((line + "\n").c_str(), stdout);

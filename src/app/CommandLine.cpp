@@ -40,6 +40,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             o.headless = true;
         } else if (a == "--autoplay") {
             o.autoplay = true;
+        } else if (a == "--autoplay-hints") {
+            o.autoplay = true;
+            o.autoplayHints = true;
         } else if (a == "--fps") {
             o.showFps = true;
         } else if (a == "--reset-progress") {
@@ -105,6 +108,7 @@ std::string HelpText(const std::string& program) {
            "  --data-dir DIR        keep preferences and the log in DIR\n"
            "  --headless            run without a window, with fixed time steps\n"
            "  --autoplay            let the game play itself\n"
+           "  --autoplay-hints      --autoplay, losing each level with poison twice, then taking the hint\n"
            "  --levels N            levels to play with --autoplay before quitting (default 1)\n"
            "  --visit-shop          with --autoplay: open the shop on each win screen and unlock a tree\n"
            "  --seed S              random seed for a repeatable run (default 1)\n"

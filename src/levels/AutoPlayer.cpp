@@ -6,14 +6,14 @@
 #include "economy/ItemUnlock.h"
 #include "economy/ShopManager.h"
 #include "economy/UIButtonHandler.h"
-#include "game/GameManager.h"
+#include "core/PlayFlags.h"
 #include "game/LevelLoseState.h"
 #include "game/LevelWinState.h"
 #include "game/MiniGameState.h"
 #include "levels/LevelLoader.h"
 #include "roots/RootCreator.h"
 #include "terrain/DiggingController.h"
-#include "terrain/RootHead.h"
+#include "roots/RootHead.h"
 #include "tree/Fruit.h"
 #include "tree/TreeManager.h"
 #include "ui/PauseMenu.h"
@@ -35,6 +35,7 @@
 #include <glm/geometric.hpp>
 
 #include <algorithm>
+#include <chrono>
 #include <cctype>
 #include <cstdio>
 #include <cmath>
@@ -46,7 +47,6 @@ namespace Orvane::Maplewick::Levels {
 
 using Engine::Vec2;
 using StateManager = Orvane::Core::StateModule::Core::GameStateManagerBase;
-using GameManagement::GameManager;
 
 namespace {
 
@@ -72,23 +72,27 @@ AutoPlayer::AutoPlayer(PlanProvider plans) : AutoPlayer(std::move(plans), Settin
 AutoPlayer::AutoPlayer(PlanProvider plans, Settings settings) : _plans(std::move(plans)), _settings(settings) {}
 
 AutoPlayer::PlanProvider AutoPlayer::FromLevelFolder(std::filesystem::path levelDir, bool poisonFirst) {
+    return FromLevelFolder(std::move(levelDir), poisonFirst ? 1 : 0);
+}
+
+AutoPlayer::PlanProvider AutoPlayer::FromLevelFolder(std::filesystem::path levelDir, int losingAttempts) {
     return FromLevelFiles(
         [levelDir = std::move(levelDir)](const std::string& sceneName) { return levelDir / (sceneName + ".json"); },
-        poisonFirst);
+        losingAttempts);
 }
 
 AutoPlayer::PlanProvider AutoPlayer::FromLevelFile(std::filesystem::path file) {
-    return FromLevelFiles([file = std::move(file)](const std::string&) { return file; }, false);
+    return FromLevelFiles([file = std::move(file)](const std::string&) { return file; }, 0);
 }
 
 AutoPlayer::PlanProvider AutoPlayer::FromLevelFiles(std::function<std::filesystem::path(const std::string&)> fileOf,
-                                                    bool poisonFirst) {
+                                                    int losingAttempts) {
     struct Cache {
         std::map<std::string, std::optional<LevelDefinition>> levels;
         std::map<std::pair<std::string, bool>, RoutePlan> plans;
     };
     auto cache = std::make_shared<Cache>();
-    return [fileOf = std::move(fileOf), poisonFirst, cache](const std::string& sceneName, int attempt) {
+    return [fileOf = std::move(fileOf), losingAttempts, cache](const std::string& sceneName, int attempt) {
         auto it = cache->levels.find(sceneName);
         if (it == cache->levels.end()) {
             const std::filesystem::path path = fileOf(sceneName);
@@ -103,7 +107,7 @@ AutoPlayer::PlanProvider AutoPlayer::FromLevelFiles(std::function<std::filesyste
             return none;
         }
         const LevelDefinition& level = *it->second;
-        const bool poison = poisonFirst && attempt == 0;
+        const bool poison = attempt < losingAttempts;
         auto key = std::make_pair(sceneName, poison);
         auto planned = cache->plans.find(key);
         if (planned == cache->plans.end()) {
@@ -236,6 +240,7 @@ void AutoPlayer::StartScene(LevelManager* manager) {
     _endCounted = false;
     _endHandled = false;
     _endTaps = 0;
+    _hintWaitSince.reset();
     _startTaps = 0;
     _shopStep = 0;
     _shopTree = -1;
@@ -291,7 +296,7 @@ void AutoPlayer::Pump(double gameTime) {
         HandleEndScreen(false);
         return;
     }
-    if (GameManager::isMiniGamePlayable) {
+    if (CoreFramework::PlayFlags::isMiniGamePlayable) {
         TapMiniGame();
         return;
     }
@@ -302,7 +307,7 @@ void AutoPlayer::Pump(double gameTime) {
         return;
     }
     if (ReadIntroCards(dt)) return;
-    if (!GameManager::isMovementFree) {
+    if (!CoreFramework::PlayFlags::isMovementFree) {
         if (_phase == Phase::Dragging || _phase == Phase::Pressing) {
             // Digging stopped under the finger (finishing water, poison, a crash): let go.
             PointerUp();
@@ -512,6 +517,19 @@ float AutoPlayer::WinUiDelay() {
     return w ? w->UIDelay() : 1.0f;
 }
 
+Engine::Button* AutoPlayer::FindHintButton(bool& offered) const {
+    offered = false;
+    for (auto* screen : Engine::Runtime::FindObjectsOfType<UIScreen>()) {
+        if (screen->screenCode != ScreenCode::LevelEndFail || !screen->GetGameObject().ActiveInHierarchy()) continue;
+        for (auto* b : screen->GetGameObject().GetComponentsInChildren<Engine::Button>(false)) {
+            if (!NameHas(b->GetGameObject().Name(), "showway")) continue;
+            offered = true;
+            if (b->IsInteractable()) return b;
+        }
+    }
+    return nullptr;
+}
+
 Engine::Button* AutoPlayer::FindScreenButton(bool won) const {
     const ScreenCode code = won ? ScreenCode::LevelEndWin : ScreenCode::LevelEndFail;
     for (auto* screen : Engine::Runtime::FindObjectsOfType<UIScreen>()) {
@@ -593,6 +611,24 @@ void AutoPlayer::HandleEndScreen(bool won) {
         for (auto* screen : Engine::Runtime::FindObjectsOfType<UI::WinScreen>())
             if (screen->AwaitsPuzzle()) return;
     if (won && _settings.visitShop && VisitShop()) return;
+    if (!won && _settings.takeHints && _endTaps < kMaxButtonTaps) {
+        bool offered = false;
+        if (Engine::Button* hint = FindHintButton(offered)) {
+            ++_endTaps;
+            ++_hintsTaken;
+            PressButton(*hint);
+            _sinceTap = 0;
+            ++_buttonPresses;
+            return;
+        }
+        // The way is still being found: a player waits the moment it takes. The planner works on
+        // the wall's clock, which a headless run's fixed steps outpace, so the wait is on it too.
+        if (offered) {
+            const auto now = std::chrono::steady_clock::now();
+            if (!_hintWaitSince) _hintWaitSince = now;
+            if (now - *_hintWaitSince < std::chrono::duration<float>(kMaxHintWait)) return;
+        }
+    }
     Engine::Button* button = FindScreenButton(won);
     if (button && _endTaps < kMaxButtonTaps) {
         ++_endTaps;

@@ -13,9 +13,11 @@
 #include "platform/InputSource.h"
 #include "platform/Types.h"
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -57,6 +59,7 @@ public:
         float tutorialWatchTime = 3.5f;    // on a tutorial level the hand is watched this long before the first drag
         bool visitShop = false;            // after each win, open the shop and unlock the next locked tree
         float shopStepTime = 0.6f;         // between presses in the shop (its panel opens in 0.3 s)
+        bool takeHints = false;            // a fail card that offers the way is answered by taking it
     };
 
     // The route for a level scene, by scene name ("Scene3") and attempt (0 the first time the
@@ -71,6 +74,8 @@ public:
     // planned once. With `poisonFirst`, the first attempt at a level with poison drives straight
     // into it (a losing run) and later attempts play to win.
     static PlanProvider FromLevelFolder(std::filesystem::path levelDir, bool poisonFirst = false);
+    /// As above, with the first `losingAttempts` attempts at each level with poison driving into it.
+    static PlanProvider FromLevelFolder(std::filesystem::path levelDir, int losingAttempts);
     // Plans from one level file, whatever the scene is called (`maplewick --level FILE`).
     static PlanProvider FromLevelFile(std::filesystem::path file);
 
@@ -92,6 +97,8 @@ public:
     int ShopStep() const { return _shopStep; }
     // Presses on a panel's continue or resume button.
     int PanelPresses() const { return _panelPresses; }
+    // Presses on the fail card's hint button.
+    int HintsTaken() const { return _hintsTaken; }
     // Fruit taps in the current scene's mini game.
     int MiniGameTaps() const { return _miniGameTaps; }
     // Finger positions in world units since the last press (the test of a drag's shape).
@@ -111,6 +118,8 @@ private:
     static constexpr int kMaxButtonTaps = 5;
     // Longest wait for the picture puzzle of a win (it opens after up to 3 s and takes about 6).
     static constexpr float kMaxPuzzleWait = 15;
+    // Longest wait (wall-clock seconds) for the fail card's hint button while the way is found.
+    static constexpr float kMaxHintWait = 5;
 
     void StartScene(LevelManager* manager);
     /// Reads an open introduction card and closes it with a tap; true while one is open.
@@ -125,6 +134,9 @@ private:
     bool VisitShop();
     void TapMiniGame();
     Engine::Button* FindScreenButton(bool won) const;
+    /// The fail screen's hint button; `offered` tells whether it stands on the card at all (it
+    /// is there but not yet usable while the way is being found).
+    Engine::Button* FindHintButton(bool& offered) const;
     static float WinUiDelay();
     Digging::RootHead* Tip();
     Engine::Vec2 TipPosition();
@@ -139,7 +151,7 @@ private:
     void PointerUp();
 
     static PlanProvider FromLevelFiles(std::function<std::filesystem::path(const std::string&)> fileOf,
-                                       bool poisonFirst);
+                                       int losingAttempts);
 
     PlanProvider _plans;
     Settings _settings;
@@ -192,6 +204,8 @@ private:
     // 4 over.
     int _shopStep = 0;
     int _shopTree = -1;
+    int _hintsTaken = 0;
+    std::optional<std::chrono::steady_clock::time_point> _hintWaitSince;
     int _miniGameTaps = 0;
     double _lastRealTime = -1;
     double _lastWinTime = -1;  // real time of the last win (of the first pump before any)

@@ -128,6 +128,12 @@ inline constexpr ButtonElement kPuzzleNextButton {{"PuzzleNextButton", {0.5f, 0}
 inline constexpr Element kFailCard         {"FailCard",         {0.5f, 0.5f}, {440, 300}, {0, 40},    kCard};
 inline constexpr Element kFailTitle        {"FailTitle",        {0.5f, 1},    {400, 70},  {0, -24},   {}, Label{"The root didn't make it", 38, kTextColor}};
 inline constexpr ButtonElement kTryAgainButton  {{"TryAgainButton",  {0.5f, 0}, {320, 96}, {0, 120}}, "Try again", kPrimary};
+// From the second failed attempt on, "Show me the way" stands beside "Try again"; a level the
+// planner finds no way through says why at the foot of the card instead.
+inline constexpr ButtonElement kTryAgainBeside  {{"TryAgainButton",  {0.5f, 0}, {240, 96}, {-130, 120}}, "Try again", kPrimary};
+inline constexpr ButtonElement kShowWayButton   {{"ShowWayButton",   {0.5f, 0}, {240, 96}, {130, 120}},  "Show me the way", kSecondary};
+inline constexpr const char* kFindingWayCaption = "Finding the way...";
+inline constexpr Element kNoHintLine       {"NoHintLine",       {0.5f, 0},    {400, 64},  {0, 12},    {}, Label{"", 22, kTextColor}};
 
 // Guides: the fail card's cause line (its text comes from the lose state).
 inline constexpr Element kFailCause        {"FailCause",        {0.5f, 0.5f}, {400, 110}, {0, 10},    {}, Label{"", 30, {0xB03A2E}}};

@@ -5,6 +5,7 @@
 
 #include "levels/LevelGeometry.h"
 #include "levels/LevelReader.h"
+#include "levels/RootSegmentTemplate.h"
 
 #include <fmt/format.h>
 #include <glm/geometric.hpp>
@@ -319,10 +320,15 @@ private:
         if (const json* t = r_.Array(j, "segmentTemplates", path, true, 1, 16, "1 to 16 template names")) {
             for (size_t k = 0; k < t->size(); ++k) {
                 std::string name;
-                if (r_.IdentifierValue((*t)[k], LevelReader::Index(path + ".segmentTemplates", k), name)) {
-                    root.segmentTemplates.push_back(name);
-                } else {
+                const std::string at = LevelReader::Index(path + ".segmentTemplates", k);
+                if (!r_.IdentifierValue((*t)[k], at, name)) {
                     ok = false;
+                } else if (!IsRootSegmentName(name)) {
+                    r_.Add(at, fmt::format("names no segment template (\"{}\")", name),
+                           "\"RootSegmentA\", \"RootSegmentB\" or \"RootSegmentC\"");
+                    ok = false;
+                } else {
+                    root.segmentTemplates.push_back(name);
                 }
             }
         } else {
@@ -336,10 +342,27 @@ private:
         ok &= r_.Float(j, "segmentSpacing", path, root.segmentSpacing, false, Range{0.02, 1.0, false, false});
         ok &= r_.Float(j, "segmentGap", path, root.segmentGap, false, Range{0.0, 2.0, false, false});
         ok &= r_.Float(j, "digPointMinDistance", path, root.digPointMinDistance, false, Range{0.0, 2.0, true, false});
-        ok &= r_.Float(j, "simplificationDistance", path, root.simplificationDistance, false,
-                       Range{0.0, 2.0, false, false});
+        if (r_.Float(j, "simplificationDistance", path, root.simplificationDistance, false,
+                     Range{0.0, 2.0, false, false})) {
+            // Kept dig points are already digPointMinDistance apart: a spacing up to that thins
+            // nothing, and the root would grow exactly as without it.
+            if (j.contains("simplificationDistance") && root.simplificationDistance <= root.digPointMinDistance) {
+                r_.Add(path + ".simplificationDistance",
+                       fmt::format("{} changes nothing: the dig points are already digPointMinDistance ({}) apart",
+                                   root.simplificationDistance, root.digPointMinDistance),
+                       fmt::format("a spacing above {}, or the field left out", root.digPointMinDistance));
+                ok = false;
+            }
+        } else {
+            ok = false;
+        }
         ok &= r_.Int(j, "vibrationSegments", path, root.vibrationSegments, false, IntRange{1, 1000});
-        ok &= r_.Float(j, "reachDistance", path, root.reachDistance, false, Range{0.0, 5.0, false, false});
+        if (j.contains("reachDistance")) {
+            // Segments do note when they leave the tip's reach, but nothing in the game acts on it.
+            r_.Add(path + ".reachDistance", "has no effect: nothing in the game depends on a segment's reach",
+                   "the field left out");
+            ok = false;
+        }
         ok &= r_.Float(j, "waterSpeed", path, root.waterSpeed, false, Range{0.0, 100.0, true, false});
         ok &= r_.Float(j, "crushStrength", path, root.crushStrength, false, Range{0.0, 10.0, false, false});
         ok &= r_.Float(j, "growStrength", path, root.growStrength, false, Range{0.0, 10.0, false, false});

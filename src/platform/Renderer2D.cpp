@@ -511,6 +511,11 @@ void Renderer2D::Draw(const DrawList& list, const glm::mat4& viewProjection) {
 
     DrawUi(list.ui);
     SDL_RenderFlush(renderer_);
+    // SDL rewrites each finger event relative to the renderer's viewport of the moment the event
+    // arrives, which is between frames. Left on the whole output, a finger arrives in window
+    // terms like the mouse, and the window applies the letterbox to both, once.
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
     EndFrameCaches();
 }
 

@@ -189,6 +189,22 @@ const FieldFault kFieldFaults[] = {
      "roots[0].startPoint", "beside the pot"},
     {"TemplateNameWithPath", [](json& j) { j["roots"][0]["segmentTemplates"] = {"../Root"}; },
      "roots[0].segmentTemplates[0]", "not a valid name"},
+    // Fields that were read and then had no effect: a name that only renamed the segments, a
+    // reach nothing acts on, a spacing the dig points already keep.
+    {"TemplateNobodyDraws",
+     [](json& j) {
+         j["roots"][0]["segmentTemplates"] = {"RootSegmentA", "Thorny"};
+     },
+     "roots[0].segmentTemplates[1]", "names no segment template"},
+    {"ReachDistance", [](json& j) { j["roots"][0]["reachDistance"] = 0.5; }, "roots[0].reachDistance", "has no effect"},
+    {"SpacingTheDigPointsKeep", [](json& j) { j["roots"][0]["simplificationDistance"] = 0.2; },
+     "roots[0].simplificationDistance", "changes nothing"},
+    {"SpacingAtTheDigPointDistance",
+     [](json& j) {
+         j["roots"][0]["digPointMinDistance"] = 0.5;
+         j["roots"][0]["simplificationDistance"] = 0.5;
+     },
+     "roots[0].simplificationDistance", "digPointMinDistance (0.5)"},
     {"CurveTimesBackwards", [](json& j) { j["roots"][0]["thickness"]["keys"] = json::parse("[[1, 0.3], [0.5, 1]]"); },
      "roots[0].thickness.keys[1]", "does not follow"},
     {"CurveNegativeThickness", [](json& j) { j["roots"][0]["thickness"]["keys"] = json::parse("[[0, -0.3]]"); },
