@@ -144,7 +144,7 @@ TEST_F(MenusTest, SettingsSurviveARestartOfTheGame) {
     Tap("MusicButton");
     Tap("VibrationButton");
     EXPECT_EQ(Named("SoundButton Label")->GetComponent<Text>()->GetText(), "Sound: off");
-    EXPECT_EQ(Named("VibrationButton")->GetComponent<Image>()->SpritePath(), "Art/UI/VibrationOff.svg");
+    EXPECT_EQ(Named("VibrationIcon")->GetComponent<Image>()->SpritePath(), "Art/UI/VibrationOff.svg");
 
     PreferenceStore::Open(data.Path().string());  // the game starts again and reads its file
     EXPECT_FALSE(Audio::SoundBank::IsSoundOpen());
@@ -154,14 +154,14 @@ TEST_F(MenusTest, SettingsSurviveARestartOfTheGame) {
     Tap("GearButton");
     EXPECT_EQ(Named("SoundButton Label")->GetComponent<Text>()->GetText(), "Sound: off");
     EXPECT_EQ(Named("MusicButton Label")->GetComponent<Text>()->GetText(), "Music: off");
-    EXPECT_EQ(Named("VibrationButton")->GetComponent<Image>()->SpritePath(), "Art/UI/VibrationOff.svg");
+    EXPECT_EQ(Named("VibrationIcon")->GetComponent<Image>()->SpritePath(), "Art/UI/VibrationOff.svg");
 }
 
 TEST_F(MenusTest, TwoTapsOnTheVibrationButtonPutSettingAndPictureBack) {
     RegisterMenuLevels(1);
     Load(1);
     Tap("GearButton");
-    auto* image = Named("VibrationButton")->GetComponent<Image>();
+    auto* image = Named("VibrationIcon")->GetComponent<Image>();
     EXPECT_EQ(image->SpritePath(), "Art/UI/VibrationOn.svg");  // missing key: on
     Tap("VibrationButton");
     EXPECT_FALSE(CoreFramework::PlayFlags::IsHapticOpen());
