@@ -134,7 +134,7 @@ inline constexpr ButtonElement kTryAgainButton  {{"TryAgainButton",  {0.5f, 0}, 
 inline constexpr ButtonElement kTryAgainBeside  {{"TryAgainButton",  {0.5f, 0}, {250, 96}, {-131, 120}}, "fail.retry", kPrimary};
 inline constexpr ButtonElement kShowWayButton   {{"ShowWayButton",   {0.5f, 0}, {250, 96}, {131, 120}},  "fail.show_way", kSecondary};
 // Its longer caption is set a little smaller, so that it stays on one line.
-inline constexpr float kShowWayCaptionSize = 30;
+inline constexpr float kShowWayCaptionSize = 26;
 inline constexpr const char* kFindingWayCaption = "fail.finding_way";
 inline constexpr Element kNoHintLine       {"NoHintLine",       {0.5f, 0},    {420, 88},  {0, 12},    {}, Label{"", 22, kTextColor}};
 
