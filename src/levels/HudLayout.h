@@ -131,10 +131,12 @@ inline constexpr Element kFailTitle        {"FailTitle",        {0.5f, 1},    {4
 inline constexpr ButtonElement kTryAgainButton  {{"TryAgainButton",  {0.5f, 0}, {320, 96}, {0, 120}}, "fail.retry", kPrimary};
 // From the second failed attempt on, "Show me the way" stands beside "Try again"; a level the
 // planner finds no way through says why at the foot of the card instead.
-inline constexpr ButtonElement kTryAgainBeside  {{"TryAgainButton",  {0.5f, 0}, {240, 96}, {-130, 120}}, "fail.retry", kPrimary};
-inline constexpr ButtonElement kShowWayButton   {{"ShowWayButton",   {0.5f, 0}, {240, 96}, {130, 120}},  "fail.show_way", kSecondary};
+inline constexpr ButtonElement kTryAgainBeside  {{"TryAgainButton",  {0.5f, 0}, {250, 96}, {-131, 120}}, "fail.retry", kPrimary};
+inline constexpr ButtonElement kShowWayButton   {{"ShowWayButton",   {0.5f, 0}, {250, 96}, {131, 120}},  "fail.show_way", kSecondary};
+// Its longer caption is set a little smaller, so that it stays on one line.
+inline constexpr float kShowWayCaptionSize = 30;
 inline constexpr const char* kFindingWayCaption = "fail.finding_way";
-inline constexpr Element kNoHintLine       {"NoHintLine",       {0.5f, 0},    {400, 64},  {0, 12},    {}, Label{"", 22, kTextColor}};
+inline constexpr Element kNoHintLine       {"NoHintLine",       {0.5f, 0},    {420, 88},  {0, 12},    {}, Label{"", 22, kTextColor}};
 
 // Guides: the fail card's cause line (its text comes from the lose state).
 inline constexpr Element kFailCause        {"FailCause",        {0.5f, 0.5f}, {400, 110}, {0, 10},    {}, Label{"", 30, {0xB03A2E}}};
