@@ -94,8 +94,9 @@ public:
     explicit ScreenshotTaker(std::string dir) : dir_(std::move(dir)) {}
 
     bool Enabled() const { return !dir_.empty(); }
-    /// Whether the frame just drawn should be kept; call once per drawn frame.
-    bool Due() {
+    /// Whether the frame just drawn should be kept; call once per drawn frame. `activity` is
+    /// what the autoplay is doing on screen besides the game's own screens (a shop visit's step).
+    bool Due(int activity = 0) {
         if (!Enabled()) {
             return false;
         }
@@ -109,9 +110,10 @@ public:
         if (auto* ui = Engine::Runtime::FindObjectOfType<Orvane::Maplewick::UIManager>()) {
             screen = static_cast<int>(ui->CurrentScreen());
         }
-        const bool changed = state != lastState_ || screen != lastScreen_;
+        const bool changed = state != lastState_ || screen != lastScreen_ || activity != lastActivity_;
         lastState_ = state;
         lastScreen_ = screen;
+        lastActivity_ = activity;
         keptLast_ = false;
         return changed || Engine::GameTime::UnscaledTime() >= next_;
     }
@@ -132,6 +134,7 @@ private:
     double next_ = 0.0;
     const void* lastState_ = nullptr;
     int lastScreen_ = -1;
+    int lastActivity_ = 0;
     bool keptLast_ = false;
 };
 
@@ -153,16 +156,13 @@ public:
 std::shared_ptr<Orvane::Maplewick::Levels::AutoPlayer> MakeAutoPlayer(const Options& options) {
     using Orvane::Maplewick::Levels::AutoPlayer;
     AutoPlayer::Settings settings;
-    settings.takeHints = options.autoplayHints;
-    // A player who gets stuck: two losses, and the fail card offers the way.
-    const int losses = options.autoplayHints ? 2 : 0;
-    return std::make_shared<AutoPlayer>(
-        options.levelFile.empty() ? AutoPlayer::FromLevelFolder(Engine::Resources::ContentRoot() / "levels", losses)
-                                  : AutoPlayer::FromLevelFile(options.levelFile),
-        settings);
+    settings.visitShop = options.visitShop;
+    return std::make_shared<AutoPlayer>(options.levelFile.empty()
+                                            ? AutoPlayer::FromLevelFolder(Engine::Resources::ContentRoot() / "levels")
+                                            : AutoPlayer::FromLevelFile(options.levelFile),
+                                        settings);
 }
 
-/// The autoplay's closing line; false when it stopped short of the levels asked for.
 /// A result line: on standard output beside the level results, and in the log file.
 void Result(const std::string& line) {
     std::fputs((line + "\n").c_str(), stdout);
@@ -249,7 +249,7 @@ int App::SetUp() {
                         "--no-lock to play without the guard",
                         error);
                     Engine::Log::Error(line);
-                    if (!options_.headless) Engine::Window::ShowStartupError("Maplewick cannot start", line);
+                    if (!options_.headless) Engine::Window::ShowStartError("Maplewick cannot start", line);
                     return 2;
                 }
                 Engine::Log::Warning(fmt::format("Playing without the data folder's lock (--no-lock): {}", error));
@@ -435,7 +435,7 @@ bool WindowedLoop::Frame() {
     }
     const bool finalFrame = quitAt >= 0.0 && Engine::GameTime::UnscaledTime() >= quitAt;
     // Read back before Present: afterwards the window's buffer holds nothing certain.
-    if (shots.Due() || (finalFrame && shots.FinalMissing())) {
+    if (shots.Due(player ? player->ShopStep() : 0) || (finalFrame && shots.FinalMissing())) {
         shots.Save(window->Renderer());
     }
     window->Renderer().Present();
@@ -544,7 +544,7 @@ int App::RunHeadless() {
     };
     auto step = [&] {
         Engine::Runtime::Step(kHeadlessDt);
-        if (renderer && shots.Due()) {
+        if (renderer && shots.Due(player ? player->ShopStep() : 0)) {
             photograph();
         }
     };

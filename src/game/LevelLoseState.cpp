@@ -16,8 +16,8 @@
 #include "core/ServiceProvider.h"
 #include "core/UIManager.h"
 #include "game/EventManager.h"
-#include "game/GameManager.h"
-#include "tree/Pooler.h"
+#include "core/PlayFlags.h"
+#include "roots/Pooler.h"
 #include "roots/WaterIncreaser.h"
 #include "tree/FlowerPotAnimationHandler.h"
 #include "tree/TreeManager.h"
@@ -25,7 +25,6 @@
 namespace Orvane::Maplewick {
 
 using CoreFramework::ServiceProvider;
-using GameManagement::GameManager;
 using Orvane::Core::Utility::FunctionDelayUtility;
 
 std::string LevelLoseState::CauseKey(const std::string& reason) {
@@ -56,8 +55,8 @@ void LevelLoseState::OnEnter() {
             if (auto* text = e->GetGameObject().GetComponent<Engine::Text>())
                 CoreFramework::Texts::Set(*text, CauseKey(_reason));
     Pooler::HandBackAll();
-    GameManager::isMovementFree = false;
-    GameManager::isLevelFinished = true;
+    CoreFramework::PlayFlags::isMovementFree = false;
+    CoreFramework::PlayFlags::isLevelFinished = true;
     FunctionDelayUtility::CallDelayed(
         [ui = _uiManager](ScreenCode code) {
             ui->SetScreen(code);
@@ -90,7 +89,7 @@ void LevelLoseState::HandleCamera() {
 }
 
 void LevelLoseState::OnExit() {
-    GameManager::SetWillCollapse(true);
+    CoreFramework::PlayFlags::SetWillCollapse(true);
 }
 
 }  // namespace Orvane::Maplewick

@@ -9,8 +9,8 @@
 
 namespace Engine {
 
-bool Window::ShowStartupError(const std::string& title, const std::string& text) {
-    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0;
+bool Window::ShowStartError(const std::string& title, const std::string& message) {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) == 0;
 }
 
 Window::Window(const WindowSettings& settings) : runtime_(std::make_unique<SdlRuntime>(true)) {

@@ -1,8 +1,8 @@
 #include "ui/StartHint.h"
 
+#include "core/PlayFlags.h"
 #include "core/Texts.h"
-#include "game/GameManager.h"
-#include "input/InputController.h"
+#include "roots/InputController.h"
 #include "input/PrimaryPointer.h"
 #include "platform/CanvasGroup.h"
 #include "platform/GameObject.h"
@@ -30,7 +30,7 @@ void StartHint::Update() {
     if (auto* group = GetGameObject().GetComponent<Engine::CanvasGroup>()) group->alpha = covered ? 0.0f : 1.0f;
     // Dragging: a root was picked and the pointer is still down.
     auto* input = Input::InputController::Current();
-    if (!GameManagement::GameManager::isMovementFree || !input || !input->selectedRootHead) return;
+    if (!CoreFramework::PlayFlags::isMovementFree || !input || !input->selectedRootHead) return;
     if (!Input::PrimaryPointer::Current().held) return;
     GetGameObject().SetActive(false);
 }

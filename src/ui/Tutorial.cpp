@@ -2,7 +2,7 @@
 
 #include "core/FunctionDelayUtility.h"
 #include "economy/ItemUnlock.h"
-#include "game/GameManager.h"
+#include "core/PlayFlags.h"
 #include "input/PrimaryPointer.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
@@ -11,15 +11,13 @@
 
 namespace Orvane::Maplewick::UI {
 
-using GameManagement::GameManager;
-
 Engine::Component* Tutorial::Animator() const {
     return GetGameObject().GetComponent<TutorialHandAnimation>();
 }
 
 void Tutorial::InstanceInit() {
     if (auto* animator = Animator()) animator->SetEnabled(false);
-    GameManager::isTutorial = true;
+    CoreFramework::PlayFlags::isTutorial = true;
 }
 
 void Tutorial::Start() {
@@ -83,7 +81,7 @@ void Tutorial::Update() {
 }
 
 void Tutorial::OnDestroy() {
-    GameManager::isTutorial = false;
+    CoreFramework::PlayFlags::isTutorial = false;
 }
 
 }  // namespace Orvane::Maplewick::UI

@@ -1,22 +1,20 @@
 #include "ui/VibrationButton.h"
 
 #include "core/Texts.h"
-#include "game/GameManager.h"
+#include "core/PlayFlags.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 
 namespace Orvane::Maplewick::UI {
 
-using GameManagement::GameManager;
-
 void VibrationButton::Start() {
     _myImage = icon ? icon : GetButton()->GetGameObject().GetComponent<Engine::Image>();
-    ShowState(GameManager::IsHapticOpen());
+    ShowState(CoreFramework::PlayFlags::IsHapticOpen());
 }
 
 void VibrationButton::DoAction() {
-    ShowState(!GameManager::IsHapticOpen());
-    GameManager::SetIsHapticOpen(!GameManager::IsHapticOpen());
+    ShowState(!CoreFramework::PlayFlags::IsHapticOpen());
+    CoreFramework::PlayFlags::SetIsHapticOpen(!CoreFramework::PlayFlags::IsHapticOpen());
 }
 
 void VibrationButton::ShowState(bool hapticOpen) {
