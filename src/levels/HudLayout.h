@@ -83,8 +83,10 @@ inline constexpr Element kPotMarker        {"PotMarker",        {1, 1},       {1
 
 // The start hint, low on the screen so it covers neither the pot nor the tree; its text says
 // what the level needs and it goes when the player starts dragging.
-inline constexpr Element kStartHint        {"StartHint",        {0.5f, 0},    {460, 96},  {0, 40},    kHintPill};
-inline constexpr Element kStartHintText    {"StartHintText",    {0.5f, 0.5f}, {430, 86},  {0, 0},     {}, Label{"hint.start", 26, kTextColor}};
+inline constexpr Element kStartHint        {"StartHint",        {0.5f, 0},    {460, 128}, {0, 40},    kHintPill};
+// The level's number and name on the first line, what to do under it.
+inline constexpr Element kStartHintName    {"StartHintName",    {0.5f, 1},    {430, 34},  {0, -6},    {}, Label{"", 24, kPrimary}};
+inline constexpr Element kStartHintText    {"StartHintText",    {0.5f, 0},    {430, 86},  {0, 4},     {}, Label{"hint.start", 26, kTextColor}};
 // Shown by the mini game once the fruit can be tapped, under the stage bar and the seed bar.
 inline constexpr Element kMiniGameHint     {"MiniGameHint",     {0.5f, 1},    {360, 70},  {0, -360},  kHintPill};
 inline constexpr Element kMiniGameHintText {"MiniGameHintText", {0.5f, 0.5f}, {330, 60},  {0, 0},     {}, Label{"hint.minigame", 30, kTextColor}};
@@ -221,6 +223,7 @@ inline constexpr Element kMapPathDot       {"MapPathDot",       {0.5f, 1},    {1
 inline constexpr int kMapColumns = 3;
 inline constexpr Xy kMapStep{130, 100};
 inline constexpr Element kMapMoreComing    {"MapMoreComing",    {0.5f, 0},    {420, 70},  {0, 120},   {}, Label{"map.more", 26, kTextColor}};
+inline constexpr Element kMapInfo          {"MapInfo",          {0.5f, 0},    {420, 70},  {0, 120},   {}, Label{"", 24, kTextColor}};
 inline constexpr ButtonElement kMapBack    {{"MapBack", {0.5f, 0}, {260, 80}, {0, 30}}, "map.back", kSecondary};
 // The arrows beside Back turn the map's chapter pages.
 inline constexpr ButtonElement kMapPrevious{{"MapPrevious", {0.5f, 0}, {80, 80}, {-180, 30}}, "map.page.previous", kSecondary};
