@@ -17,6 +17,10 @@ void PlayFlags::SetWithoutBonusLevelIndex(int value) {
     Engine::PreferenceStore::SetInt("WithoutBonusLevelIndex", value);
 }
 
+void PlayFlags::CountWithoutBonusLevel() {
+    Engine::PreferenceStore::AddInt("WithoutBonusLevelIndex", 1);
+}
+
 void PlayFlags::ResetFlags() {
     isMovementFree = false;
     isMiniGamePlayable = false;

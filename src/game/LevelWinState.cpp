@@ -8,6 +8,7 @@
 
 #include "core/FunctionDelayUtility.h"
 #include "core/LevelManager.h"
+#include "core/LevelRecord.h"
 #include "core/ServiceProvider.h"
 #include "core/UIManager.h"
 #include "economy/CoinManager.h"
@@ -55,8 +56,9 @@ void LevelWinState::OnEnter() {
     _levelManager->OnLevelSuccess();
     Pooler::HandBackAll();
     GameManagement::EventManager::Instance()->SendLevelCompleteEvent(_levelManager->CurrentLevel());
-    if (CoreFramework::PlayFlags::WillCollapse() && !replaying)
-        CoreFramework::PlayFlags::SetWithoutBonusLevelIndex(CoreFramework::PlayFlags::WithoutBonusLevelIndex() + 1);
+    if (const int level = _levelManager->CurrentLevel(); LevelRecord::RecordWin(level) == LevelRecord::Win::WithHint)
+        GameManagement::EventManager::Instance()->SendLevelHintedWinEvent(level, LevelRecord::Hints(level));
+    if (CoreFramework::PlayFlags::WillCollapse() && !replaying) CoreFramework::PlayFlags::CountWithoutBonusLevel();
 }
 
 void LevelWinState::HandleUI() {

@@ -128,6 +128,12 @@ inline constexpr ButtonElement kPuzzleNextButton {{"PuzzleNextButton", {0.5f, 0}
 inline constexpr Element kFailCard         {"FailCard",         {0.5f, 0.5f}, {440, 300}, {0, 40},    kCard};
 inline constexpr Element kFailTitle        {"FailTitle",        {0.5f, 1},    {400, 70},  {0, -24},   {}, Label{"The root didn't make it", 38, kTextColor}};
 inline constexpr ButtonElement kTryAgainButton  {{"TryAgainButton",  {0.5f, 0}, {320, 96}, {0, 120}}, "Try again", kPrimary};
+// From the second failed attempt on, "Show me the way" stands beside "Try again"; a level the
+// planner finds no way through says why at the foot of the card instead.
+inline constexpr ButtonElement kTryAgainBeside  {{"TryAgainButton",  {0.5f, 0}, {240, 96}, {-130, 120}}, "Try again", kPrimary};
+inline constexpr ButtonElement kShowWayButton   {{"ShowWayButton",   {0.5f, 0}, {240, 96}, {130, 120}},  "Show me the way", kSecondary};
+inline constexpr const char* kFindingWayCaption = "Finding the way...";
+inline constexpr Element kNoHintLine       {"NoHintLine",       {0.5f, 0},    {400, 64},  {0, 12},    {}, Label{"", 22, kTextColor}};
 
 // Guides: the fail card's cause line (its text comes from the lose state).
 inline constexpr Element kFailCause        {"FailCause",        {0.5f, 0.5f}, {400, 110}, {0, 10},    {}, Label{"", 30, {0xB03A2E}}};
@@ -143,12 +149,15 @@ inline constexpr Element kTutorialHand     {"TutorialHand",     {0.5f, 0.5f}, {1
 inline constexpr Element kTutorialLine     {"TutorialLine",     {0.5f, 0.5f}, {460, 70},  {0, -190},  kHintPill, Label{"Press the root, then drag it down", 26, kTextColor}};
 
 // Guides: the floating feedback words, by kind (their colour comes from the feedback file). They
-// float over sky and soil alike, so a dark ring keeps them readable on both.
+// float in the middle, below everything at the top (the seed bar even once slid down and the mini
+// game's hint), each kind on its own row so that words of a drink and a loss never overlap; a win
+// and a loss never come together and share the top row. They float over sky and soil alike, so a
+// dark ring keeps them readable on both.
 inline constexpr Label kFeedbackWords{"", 52, {0xFFFFFF}, Engine::TextAnchor::MiddleCenter, kTextColor, 3};
-inline constexpr Element kFeedbackGood     {"FeedbackGood",     {0.5f, 0.5f}, {480, 80},  {0, 220},   {}, kFeedbackWords};
-inline constexpr Element kFeedbackVeryGood {"FeedbackVeryGood", {0.5f, 0.5f}, {480, 80},  {0, 140},   {}, Label{"", 56, {0xFFFFFF}, Engine::TextAnchor::MiddleCenter, kTextColor, 3}};
-inline constexpr Element kFeedbackFail     {"FeedbackFail",     {0.5f, 0.5f}, {480, 80},  {0, 300},   {}, kFeedbackWords};
-inline constexpr Element kFeedbackWin      {"FeedbackWin",      {0.5f, 0.5f}, {480, 80},  {0, 300},   {}, Label{"", 60, {0xFFFFFF}, Engine::TextAnchor::MiddleCenter, kTextColor, 3}};
+inline constexpr Element kFeedbackGood     {"FeedbackGood",     {0.5f, 0.5f}, {480, 80},  {0, -90},   {}, kFeedbackWords};
+inline constexpr Element kFeedbackVeryGood {"FeedbackVeryGood", {0.5f, 0.5f}, {480, 80},  {0, -180},  {}, Label{"", 56, {0xFFFFFF}, Engine::TextAnchor::MiddleCenter, kTextColor, 3}};
+inline constexpr Element kFeedbackFail     {"FeedbackFail",     {0.5f, 0.5f}, {480, 80},  {0, 0},     {}, kFeedbackWords};
+inline constexpr Element kFeedbackWin      {"FeedbackWin",      {0.5f, 0.5f}, {480, 80},  {0, 0},     {}, Label{"", 60, {0xFFFFFF}, Engine::TextAnchor::MiddleCenter, kTextColor, 3}};
 
 // A refused level's problem card; its text is the list of problems.
 inline constexpr Element kLevelProblem     {"LevelProblem",     {0.5f, 0.5f}, {500, 400}, {0, 0},     kCard};

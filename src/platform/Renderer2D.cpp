@@ -2,6 +2,7 @@
 
 #include "platform/FileRotation.h"
 
+#include <filesystem>
 #include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
@@ -510,6 +511,11 @@ void Renderer2D::Draw(const DrawList& list, const glm::mat4& viewProjection) {
 
     DrawUi(list.ui);
     SDL_RenderFlush(renderer_);
+    // SDL rewrites each finger event relative to the renderer's viewport of the moment the event
+    // arrives, which is between frames. Left on the whole output, a finger arrives in window
+    // terms like the mouse, and the window applies the letterbox to both, once.
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
     EndFrameCaches();
 }
 
@@ -741,7 +747,9 @@ bool Renderer2D::SavePng(const std::string& path) {
                   return IMG_SavePNG(shot, tmp.c_str()) == 0;
               });
     if (!ok) {
-        Log::Warning(fmt::format("Screenshot {} could not be written: {}", path, IMG_GetError()));
+        // Said once per folder: a folder that takes no pictures refuses every one of them.
+        Log::Warning("screenshot:" + std::filesystem::path(path).parent_path().string(),
+                     fmt::format("Screenshot {} could not be written: {}", path, IMG_GetError()));
     }
     if (shot != nullptr && shot != surface_) {
         SDL_FreeSurface(shot);

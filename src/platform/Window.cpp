@@ -9,6 +9,10 @@
 
 namespace Engine {
 
+bool Window::ShowStartError(const std::string& title, const std::string& message) {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) == 0;
+}
+
 Window::Window(const WindowSettings& settings) : runtime_(std::make_unique<SdlRuntime>(true)) {
     SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;

@@ -184,3 +184,44 @@ TEST_F(HudLayoutTest, IntroCardsComeOneAtATimeWholeAndClearOfTheTopRow) {
     }
     EXPECT_EQ(closed, 7);
 }
+
+// The feedback words ran across the seed chips and over each other: each kind keeps clear of
+// every element at the top (the seed bar also where a full set slides it) and of the other
+// kinds, but for a win and a loss, which never come together.
+TEST_F(HudLayoutTest, FeedbackWordsKeepClearOfTheHudAndOfEachOther) {
+    auto loaded = LevelLoader::FromFile(LevelChecker::DefaultLevelDir() / "Scene12.json", "Scene12.json");
+    ASSERT_TRUE(loaded.Ok());
+    const LevelDefinition level = *loaded.level;
+    auto info = std::make_shared<LevelsInfo>();
+    info->levels.push_back({12});
+    Runtime::RegisterScene("Scene12", [level, info](Scene& s) { LevelSceneBuilder::BuildLevel(s, level, info); });
+    ASSERT_TRUE(Runtime::LoadSceneNow("Scene12"));
+    Step(2);
+    std::vector<std::pair<std::string, Rect>> hud;
+    for (RectTransform* r : Runtime::FindObjectsOfType<RectTransform>(true)) {
+        const std::string& name = r->GetGameObject().Name();
+        for (const char* top : {"LevelLabelBack", "CoinCounterBack", "PotMarker", "StageBar", "PauseButton",
+                                "GearButton", "RestartButton", "ShopOpenButton", "MiniGameHint", "SeedBar"})
+            if (name == top) hud.emplace_back(name, RectTransform::ScreenRectOf(r->GetGameObject()));
+    }
+    ASSERT_GE(hud.size(), 10u);
+    // Where a full set leaves the bar: 120 canvas units lower.
+    Rect slid = RectTransform::ScreenRectOf(*Runtime::Find("SeedBar"));
+    const float k = slid.Height() / 50.0f;
+    slid.min.y -= 120 * k;
+    slid.max.y -= 120 * k;
+    hud.emplace_back("SeedBar slid", slid);
+    const char* words[] = {"FeedbackGood", "FeedbackVeryGood", "FeedbackFail", "FeedbackWin"};
+    for (const char* word : words) {
+        GameObject* obj = Runtime::Find(word);
+        ASSERT_NE(obj, nullptr) << word;
+        const Rect r = RectTransform::ScreenRectOf(*obj);
+        for (const auto& [name, other] : hud) EXPECT_FALSE(Overlap(r, other)) << word << " over " << name;
+        for (const char* next : words) {
+            const std::string a = word, b = next;
+            if (a == b || (a == "FeedbackFail" && b == "FeedbackWin") || (a == "FeedbackWin" && b == "FeedbackFail"))
+                continue;
+            EXPECT_FALSE(Overlap(r, RectTransform::ScreenRectOf(*Runtime::Find(next)))) << word << " over " << next;
+        }
+    }
+}
