@@ -139,12 +139,12 @@ inline constexpr Element kTutorialLine     {"TutorialLine",     {0.5f, 0.5f}, {4
 
 // Guides: the floating feedback words, by kind (their colour comes from the feedback file). They
 // float in the middle, below everything at the top (the seed bar even once slid down and the mini
-// game's hint), each kind on its own row so that words of a drink and a loss never overlap; a win
-// and a loss never come together and share the top row.
+// game's hint), each kind on its own row so that words of a drink and a loss never overlap. The
+// win's word goes low, under the grown tree the mini game's camera shows.
 inline constexpr Element kFeedbackGood     {"FeedbackGood",     {0.5f, 0.5f}, {480, 80},  {0, -90},   {}, Label{"", 52, {0xFFFFFF}}};
 inline constexpr Element kFeedbackVeryGood {"FeedbackVeryGood", {0.5f, 0.5f}, {480, 80},  {0, -180},  {}, Label{"", 56, {0xFFFFFF}}};
 inline constexpr Element kFeedbackFail     {"FeedbackFail",     {0.5f, 0.5f}, {480, 80},  {0, 0},     {}, Label{"", 52, {0xFFFFFF}}};
-inline constexpr Element kFeedbackWin      {"FeedbackWin",      {0.5f, 0.5f}, {480, 80},  {0, 0},     {}, Label{"", 60, {0xFFFFFF}}};
+inline constexpr Element kFeedbackWin      {"FeedbackWin",      {0.5f, 0.5f}, {480, 80},  {0, -300},  {}, Label{"", 60, {0xFFFFFF}}};
 
 // A refused level's problem card; its text is the list of problems.
 inline constexpr Element kLevelProblem     {"LevelProblem",     {0.5f, 0.5f}, {500, 400}, {0, 0},     kCard};
