@@ -7,6 +7,7 @@
 
 #include "core/FunctionDelayUtility.h"
 #include "core/LevelManager.h"
+#include "core/LevelRecord.h"
 #include "core/ServiceProvider.h"
 #include "core/UIManager.h"
 #include "economy/CoinManager.h"
@@ -59,8 +60,9 @@ void LevelWinState::OnEnter() {
     _levelManager->OnLevelSuccess();
     Pooler::HandBackAll();
     GameManagement::EventManager::Instance()->SendLevelCompleteEvent(_levelManager->CurrentLevel());
-    if (GameManager::WillCollapse() && !replaying)
-        GameManager::SetWithoutBonusLevelIndex(GameManager::WithoutBonusLevelIndex() + 1);
+    if (const int level = _levelManager->CurrentLevel(); LevelRecord::RecordWin(level) == LevelRecord::Win::WithHint)
+        GameManagement::EventManager::Instance()->SendLevelHintedWinEvent(level, LevelRecord::Hints(level));
+    if (GameManager::WillCollapse() && !replaying) GameManager::CountWithoutBonusLevel();
 }
 
 void LevelWinState::HandleUI() {

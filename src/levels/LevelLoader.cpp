@@ -1,6 +1,7 @@
 #include "levels/LevelLoader.h"
 
 #include "platform/JsonDuplicateKey.h"
+#include "platform/JsonNesting.h"
 
 #include "levels/LevelGeometry.h"
 #include "levels/LevelReader.h"
@@ -723,31 +724,6 @@ private:
 
 }  // namespace
 
-int LevelLoader::NestingDepth(std::string_view text) {
-    int depth = 0;
-    int deepest = 0;
-    bool inString = false;
-    bool escaped = false;
-    for (char c : text) {
-        if (inString) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-            continue;
-        }
-        if (c == '"')
-            inString = true;
-        else if (c == '[' || c == '{')
-            deepest = std::max(deepest, ++depth);
-        else if (c == ']' || c == '}')
-            depth = std::max(depth - 1, 0);
-    }
-    return deepest;
-}
-
 bool LevelLoader::IsContentRelativePath(std::string_view path) {
     if (path.empty() || path.size() > 200) return false;
     if (path.front() == '/') return false;
@@ -802,7 +778,7 @@ LevelLoadResult LevelLoader::FromText(std::string_view text, const std::string& 
     };
     if (text.size() > MaxFileBytes)
         return fail(fmt::format("is {} bytes long", text.size()), fmt::format("at most {} bytes", MaxFileBytes));
-    if (NestingDepth(text) > MaxNesting)
+    if (Engine::JsonNesting::Depth(text) > MaxNesting)
         return fail("nests arrays and objects too deeply", fmt::format("at most {} levels of nesting", MaxNesting));
     json doc;
     try {

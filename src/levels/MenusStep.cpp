@@ -145,7 +145,9 @@ MenuHandles MenusStep::Build(Engine::Scene& scene, const SpineHandles& spine) {
             Engine::GameObject* mark = Place(scene, stop, kMapWonMark);
             auto* markImage = mark->AddComponent<Engine::Image>();
             markImage->SetSprite(FlowerStep::StageSprite(0, FlowerStep::kStages));
-            map->stops.push_back({level, button, stop->GetComponent<Engine::Image>(), mark});
+            Engine::GameObject* hintMark = Place(scene, stop, Named(kMapWonMark, "MapHintMark"));
+            hintMark->AddComponent<Engine::Image>()->SetSprite("Art/UI/HintMark.svg");
+            map->stops.push_back({level, button, stop->GetComponent<Engine::Image>(), mark, hintMark});
         }
     }
     map->previousPage = &PlaceButton(scene, mapCard, kMapPrevious, [map] { map->TurnPage(-1); })->GetGameObject();

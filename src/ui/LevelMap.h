@@ -22,6 +22,8 @@ public:
         Engine::Button* button = nullptr;
         Engine::Image* back = nullptr;
         Engine::GameObject* wonMark = nullptr;
+        /// Shown instead of the won mark on a level won only after a hint.
+        Engine::GameObject* hintMark = nullptr;
     };
     /// One chapter's stops live under its page's object.
     struct Page {
@@ -38,6 +40,8 @@ public:
     Engine::GameObject* moreComing = nullptr;
 
     static StopState StateOf(int level);
+    /// A won level whose wins all needed a hint.
+    static bool WonWithHint(int level);
     /// What a tap on the stop of `level` does; false when it cannot be played.
     bool Tap(int level);
     /// The page a player opening the map looks for: the chapter of the level being played, or

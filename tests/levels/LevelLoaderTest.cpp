@@ -1,4 +1,5 @@
 #include "levels/LevelLoader.h"
+#include "platform/JsonNesting.h"
 
 #include "LevelFixtures.h"
 
@@ -462,8 +463,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, LevelLoaderTextTest, ::testing::ValuesIn(kTextFa
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LevelLoaderTest, NestingDepthIgnoresBracketsInStrings) {
-    EXPECT_EQ(LevelLoader::NestingDepth(R"({"a": [1, {"b": "[[[[{{"}]})"), 3);
-    EXPECT_EQ(LevelLoader::NestingDepth(R"(["\"[[["])"), 1);
+    EXPECT_EQ(Engine::JsonNesting::Depth(R"({"a": [1, {"b": "[[[[{{"}]})"), 3);
+    EXPECT_EQ(Engine::JsonNesting::Depth(R"(["\"[[["])"), 1);
 }
 
 TEST(LevelLoaderTest, ContentRelativePaths) {
