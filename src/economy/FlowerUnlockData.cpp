@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "game/GameManager.h"
+#include "core/PlayFlags.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
@@ -33,7 +33,7 @@ void FlowerUnlockData::InstanceInit() {
 
 void FlowerUnlockData::Start() {
     // A bonus level is about coins; it shows no flower.
-    if (!GameManagement::GameManager::isBonusLevel) GetFlowerType();
+    if (!CoreFramework::PlayFlags::isBonusLevel) GetFlowerType();
 }
 
 void FlowerUnlockData::GetFlowerType() {

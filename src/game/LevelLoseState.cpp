@@ -15,8 +15,8 @@
 #include "core/ServiceProvider.h"
 #include "core/UIManager.h"
 #include "game/EventManager.h"
-#include "game/GameManager.h"
-#include "tree/Pooler.h"
+#include "core/PlayFlags.h"
+#include "roots/Pooler.h"
 #include "roots/WaterIncreaser.h"
 #include "tree/FlowerPotAnimationHandler.h"
 #include "tree/TreeManager.h"
@@ -24,7 +24,6 @@
 namespace Orvane::Maplewick {
 
 using CoreFramework::ServiceProvider;
-using GameManagement::GameManager;
 using Orvane::Core::Utility::FunctionDelayUtility;
 
 std::string LevelLoseState::CauseText(const std::string& reason) {
@@ -50,8 +49,8 @@ void LevelLoseState::OnEnter() {
         if (e && e->IsAlive() && e->id == GameNames::UiIds::FailCause)
             if (auto* text = e->GetGameObject().GetComponent<Engine::Text>()) text->SetText(CauseText(_reason));
     Pooler::HandBackAll();
-    GameManager::isMovementFree = false;
-    GameManager::isLevelFinished = true;
+    CoreFramework::PlayFlags::isMovementFree = false;
+    CoreFramework::PlayFlags::isLevelFinished = true;
     FunctionDelayUtility::CallDelayed(
         [ui = _uiManager](ScreenCode code) {
             ui->SetScreen(code);
@@ -84,7 +83,7 @@ void LevelLoseState::HandleCamera() {
 }
 
 void LevelLoseState::OnExit() {
-    GameManager::SetWillCollapse(true);
+    CoreFramework::PlayFlags::SetWillCollapse(true);
 }
 
 }  // namespace Orvane::Maplewick

@@ -4,14 +4,14 @@
 #include "core/LevelManager.h"
 #include "core/UIScreen.h"
 #include "economy/ItemUnlock.h"
-#include "game/GameManager.h"
+#include "core/PlayFlags.h"
 #include "game/LevelLoseState.h"
 #include "game/LevelWinState.h"
 #include "game/MiniGameState.h"
 #include "levels/LevelLoader.h"
 #include "roots/RootCreator.h"
 #include "terrain/DiggingController.h"
-#include "terrain/RootHead.h"
+#include "roots/RootHead.h"
 #include "tree/Fruit.h"
 #include "tree/TreeManager.h"
 #include "ui/PauseMenu.h"
@@ -45,7 +45,6 @@ namespace Orvane::Maplewick::Levels {
 
 using Engine::Vec2;
 using StateManager = Orvane::Core::StateModule::Core::GameStateManagerBase;
-using GameManagement::GameManager;
 
 namespace {
 
@@ -293,7 +292,7 @@ void AutoPlayer::Pump(double gameTime) {
         HandleEndScreen(false);
         return;
     }
-    if (GameManager::isMiniGamePlayable) {
+    if (CoreFramework::PlayFlags::isMiniGamePlayable) {
         TapMiniGame();
         return;
     }
@@ -304,7 +303,7 @@ void AutoPlayer::Pump(double gameTime) {
         return;
     }
     if (ReadIntroCards(dt)) return;
-    if (!GameManager::isMovementFree) {
+    if (!CoreFramework::PlayFlags::isMovementFree) {
         if (_phase == Phase::Dragging || _phase == Phase::Pressing) {
             // Digging stopped under the finger (finishing water, poison, a crash): let go.
             PointerUp();

@@ -7,7 +7,6 @@
 #include <glm/gtc/quaternion.hpp>
 #include <numbers>
 
-#include "game/EndLevelMiniGame.h"
 #include "platform/BoxCollider.h"
 #include "platform/ConstantForce.h"
 #include "platform/EngineError.h"
@@ -283,8 +282,6 @@ void TreeBuilder::Build(Engine::Scene& scene, const Setup& setup) {
         shine->SetActive(false);
         fruit->_coinShineEffect = effect;
     }
-
-    scene.CreateObject("EndLevelMiniGame")->AddComponent<EndLevelMiniGame>()->dontDestroyOnLoad = false;
 }
 
 }  // namespace Orvane::Maplewick

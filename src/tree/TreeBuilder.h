@@ -2,9 +2,8 @@
 // Puts a tree into a level scene: the tree manager on the tree's root; the tree model, which pops
 // in when the level starts: a trunk and side branches held by frozen kinematic bodies (so a
 // poisoned or crashed tree drops them), leaves, blossoms that open once the model stands, and a
-// small bush at its foot; the fruit with their coin and shine; the grow effect the model hands
-// to the tree manager; and the end-of-level mini game. Each kind of tree has
-// its own shape and colours.
+// small bush at its foot; the fruit with their coin and shine; and the grow effect the model
+// hands to the tree manager. Each kind of tree has its own shape and colours.
 #include <vector>
 
 #include "platform/Scene.h"

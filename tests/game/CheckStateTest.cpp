@@ -5,7 +5,7 @@
 #include "GameHarness.h"
 #include "../levels/LevelFixtures.h"
 #include "game/CheckState.h"
-#include "game/GameManager.h"
+#include "core/PlayFlags.h"
 #include "levels/LevelLoader.h"
 #include "levels/LevelSceneBuilder.h"
 #include "platform/GameObject.h"
@@ -13,7 +13,7 @@
 
 using namespace Engine;
 using namespace Orvane::Maplewick;
-using Orvane::Maplewick::GameManagement::GameManager;
+using CoreFramework::PlayFlags;
 
 namespace {
 class CheckStateTest : public Testing::GameTest {};
@@ -24,18 +24,18 @@ TEST_F(CheckStateTest, TheEffectComesWithSteeringAndGoesWithTheMiniGame) {
     vfx->SetActive(false);
     auto* check = Runtime::CreateObject("Check")->AddComponent<CheckState>();
     check->VFX = vfx;
-    GameManager::isMovementFree = false;
-    GameManager::isMiniGamePlayable = false;
+    PlayFlags::isMovementFree = false;
+    PlayFlags::isMiniGamePlayable = false;
     Step(2);
     EXPECT_FALSE(vfx->ActiveSelf());
-    GameManager::isMovementFree = true;
+    PlayFlags::isMovementFree = true;
     Step();
     EXPECT_TRUE(vfx->ActiveSelf() && check->IsParticleOn());
     // Steering stopping alone (a loss) leaves it on; the mini game takes it away, for good.
-    GameManager::isMovementFree = false;
+    PlayFlags::isMovementFree = false;
     Step();
     EXPECT_TRUE(vfx->ActiveSelf());
-    GameManager::isMiniGamePlayable = true;
+    PlayFlags::isMiniGamePlayable = true;
     Step();
     EXPECT_FALSE(vfx->ActiveSelf() || check->IsParticleOn());
     Step(3);
@@ -59,6 +59,6 @@ TEST_F(CheckStateTest, TheGoalSparklesOnceTheLevelCanBeDug) {
     EXPECT_FALSE(check->VFX->ActiveInHierarchy());
     TapNow({270, 700});
     Step(3);
-    ASSERT_TRUE(GameManager::isMovementFree);
+    ASSERT_TRUE(PlayFlags::isMovementFree);
     EXPECT_TRUE(check->VFX->ActiveInHierarchy());
 }

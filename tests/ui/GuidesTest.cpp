@@ -5,7 +5,7 @@
 
 #include "GameHarness.h"
 #include "economy/ItemUnlock.h"
-#include "game/GameManager.h"
+#include "core/PlayFlags.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
 #include "roots/WaterArea.h"
@@ -18,7 +18,6 @@
 
 using namespace Engine;
 using Orvane::Maplewick::Enums::UnlockImageType;
-using Orvane::Maplewick::GameManagement::GameManager;
 using Orvane::Maplewick::UI::Tutorial;
 
 namespace {
@@ -50,7 +49,7 @@ protected:
 
 TEST_F(TutorialTest, AHoldFromTheStartWaitsForTheAnimationThenDismissesTheIntroAtOnce) {
     Tutorial* t = Make(2);
-    EXPECT_TRUE(GameManager::isTutorial);
+    EXPECT_TRUE(CoreFramework::PlayFlags::isTutorial);
     input->Press(Now(), {270, 480});
     StepSeconds(1.5);
     EXPECT_TRUE(background->ActiveSelf());
@@ -116,10 +115,10 @@ TEST_F(TutorialTest, ThePressThatClosesAnIntroCardIsNotTheFirstDrag) {
 
 TEST_F(TutorialTest, LeavingTheLevelLowersTheTutorialFlag) {
     Tutorial* t = Make(2);
-    ASSERT_TRUE(GameManager::isTutorial);
+    ASSERT_TRUE(CoreFramework::PlayFlags::isTutorial);
     Runtime::Destroy(&t->GetGameObject());
     Step();
-    EXPECT_FALSE(GameManager::isTutorial);
+    EXPECT_FALSE(CoreFramework::PlayFlags::isTutorial);
 }
 
 TEST_F(TutorialTest, TheMiniGameHintGoesOnAWinEvenIfItWasNeverOpened) {

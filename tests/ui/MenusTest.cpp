@@ -10,7 +10,7 @@
 #include "core/FunctionDelayUtility.h"
 #include "core/LevelManager.h"
 #include "core/ServiceProvider.h"
-#include "game/GameManager.h"
+#include "core/PlayFlags.h"
 #include "levels/FlowerStep.h"
 #include "levels/HudStep.h"
 #include "levels/LevelSceneBuilder.h"
@@ -149,7 +149,7 @@ TEST_F(MenusTest, SettingsSurviveARestartOfTheGame) {
     PreferenceStore::Open(data.Path().string());  // the game starts again and reads its file
     EXPECT_FALSE(Audio::SoundBank::IsSoundOpen());
     EXPECT_FALSE(Audio::SoundBank::IsMusicOpen());
-    EXPECT_FALSE(GameManagement::GameManager::IsHapticOpen());
+    EXPECT_FALSE(CoreFramework::PlayFlags::IsHapticOpen());
     Load(1);
     Tap("GearButton");
     EXPECT_EQ(Named("SoundButton Label")->GetComponent<Text>()->GetText(), "Sound: off");
@@ -164,10 +164,10 @@ TEST_F(MenusTest, TwoTapsOnTheVibrationButtonPutSettingAndPictureBack) {
     auto* image = Named("VibrationButton")->GetComponent<Image>();
     EXPECT_EQ(image->SpritePath(), "Art/UI/VibrationOn.svg");  // missing key: on
     Tap("VibrationButton");
-    EXPECT_FALSE(GameManagement::GameManager::IsHapticOpen());
+    EXPECT_FALSE(CoreFramework::PlayFlags::IsHapticOpen());
     EXPECT_EQ(image->SpritePath(), "Art/UI/VibrationOff.svg");
     Tap("VibrationButton");
-    EXPECT_TRUE(GameManagement::GameManager::IsHapticOpen());
+    EXPECT_TRUE(CoreFramework::PlayFlags::IsHapticOpen());
     EXPECT_EQ(image->SpritePath(), "Art/UI/VibrationOn.svg");
 }
 
