@@ -15,6 +15,7 @@
 #include "audio/SoundBank.h"
 #include "core/LevelManager.h"
 #include "core/SceneFader.h"
+#include "core/Texts.h"
 #include "core/UIManager.h"
 #include "core/util/FPSDisplay.h"
 #include "game/AnalyticsLineWriter.h"
@@ -166,7 +167,7 @@ std::shared_ptr<Orvane::Maplewick::Levels::AutoPlayer> MakeAutoPlayer(const Opti
 void Result(const std::string& line) {
     std::fputs((line + "\n").c_str(), stdout);
     std::fflush(stdout);
-    Engine::Log::Info(line);  // for the log file; the terminal shows info lines only when verbose
+    Engine::Log::Record(line);  // for the log file; the terminal has it already
 }
 
 /// Why an autoplay stopped short of its levels, or "" while it may go on.
@@ -265,6 +266,7 @@ int App::SetUp() {
         Engine::PreferenceStore::DeleteAll();
         Engine::Log::Info("Progress reset");
     }
+    CoreFramework::Texts::UseStoredOrSystemLanguage();
     Engine::Random::Seed(options_.seed);
     Engine::Log::Info(fmt::format("Content from {}", Engine::Resources::ContentRoot().string()));
     if (!options_.levelFile.empty()) {

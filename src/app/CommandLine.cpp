@@ -122,7 +122,8 @@ std::string HelpText(const std::string& program) {
            "  --content-dir DIR     read levels and resources from DIR (default: found beside the game)\n"
            "  --no-lock             play even if the data folder cannot be locked (a second game could\n"
            "                        then write over this one's progress)\n"
-           "  --verbose             show every log line in the terminal, not only warnings and errors\n"
+           "  --verbose             also log the developer's debug lines, and show every line in the\n"
+           "                        terminal, not only results, warnings and errors\n"
            "  --help                show this help\n";
 }
 
