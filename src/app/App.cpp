@@ -157,10 +157,13 @@ std::shared_ptr<Orvane::Maplewick::Levels::AutoPlayer> MakeAutoPlayer(const Opti
     using Orvane::Maplewick::Levels::AutoPlayer;
     AutoPlayer::Settings settings;
     settings.visitShop = options.visitShop;
-    return std::make_shared<AutoPlayer>(options.levelFile.empty()
-                                            ? AutoPlayer::FromLevelFolder(Engine::Resources::ContentRoot() / "levels")
-                                            : AutoPlayer::FromLevelFile(options.levelFile),
-                                        settings);
+    settings.takeHints = options.autoplayHints;
+    // A player who gets stuck: two losses, and the fail card offers the way.
+    const int losses = options.autoplayHints ? 2 : 0;
+    return std::make_shared<AutoPlayer>(
+        options.levelFile.empty() ? AutoPlayer::FromLevelFolder(Engine::Resources::ContentRoot() / "levels", losses)
+                                  : AutoPlayer::FromLevelFile(options.levelFile),
+        settings);
 }
 
 /// A result line: on standard output beside the level results, and in the log file.

@@ -2,6 +2,11 @@
 // to, and the README's list agree, and every key the game stores has a range.
 #include <gtest/gtest.h>
 
+// GCC 12 with the sanitizers warns falsely inside std::regex (maybe-uninitialized), which
+// warnings-as-errors turns into a failed build.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 #include <filesystem>
 #include <fstream>
 #include <algorithm>
