@@ -195,6 +195,8 @@ inline constexpr Element kStageThisLevel   {"StageThisLevel",   {0.5f, 0.5f}, {4
 inline constexpr Element kStageNextLevel   {"StageNextLevel",   {0.5f, 0.5f}, {48, 48},   {0, 0},     Fill{{0xDFE6E9}, -1}, Label{"", 24, kTextColor}};
 inline constexpr Element kStageCell        {"StageCell",        {0.5f, 0.5f}, {40, 40},   {0, 0},     Fill{{0xFFFFFF}, -1}};
 inline constexpr float kStageSpacing = 8;
+// Under the stage bar, once, the first time a level is dug: what its cells count.
+inline constexpr Element kStageExplain     {"StageExplain",     {0.5f, 1},    {260, 56},  {28, -150}, kHintPill, Label{"hud.stage.explain", 18, kTextColor}};
 inline constexpr float kStageWidthShare = 0.5f;
 
 // Menus: the HUD's pause and gear buttons, the pause menu, settings, level map and chapter end.
