@@ -23,6 +23,7 @@
 #include "platform/Renderer2D.h"
 #include "platform/SceneDrawCollector.h"
 #include "platform/Text.h"
+#include "ui/LevelMap.h"
 #include "ui/VibrationButton.h"
 
 namespace {
@@ -201,15 +202,17 @@ TEST_F(MenusTest, TheMapReplaysAWonLevelOpensTheReachedOneAndRefusesLaterOnes) {
     Step();
     Tap("MapButton");
     ASSERT_NE(Stop(4), nullptr);
-    EXPECT_FALSE(Stop(4)->GetComponent<Button>()->Interactable());
     EXPECT_TRUE(Stop(1)->GetComponent<Button>()->Interactable());
+    // Where the run stands, with the name its level file gives it.
+    EXPECT_EQ(Named("MapInfo")->GetComponent<Text>()->GetText(), "Level 3: Seed in the Dark");
     EXPECT_TRUE(Stop(1)->GetTransform().GetChild(0)->GetGameObject().ActiveSelf());  // won mark
     EXPECT_FALSE(Stop(3)->GetTransform().GetChild(0)->GetGameObject().ActiveSelf());
 
-    // A locked stop: the tap does nothing.
+    // A locked stop: the tap plays nothing and says how to reach it.
     TapNow(RectTransform::ScreenRectOf(*Stop(4)).Center());
     Step(3);
     EXPECT_EQ(Runtime::ActiveScene().Name(), "Scene3");
+    EXPECT_EQ(Named("MapInfo")->GetComponent<Text>()->GetText(), "Win level 3 to open level 4.");
 
     // A won stop replays; its win does not move the run.
     TapNow(RectTransform::ScreenRectOf(*Stop(1)).Center());
@@ -306,7 +309,7 @@ TEST_F(MenusTest, TheMapHasAPagePerChapterAndReplaysWonLevelsOfEveryChapter) {
     EXPECT_TRUE(onPage(3) && onPage(4));
     EXPECT_FALSE(onPage(1) || onPage(5));
     EXPECT_TRUE(Stop(3)->GetComponent<Button>()->Interactable());
-    EXPECT_FALSE(Stop(5)->GetComponent<Button>()->Interactable());
+    EXPECT_FALSE(Runtime::FindObjectOfType<UI::LevelMap>()->Tap(5));  // locked: it only says how to reach it
     Tap("MapNext");
     EXPECT_TRUE(onPage(5));
     EXPECT_FALSE(Named("MapNext")->ActiveInHierarchy());  // the last page
