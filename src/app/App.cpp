@@ -30,15 +30,26 @@
 #include "platform/WebPlatform.h"
 #include "platform/Window.h"
 #include "platform/WindowInput.h"
+#include "replay/ReplayPlayer.h"
+#include "replay/ReplayRecorder.h"
 
 namespace Maplewick::App {
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using Orvane::Maplewick::Replay::ReplayCommand;
+using Orvane::Maplewick::Replay::ReplayFile;
+using Orvane::Maplewick::Replay::ReplayPlayer;
+using Orvane::Maplewick::Replay::ReplayRecorder;
 
 constexpr const char* kFirstScene = "Boot";
-constexpr float kHeadlessDt = 1.0f / 60.0f;
+// The game steps in frames of this length everywhere (headless, in a window and in a browser),
+// so that a recorded run plays back frame for frame.
+constexpr float kFrameStep = 1.0f / static_cast<float>(ReplayFile::kStepsPerSecond);
+constexpr float kHeadlessDt = kFrameStep;
+constexpr int kMaxStepsPerFrame = 6;          // a long stall is not caught up with
+constexpr double kReplayStartSeconds = 10.0;  // the boot and the fade before a replayed level
 constexpr double kHeadlessSeconds = 10.0;           // a headless run without autoplay
 constexpr double kAutoplaySecondsPerLevel = 180.0;  // far more than a level takes
 constexpr double kScreenshotEverySeconds = 2.0;
@@ -72,6 +83,86 @@ bool TogglePauseMenu() {
     if (!menu) return false;
     menu->Toggle();
     return true;
+}
+
+/// A key recorded in a replay, played back before its frame.
+void ApplyCommand(ReplayCommand command) {
+    switch (command) {
+        case ReplayCommand::OpenPause:
+            if (auto* menu = Orvane::Maplewick::UI::PauseMenu::Current(); menu && !menu->IsOpen()) menu->Open();
+            break;
+        case ReplayCommand::TogglePause:
+            TogglePauseMenu();
+            break;
+        case ReplayCommand::Restart:
+            RestartScene();
+            break;
+    }
+}
+
+/// --record PATH: a folder (existing, or named with a trailing slash) gets one file per level,
+/// anything else is the one file that keeps the last level played.
+std::function<void(const ReplayFile&)> ReplayWriter(const std::string& target) {
+    if (target.empty()) return nullptr;
+    std::error_code ec;
+    const bool folder = target.back() == '/' || std::filesystem::is_directory(target, ec);
+    return [target, folder](const ReplayFile& replay) {
+        const std::filesystem::path path = folder ? std::filesystem::path(target) /
+                                                        fmt::format("level-{}.replay", replay.levelNumber)
+                                                  : std::filesystem::path(target);
+        std::error_code dirError;
+        if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), dirError);
+        std::string error;
+        if (replay.Save(path.string(), error))
+            Engine::Log::Info(fmt::format("Replay of level {} written to {}", replay.levelNumber, path.string()));
+        else
+            Engine::Log::Warning("The replay was not written: " + error);
+    };
+}
+
+/// The recording or the playback of a run (never both): the one input source the engine samples.
+struct ReplaySession {
+    std::shared_ptr<ReplayRecorder> recorder;
+    std::shared_ptr<ReplayPlayer> player;
+
+    /// Plays `replay` when given, else records what `input` does.
+    ReplaySession(const Options& options, const std::optional<ReplayFile>& replay,
+                  std::shared_ptr<Engine::InputSource> input) {
+        if (replay) {
+            player = std::make_shared<ReplayPlayer>(*replay, options.replay);
+            player->applyCommand = ApplyCommand;
+            Engine::Runtime::SetInputSource(player);
+            Engine::Runtime::AddSystem(player);
+            player->Prepare();
+            return;
+        }
+        recorder = ReplayRecorder::Install(
+            {std::move(input), options.seed, MAPLEWICK_VERSION, [](const std::string& scene) { return LevelFileFor(scene); }});
+        recorder->onLevelRecorded = ReplayWriter(options.record);
+    }
+    /// The replayed level is loaded the way a level is: through the fader.
+    void LoadReplayedLevel() const {
+        if (player && !Orvane::Maplewick::SceneFader::LoadScene(player->File().sceneName))
+            Engine::Log::Error(fmt::format("The scene \"{}\" cannot be loaded", player->File().sceneName));
+    }
+    void BeforeStep(glm::vec2 screen) const {
+        if (player) player->BeforeStep();
+        if (recorder) recorder->NoteScreen(static_cast<int>(screen.x), static_cast<int>(screen.y));
+    }
+    void Note(ReplayCommand command) const {
+        if (recorder) recorder->Note(command);
+    }
+    /// The level in play is recorded as it stands when the run ends.
+    void Finish() const {
+        if (recorder) recorder->Finish();
+    }
+};
+
+/// How a playback ended, with its speed: the level's seconds over the wall clock's.
+std::string ReplayVerdict(const ReplayPlayer& player, double wallSeconds) {
+    const double played = static_cast<double>(player.FramesPlayed()) / ReplayFile::kStepsPerSecond;
+    return fmt::format("{} ({:.1f} s of play in {:.2f} s, {:.0f}x real time)", player.Summary(), played, wallSeconds,
+                       wallSeconds > 0 ? played / wallSeconds : 0.0);
 }
 
 /// --fps: the frame-time readout, kept across scene loads.
@@ -177,7 +268,16 @@ int App::SetUp() {
     if (dir.empty()) {
         dir = Engine::SdlRuntime::UserDataDir("Orvane", "Maplewick");
     }
-    if (!options_.levelFile.empty()) {
+    if (!options_.replay.empty()) {
+        // A replay starts from the progress it recorded and must not touch the player's own.
+        auto read = ReplayFile::Load(options_.replay);
+        if (!read.replay) {
+            Engine::Log::Error(read.error);
+            return 1;
+        }
+        replay_ = std::move(read.replay);
+        Engine::PreferenceStore::OpenInMemory();
+    } else if (!options_.levelFile.empty()) {
         // Trying out one level file must not move the player's own progress.
         Engine::PreferenceStore::OpenInMemory();
     } else if (dir.empty()) {
@@ -222,6 +322,14 @@ int App::SetUp() {
             levelListBroken_ = true;
             for (const std::string& p : listProblems) notices_->Add(p);
             notices_->Add("The levels cannot be started. Fix the file and start the game again (Esc quits).");
+        }
+    }
+    if (replay_) {
+        const std::string refusal = ReplayPlayer::Refusal(*replay_, options_.replay, MAPLEWICK_VERSION,
+                                                          LevelFileFor(replay_->sceneName));
+        if (!refusal.empty()) {
+            Engine::Log::Error(refusal);
+            return 1;
         }
     }
     if (!options_.screenshotDir.empty()) {
@@ -425,14 +533,15 @@ int App::RunHeadless() {
     Engine::Log::Info("Headless run: no sound");
     // Autoplay drives the pointer itself; otherwise nothing touches the screen.
     std::shared_ptr<Orvane::Maplewick::Levels::AutoPlayer> player;
+    std::shared_ptr<Engine::InputSource> input = std::make_shared<Engine::ScriptedInput>();
     if (options_.autoplay) {
         player = MakeAutoPlayer(options_);
-        Engine::Runtime::SetInputSource(player);
-    } else {
-        Engine::Runtime::SetInputSource(std::make_shared<Engine::ScriptedInput>());
+        input = player;
     }
     Engine::Screen::SetSize(kHeadlessWidth, kHeadlessHeight);
+    const ReplaySession session(options_, replay_, input);
     LoadFirstScene();
+    session.LoadReplayedLevel();
     if (options_.showFps) {
         AddFpsDisplay();
     }
@@ -475,6 +584,7 @@ int App::RunHeadless() {
         return Engine::GameTime::UnscaledTime() - stuckSince >= kResultSettleSeconds;
     };
     auto step = [&] {
+        session.BeforeStep({Engine::Screen::Width(), Engine::Screen::Height()});
         Engine::Runtime::Step(kHeadlessDt);
         if (renderer && shots.Due()) {
             photograph();
@@ -487,11 +597,30 @@ int App::RunHeadless() {
         Engine::Log::Error("No level can be started: the level list cannot be read");
         return 1;
     }
+    if (session.player) {
+        // The replayed level's frames, after the boot and the fade that lead to it.
+        const ReplayPlayer& replayer = *session.player;
+        const auto started = Clock::now();
+        const double frames =
+            (kReplayStartSeconds + static_cast<double>(replayer.File().steps.size()) / ReplayFile::kStepsPerSecond) /
+            kHeadlessDt;
+        for (double n = 0; n < frames && !replayer.Done() && !stopped(); ++n) step();
+        const double wall = std::chrono::duration<double>(Clock::now() - started).count();
+        if (renderer && shots.FinalMissing()) photograph();
+        if (const int signal = Engine::QuitSignal::Requested()) return StoppedBySignal(signal);
+        if (!replayer.Matched()) {
+            Engine::Log::Error(replayer.Summary());
+            return 1;
+        }
+        Result(ReplayVerdict(replayer, wall));
+        return 0;
+    }
     while (Engine::GameTime::UnscaledTime() < duration && !done() && !stopped() && !stuck()) step();
     // Let the last result settle: the win screen opens a moment after the win.
     for (double end = Engine::GameTime::UnscaledTime() + kResultSettleSeconds;
          done() && !stopped() && Engine::GameTime::UnscaledTime() < end;)
         step();
+    session.Finish();
     if (renderer && shots.FinalMissing()) {
         photograph();  // the final state
     }

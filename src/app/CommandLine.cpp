@@ -74,6 +74,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(o.soundTrace)) {
                 return {std::nullopt, "--sound-trace needs a file"};
             }
+        } else if (a == "--record") {
+            if (!value(o.record)) {
+                return {std::nullopt, "--record needs a file or a folder"};
+            }
+        } else if (a == "--replay") {
+            if (!value(o.replay)) {
+                return {std::nullopt, "--replay needs a replay file"};
+            }
         } else if (a == "--levels") {
             if (!value(v) || !ParseNumber(v, 1, o.levels)) {
                 return {std::nullopt, "--levels needs a whole number of 1 or more, got '" + v + "'"};
@@ -85,6 +93,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else {
             return {std::nullopt, "unknown option '" + a + "' (see --help)"};
         }
+    }
+    if (!o.replay.empty() && (o.autoplay || !o.record.empty())) {
+        return {std::nullopt, "--replay plays a recorded run: it goes with neither --autoplay nor --record"};
     }
     if (o.stats && !o.checkLevels) {
         return {std::nullopt, "--stats goes with --check-levels"};
@@ -107,6 +118,9 @@ std::string HelpText(const std::string& program) {
            "  --check-levels [DIR]  check the level files (default: the game's own) and quit\n"
            "  --stats               with --check-levels: print the solver's measures of each level\n"
            "  --level FILE          play this one level file (its images still come from the content folder)\n"
+           "  --record PATH         write a replay of every level played: PATH/level-N.replay when PATH is a\n"
+           "                        folder (or ends in /), else PATH holds the last level played\n"
+           "  --replay FILE         play a replay back (headless or in the window) and check it ends as recorded\n"
            "  --content-dir DIR     read levels and resources from DIR (default: found beside the game)\n"
            "  --verbose             show every log line in the terminal, not only warnings and errors\n"
            "  --help                show this help\n";

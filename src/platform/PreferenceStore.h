@@ -21,6 +21,8 @@ public:
     static int GetInt(const std::string& key, int defaultValue = 0);
     static void SetInt(const std::string& key, int value);
     static bool HasKey(const std::string& key);
+    /// Every stored value, by key.
+    static const std::map<std::string, int>& Values() { return _values; }
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
 
