@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <thread>
@@ -48,8 +49,8 @@ constexpr const char* kFirstScene = "Boot";
 // so that a recorded run plays back frame for frame.
 constexpr float kFrameStep = 1.0f / static_cast<float>(ReplayFile::kStepsPerSecond);
 constexpr float kHeadlessDt = kFrameStep;
-constexpr int kMaxStepsPerFrame = 6;          // a long stall is not caught up with
-constexpr double kReplayStartSeconds = 10.0;  // the boot and the fade before a replayed level
+constexpr int kMaxStepsPerFrame = 6;                // a long stall is not caught up with
+constexpr double kReplayStartSeconds = 10.0;        // the boot and the fade before a replayed level
 constexpr double kHeadlessSeconds = 10.0;           // a headless run without autoplay
 constexpr double kAutoplaySecondsPerLevel = 180.0;  // far more than a level takes
 constexpr double kScreenshotEverySeconds = 2.0;
@@ -107,9 +108,9 @@ std::function<void(const ReplayFile&)> ReplayWriter(const std::string& target) {
     std::error_code ec;
     const bool folder = target.back() == '/' || std::filesystem::is_directory(target, ec);
     return [target, folder](const ReplayFile& replay) {
-        const std::filesystem::path path = folder ? std::filesystem::path(target) /
-                                                        fmt::format("level-{}.replay", replay.levelNumber)
-                                                  : std::filesystem::path(target);
+        const std::filesystem::path path =
+            folder ? std::filesystem::path(target) / fmt::format("level-{}.replay", replay.levelNumber)
+                   : std::filesystem::path(target);
         std::error_code dirError;
         if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), dirError);
         std::string error;
@@ -136,8 +137,8 @@ struct ReplaySession {
             player->Prepare();
             return;
         }
-        recorder = ReplayRecorder::Install(
-            {std::move(input), options.seed, MAPLEWICK_VERSION, [](const std::string& scene) { return LevelFileFor(scene); }});
+        recorder = ReplayRecorder::Install({std::move(input), options.seed, MAPLEWICK_VERSION,
+                                            [](const std::string& scene) { return LevelFileFor(scene); }});
         recorder->onLevelRecorded = ReplayWriter(options.record);
     }
     /// The replayed level is loaded the way a level is: through the fader.
@@ -268,6 +269,7 @@ int App::SetUp() {
     if (dir.empty()) {
         dir = Engine::SdlRuntime::UserDataDir("Orvane", "Maplewick");
     }
+    dataDir_ = dir;
     if (!options_.replay.empty()) {
         // A replay starts from the progress it recorded and must not touch the player's own.
         auto read = ReplayFile::Load(options_.replay);
@@ -325,8 +327,8 @@ int App::SetUp() {
         }
     }
     if (replay_) {
-        const std::string refusal = ReplayPlayer::Refusal(*replay_, options_.replay, MAPLEWICK_VERSION,
-                                                          LevelFileFor(replay_->sceneName));
+        const std::string refusal =
+            ReplayPlayer::Refusal(*replay_, options_.replay, MAPLEWICK_VERSION, LevelFileFor(replay_->sceneName));
         if (!refusal.empty()) {
             Engine::Log::Error(refusal);
             return 1;
@@ -363,8 +365,13 @@ namespace {
 /// between frames. It lives on the heap because in a browser the frames run after RunWindowed
 /// has returned.
 struct WindowedLoop {
-    WindowedLoop(const Options& options, std::shared_ptr<NoticeBanner> notices)
-        : options(options), notices(std::move(notices)), shots(options.screenshotDir) {}
+    WindowedLoop(const Options& options, std::shared_ptr<NoticeBanner> notices, const std::optional<ReplayFile>& replay,
+                 std::string dataDir)
+        : options(options),
+          notices(std::move(notices)),
+          replay(replay),
+          dataDir(std::move(dataDir)),
+          shots(options.screenshotDir) {}
 
     /// Sets up sound, input and the first scene; false when the window cannot be opened.
     bool Open();
@@ -372,6 +379,9 @@ struct WindowedLoop {
     bool Frame();
     /// After the last frame: the final picture and the autoplay's closing line.
     void Finish();
+    /// The pause menu's "Save a replay of this level": the level so far, into the data folder
+    /// (in a browser, offered as a download). What the button then says.
+    std::string SaveReplay();
 
     Options options;
     std::shared_ptr<NoticeBanner> notices;
@@ -379,6 +389,10 @@ struct WindowedLoop {
     std::unique_ptr<SoundSession> sound;
     std::shared_ptr<Engine::WindowInput> input;
     std::shared_ptr<Orvane::Maplewick::Levels::AutoPlayer> player;
+    std::optional<ReplayFile> replay;
+    std::string dataDir;
+    std::unique_ptr<ReplaySession> session;
+    Clock::time_point replayStarted;
     bool running = true;
     bool focused = true;
     // An autoplay quits once its levels are won and the last result has been on screen a moment.
@@ -387,6 +401,7 @@ struct WindowedLoop {
     Engine::DrawList list;
     ScreenshotTaker shots;
     Clock::time_point last;
+    double owed = 0;  // real seconds not yet stepped
 };
 
 bool WindowedLoop::Open() {
@@ -399,26 +414,37 @@ bool WindowedLoop::Open() {
     sound = std::make_unique<SoundSession>(options.soundTrace);
     input = std::make_shared<Engine::WindowInput>();
     input->onQuit = [this] { running = false; };
+    // Keys and focus that change play go into the recording; a replay plays its own and takes
+    // none from the keyboard but quitting.
     input->onFocus = [this](bool gained) {
         focused = gained;
         Engine::Audio::SetPaused(!gained);
         // Back from the background the player finds the pause menu, not a game already running.
-        if (!gained) {
+        if (!gained && !replay) {
             if (auto* menu = Orvane::Maplewick::UI::PauseMenu::Current())
-                if (!menu->IsOpen()) menu->Open();
+                if (!menu->IsOpen()) {
+                    menu->Open();
+                    session->Note(ReplayCommand::OpenPause);
+                }
         }
     };
     Orvane::Maplewick::UI::PauseMenu::quitAction = [this] { running = false; };
+    if (!replay) Orvane::Maplewick::UI::PauseMenu::saveReplayAction = [this] { return SaveReplay(); };
     input->onKey = [this](Engine::Key key) {
+        if (replay && key != Engine::Key::Escape && key != Engine::Key::Fullscreen) return;
         switch (key) {
             case Engine::Key::Escape:
-                if (!TogglePauseMenu()) running = false;
+                if (replay || !TogglePauseMenu())
+                    running = false;
+                else
+                    session->Note(ReplayCommand::TogglePause);
                 break;
             case Engine::Key::Pause:
-                TogglePauseMenu();
+                if (TogglePauseMenu()) session->Note(ReplayCommand::TogglePause);
                 break;
             case Engine::Key::Restart:
                 RestartScene();
+                session->Note(ReplayCommand::Restart);
                 break;
             case Engine::Key::Fullscreen:
                 window->ToggleFullscreen();
@@ -426,15 +452,17 @@ bool WindowedLoop::Open() {
         }
     };
     // With autoplay the solver drives the pointer; the window still delivers keys and quitting.
+    std::shared_ptr<Engine::InputSource> source = input;
     if (options.autoplay) {
         player = MakeAutoPlayer(options);
-        Engine::Runtime::SetInputSource(player);
-    } else {
-        Engine::Runtime::SetInputSource(input);
+        source = player;
     }
     const glm::vec2 initial = window->GameScreenSize();
     input->SetScreenSize(static_cast<int>(initial.x), static_cast<int>(initial.y));
+    session = std::make_unique<ReplaySession>(options, replay, source);
     LoadFirstScene();
+    session->LoadReplayedLevel();
+    replayStarted = Clock::now();
     if (options.showFps) {
         AddFpsDisplay();
     }
@@ -465,13 +493,27 @@ bool WindowedLoop::Frame() {
 #endif
         return true;
     }
-    input->SetScreenSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
-    Engine::Runtime::Step(dt);
+    // A replay keeps the screen it was recorded on; the window only shows it.
+    if (!replay) input->SetScreenSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+    // Fixed frames, as many as the clock owes: a frame time within a moment of one frame is
+    // taken as one, so that a display at the frame rate steps once per refresh without judder.
+    owed += std::abs(dt - kFrameStep) < 0.002f ? kFrameStep : dt;
+    int steps = 0;
+    while (owed + 1e-6 >= kFrameStep && steps < kMaxStepsPerFrame) {
+        session->BeforeStep({Engine::Screen::Width(), Engine::Screen::Height()});
+        Engine::Runtime::Step(kFrameStep);
+        owed -= kFrameStep;
+        ++steps;
+    }
+    if (steps == kMaxStepsPerFrame) owed = 0;
     const glm::mat4 camera = collector.Collect(list, screen);
     notices->Refresh();
     notices->Draw(list, screen.x, screen.y);
     window->Renderer().Draw(list, camera);
     if (player && quitAt < 0.0 && player->LevelsWon() >= options.levels) {
+        quitAt = Engine::GameTime::UnscaledTime() + kResultSettleSeconds;
+    }
+    if (session->player && quitAt < 0.0 && session->player->Done()) {
         quitAt = Engine::GameTime::UnscaledTime() + kResultSettleSeconds;
     }
     const bool finalFrame = quitAt >= 0.0 && Engine::GameTime::UnscaledTime() >= quitAt;
@@ -496,6 +538,36 @@ bool WindowedLoop::Frame() {
     return true;
 }
 
+std::string WindowedLoop::SaveReplay() {
+    const std::optional<ReplayFile> replay = session->recorder ? session->recorder->Current() : std::nullopt;
+    if (!replay) return "Nothing to save yet";
+    std::string error;
+#ifdef __EMSCRIPTEN__
+    const std::string name = fmt::format("maplewick-level-{}.replay", replay->levelNumber);
+    const std::string path = "/tmp/" + name;
+    if (!replay->Save(path, error)) {
+        Engine::Log::Warning("The replay was not saved: " + error);
+        return "Not saved";
+    }
+    Engine::WebPlatform::OfferDownload(path, name);
+    return "Replay downloaded";
+#else
+    const std::time_t now = std::time(nullptr);
+    char stamp[32] = "";
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
+    const std::filesystem::path folder = std::filesystem::path(dataDir.empty() ? "." : dataDir) / "replays";
+    const std::filesystem::path path = folder / fmt::format("level-{}-{}.replay", replay->levelNumber, stamp);
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (!replay->Save(path.string(), error)) {
+        Engine::Log::Warning("The replay was not saved: " + error);
+        return "Not saved";
+    }
+    Result(fmt::format("Replay of level {} saved to {}", replay->levelNumber, path.string()));
+    return "Replay saved";
+#endif
+}
+
 void WindowedLoop::Finish() {
     if (shots.FinalMissing()) {
         // Quit from the keyboard or the window: draw the last state once more for its picture.
@@ -505,12 +577,20 @@ void WindowedLoop::Finish() {
     if (player) {
         ReportAutoplay(*player, options.levels);  // quitting early is the player's choice, not a failure
     }
+    session->Finish();
+    if (const auto& replayer = session->player) {
+        const double wall = std::chrono::duration<double>(Clock::now() - replayStarted).count();
+        if (replayer->Done() && !replayer->Matched())
+            Engine::Log::Error(replayer->Summary());
+        else
+            Result(ReplayVerdict(*replayer, wall));
+    }
 }
 
 }  // namespace
 
 int App::RunWindowed() {
-    auto loop = std::make_shared<WindowedLoop>(options_, notices_);
+    auto loop = std::make_shared<WindowedLoop>(options_, notices_, replay_, dataDir_);
     if (!loop->Open()) {
         return 1;
     }
@@ -524,6 +604,7 @@ int App::RunWindowed() {
     if (const int signal = Engine::QuitSignal::Requested()) {
         return StoppedBySignal(signal);
     }
+    if (loop->session->player && !loop->session->player->Matched()) return 1;
     return 0;
 #endif
 }

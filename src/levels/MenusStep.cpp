@@ -1,6 +1,7 @@
 #include "levels/MenusStep.h"
 
 #include <iterator>
+#include <memory>
 #include <string>
 
 #include "levels/FlowerStep.h"
@@ -194,8 +195,17 @@ MenuHandles MenusStep::Build(Engine::Scene& scene, const SpineHandles& spine) {
                 [menu, settingsPanel] { menu->Show(settingsPanel); });
     PlaceButton(scene, pauseCard, Row("MapButton", "Level map", 3, kSecondary),
                 [menu, mapPanel] { menu->Show(mapPanel); });
-    // Quitting is the desktop's: the app hands the menu its quit action.
-    Engine::Button* quit = PlaceButton(scene, pauseCard, Row("QuitButton", "Quit", 4, kDanger), [] {
+    // Saving a replay and quitting are the app's: it hands the menu the actions it offers.
+    ButtonElement saveRow = Row("SaveReplayButton", "Save a replay of this level", 4, kSecondary);
+    saveRow.box.size.x = kMenuCard.size.x - 40;
+    auto saveCaption = std::make_shared<Engine::Text*>(nullptr);
+    Engine::Button* save = PlaceButton(scene, pauseCard, saveRow, [saveCaption] {
+        if (UI::PauseMenu::saveReplayAction && *saveCaption) (*saveCaption)->SetText(UI::PauseMenu::saveReplayAction());
+    });
+    *saveCaption = CaptionOf(save);
+    save->GetGameObject().SetActive(static_cast<bool>(UI::PauseMenu::saveReplayAction));
+    const int quitRow = UI::PauseMenu::saveReplayAction ? 5 : 4;
+    Engine::Button* quit = PlaceButton(scene, pauseCard, Row("QuitButton", "Quit", quitRow, kDanger), [] {
         if (UI::PauseMenu::quitAction) UI::PauseMenu::quitAction();
     });
     quit->GetGameObject().SetActive(static_cast<bool>(UI::PauseMenu::quitAction));

@@ -23,8 +23,8 @@ constexpr char kMagic[4] = {'M', 'W', 'R', 'P'};
 // Step record: a byte with the high bit set is a run of 1 to 128 frames in which nothing new
 // happened; otherwise its bits say what follows.
 constexpr std::uint8_t kRunBit = 0x80;
-constexpr std::uint8_t kDown = 0x01, kHeld = 0x02, kUp = 0x04, kMouseMoved = 0x08, kTouches = 0x10,
-                       kCommands = 0x20, kScreen = 0x40;
+constexpr std::uint8_t kDown = 0x01, kHeld = 0x02, kUp = 0x04, kMouseMoved = 0x08, kTouches = 0x10, kCommands = 0x20,
+                       kScreen = 0x40;
 // Positions are kept on the input's 1/16 pixel grid, as whole grid steps.
 constexpr std::int64_t kMaxGrid = static_cast<std::int64_t>(1048576.0f * Engine::InputState::kPositionSteps);
 
@@ -78,9 +78,7 @@ public:
         }
         Byte(static_cast<std::uint8_t>(v));
     }
-    void Signed(std::int64_t v) {
-        Varint((static_cast<std::uint64_t>(v) << 1) ^ static_cast<std::uint64_t>(v >> 63));
-    }
+    void Signed(std::int64_t v) { Varint((static_cast<std::uint64_t>(v) << 1) ^ static_cast<std::uint64_t>(v >> 63)); }
     void Text(const std::string& s) {
         Varint(s.size());
         _out += s;
@@ -121,7 +119,8 @@ public:
             v |= static_cast<std::uint64_t>(b & 0x7F) << shift;
             if (!(b & 0x80)) return v;
         }
-        throw std::runtime_error(fmt::format("a number in the {} is longer than any it can hold (byte {})", field, _pos));
+        throw std::runtime_error(
+            fmt::format("a number in the {} is longer than any it can hold (byte {})", field, _pos));
     }
     double Double() {
         const std::uint64_t bits = Fixed(8);
@@ -136,8 +135,7 @@ public:
     /// A count or size within [min, max].
     std::uint64_t Number(std::string_view what, std::uint64_t min, std::uint64_t max) {
         const std::uint64_t v = Varint();
-        if (v < min || v > max)
-            throw std::runtime_error(fmt::format("{} is {}, expected {} to {}", what, v, min, max));
+        if (v < min || v > max) throw std::runtime_error(fmt::format("{} is {}, expected {} to {}", what, v, min, max));
         return v;
     }
     std::string Text(std::string_view what) {
@@ -356,8 +354,9 @@ ReplayFile::Read ReplayFile::Decode(std::string_view bytes, const std::string& l
         const double scale = r.Double();
         // A level of ten hours starts no later than a year into the game's run.
         constexpr double kYear = 366.0 * 86400.0;
-        if (!(f.clock.time >= 0 && f.clock.time < kYear) || !(f.clock.unscaledTime >= 0 && f.clock.unscaledTime < kYear) ||
-            f.clock.frame < 0 || f.clock.frame > static_cast<std::int64_t>(kYear * 1000) ||
+        if (!(f.clock.time >= 0 && f.clock.time < kYear) ||
+            !(f.clock.unscaledTime >= 0 && f.clock.unscaledTime < kYear) || f.clock.frame < 0 ||
+            f.clock.frame > static_cast<std::int64_t>(kYear * 1000) ||
             !(f.clock.fixedDebt >= 0 && f.clock.fixedDebt < 1) || !(scale >= 0 && scale <= 100))
             return fail("the clock it starts from is not one a game can have");
         f.clock.timeScale = static_cast<float>(scale);
@@ -403,7 +402,8 @@ ReplayFile::Read ReplayFile::Decode(std::string_view bytes, const std::string& l
             return fail(fmt::format("the outcome is {}, expected 0 to 2", outcome));
         f.outcome = static_cast<ReplayOutcome>(outcome);
         const std::int64_t coins = r.Signed();
-        if (coins < 0 || coins > 999999) return fail(fmt::format("the coins earned are {}, expected 0 to 999999", coins));
+        if (coins < 0 || coins > 999999)
+            return fail(fmt::format("the coins earned are {}, expected 0 to 999999", coins));
         f.coins = static_cast<int>(coins);
         const auto bits = static_cast<std::uint32_t>(r.Fixed(4));
         std::memcpy(&f.seconds, &bits, sizeof bits);
@@ -414,7 +414,8 @@ ReplayFile::Read ReplayFile::Decode(std::string_view bytes, const std::string& l
         f.finalHash = r.Fixed(8);
         r.field = "checksum";
         r.Fixed(4);
-        if (!r.AtEnd()) return fail(fmt::format("{} bytes follow the end of the replay", bytes.size() - 4 - r.Position()));
+        if (!r.AtEnd())
+            return fail(fmt::format("{} bytes follow the end of the replay", bytes.size() - 4 - r.Position()));
         return {std::move(f), {}};
     } catch (const std::exception& e) {
         return fail(e.what());
@@ -456,6 +457,10 @@ bool ReplayFile::Save(const std::string& path, std::string& error) const {
         return false;
     }
     return true;
+}
+
+std::uint32_t ReplayFile::Checksum(std::string_view bytes) {
+    return Crc32(bytes);
 }
 
 std::uint64_t ReplayFile::LevelHashOf(std::string_view bytes) {

@@ -75,9 +75,9 @@ struct ReplayFile {
     std::vector<ReplayStep> steps;
     std::vector<ReplayCheckpoint> checkpoints;
     ReplayOutcome outcome = ReplayOutcome::Unfinished;
-    int coins = 0;          ///< the wallet's coins at the end
-    float seconds = 0;      ///< the level's own clock at its end
-    std::string resultLine; ///< the game's result line for the level ("" when unfinished)
+    int coins = 0;           ///< the wallet's coins at the end
+    float seconds = 0;       ///< the level's own clock at its end
+    std::string resultLine;  ///< the game's result line for the level ("" when unfinished)
     std::uint64_t finalHash = 0;
 
     bool operator==(const ReplayFile&) const = default;
@@ -95,6 +95,8 @@ struct ReplayFile {
     /// Writes the file whole (a temporary file renamed over it); false with `error` set.
     bool Save(const std::string& path, std::string& error) const;
 
+    /// The checksum that ends a file: CRC-32 of every byte before it.
+    static std::uint32_t Checksum(std::string_view bytes);
     /// The hash a level file's bytes are known by.
     static std::uint64_t LevelHashOf(std::string_view bytes);
     /// A hash as the messages show it: sixteen hex digits.

@@ -53,7 +53,8 @@ std::string ReplayPlayer::Refusal(const ReplayFile& replay, const std::string& l
     return {};
 }
 
-ReplayPlayer::ReplayPlayer(ReplayFile replay, std::string label) : _replay(std::move(replay)), _label(std::move(label)) {
+ReplayPlayer::ReplayPlayer(ReplayFile replay, std::string label)
+    : _replay(std::move(replay)), _label(std::move(label)) {
     static const bool hooked = (Engine::Runtime::AddSceneLoadHook(&ReplayPlayer::OnSceneLoad), true);
     (void)hooked;
     _active = this;
@@ -108,8 +109,7 @@ void ReplayPlayer::LateUpdate(float) {
     if (!_started || _done || _index >= _replay.steps.size()) return;
     const std::size_t frame = _index++;
     const bool last = _index == _replay.steps.size();
-    const bool checkpoint =
-        _checkpoint < _replay.checkpoints.size() && _replay.checkpoints[_checkpoint].step == frame;
+    const bool checkpoint = _checkpoint < _replay.checkpoints.size() && _replay.checkpoints[_checkpoint].step == frame;
     if (!checkpoint && !last) return;
     const std::uint64_t hash = StateHash::OfActiveLevel();
     if (checkpoint) {
@@ -134,9 +134,10 @@ void ReplayPlayer::LateUpdate(float) {
     const std::string& line = LevelReport::LastLine();
     if (coins != _replay.coins || seconds != _replay.seconds || line != _replay.resultLine ||
         (outcome != ReplayOutcome::Unfinished && outcome != _replay.outcome))
-        return Fail(fmt::format("the level ends otherwise: \"{}\" with {} coins after {} s, recorded \"{}\" with {} "
-                                "coins after {} s",
-                                line, coins, seconds, _replay.resultLine, _replay.coins, _replay.seconds));
+        return Fail(
+            fmt::format("the level ends otherwise: \"{}\" with {} coins after {} s, recorded \"{}\" with {} "
+                        "coins after {} s",
+                        line, coins, seconds, _replay.resultLine, _replay.coins, _replay.seconds));
     _done = true;
 }
 
@@ -148,11 +149,10 @@ void ReplayPlayer::SceneUnloading(Engine::Scene& scene) {
 
 std::string ReplayPlayer::Summary() const {
     if (!_started) return fmt::format("Replay {}: the level {} never started", _label, _replay.sceneName);
-    if (!_done)
-        return fmt::format("Replay {}: stopped at frame {} of {}", _label, _index, _replay.steps.size());
+    if (!_done) return fmt::format("Replay {}: stopped at frame {} of {}", _label, _index, _replay.steps.size());
     if (!_problem.empty()) return fmt::format("Replay {} does not play as recorded: {}", _label, _problem);
-    return fmt::format("Replay {}: level {} {} as recorded, coins {}, {} frames, state {}", _label,
-                       _replay.levelNumber, OutcomeName(_replay.outcome), _replay.coins, _replay.steps.size(),
+    return fmt::format("Replay {}: level {} {} as recorded, coins {}, {} frames, state {}", _label, _replay.levelNumber,
+                       OutcomeName(_replay.outcome), _replay.coins, _replay.steps.size(),
                        ReplayFile::HashText(_replay.finalHash));
 }
 
