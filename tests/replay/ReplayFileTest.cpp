@@ -43,19 +43,23 @@ ReplayFile Sample() {
     f.preferences = {{"coins", 120}, {"currentLevel", 8}, {"FirstPoison", 1}, {"odd", -5}};
     for (int i = 0; i < 300; ++i) f.steps.push_back(Mouse(0, 0, false, false, false));  // runs past 128
     f.steps.push_back(Mouse(270.5f, 480.0625f, true, true, false));
-    for (int i = 1; i <= 200; ++i) f.steps.push_back(Mouse(270.5f + i * 3.25f, 480.0625f - i * 0.5f, false, true, false));
+    for (int i = 1; i <= 200; ++i)
+        f.steps.push_back(Mouse(270.5f + i * 3.25f, 480.0625f - i * 0.5f, false, true, false));
     for (int i = 0; i < 150; ++i) f.steps.push_back(f.steps.back());  // held still
     f.steps.push_back(Mouse(920.5f, 380.0625f, false, false, true));
     ReplayStep touch;
     touch.input.mouse = {920.5f, 380.0625f};
-    touch.input.touches = {Touch{0, {10.5f, 20}, {0, 0}, TouchPhase::Began}, Touch{3, {500, 900.75f}, {0, 0}, TouchPhase::Began}};
+    touch.input.touches = {Touch{0, {10.5f, 20}, {0, 0}, TouchPhase::Began},
+                           Touch{3, {500, 900.75f}, {0, 0}, TouchPhase::Began}};
     f.steps.push_back(touch);
-    touch.input.touches = {Touch{0, {14.5f, 22}, {4, 2}, TouchPhase::Moved}, Touch{3, {500, 900.75f}, {0, 0}, TouchPhase::Stationary}};
+    touch.input.touches = {Touch{0, {14.5f, 22}, {4, 2}, TouchPhase::Moved},
+                           Touch{3, {500, 900.75f}, {0, 0}, TouchPhase::Stationary}};
     touch.commands = {ReplayCommand::TogglePause, ReplayCommand::Restart};
     touch.screenWidth = 540;
     touch.screenHeight = 960;
     f.steps.push_back(touch);
-    touch.input.touches = {Touch{0, {14.5f, 22}, {0, 0}, TouchPhase::Ended}, Touch{3, {-40, 2000}, {-540, 1099.25f}, TouchPhase::Canceled}};
+    touch.input.touches = {Touch{0, {14.5f, 22}, {0, 0}, TouchPhase::Ended},
+                           Touch{3, {-40, 2000}, {-540, 1099.25f}, TouchPhase::Canceled}};
     touch.commands = {ReplayCommand::OpenPause};
     touch.screenWidth = touch.screenHeight = 0;
     f.steps.push_back(touch);
@@ -145,8 +149,7 @@ TEST(ReplayFileTest, DamagedFilesAreRefusedWithAMessage) {
          "one finger twice"},
         {"a touch beyond any screen", Patched([](ReplayFile& f) { f.steps[652].input.touches[0].position.x = 5e7f; }),
          "outside any screen"},
-        {"a checkpoint past the end", Patched([](ReplayFile& f) { f.checkpoints.back().step = 100000; }),
-         "checkpoint"},
+        {"a checkpoint past the end", Patched([](ReplayFile& f) { f.checkpoints.back().step = 100000; }), "checkpoint"},
         {"a clock from the future", Patched([](ReplayFile& f) { f.clock.time = 1e12; }), "clock"},
     };
     for (const Case& c : cases) {

@@ -11,7 +11,12 @@
 #include "app/App.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
+#include "app/GameScenes.h"
+#include "core/SceneFader.h"
+#include "core/StaticRegistry.h"
+#include "levels/AutoPlayer.h"
 #include "replay/ReplayFile.h"
+#include "replay/ReplayRecorder.h"
 
 namespace Orvane::Maplewick::Replay {
 namespace {
@@ -78,8 +83,8 @@ TEST_F(ReplayPlaybackTest, ALevelOfARunPlaysBackAloneToTheSameEnd) {
     EXPECT_EQ(second.sceneName, "Scene2");
     EXPECT_EQ(second.outcome, ReplayOutcome::Won);
     EXPECT_EQ(second.resultLine.rfind("level 2 won in ", 0), 0u) << second.resultLine;
-    const auto stored = std::find(second.preferences.begin(), second.preferences.end(),
-                                  std::pair<std::string, int>{"currentLevel", 2});
+    const auto stored =
+        std::find(second.preferences.begin(), second.preferences.end(), std::pair<std::string, int>{"currentLevel", 2});
     EXPECT_NE(stored, second.preferences.end());
     EXPECT_EQ(Play(rec / "level-2.replay"), 0) << Errors();
     EXPECT_EQ(Errors(), "");
@@ -91,8 +96,8 @@ TEST_F(ReplayPlaybackTest, APlayThatGoesOtherwiseFailsNamingTheFirstDifferingSec
     const fs::path rec = Record(1);
     ReplayFile f = Read(rec / "level-1.replay");
     std::size_t press = 0;
-    while (press < f.steps.size() && !(f.steps[press].input.down && f.steps[press + 1].input.held &&
-                                       f.steps[press + 30].input.held))
+    while (press < f.steps.size() &&
+           !(f.steps[press].input.down && f.steps[press + 1].input.held && f.steps[press + 30].input.held))
         ++press;  // the drag's press, not a tap's
     ASSERT_LT(press + 30, f.steps.size());
     const std::size_t from = press + 30;
@@ -133,6 +138,31 @@ TEST_F(ReplayPlaybackTest, AChangedLevelFileOrAnotherVersionIsRefusedByName) {
         << errors;
 }
 
+// What the pause menu saves: the level as far as it was played, unfinished, which plays back to
+// the same state at the same frame.
+TEST_F(ReplayPlaybackTest, ALevelSavedMidwayPlaysBackToTheMomentItWasSaved) {
+    ASSERT_TRUE(::Maplewick::App::RegisterGameScenes(Engine::Resources::ContentRoot()));
+    auto autoplay = std::make_shared<Levels::AutoPlayer>(
+        Levels::AutoPlayer::FromLevelFolder(Engine::Resources::ContentRoot() / "levels"));
+    auto recorder = ReplayRecorder::Install({autoplay, 1, MAPLEWICK_VERSION, [](const std::string& scene) {
+                                                 return ::Maplewick::App::LevelFileFor(scene);
+                                             }});
+    ASSERT_TRUE(Engine::Runtime::LoadSceneNow("Boot"));
+    SceneFader::Instance();
+    for (int i = 0; i < 60 * 30 && autoplay->CurrentPhase() != Levels::AutoPlayer::Phase::Dragging; ++i) Step();
+    ASSERT_EQ(autoplay->CurrentPhase(), Levels::AutoPlayer::Phase::Dragging);
+    Step(90);  // well into the drag
+    const auto saved = recorder->Current();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->outcome, ReplayOutcome::Unfinished);
+    EXPECT_EQ(saved->sceneName, "Scene1");
+    EXPECT_GT(saved->steps.size(), 90u);
+    Write(*saved, dir / "midway.replay");
+    Engine::Runtime::Reset();
+    CoreFramework::StaticRegistry::ResetAll();
+    EXPECT_EQ(Play(dir / "midway.replay"), 0) << Errors();
+}
+
 TEST_F(ReplayPlaybackTest, ADamagedFileIsRefusedWithoutPlaying) {
     { std::ofstream(dir / "bad.replay", std::ios::binary) << "MWRP\x01garbage"; }
     EXPECT_EQ(Play(dir / "bad.replay"), 1);
@@ -160,12 +190,11 @@ TEST_P(GoldenReplayTest, PlaysAsRecorded) {
                              << "(if play was changed on purpose, re-record with scripts/record-golden)";
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, GoldenReplayTest, ::testing::ValuesIn(GoldenReplays()),
-                         [](const auto& info) {
-                             std::string name = info.param;
-                             std::replace(name.begin(), name.end(), '-', '_');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Shipped, GoldenReplayTest, ::testing::ValuesIn(GoldenReplays()), [](const auto& info) {
+    std::string name = info.param;
+    std::replace(name.begin(), name.end(), '-', '_');
+    return name;
+});
 
 // Every shipped level has its golden replay (a level added without one is not guarded).
 TEST(GoldenReplays, OnePerShippedLevel) {
