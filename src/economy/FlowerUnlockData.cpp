@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "game/GameManager.h"
+#include "core/PlayFlags.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
@@ -33,7 +33,7 @@ void FlowerUnlockData::InstanceInit() {
 
 void FlowerUnlockData::Start() {
     // A bonus level is about coins; it shows no flower.
-    if (!GameManagement::GameManager::isBonusLevel) GetFlowerType();
+    if (!CoreFramework::PlayFlags::isBonusLevel) GetFlowerType();
 }
 
 void FlowerUnlockData::GetFlowerType() {
@@ -55,12 +55,12 @@ void FlowerUnlockData::GetFlowerType() {
 }
 
 void FlowerUnlockData::IncreaseFlowerType() {
-    Engine::PreferenceStore::SetInt(kTypeKey, FlowerTypeCount() + 1);
+    Engine::PreferenceStore::AddInt(kTypeKey, 1);
     Engine::PreferenceStore::SetInt(kCountKey, 0);
 }
 
 void FlowerUnlockData::IncreaseFlowerCount() {
-    Engine::PreferenceStore::SetInt(kCountKey, FlowerCount() + 1);
+    Engine::PreferenceStore::AddInt(kCountKey, 1);
     if (FlowerTypeCount() == kLastType) {
         Engine::Log::Info("Flower Count Stacked Max.");
         if (FlowerCount() >= flowerCount - 2) {

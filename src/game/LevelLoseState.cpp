@@ -11,11 +11,12 @@
 
 #include "core/FunctionDelayUtility.h"
 #include "core/LevelManager.h"
+#include "core/LevelRecord.h"
 #include "core/ServiceProvider.h"
 #include "core/UIManager.h"
 #include "game/EventManager.h"
-#include "game/GameManager.h"
-#include "tree/Pooler.h"
+#include "core/PlayFlags.h"
+#include "roots/Pooler.h"
 #include "roots/WaterIncreaser.h"
 #include "tree/FlowerPotAnimationHandler.h"
 #include "tree/TreeManager.h"
@@ -23,7 +24,6 @@
 namespace Orvane::Maplewick {
 
 using CoreFramework::ServiceProvider;
-using GameManagement::GameManager;
 using Orvane::Core::Utility::FunctionDelayUtility;
 
 std::string LevelLoseState::CauseText(const std::string& reason) {
@@ -49,8 +49,8 @@ void LevelLoseState::OnEnter() {
         if (e && e->IsAlive() && e->id == GameNames::UiIds::FailCause)
             if (auto* text = e->GetGameObject().GetComponent<Engine::Text>()) text->SetText(CauseText(_reason));
     Pooler::HandBackAll();
-    GameManager::isMovementFree = false;
-    GameManager::isLevelFinished = true;
+    CoreFramework::PlayFlags::isMovementFree = false;
+    CoreFramework::PlayFlags::isLevelFinished = true;
     FunctionDelayUtility::CallDelayed(
         [ui = _uiManager](ScreenCode code) {
             ui->SetScreen(code);
@@ -61,6 +61,8 @@ void LevelLoseState::OnEnter() {
         this, [this] { HandleCamera(); }, 0.5f);
     CoreFramework::FeedBackManager::Raise(CoreFramework::FeedbackType::Fail, ShortCause(_reason));
     GameManagement::EventManager::Instance()->SendLevelFailEvent(_levelManager->CurrentLevel());
+    // Two failed attempts and the fail card offers the way.
+    LevelRecord::CountFailure(_levelManager->CurrentLevel());
     LevelReport::Lost(_levelManager->CurrentLevel(), _reason);
     ReactTree();
 }
@@ -81,7 +83,7 @@ void LevelLoseState::HandleCamera() {
 }
 
 void LevelLoseState::OnExit() {
-    GameManager::SetWillCollapse(true);
+    CoreFramework::PlayFlags::SetWillCollapse(true);
 }
 
 }  // namespace Orvane::Maplewick

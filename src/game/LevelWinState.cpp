@@ -1,4 +1,5 @@
 #include "game/LevelWinState.h"
+#include "core/PlayFlags.h"
 #include "core/GameNames.h"
 
 #include "game/LevelReport.h"
@@ -7,6 +8,7 @@
 
 #include "core/FunctionDelayUtility.h"
 #include "core/LevelManager.h"
+#include "core/LevelRecord.h"
 #include "core/ServiceProvider.h"
 #include "core/UIManager.h"
 #include "economy/CoinManager.h"
@@ -14,9 +16,8 @@
 #include "economy/SeedManager.h"
 #include "ui/WinCoinLine.h"
 #include "game/EventManager.h"
-#include "game/GameManager.h"
-#include "tree/Pooler.h"
-#include "input/InputController.h"
+#include "roots/Pooler.h"
+#include "roots/InputController.h"
 #include "ui/FeedBackManager.h"
 #include "ui/MiniGameTutorial.h"
 #include "platform/Log.h"
@@ -28,18 +29,20 @@
 namespace Orvane::Maplewick {
 
 using CoreFramework::ServiceProvider;
-using GameManagement::GameManager;
 
 void LevelWinState::OnEnter() {
-    if (GameManager::isBonusLevel) {
-        GameManager::isBonusLevel = false;
-    } else {
+    _levelManager = &ServiceProvider::GetService<LevelManager>();
+    // A replay from the level map pays its coins and moves nothing else of the run.
+    const bool replaying = _levelManager->IsReplaying();
+    if (CoreFramework::PlayFlags::isBonusLevel) {
+        CoreFramework::PlayFlags::isBonusLevel = false;
+    } else if (!replaying) {
         FlowerUnlockData::Instance()->AdvanceOnWin(SeedManager::Instance()->isThirdUnlocked);
         SeedManager::Instance()->CheckSeedData();
     }
     _uiManager = &ServiceProvider::GetService<UIManager>();
-    GameManager::isMovementFree = false;
-    GameManager::isLevelFinished = true;
+    CoreFramework::PlayFlags::isMovementFree = false;
+    CoreFramework::PlayFlags::isLevelFinished = true;
     // The mini game's tap hint goes away with the win.
     if (auto* input = Input::InputController::Current(); input && input->miniGameTutorial)
         input->miniGameTutorial->CloseMiniGameTutorial();
@@ -47,14 +50,15 @@ void LevelWinState::OnEnter() {
     // Bound to this state: a scene load frees it and drops the call with it.
     Orvane::Core::Utility::FunctionDelayUtility::CallDelayedFor(
         this, [this] { HandleUI(); }, _uiDelay);
-    _levelManager = &ServiceProvider::GetService<LevelManager>();
     // The coins go to disk before the level advance: a game killed in between must not
     // resume at the next level without the coins this one earned.
     ServiceProvider::GetService<CoreFramework::CoinManager>().SaveCoins();
     _levelManager->OnLevelSuccess();
     Pooler::HandBackAll();
     GameManagement::EventManager::Instance()->SendLevelCompleteEvent(_levelManager->CurrentLevel());
-    if (GameManager::WillCollapse()) GameManager::SetWithoutBonusLevelIndex(GameManager::WithoutBonusLevelIndex() + 1);
+    if (const int level = _levelManager->CurrentLevel(); LevelRecord::RecordWin(level) == LevelRecord::Win::WithHint)
+        GameManagement::EventManager::Instance()->SendLevelHintedWinEvent(level, LevelRecord::Hints(level));
+    if (CoreFramework::PlayFlags::WillCollapse() && !replaying) CoreFramework::PlayFlags::CountWithoutBonusLevel();
 }
 
 void LevelWinState::HandleUI() {
@@ -80,7 +84,7 @@ void LevelWinState::HandleUI() {
 
 void LevelWinState::OnExit() {
     ServiceProvider::GetService<CoreFramework::CoinManager>().SaveCoins();
-    GameManager::SetWillCollapse(true);
+    CoreFramework::PlayFlags::SetWillCollapse(true);
 }
 
 }  // namespace Orvane::Maplewick

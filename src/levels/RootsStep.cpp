@@ -16,7 +16,7 @@
 #include "roots/RootPart.h"
 #include "roots/RootWaterHandler.h"
 #include "terrain/DiggingController.h"
-#include "terrain/RootHead.h"
+#include "roots/RootHead.h"
 
 namespace Orvane::Maplewick::Levels {
 using Engine::Color;
@@ -61,7 +61,6 @@ RootsHandles RootsStep::Build(Engine::Scene& scene, const LevelDefinition& level
         creator->animationCurve = ToCurve(def.thickness);
         creator->MaxDistance = def.segmentGap;
         creator->minDistance = def.segmentSpacing;
-        creator->changeLayerDistanceForParts = def.reachDistance;
         creator->maxVibrationCounter = def.vibrationSegments;
         const Color body = LevelArt::RootBody();
         for (const auto& name : def.segmentTemplates) creator->rootTemplates.push_back(RootSegmentTemplate(name, body));

@@ -15,7 +15,7 @@
 #include "roots/RootPart.h"
 #include "roots/WaterAreaManager.h"
 #include "roots/WaterIncreaser.h"
-#include "terrain/RootHead.h"
+#include "roots/RootHead.h"
 
 namespace Orvane::Maplewick::Replay {
 

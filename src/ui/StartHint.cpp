@@ -1,7 +1,7 @@
 #include "ui/StartHint.h"
 
-#include "game/GameManager.h"
-#include "input/InputController.h"
+#include "core/PlayFlags.h"
+#include "roots/InputController.h"
 #include "input/PrimaryPointer.h"
 #include "platform/GameObject.h"
 
@@ -17,7 +17,7 @@ std::string StartHint::Text(bool tapToStart, int poolsToDrink) {
 void StartHint::Update() {
     // Dragging: a root was picked and the pointer is still down.
     auto* input = Input::InputController::Current();
-    if (!GameManagement::GameManager::isMovementFree || !input || !input->selectedRootHead) return;
+    if (!CoreFramework::PlayFlags::isMovementFree || !input || !input->selectedRootHead) return;
     if (!Input::PrimaryPointer::Current().held) return;
     GetGameObject().SetActive(false);
 }

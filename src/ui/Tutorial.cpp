@@ -2,7 +2,7 @@
 
 #include "core/FunctionDelayUtility.h"
 #include "economy/ItemUnlock.h"
-#include "game/GameManager.h"
+#include "core/PlayFlags.h"
 #include "input/PrimaryPointer.h"
 #include "platform/GameObject.h"
 #include "roots/WaterAreaManager.h"
@@ -10,15 +10,13 @@
 
 namespace Orvane::Maplewick::UI {
 
-using GameManagement::GameManager;
-
 Engine::Component* Tutorial::Animator() const {
     return GetGameObject().GetComponent<TutorialHandAnimation>();
 }
 
 void Tutorial::InstanceInit() {
     if (auto* animator = Animator()) animator->SetEnabled(false);
-    GameManager::isTutorial = true;
+    CoreFramework::PlayFlags::isTutorial = true;
 }
 
 void Tutorial::Start() {
@@ -69,7 +67,7 @@ void Tutorial::Update() {
 }
 
 void Tutorial::OnDestroy() {
-    GameManager::isTutorial = false;
+    CoreFramework::PlayFlags::isTutorial = false;
 }
 
 }  // namespace Orvane::Maplewick::UI

@@ -1,21 +1,19 @@
 #include "ui/VibrationButton.h"
 
-#include "game/GameManager.h"
+#include "core/PlayFlags.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 
 namespace Orvane::Maplewick::UI {
 
-using GameManagement::GameManager;
-
 void VibrationButton::Start() {
     _myImage = GetButton()->GetGameObject().GetComponent<Engine::Image>();
-    if (_myImage) _myImage->SetSprite(GameManager::IsHapticOpen() ? openedImage : closedImage);
+    if (_myImage) _myImage->SetSprite(CoreFramework::PlayFlags::IsHapticOpen() ? openedImage : closedImage);
 }
 
 void VibrationButton::DoAction() {
-    if (_myImage) _myImage->SetSprite(GameManager::IsHapticOpen() ? closedImage : openedImage);
-    GameManager::SetIsHapticOpen(!GameManager::IsHapticOpen());
+    if (_myImage) _myImage->SetSprite(CoreFramework::PlayFlags::IsHapticOpen() ? closedImage : openedImage);
+    CoreFramework::PlayFlags::SetIsHapticOpen(!CoreFramework::PlayFlags::IsHapticOpen());
 }
 
 }  // namespace Orvane::Maplewick::UI

@@ -17,6 +17,7 @@
 #include "levels/AutoPlayer.h"
 #include "replay/ReplayFile.h"
 #include "replay/ReplayRecorder.h"
+#include "ui/PauseMenu.h"
 
 namespace Orvane::Maplewick::Replay {
 namespace {
@@ -161,6 +162,49 @@ TEST_F(ReplayPlaybackTest, ALevelSavedMidwayPlaysBackToTheMomentItWasSaved) {
     Engine::Runtime::Reset();
     CoreFramework::StaticRegistry::ResetAll();
     EXPECT_EQ(Play(dir / "midway.replay"), 0) << Errors();
+}
+
+// A pause opened and closed by key while digging is part of the recording: the playback pauses at
+// the same frames, and without those keys the same pointer plays otherwise.
+TEST_F(ReplayPlaybackTest, KeysThatPauseArePlayedBackAtTheirFrames) {
+    ASSERT_TRUE(::Maplewick::App::RegisterGameScenes(Engine::Resources::ContentRoot()));
+    auto autoplay = std::make_shared<Levels::AutoPlayer>(
+        Levels::AutoPlayer::FromLevelFolder(Engine::Resources::ContentRoot() / "levels"));
+    auto recorder = ReplayRecorder::Install(
+        {autoplay, 1, MAPLEWICK_VERSION, [](const std::string& scene) { return ::Maplewick::App::LevelFileFor(scene); }});
+    ASSERT_TRUE(Engine::Runtime::LoadSceneNow("Boot"));
+    SceneFader::Instance();
+    for (int i = 0; i < 60 * 30 && autoplay->CurrentPhase() != Levels::AutoPlayer::Phase::Dragging; ++i) Step();
+    ASSERT_EQ(autoplay->CurrentPhase(), Levels::AutoPlayer::Phase::Dragging);
+    Step(20);
+    auto toggle = [&] {
+        UI::PauseMenu* menu = UI::PauseMenu::Current();
+        ASSERT_NE(menu, nullptr);
+        menu->Toggle();
+        recorder->Note(ReplayCommand::TogglePause);
+    };
+    toggle();
+    Step(45);  // the autoplay leaves a pause open a while before it resumes by the button
+    if (UI::PauseMenu::Current()->IsOpen()) toggle();
+    Step(150);
+    const auto saved = recorder->Current();
+    ASSERT_TRUE(saved);
+    std::size_t withKeys = 0;
+    for (const ReplayStep& s : saved->steps) withKeys += s.commands.empty() ? 0 : 1;
+    EXPECT_GE(withKeys, 1u);
+    Write(*saved, dir / "paused.replay");
+    ReplayFile withoutKeys = *saved;
+    for (ReplayStep& s : withoutKeys.steps) s.commands.clear();
+    Write(withoutKeys, dir / "unpaused.replay");
+    Engine::Runtime::Reset();
+    CoreFramework::StaticRegistry::ResetAll();
+
+    EXPECT_EQ(Play(dir / "paused.replay"), 0) << Errors();
+    Engine::Runtime::Reset();
+    CoreFramework::StaticRegistry::ResetAll();
+    log.Clear();
+    EXPECT_EQ(Play(dir / "unpaused.replay"), 1);
+    EXPECT_NE(Errors().find("differs"), std::string::npos) << Errors();
 }
 
 TEST_F(ReplayPlaybackTest, ADamagedFileIsRefusedWithoutPlaying) {

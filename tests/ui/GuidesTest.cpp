@@ -5,7 +5,7 @@
 
 #include "GameHarness.h"
 #include "economy/ItemUnlock.h"
-#include "game/GameManager.h"
+#include "core/PlayFlags.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
 #include "roots/WaterArea.h"
@@ -18,7 +18,6 @@
 
 using namespace Engine;
 using Orvane::Maplewick::Enums::UnlockImageType;
-using Orvane::Maplewick::GameManagement::GameManager;
 using Orvane::Maplewick::UI::Tutorial;
 
 namespace {
@@ -50,7 +49,7 @@ protected:
 
 TEST_F(TutorialTest, AHoldFromTheStartWaitsForTheAnimationThenDismissesTheIntroAtOnce) {
     Tutorial* t = Make(2);
-    EXPECT_TRUE(GameManager::isTutorial);
+    EXPECT_TRUE(CoreFramework::PlayFlags::isTutorial);
     input->Press(Now(), {270, 480});
     StepSeconds(1.5);
     EXPECT_TRUE(background->ActiveSelf());
@@ -116,10 +115,10 @@ TEST_F(TutorialTest, ThePressThatClosesAnIntroCardIsNotTheFirstDrag) {
 
 TEST_F(TutorialTest, LeavingTheLevelLowersTheTutorialFlag) {
     Tutorial* t = Make(2);
-    ASSERT_TRUE(GameManager::isTutorial);
+    ASSERT_TRUE(CoreFramework::PlayFlags::isTutorial);
     Runtime::Destroy(&t->GetGameObject());
     Step();
-    EXPECT_FALSE(GameManager::isTutorial);
+    EXPECT_FALSE(CoreFramework::PlayFlags::isTutorial);
 }
 
 TEST_F(TutorialTest, TheMiniGameHintGoesOnAWinEvenIfItWasNeverOpened) {
@@ -176,6 +175,33 @@ TEST_F(ItemUnlockTest, TwoCardsAreBothShownAndBothDismissedByOneTap) {
     EXPECT_FALSE(Shown(a) || Shown(b));
     EXPECT_EQ(PreferenceStore::GetInt("FirstRock", 0), 1);
     EXPECT_EQ(PreferenceStore::GetInt("FirstWaterMarker", 0), 1);
+}
+
+// Three cards stacked ran off the screen: chained cards come one at a time, a card seen before
+// is skipped, and the tap that closes one does not close the next.
+TEST_F(ItemUnlockTest, ChainedCardsComeOneAtATimeAndSkipTheSeenOnes) {
+    PreferenceStore::SetInt("FirstWorm", 1);  // the middle card was seen on an earlier level
+    ItemUnlock* a = Make(UnlockImageType::Rocks);
+    ItemUnlock* b = Make(UnlockImageType::Worms);
+    ItemUnlock* c = Make(UnlockImageType::PlantTrap);
+    b->waitsFor = a;
+    c->waitsFor = b;
+    StepSeconds(0.4);
+    EXPECT_TRUE(Shown(a));
+    EXPECT_FALSE(Shown(b) || Shown(c));
+    EXPECT_TRUE(c->IsPending());
+    TapNow({100, 100});
+    Step(2);
+    EXPECT_FALSE(Shown(a) || Shown(b));
+    EXPECT_TRUE(Shown(c));
+    EXPECT_EQ(PreferenceStore::GetInt("FirstRock", 0), 1);
+    EXPECT_EQ(PreferenceStore::GetInt("FirstPlantTrap", 0), 0);
+    StepSeconds(1);
+    EXPECT_TRUE(Shown(c));  // it waits for a tap of its own
+    TapNow({100, 100});
+    Step(2);
+    EXPECT_FALSE(Shown(c) || c->IsPending());
+    EXPECT_EQ(PreferenceStore::GetInt("FirstPlantTrap", 0), 1);
 }
 
 TEST_F(ItemUnlockTest, AValueOutsideTheListIsNeverShownAndStoresNothing) {

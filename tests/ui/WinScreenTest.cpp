@@ -2,7 +2,7 @@
 
 #include "GameHarness.h"
 #include "economy/SeedManager.h"
-#include "game/GameManager.h"
+#include "core/PlayFlags.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/CanvasGroup.h"
@@ -17,7 +17,6 @@
 using namespace Engine;
 using namespace Orvane::Maplewick::UI;
 using Orvane::Maplewick::SeedManager;
-using Orvane::Maplewick::GameManagement::GameManager;
 
 namespace {
 PrizeData Prizes(std::initializer_list<int> pieceCounts) {
@@ -154,7 +153,7 @@ TEST_F(WinScreenTest, APictureCompletedWithASeedSetOpensThePuzzleAfterThreeSecon
 TEST_F(WinScreenTest, AfterABonusLevelNothingChangesAndTheButtonStays) {
     PreferenceStore::SetInt("WithoutBonusLevelIndex", 4);
     Build(Prizes({4, 9}));
-    GameManager::SetWillCollapse(false);
+    CoreFramework::PlayFlags::SetWillCollapse(false);
     seeds->isThirdUnlocked = true;
     screenObj->SetActive(true);
     StepSeconds(4);
@@ -163,6 +162,25 @@ TEST_F(WinScreenTest, AfterABonusLevelNothingChangesAndTheButtonStays) {
     EXPECT_FALSE(Active(items[1]));
     EXPECT_FALSE(Active(puzzle));
     EXPECT_TRUE(puzzle->puzzleArea->Pieces().empty());
+}
+
+// A replay from the map left the count of won levels where it was, so its opening showed the
+// last piece again and, when that piece had finished a picture, the puzzle once more.
+TEST_F(WinScreenTest, AReplayedWinShowsNoPieceNoFlowerAndNoPuzzle) {
+    PreferenceStore::SetInt("WithoutBonusLevelIndex", 4);  // the last win finished picture 0
+    Build(Prizes({4, 9}));
+    Orvane::Maplewick::LevelManager::PlayNextAsReplay(2, false);
+    auto* levels = Runtime::CreateObject("Levels")->AddComponent<Orvane::Maplewick::LevelManager>();
+    Step();
+    ASSERT_TRUE(levels->IsReplaying());
+    win->levels = levels;
+    seeds->isThirdUnlocked = true;
+    screenObj->SetActive(true);
+    StepSeconds(4);
+    EXPECT_TRUE(Active(next));
+    EXPECT_FALSE(Active(items[0]));
+    EXPECT_FALSE(Active(items[1]));
+    EXPECT_FALSE(Active(puzzle));
 }
 
 TEST_F(WinScreenTest, OnceEveryPictureIsCompleteNoPieceAndNoPuzzle) {
