@@ -541,7 +541,10 @@ bool WindowedLoop::Frame() {
     if (!running) {
         return false;
     }
-    const glm::vec2 screen = window->GameScreenSize();
+    // A replay keeps the screen it was recorded on, drawn scaled into the window's.
+    const glm::vec2 screen =
+        replay ? glm::vec2(Engine::Screen::Width(), Engine::Screen::Height()) : window->GameScreenSize();
+    window->Renderer().SetLogicalSize(replay ? glm::ivec2(screen) : glm::ivec2(0));
     if (!focused) {
         // Paused while the window is in the background: no game time passes, but the
         // window is still redrawn now and then in case it was uncovered or resized.
@@ -552,7 +555,6 @@ bool WindowedLoop::Frame() {
 #endif
         return true;
     }
-    // A replay keeps the screen it was recorded on; the window only shows it.
     if (!replay) input->SetScreenSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
     // Fixed frames, as many as the clock owes: a frame time within a moment of one frame is
     // taken as one, so that a display at the frame rate steps once per refresh without judder.

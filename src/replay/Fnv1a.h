@@ -1,6 +1,6 @@
 #pragma once
-// A 64-bit FNV-1a hash: small, fast and the same on every platform, for level files and the
-// state of a level in play.
+// A 64-bit FNV-1a hash: small and the same on every platform. Bytes (a level file) go in one at
+// a time; numbers (the state of a level in play) a word at a time.
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -23,18 +23,16 @@ public:
         AddBytes(text.data(), text.size());
         AddInt(static_cast<std::int64_t>(text.size()));  // "ab"+"c" and "a"+"bc" differ
     }
-    /// Integers go in as eight little-endian bytes whatever their type.
+    /// An integer goes in as one 64-bit word (the state of a level is hashed every frame: a
+    /// step per word instead of per byte), folded so that its high bits reach the low ones.
     void AddInt(std::int64_t value) {
-        unsigned char bytes[8];
-        for (int i = 0; i < 8; ++i) bytes[i] = static_cast<unsigned char>(static_cast<std::uint64_t>(value) >> (8 * i));
-        AddBytes(bytes, sizeof bytes);
+        _hash = (_hash ^ static_cast<std::uint64_t>(value)) * kPrime;
+        _hash ^= _hash >> 29;
     }
     /// A float by its bits: two platforms agree only when they computed the very same value.
-    void AddFloat(float value) {
-        std::uint32_t bits;
-        std::memcpy(&bits, &value, sizeof bits);
-        AddInt(bits);
-    }
+    void AddFloat(float value) { AddInt(Bits(value)); }
+    /// Two floats in one word.
+    void AddFloats(float a, float b) { AddInt(static_cast<std::int64_t>((std::uint64_t{Bits(a)} << 32) | Bits(b))); }
     std::uint64_t Value() const { return _hash; }
 
     static std::uint64_t Of(std::string_view bytes) {
@@ -44,6 +42,11 @@ public:
     }
 
 private:
+    static std::uint32_t Bits(float value) {
+        std::uint32_t bits;
+        std::memcpy(&bits, &value, sizeof bits);
+        return bits;
+    }
     std::uint64_t _hash = kOffset;
 };
 

@@ -34,8 +34,7 @@ int StateKind() {
 }
 
 void AddPoint(Fnv1a& h, Engine::Vec3 p) {
-    h.AddFloat(p.x);
-    h.AddFloat(p.y);
+    h.AddFloats(p.x, p.y);
 }
 
 }  // namespace
@@ -45,7 +44,7 @@ std::uint64_t StateHash::OfActiveLevel() {
     for (RootCreator* root : Engine::Runtime::FindObjectsOfType<RootCreator>(true)) {
         h.AddInt(static_cast<std::int64_t>(root->rootParts.size()));
         for (RootPart* part : root->rootParts)
-            if (part) AddPoint(h, part->GetTransform().Position());
+            if (part) AddPoint(h, part->GetTransform().LocalPosition());  // its place under the root, which stays put
         if (root->rootHead) AddPoint(h, root->rootHead->GetTransform().Position());
     }
     if (auto* water = WaterIncreaser::Current()) h.AddFloat(water->IncreaseValue());

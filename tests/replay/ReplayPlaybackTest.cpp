@@ -170,8 +170,9 @@ TEST_F(ReplayPlaybackTest, KeysThatPauseArePlayedBackAtTheirFrames) {
     ASSERT_TRUE(::Maplewick::App::RegisterGameScenes(Engine::Resources::ContentRoot()));
     auto autoplay = std::make_shared<Levels::AutoPlayer>(
         Levels::AutoPlayer::FromLevelFolder(Engine::Resources::ContentRoot() / "levels"));
-    auto recorder = ReplayRecorder::Install(
-        {autoplay, 1, MAPLEWICK_VERSION, [](const std::string& scene) { return ::Maplewick::App::LevelFileFor(scene); }});
+    auto recorder = ReplayRecorder::Install({autoplay, 1, MAPLEWICK_VERSION, [](const std::string& scene) {
+                                                 return ::Maplewick::App::LevelFileFor(scene);
+                                             }});
     ASSERT_TRUE(Engine::Runtime::LoadSceneNow("Boot"));
     SceneFader::Instance();
     for (int i = 0; i < 60 * 30 && autoplay->CurrentPhase() != Levels::AutoPlayer::Phase::Dragging; ++i) Step();
