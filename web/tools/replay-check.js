@@ -19,8 +19,9 @@ async function main() {
     const opened = await newPage(browser, PHONE);
     lines = opened.lines;
     await opened.page.goto(`${url}?replay=${name}`);
-    // A picture of the replay under way (the boot and the fade take the first seconds).
-    await waitFor(() => opened.page.evaluate(() => window.maplewick && window.maplewick.frames >= 600), 120, 'the replay to run');
+    // A picture of the replay under way, some seconds into the level.
+    await waitFor(() => opened.page.evaluate(() => window.maplewick && window.maplewick.frames > 0), 120, 'the replay to start');
+    await new Promise((r) => setTimeout(r, 7000));
     await opened.page.screenshot({ path: path.join(out, 'replay-playing.png') });
     const verdict = () => lines.find((l) => /^Replay .* as recorded|does not play as recorded|never started|stopped at frame/.test(l));
     await waitFor(() => verdict() || lines.some((l) => /page error|cannot|refused/.test(l)), 300, 'the replay to end');
