@@ -29,6 +29,7 @@ struct Options {
     std::string record;          ///< write each level's replay here (a folder: one file per level)
     std::string replay;          ///< play this replay file back and check it plays as recorded
     bool noLock = false;         ///< play even when the data folder's lock cannot be taken
+    bool visitShop = false;      ///< with --autoplay: unlock a shop tree from each win screen
 };
 
 /// The result of parsing: options, or a one-line error for the user.

@@ -17,7 +17,7 @@ namespace Orvane::Maplewick {
 using Orvane::Core::Utility::FunctionDelayUtility;
 
 MiniGameState::MiniGameState(float cameraDelay, float blendTime) : _cameraDelay(cameraDelay), _blendTime(blendTime) {
-    Engine::Log::Info(fmt::format("Blend Time: {}", blendTime));
+    Engine::Log::Debug(fmt::format("Camera turns to the pot, Blend Time: {}", blendTime));
 }
 
 void MiniGameState::OnEnter() {

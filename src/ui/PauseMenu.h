@@ -47,7 +47,7 @@ public:
     /// Set by a desktop app: the menu then offers "Quit".
     static inline std::function<void()> quitAction;
     /// Set by an app that records play: the menu then offers "Save a replay of this level". It
-    /// returns what the button says afterwards.
+    /// returns the text key of what the button says afterwards.
     static inline std::function<std::string()> saveReplayAction;
     static inline const bool _registered =
         CoreFramework::StaticRegistry::Register("PauseMenu::quitAction", CoreFramework::StaticScope::Process, [] {

@@ -1,5 +1,6 @@
 #include "ui/VibrationButton.h"
 
+#include "core/Texts.h"
 #include "core/PlayFlags.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
@@ -7,13 +8,18 @@
 namespace Orvane::Maplewick::UI {
 
 void VibrationButton::Start() {
-    _myImage = GetButton()->GetGameObject().GetComponent<Engine::Image>();
-    if (_myImage) _myImage->SetSprite(CoreFramework::PlayFlags::IsHapticOpen() ? openedImage : closedImage);
+    _myImage = icon ? icon : GetButton()->GetGameObject().GetComponent<Engine::Image>();
+    ShowState(CoreFramework::PlayFlags::IsHapticOpen());
 }
 
 void VibrationButton::DoAction() {
-    if (_myImage) _myImage->SetSprite(CoreFramework::PlayFlags::IsHapticOpen() ? closedImage : openedImage);
+    ShowState(!CoreFramework::PlayFlags::IsHapticOpen());
     CoreFramework::PlayFlags::SetIsHapticOpen(!CoreFramework::PlayFlags::IsHapticOpen());
+}
+
+void VibrationButton::ShowState(bool hapticOpen) {
+    if (_myImage) _myImage->SetSprite(hapticOpen ? openedImage : closedImage);
+    if (label) CoreFramework::Texts::Set(*label, hapticOpen ? "settings.vibration.on" : "settings.vibration.off");
 }
 
 }  // namespace Orvane::Maplewick::UI

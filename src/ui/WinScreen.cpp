@@ -66,7 +66,7 @@ void WinScreen::Opening() {
     }
     if (SeedManager::Instance()->isThirdUnlocked) {
         const int f = Engine::PreferenceStore::GetInt("FlowerTypeCount", 0);
-        Engine::Log::Info(fmt::format("Flower Type Count :{}", f));
+        Engine::Log::Debug(fmt::format("Win screen shows a new flower, Flower Type Count :{}", f));
         // A type without a sprite shows no flower card rather than an empty one.
         if (f >= 0 && static_cast<size_t>(f) < newFlowerItemSprite.size())
             seedGainedItemSprite = newFlowerItemSprite[static_cast<size_t>(f)];

@@ -292,15 +292,18 @@ TEST_F(FeedbackTest, SubscribingTwiceListsTheTextOnceAndAnUnknownKindIsRefused) 
 TEST(FeedBackInfoTest, TheGamesFileGivesEveryKindItRaisesAndRefusesBrokenEntries) {
     std::vector<std::string> problems;
     auto info = CoreFramework::FeedBackInfo::FromJson(nlohmann::json::parse(R"({"feedBacks": [
-            {"kind": "Good", "color": [0, 0.5, 1], "phrases": ["Yes"]},
-            {"kind": "Good", "phrases": ["Again"]},
-            {"kind": "Dragons", "phrases": ["Roar"]},
+            {"kind": "Good", "color": [0, 0.5, 1], "phrases": ["feedback.good.1"]},
+            {"kind": "Good", "phrases": ["feedback.good.2"]},
+            {"kind": "Dragons", "phrases": ["feedback.good.3"]},
             {"kind": "Win", "phrases": []},
-            {"kind": "Fail", "color": [2, 0, 0], "phrases": ["No"]}]})"),
+            {"kind": "VeryGood", "phrases": ["feedback.verygood.1", "Marker green!"]},
+            {"kind": "Fail", "color": [2, 0, 0], "phrases": ["feedback.fail.1"]}]})"),
                                                       problems);
     ASSERT_EQ(info.feedBacks.size(), 1u);
-    EXPECT_EQ(info.feedBacks[0].feedBackPool, std::vector<std::string>{"Yes"});
-    EXPECT_EQ(problems.size(), 4u);
+    EXPECT_EQ(info.feedBacks[0].feedBackPool, std::vector<std::string>{"feedback.good.1"});
+    // A phrase that is no key of the text tables (an English word) would show as it stands.
+    ASSERT_EQ(problems.size(), 5u);
+    EXPECT_NE(problems[3].find("phrases[1]: expected a key of the text tables"), std::string::npos) << problems[3];
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "audio/SoundBank.h"
 #include "core/FunctionDelayUtility.h"
 #include "core/LevelManager.h"
+#include "core/Texts.h"
 #include "core/ServiceProvider.h"
 #include "core/PlayFlags.h"
 #include "levels/FlowerStep.h"
@@ -23,6 +24,7 @@
 #include "platform/Renderer2D.h"
 #include "platform/SceneDrawCollector.h"
 #include "platform/Text.h"
+#include "ui/LevelMap.h"
 #include "ui/VibrationButton.h"
 
 namespace {
@@ -116,7 +118,7 @@ TEST_F(MenusTest, ThePauseMenuSavesAReplayWhereTheAppOffersIt) {
     int saves = 0;
     UI::PauseMenu::saveReplayAction = [&saves] {
         ++saves;
-        return std::string("Replay saved");
+        return std::string("menu.replaySaved");
     };
     UI::PauseMenu::quitAction = [] {};
     Load(1);
@@ -124,7 +126,8 @@ TEST_F(MenusTest, ThePauseMenuSavesAReplayWhereTheAppOffersIt) {
     Step();
     Tap("SaveReplayButton");
     EXPECT_EQ(saves, 1);
-    EXPECT_EQ(Named("SaveReplayButton")->GetComponentInChildren<Text>(true)->GetText(), "Replay saved");
+    EXPECT_EQ(Named("SaveReplayButton")->GetComponentInChildren<Text>(true)->GetText(),
+              CoreFramework::Texts::Get("menu.replaySaved"));
     EXPECT_TRUE(Menu().IsOpen());  // saving leaves the player in the menu
     // Both rows fit the card, one above the other.
     GameObject* saveRow = Named("SaveReplayButton");
@@ -177,7 +180,7 @@ TEST_F(MenusTest, SettingsSurviveARestartOfTheGame) {
     Tap("MusicButton");
     Tap("VibrationButton");
     EXPECT_EQ(Named("SoundButton Label")->GetComponent<Text>()->GetText(), "Sound: off");
-    EXPECT_EQ(Named("VibrationButton")->GetComponent<Image>()->SpritePath(), "Art/UI/VibrationOff.svg");
+    EXPECT_EQ(Named("VibrationIcon")->GetComponent<Image>()->SpritePath(), "Art/UI/VibrationOff.svg");
 
     PreferenceStore::Open(data.Path().string());  // the game starts again and reads its file
     EXPECT_FALSE(Audio::SoundBank::IsSoundOpen());
@@ -187,14 +190,14 @@ TEST_F(MenusTest, SettingsSurviveARestartOfTheGame) {
     Tap("GearButton");
     EXPECT_EQ(Named("SoundButton Label")->GetComponent<Text>()->GetText(), "Sound: off");
     EXPECT_EQ(Named("MusicButton Label")->GetComponent<Text>()->GetText(), "Music: off");
-    EXPECT_EQ(Named("VibrationButton")->GetComponent<Image>()->SpritePath(), "Art/UI/VibrationOff.svg");
+    EXPECT_EQ(Named("VibrationIcon")->GetComponent<Image>()->SpritePath(), "Art/UI/VibrationOff.svg");
 }
 
 TEST_F(MenusTest, TwoTapsOnTheVibrationButtonPutSettingAndPictureBack) {
     RegisterMenuLevels(1);
     Load(1);
     Tap("GearButton");
-    auto* image = Named("VibrationButton")->GetComponent<Image>();
+    auto* image = Named("VibrationIcon")->GetComponent<Image>();
     EXPECT_EQ(image->SpritePath(), "Art/UI/VibrationOn.svg");  // missing key: on
     Tap("VibrationButton");
     EXPECT_FALSE(CoreFramework::PlayFlags::IsHapticOpen());
@@ -234,15 +237,17 @@ TEST_F(MenusTest, TheMapReplaysAWonLevelOpensTheReachedOneAndRefusesLaterOnes) {
     Step();
     Tap("MapButton");
     ASSERT_NE(Stop(4), nullptr);
-    EXPECT_FALSE(Stop(4)->GetComponent<Button>()->Interactable());
     EXPECT_TRUE(Stop(1)->GetComponent<Button>()->Interactable());
+    // Where the run stands, with the name its level file gives it.
+    EXPECT_EQ(Named("MapInfo")->GetComponent<Text>()->GetText(), "Level 3: Seed in the Dark");
     EXPECT_TRUE(Stop(1)->GetTransform().GetChild(0)->GetGameObject().ActiveSelf());  // won mark
     EXPECT_FALSE(Stop(3)->GetTransform().GetChild(0)->GetGameObject().ActiveSelf());
 
-    // A locked stop: the tap does nothing.
+    // A locked stop: the tap plays nothing and says how to reach it.
     TapNow(RectTransform::ScreenRectOf(*Stop(4)).Center());
     Step(3);
     EXPECT_EQ(Runtime::ActiveScene().Name(), "Scene3");
+    EXPECT_EQ(Named("MapInfo")->GetComponent<Text>()->GetText(), "Win level 3 to open level 4.");
 
     // A won stop replays; its win does not move the run.
     TapNow(RectTransform::ScreenRectOf(*Stop(1)).Center());
@@ -339,7 +344,7 @@ TEST_F(MenusTest, TheMapHasAPagePerChapterAndReplaysWonLevelsOfEveryChapter) {
     EXPECT_TRUE(onPage(3) && onPage(4));
     EXPECT_FALSE(onPage(1) || onPage(5));
     EXPECT_TRUE(Stop(3)->GetComponent<Button>()->Interactable());
-    EXPECT_FALSE(Stop(5)->GetComponent<Button>()->Interactable());
+    EXPECT_FALSE(Runtime::FindObjectOfType<UI::LevelMap>()->Tap(5));  // locked: it only says how to reach it
     Tap("MapNext");
     EXPECT_TRUE(onPage(5));
     EXPECT_FALSE(Named("MapNext")->ActiveInHierarchy());  // the last page
@@ -394,9 +399,10 @@ TEST_F(MenusTest, PanelPicturesOverARealLevel) {
     PreferenceStore::SetInt("FlowerTypeCount", 2);
     PreferenceStore::SetInt("FlowerCount", 3);
     PreferenceStore::SetInt("WithoutBonusLevelIndex", 11);
+    PreferenceStore::SetInt("Level3Won", 1);  // won after a hint: the map shows its badge
     Screen::SetSize(540, 960);
     UI::PauseMenu::quitAction = [] {};  // the desktop's full menu
-    UI::PauseMenu::saveReplayAction = [] { return std::string("Replay saved"); };
+    UI::PauseMenu::saveReplayAction = [] { return std::string("menu.replaySaved"); };
     ASSERT_TRUE(Runtime::LoadSceneNow("Scene5"));
     StepSeconds(1.0);
     auto renderer = Renderer2D::CreateOffscreen(540, 960);
