@@ -20,6 +20,10 @@ void PlayFlags::CountWithoutBonusLevel() {
     Engine::PreferenceStore::AddInt("WithoutBonusLevelIndex", 1);
 }
 
+void PlayFlags::CountWithoutBonusLevel() {
+    Engine::PreferenceStore::AddInt("WithoutBonusLevelIndex", 1);
+}
+
 void PlayFlags::ResetFlags() {
     isMovementFree = false;
     isMiniGamePlayable = false;

@@ -135,10 +135,12 @@ inline constexpr Element kFailTitle        {"FailTitle",        {0.5f, 1},    {4
 inline constexpr ButtonElement kTryAgainButton  {{"TryAgainButton",  {0.5f, 0}, {320, 96}, {0, 120}}, "fail.retry", kPrimary};
 // From the second failed attempt on, "Show me the way" stands beside "Try again"; a level the
 // planner finds no way through says why at the foot of the card instead.
-inline constexpr ButtonElement kTryAgainBeside  {{"TryAgainButton",  {0.5f, 0}, {240, 96}, {-130, 120}}, "fail.retry", kPrimary};
-inline constexpr ButtonElement kShowWayButton   {{"ShowWayButton",   {0.5f, 0}, {240, 96}, {130, 120}},  "fail.show_way", kSecondary};
+inline constexpr ButtonElement kTryAgainBeside  {{"TryAgainButton",  {0.5f, 0}, {250, 96}, {-131, 120}}, "fail.retry", kPrimary};
+inline constexpr ButtonElement kShowWayButton   {{"ShowWayButton",   {0.5f, 0}, {250, 96}, {131, 120}},  "fail.show_way", kSecondary};
+// Its longer caption is set a little smaller, so that it stays on one line.
+inline constexpr float kShowWayCaptionSize = 30;
 inline constexpr const char* kFindingWayCaption = "fail.finding_way";
-inline constexpr Element kNoHintLine       {"NoHintLine",       {0.5f, 0},    {400, 64},  {0, 12},    {}, Label{"", 22, kTextColor}};
+inline constexpr Element kNoHintLine       {"NoHintLine",       {0.5f, 0},    {420, 88},  {0, 12},    {}, Label{"", 22, kTextColor}};
 
 // Guides: the fail card's cause line (its text comes from the lose state).
 inline constexpr Element kFailCause        {"FailCause",        {0.5f, 0.5f}, {400, 110}, {0, 10},    {}, Label{"", 30, {0xB03A2E}}};
@@ -155,14 +157,14 @@ inline constexpr Element kTutorialLine     {"TutorialLine",     {0.5f, 0.5f}, {4
 
 // Guides: the floating feedback words, by kind (their colour comes from the feedback file). They
 // float in the middle, below everything at the top (the seed bar even once slid down and the mini
-// game's hint), each kind on its own row so that words of a drink and a loss never overlap; a win
-// and a loss never come together and share the top row. They float over sky and soil alike, so a
-// dark ring keeps them readable on both.
+// game's hint), each kind on its own row so that words of a drink and a loss never overlap. The
+// win's word goes low, under the grown tree the mini game's camera shows. They float over sky
+// and soil alike, so a dark ring keeps them readable on both.
 inline constexpr Label kFeedbackWords{"", 52, {0xFFFFFF}, Engine::TextAnchor::MiddleCenter, kTextColor, 3};
 inline constexpr Element kFeedbackGood     {"FeedbackGood",     {0.5f, 0.5f}, {480, 80},  {0, -90},   {}, kFeedbackWords};
 inline constexpr Element kFeedbackVeryGood {"FeedbackVeryGood", {0.5f, 0.5f}, {480, 80},  {0, -180},  {}, Label{"", 56, {0xFFFFFF}, Engine::TextAnchor::MiddleCenter, kTextColor, 3}};
 inline constexpr Element kFeedbackFail     {"FeedbackFail",     {0.5f, 0.5f}, {480, 80},  {0, 0},     {}, kFeedbackWords};
-inline constexpr Element kFeedbackWin      {"FeedbackWin",      {0.5f, 0.5f}, {480, 80},  {0, 0},     {}, Label{"", 60, {0xFFFFFF}, Engine::TextAnchor::MiddleCenter, kTextColor, 3}};
+inline constexpr Element kFeedbackWin      {"FeedbackWin",      {0.5f, 0.5f}, {480, 80},  {0, -300},  {}, Label{"", 60, {0xFFFFFF}, Engine::TextAnchor::MiddleCenter, kTextColor, 3}};
 
 // A refused level's problem card; its text is the list of problems.
 inline constexpr Element kLevelProblem     {"LevelProblem",     {0.5f, 0.5f}, {500, 400}, {0, 0},     kCard};

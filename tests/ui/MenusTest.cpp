@@ -364,6 +364,7 @@ TEST_F(MenusTest, PanelPicturesOverARealLevel) {
     PreferenceStore::SetInt("FlowerTypeCount", 2);
     PreferenceStore::SetInt("FlowerCount", 3);
     PreferenceStore::SetInt("WithoutBonusLevelIndex", 11);
+    PreferenceStore::SetInt("Level3Won", 1);  // won after a hint: the map shows its badge
     Screen::SetSize(540, 960);
     ASSERT_TRUE(Runtime::LoadSceneNow("Scene5"));
     StepSeconds(1.0);
