@@ -20,10 +20,6 @@ void PlayFlags::CountWithoutBonusLevel() {
     Engine::PreferenceStore::AddInt("WithoutBonusLevelIndex", 1);
 }
 
-void PlayFlags::CountWithoutBonusLevel() {
-    Engine::PreferenceStore::AddInt("WithoutBonusLevelIndex", 1);
-}
-
 void PlayFlags::ResetFlags() {
     isMovementFree = false;
     isMiniGamePlayable = false;
