@@ -6,6 +6,7 @@
 #include "platform/GameTime.h"
 #include "platform/PreferenceStore.h"
 #include "ui/PauseMenu.h"
+#include "ui/Tutorial.h"
 
 namespace Orvane::Maplewick::UI {
 
@@ -21,6 +22,8 @@ void OneTimeLabel::Update() {
         if (!CoreFramework::PlayFlags::isMovementFree) return;
         if (auto* menu = PauseMenu::Current(); menu && menu->IsOpen()) return;
         if (_onScreen > 0) return;
+        // Nor while the first level's line says what to do.
+        if (auto* tutorial = Tutorial::Current(); tutorial && !tutorial->IntroDismissed()) return;
         // An introduction card says one thing at a time: the label waits for it. (Searched only
         // until the label has been shown, once per player.)
         for (const ::ItemUnlock* card : Engine::Runtime::FindObjectsOfType<::ItemUnlock>())
