@@ -105,6 +105,8 @@ inline constexpr ButtonElement kNextLevelButton {{"NextLevelButton", {0.5f, 0}, 
 // The bar rests at the top of its dock, under the pause and gear buttons; a full set slides it
 // down inside the dock (the bar's own place is relative to the dock, so "down" stays down).
 inline constexpr Element kSeedBarDock      {"SeedBarDock",      {0, 1},       {150, 50},  {20, -170}};
+// Under the seed bar, once, the first time a level with a seed is dug.
+inline constexpr Element kSeedExplain      {"SeedExplain",      {0, 1},       {280, 56},  {20, -226}, kHintPill, Label{"hud.seeds.explain", 18, kTextColor}};
 inline constexpr Element kSeedBar          {"SeedBar",          {0, 1},       {150, 50},  {0, 0}};
 inline constexpr Element kSeedSlots[3] {
     {"SeedSlot1", {0, 1}, {34, 34}, {11, -6}},

@@ -6,6 +6,7 @@
 #include "platform/GameTime.h"
 #include "platform/PreferenceStore.h"
 #include "ui/PauseMenu.h"
+#include "ui/Tutorial.h"
 
 namespace Orvane::Maplewick::UI {
 
@@ -20,17 +21,22 @@ void OneTimeLabel::Update() {
         // It matters once the level is being dug, and not while a menu covers the level.
         if (!CoreFramework::PlayFlags::isMovementFree) return;
         if (auto* menu = PauseMenu::Current(); menu && menu->IsOpen()) return;
+        if (_onScreen > 0) return;
+        // Nor while the first level's line says what to do.
+        if (auto* tutorial = Tutorial::Current(); tutorial && !tutorial->IntroDismissed()) return;
         // An introduction card says one thing at a time: the label waits for it. (Searched only
         // until the label has been shown, once per player.)
         for (const ::ItemUnlock* card : Engine::Runtime::FindObjectsOfType<::ItemUnlock>())
             if (card->IsShowing()) return;
         _shownAt = Engine::GameTime::UnscaledTime();
         label->SetActive(true);
+        ++_onScreen;
         Engine::PreferenceStore::SetInt(seenKey, 1);
         return;
     }
     if (Engine::GameTime::UnscaledTime() - _shownAt >= seconds) {
         label->SetActive(false);
+        --_onScreen;
         SetEnabled(false);
     }
 }

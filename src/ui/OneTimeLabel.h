@@ -4,6 +4,7 @@
 // the introduction cards are remembered), so it never comes back.
 #include <string>
 
+#include "core/StaticRegistry.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 
@@ -22,6 +23,10 @@ public:
 
 private:
     double _shownAt = -1;
+    // Two explanations at once would be two things to read: a label waits for one on screen.
+    static inline int _onScreen = 0;
+    static inline const bool _registered = CoreFramework::StaticRegistry::Register(
+        "OneTimeLabel", CoreFramework::StaticScope::Level, [] { _onScreen = 0; });
 };
 
 }  // namespace Orvane::Maplewick::UI
