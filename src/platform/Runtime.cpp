@@ -17,7 +17,7 @@
 
 namespace Engine {
 
-struct RoutineState {
+struct RoutineState : std::enable_shared_from_this<RoutineState> {
     unsigned long long id = 0;
     Routine::Handle h;
     Component* owner = nullptr;
@@ -25,6 +25,8 @@ struct RoutineState {
     bool stopped = false;
     bool done = false;
     bool running = false;
+    bool sleeping = false;  // waiting for a time, in the time-ordered queue instead of polled
+    bool awake = false;     // in the list polled every pass
 };
 
 namespace {
@@ -53,7 +55,19 @@ struct RuntimeData {
     std::vector<std::pair<Component*, std::weak_ptr<const char>>> destroyComponents;
     std::string pendingLoad;
     bool hasPendingLoad = false;
-    std::vector<std::shared_ptr<RoutineState>> routines;
+    std::vector<std::shared_ptr<RoutineState>> routines;  // every routine not yet freed, by start
+    // The routines looked at every pass (in start order), and those waiting for a time, soonest
+    // first: a routine or delayed call costs nothing per frame until it is due.
+    std::vector<RoutineState*> awakeRoutines;
+    struct Sleeper {
+        double at;  // game time to resume at
+        unsigned long long id;
+        std::shared_ptr<RoutineState> routine;
+    };
+    std::vector<Sleeper> sleepingRoutines;  // a heap, the soonest on top, ties in start order
+    std::vector<RoutineState*> woken;       // scratch
+    bool routinesEnded = false;             // some routine finished or was stopped since the last free
+    size_t stoppedSleepers = 0;             // freed routines still in the time queue
     unsigned long long nextRoutineId = 1;
     RoutineState* current = nullptr;
     std::vector<std::shared_ptr<System>> systems;
@@ -66,7 +80,8 @@ struct RuntimeData {
     unsigned long long nextSequence = 1;
     // What draws, with the slots of those that left set to null until the next read.
     std::vector<DrawEntry> drawables;
-    bool drawablesHoles = false;
+    size_t drawableHoles = 0;
+    unsigned long long drawableLastSequence = 0;  // the latest-made component that ever joined
     bool drawablesUnordered = false;
 };
 
@@ -86,6 +101,7 @@ struct RuntimeInternals {
     static DrawEntry Classify(Component* c);
     static void DrawJoin(Component* c);
     static void DrawLeave(Component* c);
+    static void CloseDrawableGaps();
     static void Wake(Component* c);
     static void RunStarts();
     template <class F>
@@ -101,6 +117,9 @@ struct RuntimeInternals {
     static std::shared_ptr<RoutineState> Launch(Component* owner, Routine::Handle h);
     static bool ReadyToResume(RoutineState& rs, bool endOfFramePhase);
     static void ResumeRoutines(bool endOfFramePhase);
+    static void Sleep(const std::shared_ptr<RoutineState>& rs);
+    static void WakeDueRoutines();
+    static void FreeEndedRoutines();
 };
 using RI = RuntimeInternals;
 
@@ -129,10 +148,10 @@ void RuntimeInternals::DrawJoin(Component* c) {
         c->_drawsNothing = true;
         return;
     }
-    if (!d.drawables.empty()) {
-        const Component* last = d.drawables.back().component;
-        if (last == nullptr || last->_sequence > c->_sequence) d.drawablesUnordered = true;
-    }
+    // Without a drawn frame (headless) nobody reads the list: its gaps are closed here too.
+    if (d.drawableHoles > 64 && d.drawableHoles * 2 > d.drawables.size()) CloseDrawableGaps();
+    if (c->_sequence < d.drawableLastSequence) d.drawablesUnordered = true;
+    d.drawableLastSequence = std::max(d.drawableLastSequence, c->_sequence);
     c->_drawSlot = static_cast<int>(d.drawables.size());
     d.drawables.push_back(entry);
 }
@@ -142,21 +161,27 @@ void RuntimeInternals::DrawLeave(Component* c) {
     auto& d = D();
     d.drawables[static_cast<size_t>(c->_drawSlot)].component = nullptr;
     c->_drawSlot = -1;
-    d.drawablesHoles = true;
+    d.drawableHoles++;
+}
+
+void RuntimeInternals::CloseDrawableGaps() {
+    auto& d = D();
+    std::erase_if(d.drawables, [](const DrawEntry& e) { return e.component == nullptr; });
+    for (size_t i = 0; i < d.drawables.size(); ++i) d.drawables[i].component->_drawSlot = static_cast<int>(i);
+    d.drawableHoles = 0;
 }
 
 const std::vector<DrawEntry>& Runtime::Drawables() {
     auto& d = D();
-    if (d.drawablesHoles || d.drawablesUnordered) {
+    if (d.drawablesUnordered) {
         std::erase_if(d.drawables, [](const DrawEntry& e) { return e.component == nullptr; });
-        if (d.drawablesUnordered)
-            std::sort(d.drawables.begin(), d.drawables.end(), [](const DrawEntry& a, const DrawEntry& b) {
-                return a.component->_sequence < b.component->_sequence;
-            });
-        for (size_t i = 0; i < d.drawables.size(); ++i) d.drawables[i].component->_drawSlot = static_cast<int>(i);
-        d.drawablesHoles = false;
+        std::sort(d.drawables.begin(), d.drawables.end(), [](const DrawEntry& a, const DrawEntry& b) {
+            return a.component->_sequence < b.component->_sequence;
+        });
+        d.drawableHoles = 1;  // the slots are renumbered below
         d.drawablesUnordered = false;
     }
+    if (d.drawableHoles > 0) RI::CloseDrawableGaps();
     return d.drawables;
 }
 
@@ -586,10 +611,66 @@ void RuntimeInternals::ResumeRoutine(RoutineState* rs) {
     d.current = prev;
     if (rs->h.done()) {
         rs->done = true;
+        d.routinesEnded = true;
         if (auto err = rs->h.promise().error) {
             GuardCall("Routine failed", [&] { std::rethrow_exception(err); });
         }
+    } else if (rs->h.promise().wait == WaitKind::Seconds && !rs->stopped) {
+        Sleep(rs->shared_from_this());
     }
+}
+
+namespace {
+bool WakesLater(const RuntimeData::Sleeper& a, const RuntimeData::Sleeper& b) {
+    return a.at != b.at ? a.at > b.at : a.id > b.id;
+}
+}  // namespace
+
+void RuntimeInternals::Sleep(const std::shared_ptr<RoutineState>& rs) {
+    auto& d = D();
+    rs->sleeping = true;
+    d.sleepingRoutines.push_back({rs->h.promise().resumeAt, rs->id, rs});
+    std::push_heap(d.sleepingRoutines.begin(), d.sleepingRoutines.end(), WakesLater);
+}
+
+// Moves the routines whose time has come into the polled list, in start order.
+void RuntimeInternals::WakeDueRoutines() {
+    auto& d = D();
+    auto& heap = d.sleepingRoutines;
+    const long long frame = GameTime::FrameCount();
+    std::vector<RuntimeData::Sleeper> notThisFrame;  // began their wait in this frame
+    d.woken.clear();
+    while (!heap.empty() && GameTime::Time() + 1e-7 >= heap.front().at) {
+        std::pop_heap(heap.begin(), heap.end(), WakesLater);
+        RuntimeData::Sleeper sleeper = std::move(heap.back());
+        heap.pop_back();
+        RoutineState* rs = sleeper.routine.get();
+        if (!rs->h || rs->stopped || rs->done) {
+            // Stopped while waiting: already freed, or freed with the others.
+            if (!rs->h && d.stoppedSleepers > 0) d.stoppedSleepers--;
+            rs->sleeping = false;
+            continue;
+        }
+        if (rs->h.promise().waitFrame >= frame) {
+            notThisFrame.push_back(std::move(sleeper));
+            continue;
+        }
+        rs->sleeping = false;
+        if (!rs->awake) {
+            rs->awake = true;
+            d.woken.push_back(rs);
+        }
+    }
+    for (auto& rs : notThisFrame) {
+        heap.push_back(std::move(rs));
+        std::push_heap(heap.begin(), heap.end(), WakesLater);
+    }
+    if (d.woken.empty()) return;
+    auto byStart = [](const RoutineState* a, const RoutineState* b) { return a->id < b->id; };
+    std::sort(d.woken.begin(), d.woken.end(), byStart);
+    const auto middle = static_cast<std::ptrdiff_t>(d.awakeRoutines.size());
+    d.awakeRoutines.insert(d.awakeRoutines.end(), d.woken.begin(), d.woken.end());
+    std::inplace_merge(d.awakeRoutines.begin(), d.awakeRoutines.begin() + middle, d.awakeRoutines.end(), byStart);
 }
 
 std::shared_ptr<RoutineState> RuntimeInternals::Launch(Component* owner, Routine::Handle h) {
@@ -603,6 +684,8 @@ std::shared_ptr<RoutineState> RuntimeInternals::Launch(Component* owner, Routine
         owner->_routineCount++;
     }
     d.routines.push_back(rs);
+    rs->awake = true;
+    d.awakeRoutines.push_back(rs.get());
     RI::ResumeRoutine(rs.get());
     return rs;
 }
@@ -629,14 +712,16 @@ bool RuntimeInternals::ReadyToResume(RoutineState& rs, bool endOfFramePhase) {
 
 void RuntimeInternals::ResumeRoutines(bool endOfFramePhase) {
     auto& d = D();
+    if (!endOfFramePhase) RI::WakeDueRoutines();
     // Routines started during this pass are appended and wait for the next pass; nothing is
     // erased until the end, so indices stay valid.
-    const size_t n = d.routines.size();
+    const size_t n = d.awakeRoutines.size();
     for (size_t i = 0; i < n; ++i) {
-        RoutineState* rs = d.routines[i].get();
-        if (rs->done || rs->stopped || rs->running) continue;
+        RoutineState* rs = d.awakeRoutines[i];
+        if (rs->done || rs->stopped || rs->running || rs->sleeping) continue;
         if (rs->owner && rs->ownerLife.expired()) {
             rs->stopped = true;
+            d.routinesEnded = true;
             continue;
         }
         bool ready = false;
@@ -646,17 +731,42 @@ void RuntimeInternals::ResumeRoutines(bool endOfFramePhase) {
             ready = ReadyToResume(*rs, endOfFramePhase);
         if (ready) RI::ResumeRoutine(rs);
     }
-    // Free finished and stopped routines that are not on the call stack.
+    // The polled list keeps the routines that still wait on something other than a time.
+    std::erase_if(d.awakeRoutines, [](RoutineState* rs) {
+        if (rs->running || !(rs->sleeping || rs->done || rs->stopped)) return false;
+        rs->awake = false;
+        return true;
+    });
+    RI::FreeEndedRoutines();
+}
+
+// Frees finished and stopped routines that are not on the call stack.
+void RuntimeInternals::FreeEndedRoutines() {
+    auto& d = D();
+    if (!d.routinesEnded) return;
+    d.routinesEnded = false;
     auto& list = d.routines;
     list.erase(std::remove_if(list.begin(), list.end(),
-                              [](const std::shared_ptr<RoutineState>& rs) {
-                                  if (!(rs->done || rs->stopped) || rs->running) return false;
+                              [&d](const std::shared_ptr<RoutineState>& rs) {
+                                  if (!(rs->done || rs->stopped)) return false;
+                                  if (rs->running || rs->awake) {
+                                      d.routinesEnded = true;  // freed at a later pass
+                                      return false;
+                                  }
                                   if (rs->h) rs->h.destroy();
                                   rs->h = {};
                                   if (rs->owner && !rs->ownerLife.expired()) rs->owner->_routineCount--;
+                                  if (rs->sleeping) d.stoppedSleepers++;
                                   return true;
                               }),
                list.end());
+    // Stopped routines that waited for a time leave the queue once they are half of it.
+    auto& heap = d.sleepingRoutines;
+    if (d.stoppedSleepers * 2 > heap.size()) {
+        std::erase_if(heap, [](const RuntimeData::Sleeper& s) { return !s.routine->h; });
+        std::make_heap(heap.begin(), heap.end(), WakesLater);
+        d.stoppedSleepers = 0;
+    }
 }
 
 RoutineHandle Runtime::StartRoutine(Component* owner, Routine routine) {
@@ -668,13 +778,19 @@ RoutineHandle Runtime::StartRoutine(Component* owner, Routine routine) {
 
 void Runtime::StopRoutine(Component* owner, RoutineHandle handle) {
     for (auto& rs : D().routines)
-        if (rs->owner == owner && rs->id == handle.id) rs->stopped = true;
+        if (rs->owner == owner && rs->id == handle.id && !rs->stopped) {
+            rs->stopped = true;
+            D().routinesEnded = true;
+        }
 }
 
 void Runtime::StopAllRoutines(Component* owner) {
     if (owner && owner->_routineCount == 0) return;
     for (auto& rs : D().routines)
-        if (rs->owner == owner) rs->stopped = true;
+        if (rs->owner == owner && !rs->stopped) {
+            rs->stopped = true;
+            D().routinesEnded = true;
+        }
 }
 
 int Runtime::RunningRoutineCount(const Component* owner) {
@@ -773,13 +889,19 @@ void Runtime::Reset() {
     RI::ProcessDestroys();
     for (auto& rs : d.routines)
         if (rs->h && !rs->running) rs->h.destroy();
+    for (auto& rs : d.routines) rs->h = {};
     d.routines.clear();
+    d.awakeRoutines.clear();
+    d.sleepingRoutines.clear();
+    d.routinesEnded = false;
+    d.stoppedSleepers = 0;
     d.active.reset();
     d.builders.clear();
     d.components.clear();
     d.drawables.clear();
-    d.drawablesHoles = false;
+    d.drawableHoles = 0;
     d.drawablesUnordered = false;
+    d.drawableLastSequence = 0;
     ++_componentsVersion;
     d.deadObjects.clear();
     d.deadComponents.clear();
