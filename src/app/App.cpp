@@ -36,6 +36,8 @@ namespace Maplewick::App {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+// Set while the program's statics are made, before main: the start the first frame is timed from.
+const Clock::time_point kProcessStart = Clock::now();
 
 constexpr const char* kFirstScene = "Boot";
 constexpr float kHeadlessDt = 1.0f / 60.0f;
@@ -134,7 +136,8 @@ class SoundSession {
 public:
     explicit SoundSession(const std::string& tracePath) {
         Engine::Audio::Open();
-        Orvane::Maplewick::Audio::SoundBank::Load(tracePath);
+        // Made on a worker: the first frame does not wait for the synthesis.
+        Orvane::Maplewick::Audio::SoundBank::LoadInBackground(tracePath);
     }
     ~SoundSession() {
         Orvane::Maplewick::Audio::SoundBank::Unload();
@@ -279,6 +282,7 @@ struct WindowedLoop {
     Engine::DrawList list;
     ScreenshotTaker shots;
     Clock::time_point last;
+    bool firstFrameShown = false;
 };
 
 bool WindowedLoop::Open() {
@@ -358,6 +362,7 @@ bool WindowedLoop::Frame() {
         return true;
     }
     input->SetScreenSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+    Orvane::Maplewick::Audio::SoundBank::Poll();
     Engine::Runtime::Step(dt);
     const glm::mat4 camera = collector.Collect(list, screen);
     notices->Refresh();
@@ -372,6 +377,11 @@ bool WindowedLoop::Frame() {
         shots.Save(window->Renderer());
     }
     window->Renderer().Present();
+    if (!firstFrameShown) {
+        firstFrameShown = true;
+        Engine::Log::Info(fmt::format("First frame shown {:.0f} ms after start",
+                                      std::chrono::duration<double, std::milli>(Clock::now() - kProcessStart).count()));
+    }
     if (finalFrame) {
         return false;
     }

@@ -59,7 +59,9 @@ void RootPart::Grow(float ratio) {
     _targetScale = GrowTarget(maxScale, ratio, GrowthRatio);
     const float t = std::min(1.0f, Engine::GameTime::DeltaTime() * 20.0f);
     Engine::Transform& tr = GetTransform();
-    tr.SetLocalScale(glm::mix(tr.LocalScale(), _targetScale, t));
+    const Engine::Vec3 scale = glm::mix(tr.LocalScale(), _targetScale, t);
+    // A segment that has reached its size leaves its transform (and what watches it) alone.
+    if (scale != tr.LocalScale()) tr.SetLocalScale(scale);
 }
 
 void RootPart::DoColor(Engine::Color color, float duration) {
