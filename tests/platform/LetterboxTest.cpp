@@ -1,5 +1,7 @@
 #include "platform/Letterbox.h"
 
+#include <string>
+
 #include <gtest/gtest.h>
 
 namespace Engine {
@@ -52,6 +54,42 @@ TEST(LetterboxTest, WindowPointsMapIntoGameScreenPixels) {
         if (c.inside) {
             EXPECT_FLOAT_EQ(got->x, c.expected.x) << c.name;
             EXPECT_FLOAT_EQ(got->y, c.expected.y) << c.name;
+        }
+    }
+}
+
+// Browsers and high-DPI desktops report pointers in points while the game draws in pixels: a
+// point on the game screen maps to the same place on it at every shape and pixel density.
+TEST(LetterboxTest, PointsLandOnTheSamePlaceAtEveryShapeAndDensity) {
+    struct Shape {
+        const char* name;
+        int w, h;  // in points
+    };
+    const Shape shapes[] = {
+        {"9:16", 360, 640}, {"19.5:9", 390, 844}, {"20:9", 412, 915}, {"4:3", 768, 1024}, {"16:9 landscape", 1280, 720},
+    };
+    const Letterbox box;
+    for (const Shape& shape : shapes) {
+        for (const int density : {1, 2, 3}) {
+            SCOPED_TRACE(std::string(shape.name) + " at density " + std::to_string(density));
+            const glm::ivec2 window{shape.w, shape.h};
+            const glm::ivec2 output = window * density;
+            const ScreenRect vp = box.Viewport(output.x, output.y);
+            EXPECT_NEAR(vp.w / vp.h, 9.0f / 16.0f, 0.005f);
+            for (const glm::vec2 f : {glm::vec2(0.08f, 0.12f), glm::vec2(0.5f, 0.5f), glm::vec2(0.93f, 0.9f)}) {
+                const glm::vec2 game = f * glm::vec2(vp.w, vp.h);
+                const glm::vec2 point = (glm::vec2(vp.x, vp.y) + game) / static_cast<float>(density);
+                const auto got = box.WindowToGame(point, window, output);
+                ASSERT_TRUE(got.has_value());
+                EXPECT_NEAR(got->x, game.x, 0.01f);
+                EXPECT_NEAR(got->y, game.y, 0.01f);
+            }
+            // Half a point outside the game screen, in a bar, is not on it.
+            const glm::vec2 bar = vp.x > 0.0f ? glm::vec2(vp.x / density - 0.5f, shape.h / 2.0f)
+                                              : glm::vec2(shape.w / 2.0f, vp.y / density - 0.5f);
+            if (vp.x > 0.0f || vp.y > 0.0f) {
+                EXPECT_FALSE(box.WindowToGame(bar, window, output).has_value());
+            }
         }
     }
 }

@@ -118,9 +118,69 @@ TEST_F(WindowTest, FingersKeepTheirIdsAndUseNormalisedPositions) {
     EXPECT_EQ(sink.pointers[3].id, 9);
 }
 
+// SDL rewrites finger events relative to the renderer's viewport as they enter its queue, so
+// here they go through the queue after a drawn frame, as in play. On a screen that is not 9:16
+// the letterbox offset was applied twice: a finger on the pause button landed below it.
+TEST_F(WindowTest, AFingerThroughSdlsQueueLandsWhereTheMouseDoesOnEveryShape) {
+    struct Shape {
+        const char* name;
+        int w, h;
+    };
+    const Shape shapes[] = {
+        {"9:16", 360, 640}, {"19.5:9", 390, 844}, {"20:9", 412, 915}, {"4:3", 768, 1024}, {"16:9 landscape", 1280, 720},
+    };
+    const Uint32 id = SDL_GetWindowID(window->Handle());
+    for (const Shape& shape : shapes) {
+        SCOPED_TRACE(shape.name);
+        SDL_SetWindowSize(window->Handle(), shape.w, shape.h);
+        window->PumpEvents(sink);
+        ASSERT_EQ(window->Size(), glm::ivec2(shape.w, shape.h));
+        window->Renderer().Draw(DrawList{}, glm::mat4(1.0f));
+        window->Renderer().Present();
+        const ScreenRect vp = window->Renderer().Viewport();
+        // Near the top-left corner (where the pause button is), the middle, near the bottom right.
+        for (const glm::vec2 f : {glm::vec2(0.08f, 0.12f), glm::vec2(0.5f, 0.5f), glm::vec2(0.93f, 0.9f)}) {
+            const glm::vec2 game = f * glm::vec2(vp.w, vp.h);
+            const glm::vec2 at = glm::vec2(vp.x, vp.y) + game;
+            SDL_Event finger =
+                Finger(SDL_FINGERDOWN, 5, at.x / static_cast<float>(shape.w), at.y / static_cast<float>(shape.h));
+            finger.tfinger.windowID = id;
+            SDL_PushEvent(&finger);
+            finger.type = SDL_FINGERUP;
+            SDL_PushEvent(&finger);
+            SDL_Event mouse = MouseButton(SDL_MOUSEBUTTONDOWN, static_cast<int>(at.x), static_cast<int>(at.y));
+            mouse.button.windowID = id;
+            SDL_PushEvent(&mouse);
+            mouse.type = SDL_MOUSEBUTTONUP;
+            SDL_PushEvent(&mouse);
+            sink.pointers.clear();
+            window->PumpEvents(sink);
+            ASSERT_EQ(sink.pointers.size(), 4u);
+            EXPECT_EQ(sink.pointers[0].source, PointerSource::Touch);
+            EXPECT_NEAR(sink.pointers[0].position.x, game.x, 0.5f);
+            EXPECT_NEAR(sink.pointers[0].position.y, game.y, 0.5f);
+            EXPECT_EQ(sink.pointers[2].source, PointerSource::Mouse);
+            EXPECT_NEAR(sink.pointers[2].position.x, sink.pointers[0].position.x, 1.0f);
+            EXPECT_NEAR(sink.pointers[2].position.y, sink.pointers[0].position.y, 1.0f);
+        }
+    }
+}
+
 TEST_F(WindowTest, MouseEventsSynthesisedFromTouchAreNotCountedTwice) {
-    window->HandleEvent(MouseButton(SDL_MOUSEBUTTONDOWN, 100, 200, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID), sink);
-    EXPECT_TRUE(sink.pointers.empty());
+    window->HandleEvent(Finger(SDL_FINGERDOWN, 2, 0.5f, 0.5f), sink);
+    window->HandleEvent(MouseButton(SDL_MOUSEBUTTONDOWN, 270, 480, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID), sink);
+    SDL_Event move{};
+    move.type = SDL_MOUSEMOTION;
+    move.motion.which = SDL_TOUCH_MOUSEID;
+    move.motion.x = 280;
+    move.motion.y = 500;
+    move.motion.state = SDL_BUTTON_LMASK;
+    window->HandleEvent(move, sink);
+    window->HandleEvent(MouseButton(SDL_MOUSEBUTTONUP, 280, 500, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID), sink);
+    window->HandleEvent(Finger(SDL_FINGERUP, 2, 0.52f, 0.52f), sink);
+    ASSERT_EQ(sink.pointers.size(), 2u);
+    EXPECT_EQ(sink.pointers[0].source, PointerSource::Touch);
+    EXPECT_EQ(sink.pointers[1].source, PointerSource::Touch);
 }
 
 TEST_F(WindowTest, PointersInTheBarsAreIgnoredButAReleaseThereIsDelivered) {
