@@ -38,6 +38,12 @@ struct RuntimeData {
     // The components whose class overrides each per-frame callback, in creation order.
     std::vector<Component*> fixedList, updateList, lateList;
     bool componentsDirty = false;
+    // The Update pass: the place it has reached and where it ends (components added during the
+    // pass wait for the next frame), moved on when a woken component is put back before them.
+    size_t updateCursor = 0;
+    size_t updateEnd = 0;
+    bool inUpdatePass = false;
+    bool updateSleepers = false;  // some listed component fell asleep this frame
     size_t killedSinceCompaction = 0;
     // Destroyed objects and components wait here until the lists that point at them are swept,
     // so nothing iterating a list ever reads freed memory.
@@ -110,6 +116,7 @@ struct RuntimeInternals {
     static void KillComponent(Component* c);
     static void DestroyNow(GameObject* obj);
     static void ProcessDestroys();
+    static void DropSleepers();
     static void Sweep(bool force = false);
     static void DestroyScene(Scene& scene);
     static void BuildScene(const std::string& name);
@@ -216,7 +223,10 @@ void Runtime::ComponentAttached(Component* c) {
     c->_sequence = d.nextSequence++;
     d.components.push_back(c);
     if (c->_callbacks & kCallsFixedUpdate) d.fixedList.push_back(c);
-    if (c->_callbacks & kCallsUpdate) d.updateList.push_back(c);
+    if (c->_callbacks & kCallsUpdate) {
+        d.updateList.push_back(c);
+        c->_inUpdateList = true;
+    }
     if (c->_callbacks & kCallsLateUpdate) d.lateList.push_back(c);
     if (d.batchDepth > 0) {
         d.batchQueue.push_back(c);
@@ -252,6 +262,29 @@ void Runtime::ActiveChanged(GameObject* obj) {
         } else if (c->_enabledCalled) {
             RI::Disable(c);
         }
+    }
+}
+
+void Runtime::SetUpdateAsleep(Component* c, bool asleep) {
+    auto& d = D();
+    if (!(c->_callbacks & kCallsUpdate) || c->_dead || c->_updateAsleep == asleep) return;
+    c->_updateAsleep = asleep;
+    if (asleep) {
+        d.updateSleepers = true;  // it leaves the list at the frame's end
+        return;
+    }
+    if (c->_inUpdateList) return;
+    auto& list = d.updateList;
+    const auto at = std::lower_bound(list.begin(), list.end(), c, [](const Component* a, const Component* b) {
+        return a->_sequence < b->_sequence;
+    });
+    const auto p = static_cast<size_t>(at - list.begin());
+    list.insert(at, c);
+    c->_inUpdateList = true;
+    // Components added during the pass come after every older one, so its place is at most the end.
+    if (d.inUpdatePass && p <= d.updateEnd) {
+        ++d.updateEnd;
+        if (p <= d.updateCursor) ++d.updateCursor;  // its place is passed: next frame, as before
     }
 }
 
@@ -391,6 +424,17 @@ void RuntimeInternals::Sweep(bool force) {
     }
     d.deadObjects.clear();
     d.deadComponents.clear();
+}
+
+void RuntimeInternals::DropSleepers() {
+    auto& d = D();
+    if (!d.updateSleepers) return;
+    d.updateSleepers = false;
+    std::erase_if(d.updateList, [](Component* c) {
+        if (!c->_updateAsleep || c->_dead) return false;
+        c->_inUpdateList = false;
+        return true;
+    });
 }
 
 void RuntimeInternals::ProcessDestroys() {
@@ -863,13 +907,20 @@ void Runtime::Step(float dt) {
     if (steps == 10) d.fixedAccumulator = 0;  // far behind: drop the debt instead of spiralling
 
     RI::RunStarts();
-    RI::ForRunning(d.updateList, [](Component* c) { GuardCall("Update", [c] { c->Update(); }); });
+    d.inUpdatePass = true;
+    for (d.updateCursor = 0, d.updateEnd = d.updateList.size(); d.updateCursor < d.updateEnd; ++d.updateCursor) {
+        Component* c = d.updateList[d.updateCursor];
+        if (!c || c->_dead || !c->_started || !c->_enabledCalled || c->_destroyRequested || c->_updateAsleep) continue;
+        GuardCall("Update", [c] { c->Update(); });
+    }
+    d.inUpdatePass = false;
     for (auto& s : std::vector(d.systems)) Guard("Update", [&] { s->Update(GameTime::_delta); });
     RI::ResumeRoutines(false);
     RI::ForRunning(d.lateList, [](Component* c) { GuardCall("LateUpdate", [c] { c->LateUpdate(); }); });
     for (auto& s : std::vector(d.systems)) Guard("LateUpdate", [&] { s->LateUpdate(GameTime::_delta); });
     RI::ResumeRoutines(true);
     RI::ProcessDestroys();
+    RI::DropSleepers();
     if (d.hasPendingLoad) {
         d.hasPendingLoad = false;
         std::string name = d.pendingLoad;
@@ -908,6 +959,8 @@ void Runtime::Reset() {
     d.fixedList.clear();
     d.updateList.clear();
     d.lateList.clear();
+    d.updateSleepers = false;
+    d.inUpdatePass = false;
     d.pendingStart.clear();
     d.startsDue = false;
     d.componentsDirty = false;
