@@ -17,7 +17,7 @@
 
 #include "core/GameStateManagerBase.h"
 #include "core/ServiceProvider.h"
-#include "game/GameManager.h"
+#include "core/PlayFlags.h"
 #include "levels/AutoPlayer.h"
 #include "levels/LevelChecker.h"
 #include "levels/LevelList.h"
@@ -65,7 +65,7 @@ void FreshRuntime() {
     Engine::Log::SetStderr(false);
     Engine::Runtime::Reset();
     Orvane::Core::StateModule::Core::GameStateManagerBase::ResetState();
-    GameManagement::GameManager::ResetFlags();
+    CoreFramework::PlayFlags::ResetFlags();
     CoreFramework::ServiceProvider::Clear();
     Engine::PreferenceStore::OpenInMemory();
     Engine::Screen::SetSize(540, 960);

@@ -57,6 +57,8 @@ public:
         float digPlaneZ = 0.0f;            // world z of the dig area that presses land on
         float introReadTime = 2.2f;        // an introduction card is read this long before the tap that closes it
         float tutorialWatchTime = 3.5f;    // on a tutorial level the hand is watched this long before the first drag
+        bool visitShop = false;            // after each win, open the shop and unlock the next locked tree
+        float shopStepTime = 0.6f;         // between presses in the shop (its panel opens in 0.3 s)
         bool takeHints = false;            // a fail card that offers the way is answered by taking it
     };
 
@@ -89,6 +91,10 @@ public:
     // because the screen showed none.
     int ButtonPresses() const { return _buttonPresses; }
     int ManagerFallbacks() const { return _managerFallbacks; }
+    // Trees unlocked in the shop (with Settings::visitShop).
+    int ShopUnlocks() const { return _shopUnlocks; }
+    // How far the shop visit of this win screen has come (0 none yet, 4 over).
+    int ShopStep() const { return _shopStep; }
     // Presses on a panel's continue or resume button.
     int PanelPresses() const { return _panelPresses; }
     // Presses on the fail card's hint button.
@@ -124,6 +130,8 @@ private:
     void Drive(float dt);
     void BeginDrag();
     void HandleEndScreen(bool won);
+    /// One step of a visit to the shop from the win screen; true while the visit goes on.
+    bool VisitShop();
     void TapMiniGame();
     Engine::Button* FindScreenButton(bool won) const;
     /// The fail screen's hint button; `offered` tells whether it stands on the card at all (it
@@ -191,6 +199,11 @@ private:
     int _buttonPresses = 0;
     int _managerFallbacks = 0;
     int _panelPresses = 0;
+    int _shopUnlocks = 0;
+    // The shop visit of the current win screen: 0 not begun, 1 open, 2 tree picked, 3 bought,
+    // 4 over.
+    int _shopStep = 0;
+    int _shopTree = -1;
     int _hintsTaken = 0;
     std::optional<std::chrono::steady_clock::time_point> _hintWaitSince;
     int _miniGameTaps = 0;

@@ -2,6 +2,7 @@
 
 #include "core/LevelManager.h"
 #include "core/LevelRecord.h"
+#include "core/Texts.h"
 #include "core/UIManager.h"
 #include "game/EventManager.h"
 #include "input/InputManager.h"
@@ -10,6 +11,7 @@
 #include "levels/HudLayout.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/RectTransform.h"
 #include "platform/Text.h"
 
@@ -29,7 +31,9 @@ void PlaceAs(Engine::Button* button, const HudLayout::ButtonElement& element) {
 }  // namespace
 
 std::string HintGuide::NoRouteText(const std::string& failure) {
-    return "No hint for this level: " + (failure.empty() ? std::string("no way through was found") : failure) + ".";
+    // Why the planner found no way is for the log; the player is told there is no hint.
+    Engine::Log::Debug("No hint: " + (failure.empty() ? std::string("no way through was found") : failure));
+    return CoreFramework::Texts::Get("fail.no_hint");
 }
 
 void HintGuide::Start() {
@@ -73,8 +77,8 @@ void HintGuide::RefreshOffer() {
         hintButton->GetGameObject().SetActive(_offer == Offer::Finding || _offer == Offer::Ready);
         hintButton->SetInteractable(_offer == Offer::Ready && !_taken);
         if (Engine::Text* caption = CaptionOf(hintButton))
-            caption->SetText(_offer == Offer::Ready ? HudLayout::kShowWayButton.caption
-                                                    : HudLayout::kFindingWayCaption);
+            CoreFramework::Texts::Set(
+                *caption, _offer == Offer::Ready ? HudLayout::kShowWayButton.caption : HudLayout::kFindingWayCaption);
     }
     PlaceTryAgain(_offer == Offer::Finding || _offer == Offer::Ready);
     if (noHintText) {

@@ -1,4 +1,5 @@
 #include "levels/HudStep.h"
+#include "core/Texts.h"
 
 #include "core/GameNames.h"
 #include "core/UIElement.h"
@@ -82,7 +83,7 @@ void HudStep::BuildProblemCard(Engine::Scene& scene, const SpineHandles& spine, 
                                const std::vector<std::string>& problems) {
     // There is nothing to dig, so the digging hint would only mislead.
     hud.startHint->SetActive(false);
-    std::string text = "This level could not be loaded:";
+    std::string text = CoreFramework::Texts::Get("problem.title");
     for (size_t i = 0; i < problems.size() && i < 4; ++i) text += "\n" + problems[i];
     Engine::GameObject* card = Place(scene, spine.canvas, kLevelProblem);
     PlaceStretched(scene, card, "LevelProblemText", kLevelProblemText, text);

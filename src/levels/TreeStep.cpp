@@ -3,6 +3,8 @@
 #include "levels/HudLayout.h"
 #include "core/GameNames.h"
 #include "economy/ShopManager.h"
+#include "game/EndLevelMiniGame.h"
+#include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Material.h"
 #include "platform/MeshRenderer.h"
@@ -48,6 +50,8 @@ void TreeStep::BuildTree(Engine::Scene& scene, const TreeDefinition& tree, const
     setup.fruitColor = Engine::Color::FromHex(kFruitColors[static_cast<int>(kind) & 3]);
     for (const FruitDefinition& f : tree.fruit) setup.fruit.push_back({{f.offset.x, f.offset.y, 0}, f.scaleSize});
     TreeBuilder::Build(scene, setup);
+    // The mini game taps this tree's fruit, so it is made with the tree.
+    scene.CreateObject("EndLevelMiniGame")->AddComponent<EndLevelMiniGame>()->dontDestroyOnLoad = false;
 }
 
 }  // namespace Orvane::Maplewick::Levels

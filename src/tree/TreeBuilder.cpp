@@ -6,7 +6,6 @@
 #include <glm/gtc/quaternion.hpp>
 #include <numbers>
 
-#include "game/EndLevelMiniGame.h"
 #include "platform/BoxCollider.h"
 #include "platform/ConstantForce.h"
 #include "platform/EngineError.h"
@@ -149,8 +148,6 @@ void TreeBuilder::Build(Engine::Scene& scene, const Setup& setup) {
     growEffect->color = Engine::Color::FromHex(0x9BE15D);
     growEffect->burstCount = 24;
     tree->_treeGrowEffect = growEffect;
-
-    scene.CreateObject("EndLevelMiniGame")->AddComponent<EndLevelMiniGame>()->dontDestroyOnLoad = false;
 }
 
 }  // namespace Orvane::Maplewick

@@ -1,7 +1,7 @@
 #pragma once
 // Puts a tree into a level scene: the tree manager on the tree's root, a trunk branch held by a
 // frozen kinematic body (so a poisoned or crashed tree drops it), leaves, the fruit with their
-// coin and shine, the one-time grow effect, and the end-of-level mini game.
+// coin and shine, and the one-time grow effect.
 #include <vector>
 
 #include "platform/Scene.h"

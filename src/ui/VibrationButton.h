@@ -1,10 +1,12 @@
 #pragma once
 // The haptics switch: its picture shows the state a tap switches to (haptics on shows the
-// picture for on, so the player sees what the button does next).
+// picture for on, so the player sees what the button does next), and its words say the state
+// ("Vibration: on").
 #include <string>
 
 #include "core/util/UIButton.h"
 #include "platform/Image.h"
+#include "platform/Text.h"
 
 namespace Orvane::Maplewick::UI {
 
@@ -12,12 +14,16 @@ class VibrationButton : public Orvane::Core::UI::UIButton {
 public:
     std::string closedImage;  // haptics off
     std::string openedImage;  // haptics on
+    /// The row's picture and words; without a picture the button's own image shows the state.
+    Engine::Image* icon = nullptr;
+    Engine::Text* label = nullptr;
 
     void Start() override;
     /// The button's click: flips the stored switch and the picture with it.
     void DoAction() override;
 
 private:
+    void ShowState(bool hapticOpen);
     Engine::Image* _myImage = nullptr;
 };
 

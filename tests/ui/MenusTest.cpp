@@ -10,7 +10,7 @@
 #include "core/FunctionDelayUtility.h"
 #include "core/LevelManager.h"
 #include "core/ServiceProvider.h"
-#include "game/GameManager.h"
+#include "core/PlayFlags.h"
 #include "levels/FlowerStep.h"
 #include "levels/HudStep.h"
 #include "levels/LevelSceneBuilder.h"
@@ -144,30 +144,30 @@ TEST_F(MenusTest, SettingsSurviveARestartOfTheGame) {
     Tap("MusicButton");
     Tap("VibrationButton");
     EXPECT_EQ(Named("SoundButton Label")->GetComponent<Text>()->GetText(), "Sound: off");
-    EXPECT_EQ(Named("VibrationButton")->GetComponent<Image>()->SpritePath(), "Art/UI/VibrationOff.svg");
+    EXPECT_EQ(Named("VibrationIcon")->GetComponent<Image>()->SpritePath(), "Art/UI/VibrationOff.svg");
 
     PreferenceStore::Open(data.Path().string());  // the game starts again and reads its file
     EXPECT_FALSE(Audio::SoundBank::IsSoundOpen());
     EXPECT_FALSE(Audio::SoundBank::IsMusicOpen());
-    EXPECT_FALSE(GameManagement::GameManager::IsHapticOpen());
+    EXPECT_FALSE(CoreFramework::PlayFlags::IsHapticOpen());
     Load(1);
     Tap("GearButton");
     EXPECT_EQ(Named("SoundButton Label")->GetComponent<Text>()->GetText(), "Sound: off");
     EXPECT_EQ(Named("MusicButton Label")->GetComponent<Text>()->GetText(), "Music: off");
-    EXPECT_EQ(Named("VibrationButton")->GetComponent<Image>()->SpritePath(), "Art/UI/VibrationOff.svg");
+    EXPECT_EQ(Named("VibrationIcon")->GetComponent<Image>()->SpritePath(), "Art/UI/VibrationOff.svg");
 }
 
 TEST_F(MenusTest, TwoTapsOnTheVibrationButtonPutSettingAndPictureBack) {
     RegisterMenuLevels(1);
     Load(1);
     Tap("GearButton");
-    auto* image = Named("VibrationButton")->GetComponent<Image>();
+    auto* image = Named("VibrationIcon")->GetComponent<Image>();
     EXPECT_EQ(image->SpritePath(), "Art/UI/VibrationOn.svg");  // missing key: on
     Tap("VibrationButton");
-    EXPECT_FALSE(GameManagement::GameManager::IsHapticOpen());
+    EXPECT_FALSE(CoreFramework::PlayFlags::IsHapticOpen());
     EXPECT_EQ(image->SpritePath(), "Art/UI/VibrationOff.svg");
     Tap("VibrationButton");
-    EXPECT_TRUE(GameManagement::GameManager::IsHapticOpen());
+    EXPECT_TRUE(CoreFramework::PlayFlags::IsHapticOpen());
     EXPECT_EQ(image->SpritePath(), "Art/UI/VibrationOn.svg");
 }
 

@@ -6,7 +6,8 @@
 //  4. a finger dragged from the root tip digs (the soil changes far more than while untouched);
 //  5. a second page of the game waits with a message while the first is open, and starts when
 //     it closes (two pages would copy their saves over each other's);
-//  6. a browser without WebAssembly, or without WebGL, gets a clear message instead of the game.
+//  6. a browser without WebAssembly, or without WebGL, gets a clear message instead of the game;
+//  7. a browser whose language is German starts the game in German.
 // Usage: node check.js BUILD_WEB_FOLDER OUTPUT_FOLDER
 'use strict';
 const { execFileSync, spawnSync } = require('child_process');
@@ -112,6 +113,24 @@ async function checkMissing(folder, feature, chromiumArgs, out) {
   }
 }
 
+/// A browser that asks for German: the game says which language it chose (?verbose=1 brings its
+/// log lines to the console) and shows its first frame in it.
+async function checkLanguage(browser, url, out) {
+  const { page, lines } = await newPage(browser, PHONE);
+  await page.evaluateOnNewDocument(() => {
+    Object.defineProperty(navigator, 'language', { get: () => 'de-DE' });
+    Object.defineProperty(navigator, 'languages', { get: () => ['de-DE', 'de'] });
+  });
+  await page.goto(`${url}?verbose=1&reset-progress=1`);
+  const chosen = () => lines.find((l) => /^Language: /.test(l));
+  await waitFor(chosen, 90, 'the game to say its language');
+  await waitFor(() => page.evaluate(() => (window.maplewick || {}).frames >= 30), 90, 'frames in German');
+  await page.screenshot({ path: path.join(out, 'german.png') });
+  await page.close();
+  if (chosen() !== "Language: de (the system's)") throw new Error(`a German browser got "${chosen()}"`);
+  console.log(`web check: a German browser: "${chosen()}" (${path.join(out, 'german.png')})`);
+}
+
 async function main() {
   const [folder, out] = process.argv.slice(2);
   fs.mkdirSync(out, { recursive: true });
@@ -157,6 +176,7 @@ async function main() {
     await page.close();
     await checkTouch(browser, url, out);
     await checkSecondPage(browser, url, out);
+    await checkLanguage(browser, url, out);
   } catch (e) {
     console.error('--- page console:\n' + lines.join('\n'));
     throw e;
