@@ -6,6 +6,7 @@
 #include <chrono>
 #include <fstream>
 #include <future>
+#include <system_error>
 #include <vector>
 
 #include "audio/DigScrape.h"
@@ -125,8 +126,17 @@ void SoundBank::Load(const std::string& tracePath) {
 }
 
 void SoundBank::LoadInBackground(const std::string& tracePath) {
+#ifdef __EMSCRIPTEN__
+    // The browser build has no worker threads (and its sound starts at the first tap anyway).
+    Load(tracePath);
+#else
     if (!BeginLoad(tracePath)) return;
-    B().pending = std::async(std::launch::async, SynthesiseAll);
+    try {
+        B().pending = std::async(std::launch::async, SynthesiseAll);
+    } catch (const std::system_error&) {
+        Register(SynthesiseAll());  // no thread to be had: made at once, as before
+    }
+#endif
 }
 
 bool SoundBank::Poll() {
