@@ -659,7 +659,10 @@ void RuntimeInternals::ResumeRoutine(RoutineState* rs) {
         if (auto err = rs->h.promise().error) {
             GuardCall("Routine failed", [&] { std::rethrow_exception(err); });
         }
-    } else if (rs->h.promise().wait == WaitKind::Seconds && !rs->stopped) {
+    } else if (rs->h.promise().wait == WaitKind::Seconds && !rs->stopped &&
+               rs->h.promise().resumeAt > GameTime::Time() + 1e-7) {
+        // A wait that is due already (zero seconds: the next frame) stays in the polled list;
+        // the queue is for those that would otherwise be looked at frame after frame.
         Sleep(rs->shared_from_this());
     }
 }
