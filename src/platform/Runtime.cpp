@@ -428,7 +428,9 @@ void RuntimeInternals::Sweep(bool force) {
 
 void RuntimeInternals::DropSleepers() {
     auto& d = D();
-    if (!d.updateSleepers) return;
+    // Every 32nd frame: a component that sleeps and wakes again soon (a segment between two dig
+    // points) is still in the list and needs no insertion.
+    if (!d.updateSleepers || GameTime::FrameCount() % 32 != 0) return;
     d.updateSleepers = false;
     std::erase_if(d.updateList, [](Component* c) {
         if (!c->_updateAsleep || c->_dead) return false;

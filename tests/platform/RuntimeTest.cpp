@@ -476,9 +476,10 @@ TEST_F(RuntimeTest, AComponentAsleepForUpdateWakesAtItsPlace) {
     Step();
     EXPECT_EQ(t, (std::vector<std::string>{"a", "b", "c", "a.late", "b.late", "c.late"}));
 
-    // a wakes c, whose place is still ahead, after c slept out a frame: c runs in this frame.
+    // a wakes c, whose place is still ahead, after c slept long enough to leave the list: c is
+    // put back and runs in this frame.
     c->SleepUpdate();
-    Step();
+    Step(40);
     a->onUpdate = [&] { c->WakeUpdate(); };
     t.clear();
     Step();
