@@ -18,6 +18,8 @@
 #include "game/EventManager.h"
 #include "roots/Pooler.h"
 #include "roots/InputController.h"
+#include "tree/WinConfetti.h"
+#include "platform/Runtime.h"
 #include "ui/FeedBackManager.h"
 #include "ui/MiniGameTutorial.h"
 #include "platform/Log.h"
@@ -47,6 +49,7 @@ void LevelWinState::OnEnter() {
     if (auto* input = Input::InputController::Current(); input && input->miniGameTutorial)
         input->miniGameTutorial->CloseMiniGameTutorial();
     CoreFramework::FeedBackManager::Raise(CoreFramework::FeedbackType::Win);
+    if (auto* confetti = Engine::Runtime::FindObjectOfType<CoreFramework::WinConfetti>()) confetti->Play();
     // Bound to this state: a scene load frees it and drops the call with it.
     Orvane::Core::Utility::FunctionDelayUtility::CallDelayedFor(
         this, [this] { HandleUI(); }, _uiDelay);

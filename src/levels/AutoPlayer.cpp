@@ -614,6 +614,7 @@ void AutoPlayer::HandleEndScreen(bool won) {
     if (!won && _settings.takeHints && _endTaps < kMaxButtonTaps) {
         bool offered = false;
         if (Engine::Button* hint = FindHintButton(offered)) {
+            if (_phaseTime < kFailCardDelay + _settings.hintReadTime) return;
             ++_endTaps;
             ++_hintsTaken;
             PressButton(*hint);

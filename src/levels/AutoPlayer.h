@@ -4,7 +4,8 @@
 // loaded level scene and acts like a player would: taps to start, presses on the root tip,
 // drags the finger along a planned route at a human speed (never running further ahead of the
 // tip than the tip keeps up with), lets go when digging stops, taps the fruit in the mini game,
-// and presses the next-level button on the win screen or the restart button on the fail screen.
+// and presses the next-level button on the win screen or the restart button on the fail screen
+// (or, when told to take hints, the fail card's "Show me the way" once it offers it).
 // An open panel over the level (the chapter-complete screen, a pause menu the window opened) is
 // read and left by its continue or resume button.
 // The route comes from a plan provider, normally the route planner on the level's file.
@@ -60,6 +61,7 @@ public:
         bool visitShop = false;            // after each win, open the shop and unlock the next locked tree
         float shopStepTime = 0.6f;         // between presses in the shop (its panel opens in 0.3 s)
         bool takeHints = false;            // a fail card that offers the way is answered by taking it
+        float hintReadTime = 2.5f;         // after the fail card opens, its offer is read this long first
     };
 
     // The route for a level scene, by scene name ("Scene3") and attempt (0 the first time the
@@ -118,6 +120,8 @@ private:
     static constexpr int kMaxButtonTaps = 5;
     // Longest wait for the picture puzzle of a win (it opens after up to 3 s and takes about 6).
     static constexpr float kMaxPuzzleWait = 15;
+    // The fail card opens this long after the loss.
+    static constexpr float kFailCardDelay = 1;
     // Longest wait (wall-clock seconds) for the fail card's hint button while the way is found.
     static constexpr float kMaxHintWait = 5;
 

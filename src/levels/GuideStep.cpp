@@ -100,6 +100,14 @@ GuideHandles GuideStep::Build(Engine::Scene& scene, const LevelDefinition& level
         const auto [key, args] = UI::StartHint::Words(PoolsToDrink(level));
         CoreFramework::Texts::Set(*hud.startHintText, key, args);
     }
+    if (hud.startHintName) {
+        const std::string number = std::to_string(spine.levels ? spine.levels->CurrentLevel() : 1);
+        if (level.name.empty())
+            CoreFramework::Texts::Set(*hud.startHintName, "start.level", {{"level", number}});
+        else
+            CoreFramework::Texts::Set(*hud.startHintName, "start.level_named",
+                                      {{"level", number}, {"name", level.name}});
+    }
     if (hud.startHint) {
         handles.startHint = hud.startHint->AddComponent<UI::StartHint>();
         if (!hud.startHint->GetComponent<Engine::CanvasGroup>()) hud.startHint->AddComponent<Engine::CanvasGroup>();

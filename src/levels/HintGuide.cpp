@@ -4,7 +4,9 @@
 #include "core/LevelRecord.h"
 #include "core/Texts.h"
 #include "core/UIManager.h"
+#include "core/GameStateManagerBase.h"
 #include "game/EventManager.h"
+#include "game/LevelLoseState.h"
 #include "input/InputManager.h"
 #include "levels/HintLine.h"
 #include "levels/HintPlanner.h"
@@ -16,6 +18,8 @@
 #include "platform/Text.h"
 
 namespace Orvane::Maplewick::Levels {
+
+using Orvane::Core::StateModule::Core::GameStateManagerBase;
 
 namespace {
 Engine::Text* CaptionOf(Engine::Button* button) {
@@ -31,7 +35,7 @@ void PlaceAs(Engine::Button* button, const HudLayout::ButtonElement& element) {
 }  // namespace
 
 std::string HintGuide::NoRouteText(const std::string& failure) {
-    // Why the planner found no way is for the log; the player is told there is no hint.
+    // The planner's own reason is for the log; the card tells the player in words of the game.
     Engine::Log::Debug("No hint: " + (failure.empty() ? std::string("no way through was found") : failure));
     return CoreFramework::Texts::Get("fail.no_hint");
 }
@@ -65,6 +69,12 @@ void HintGuide::OnScreenOpened(ScreenCode code) {
 }
 
 void HintGuide::Update() {
+    // The fail card opens a second after the loss: asking at the loss has the way ready by then.
+    if (!_asked && levels && dynamic_cast<LevelLoseState*>(GameStateManagerBase::CurrentState()) &&
+        LevelRecord::OffersHint(levels->CurrentLevel())) {
+        _asked = true;
+        HintPlanner::Request(sceneName, level);
+    }
     if (_offer == Offer::Finding) RefreshOffer();
     if (_showWhenReady && HintPlanner::PlanOf(sceneName)) ShowWay();
 }

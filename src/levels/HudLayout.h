@@ -83,8 +83,10 @@ inline constexpr Element kPotMarker        {"PotMarker",        {1, 1},       {1
 
 // The start hint, low on the screen so it covers neither the pot nor the tree; its text says
 // what the level needs and it goes when the player starts dragging.
-inline constexpr Element kStartHint        {"StartHint",        {0.5f, 0},    {460, 96},  {0, 40},    kHintPill};
-inline constexpr Element kStartHintText    {"StartHintText",    {0.5f, 0.5f}, {430, 86},  {0, 0},     {}, Label{"hint.start", 26, kTextColor}};
+inline constexpr Element kStartHint        {"StartHint",        {0.5f, 0},    {460, 128}, {0, 40},    kHintPill};
+// The level's number and name on the first line, what to do under it.
+inline constexpr Element kStartHintName    {"StartHintName",    {0.5f, 1},    {430, 34},  {0, -6},    {}, Label{"", 24, kPrimary}};
+inline constexpr Element kStartHintText    {"StartHintText",    {0.5f, 0},    {430, 86},  {0, 4},     {}, Label{"hint.start", 26, kTextColor}};
 // Shown by the mini game once the fruit can be tapped, under the stage bar and the seed bar.
 inline constexpr Element kMiniGameHint     {"MiniGameHint",     {0.5f, 1},    {360, 70},  {0, -360},  kHintPill};
 inline constexpr Element kMiniGameHintText {"MiniGameHintText", {0.5f, 0.5f}, {330, 60},  {0, 0},     {}, Label{"hint.minigame", 30, kTextColor}};
@@ -111,6 +113,8 @@ inline constexpr Element kSeedSlots[3] {
 inline constexpr Element kFlowerPot        {"FlowerPot",        {0, 0},       {100, 80},  {0, 0}};
 inline constexpr Element kFlowerStage      {"Flower",           {0.5f, 0},    {110, 110}, {0, 66}};
 inline constexpr Element kGainedRow        {"GainedItems",      {0.5f, 0},    {400, 150}, {0, 16}};
+// Over the picture piece's card, from the first win on: what the piece is for.
+inline constexpr Element kPieceExplain     {"PieceExplain",     {0.5f, 1},    {330, 48},  {0, 52},    {}, Label{"win.picture.explain", 19, kTextColor}};
 inline constexpr Element kGainedItem       {"GainedItem",       {0.5f, 0.5f}, {125, 150}, {0, 0}};
 // The piece or flower inside a card's window (20..180 of 200 wide, 20..180 of 240 high).
 inline constexpr Element kGainedPicture    {"Picture",          {0.5f, 1},    {100, 100}, {0, -12.5f}};
@@ -131,10 +135,12 @@ inline constexpr Element kFailTitle        {"FailTitle",        {0.5f, 1},    {4
 inline constexpr ButtonElement kTryAgainButton  {{"TryAgainButton",  {0.5f, 0}, {320, 96}, {0, 120}}, "fail.retry", kPrimary};
 // From the second failed attempt on, "Show me the way" stands beside "Try again"; a level the
 // planner finds no way through says why at the foot of the card instead.
-inline constexpr ButtonElement kTryAgainBeside  {{"TryAgainButton",  {0.5f, 0}, {240, 96}, {-130, 120}}, "fail.retry", kPrimary};
-inline constexpr ButtonElement kShowWayButton   {{"ShowWayButton",   {0.5f, 0}, {240, 96}, {130, 120}},  "fail.show_way", kSecondary};
+inline constexpr ButtonElement kTryAgainBeside  {{"TryAgainButton",  {0.5f, 0}, {250, 96}, {-131, 120}}, "fail.retry", kPrimary};
+inline constexpr ButtonElement kShowWayButton   {{"ShowWayButton",   {0.5f, 0}, {250, 96}, {131, 120}},  "fail.show_way", kSecondary};
+// Its longer caption is set a little smaller, so that it stays on one line.
+inline constexpr float kShowWayCaptionSize = 26;
 inline constexpr const char* kFindingWayCaption = "fail.finding_way";
-inline constexpr Element kNoHintLine       {"NoHintLine",       {0.5f, 0},    {400, 64},  {0, 12},    {}, Label{"", 22, kTextColor}};
+inline constexpr Element kNoHintLine       {"NoHintLine",       {0.5f, 0},    {420, 88},  {0, 12},    {}, Label{"", 22, kTextColor}};
 
 // Guides: the fail card's cause line (its text comes from the lose state).
 inline constexpr Element kFailCause        {"FailCause",        {0.5f, 0.5f}, {400, 110}, {0, 10},    {}, Label{"", 30, {0xB03A2E}}};
@@ -151,14 +157,14 @@ inline constexpr Element kTutorialLine     {"TutorialLine",     {0.5f, 0.5f}, {4
 
 // Guides: the floating feedback words, by kind (their colour comes from the feedback file). They
 // float in the middle, below everything at the top (the seed bar even once slid down and the mini
-// game's hint), each kind on its own row so that words of a drink and a loss never overlap; a win
-// and a loss never come together and share the top row. They float over sky and soil alike, so a
-// dark ring keeps them readable on both.
+// game's hint), each kind on its own row so that words of a drink and a loss never overlap. The
+// win's word goes low, under the grown tree the mini game's camera shows. They float over sky
+// and soil alike, so a dark ring keeps them readable on both.
 inline constexpr Label kFeedbackWords{"", 52, {0xFFFFFF}, Engine::TextAnchor::MiddleCenter, kTextColor, 3};
 inline constexpr Element kFeedbackGood     {"FeedbackGood",     {0.5f, 0.5f}, {480, 80},  {0, -90},   {}, kFeedbackWords};
 inline constexpr Element kFeedbackVeryGood {"FeedbackVeryGood", {0.5f, 0.5f}, {480, 80},  {0, -180},  {}, Label{"", 56, {0xFFFFFF}, Engine::TextAnchor::MiddleCenter, kTextColor, 3}};
 inline constexpr Element kFeedbackFail     {"FeedbackFail",     {0.5f, 0.5f}, {480, 80},  {0, 0},     {}, kFeedbackWords};
-inline constexpr Element kFeedbackWin      {"FeedbackWin",      {0.5f, 0.5f}, {480, 80},  {0, 0},     {}, Label{"", 60, {0xFFFFFF}, Engine::TextAnchor::MiddleCenter, kTextColor, 3}};
+inline constexpr Element kFeedbackWin      {"FeedbackWin",      {0.5f, 0.5f}, {480, 80},  {0, -300},  {}, Label{"", 60, {0xFFFFFF}, Engine::TextAnchor::MiddleCenter, kTextColor, 3}};
 
 // A refused level's problem card; its text is the list of problems.
 inline constexpr Element kLevelProblem     {"LevelProblem",     {0.5f, 0.5f}, {500, 400}, {0, 0},     kCard};
@@ -191,6 +197,8 @@ inline constexpr Element kStageThisLevel   {"StageThisLevel",   {0.5f, 0.5f}, {4
 inline constexpr Element kStageNextLevel   {"StageNextLevel",   {0.5f, 0.5f}, {48, 48},   {0, 0},     Fill{{0xDFE6E9}, -1}, Label{"", 24, kTextColor}};
 inline constexpr Element kStageCell        {"StageCell",        {0.5f, 0.5f}, {40, 40},   {0, 0},     Fill{{0xFFFFFF}, -1}};
 inline constexpr float kStageSpacing = 8;
+// Under the stage bar, once, the first time a level is dug: what its cells count.
+inline constexpr Element kStageExplain     {"StageExplain",     {0.5f, 1},    {260, 56},  {28, -150}, kHintPill, Label{"hud.stage.explain", 18, kTextColor}};
 inline constexpr float kStageWidthShare = 0.5f;
 
 // Menus: the HUD's pause and gear buttons, the pause menu, settings, level map and chapter end.
@@ -219,6 +227,7 @@ inline constexpr Element kMapPathDot       {"MapPathDot",       {0.5f, 1},    {1
 inline constexpr int kMapColumns = 3;
 inline constexpr Xy kMapStep{130, 100};
 inline constexpr Element kMapMoreComing    {"MapMoreComing",    {0.5f, 0},    {420, 70},  {0, 120},   {}, Label{"map.more", 26, kTextColor}};
+inline constexpr Element kMapInfo          {"MapInfo",          {0.5f, 0},    {420, 70},  {0, 120},   {}, Label{"", 24, kTextColor}};
 inline constexpr ButtonElement kMapBack    {{"MapBack", {0.5f, 0}, {260, 80}, {0, 30}}, "map.back", kSecondary};
 // The arrows beside Back turn the map's chapter pages.
 inline constexpr ButtonElement kMapPrevious{{"MapPrevious", {0.5f, 0}, {80, 80}, {-180, 30}}, "map.page.previous", kSecondary};

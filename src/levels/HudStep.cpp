@@ -43,6 +43,7 @@ HudHandles HudStep::Build(Engine::Scene& scene, const SpineHandles& spine) {
     // On the canvas, not the start screen: a level that starts by itself leaves that screen
     // before the player has touched anything.
     hud.startHint = Place(scene, canvas, kStartHint);
+    hud.startHintName = Place(scene, hud.startHint, kStartHintName)->GetComponent<Engine::Text>();
     hud.startHintText = Place(scene, hud.startHint, kStartHintText)->GetComponent<Engine::Text>();
 
     // Shown by the mini game once the fruit can be tapped, hidden again by the win.

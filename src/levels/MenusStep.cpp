@@ -1,7 +1,12 @@
 #include "levels/MenusStep.h"
 
+#include <fstream>
 #include <iterator>
+#include <map>
+#include <memory>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "core/Texts.h"
 #include "levels/FlowerStep.h"
@@ -9,6 +14,7 @@
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/RectTransform.h"
+#include "platform/Resources.h"
 #include "ui/VibrationButton.h"
 
 namespace Orvane::Maplewick::Levels {
@@ -61,6 +67,20 @@ Engine::GameObject* Panel(Engine::Scene& scene, Engine::GameObject* overlay, UI:
     panel->SetActive(false);
     menu->panels.push_back(panel);
     return panel;
+}
+
+/// The name a level file gives its level, read once per run ("" when it names none).
+std::string LevelName(int sceneNum) {
+    static std::map<std::pair<std::string, int>, std::string> cache;
+    const std::string root = Engine::Resources::ContentRoot().string();
+    auto [it, fresh] = cache.try_emplace({root, sceneNum});
+    if (fresh) {
+        std::ifstream in(Engine::Resources::ContentRoot() / "levels" / ("Scene" + std::to_string(sceneNum) + ".json"));
+        const nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
+        if (json.is_object() && json.contains("name") && json["name"].is_string())
+            it->second = json["name"].get<std::string>();
+    }
+    return it->second;
 }
 
 Engine::GameObject* CardOf(Engine::GameObject* panel) {
@@ -161,6 +181,9 @@ MenuHandles MenusStep::Build(Engine::Scene& scene, const SpineHandles& spine) {
     map->nextPage = &PlaceButton(scene, mapCard, kMapNext, [map] { map->TurnPage(1); })->GetGameObject();
     map->ShowPage(0);
     map->moreComing = Place(scene, mapCard, kMapMoreComing);
+    map->info = Place(scene, mapCard, kMapInfo)->GetComponent<Engine::Text>();
+    if (levels->levelsInfo)
+        for (const auto& entry : levels->levelsInfo->levels) map->names.push_back(LevelName(entry.sceneNum));
     PlaceButton(scene, mapCard, kMapBack, [menu] { menu->Back(); });
 
     // Chapter complete.
@@ -204,8 +227,18 @@ MenuHandles MenusStep::Build(Engine::Scene& scene, const SpineHandles& spine) {
                 [menu, settingsPanel] { menu->Show(settingsPanel); });
     PlaceButton(scene, pauseCard, Row("MapButton", "menu.map", 3, kSecondary),
                 [menu, mapPanel] { menu->Show(mapPanel); });
-    // Quitting is the desktop's: the app hands the menu its quit action.
-    Engine::Button* quit = PlaceButton(scene, pauseCard, Row("QuitButton", "menu.quit", 4, kDanger), [] {
+    // Saving a replay and quitting are the app's: it hands the menu the actions it offers.
+    ButtonElement saveRow = Row("SaveReplayButton", "menu.saveReplay", 4, kSecondary);
+    saveRow.box.size.x = kMenuCard.size.x - 40;
+    auto saveCaption = std::make_shared<Engine::Text*>(nullptr);
+    Engine::Button* save = PlaceButton(scene, pauseCard, saveRow, [saveCaption] {
+        if (UI::PauseMenu::saveReplayAction && *saveCaption)
+            CoreFramework::Texts::Set(**saveCaption, UI::PauseMenu::saveReplayAction());
+    });
+    *saveCaption = CaptionOf(save);
+    save->GetGameObject().SetActive(static_cast<bool>(UI::PauseMenu::saveReplayAction));
+    const int quitRow = UI::PauseMenu::saveReplayAction ? 5 : 4;
+    Engine::Button* quit = PlaceButton(scene, pauseCard, Row("QuitButton", "menu.quit", quitRow, kDanger), [] {
         if (UI::PauseMenu::quitAction) UI::PauseMenu::quitAction();
     });
     quit->GetGameObject().SetActive(static_cast<bool>(UI::PauseMenu::quitAction));

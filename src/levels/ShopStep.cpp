@@ -42,6 +42,7 @@ ShopHandles ShopStep::Build(Engine::Scene& scene, const SpineHandles& spine) {
     ShopHandles h;
     h.startOpenButton = IconButton(scene, spine.startScreen);
     h.winOpenButton = IconButton(scene, spine.winScreen);
+    if (spine.playScreen) h.playOpenButton = IconButton(scene, spine.playScreen);
 
     // Its own canvas, drawn over the HUD, the screens and their cards, so an open shop is never
     // half hidden behind a bar or an intro card.
@@ -80,6 +81,10 @@ ShopHandles ShopStep::Build(Engine::Scene& scene, const SpineHandles& spine) {
     show->_panel = h.panel;
     UIButtonHandler* handler = h.panelButtons;
     h.winOpenButton->onClick.Add(handler, [handler] { handler->OnClickStoreOpenButton(); });
+    if (h.playOpenButton) {
+        h.playOpenButton->GetGameObject().AddComponent<UI::ShopButton>()->_panel = h.panel;
+        h.playOpenButton->onClick.Add(handler, [handler] { handler->OnClickStoreOpenButton(); });
+    }
     h.panel->SetActive(false);
     return h;
 }

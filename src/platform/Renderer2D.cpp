@@ -471,8 +471,16 @@ void Renderer2D::Draw(const DrawList& list, const glm::mat4& viewProjection) {
     SDL_RenderClear(renderer_);
 
     viewport_ = Viewport();
-    const SDL_Rect vp{static_cast<int>(viewport_.x), static_cast<int>(viewport_.y), static_cast<int>(viewport_.w),
-                      static_cast<int>(viewport_.h)};
+    // A logical size draws everything in its pixels, scaled onto the viewport by SDL.
+    float sx = 1.0f;
+    float sy = 1.0f;
+    if (logical_.x > 0 && logical_.y > 0 && viewport_.w > 0 && viewport_.h > 0) {
+        sx = viewport_.w / static_cast<float>(logical_.x);
+        sy = viewport_.h / static_cast<float>(logical_.y);
+    }
+    SDL_RenderSetScale(renderer_, sx, sy);
+    const SDL_Rect vp{static_cast<int>(viewport_.x / sx), static_cast<int>(viewport_.y / sy),
+                      static_cast<int>(viewport_.w / sx + 0.5f), static_cast<int>(viewport_.h / sy + 0.5f)};
     SDL_RenderSetViewport(renderer_, &vp);
     const SDL_Rect clip{0, 0, vp.w, vp.h};
     SDL_RenderSetClipRect(renderer_, &clip);
@@ -489,7 +497,7 @@ void Renderer2D::Draw(const DrawList& list, const glm::mat4& viewProjection) {
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::stable_sort(order.begin(), order.end(),
                      [&](std::size_t a, std::size_t b) { return DepthOf(list.world[a]) > DepthOf(list.world[b]); });
-    const Projector proj{viewProjection, viewport_.w, viewport_.h};
+    const Projector proj{viewProjection, static_cast<float>(vp.w), static_cast<float>(vp.h)};
     Batch batch{vertices_, indices_, stats_.triangles};
     for (std::size_t i : order) {
         std::visit(
@@ -514,6 +522,7 @@ void Renderer2D::Draw(const DrawList& list, const glm::mat4& viewProjection) {
     // SDL rewrites each finger event relative to the renderer's viewport of the moment the event
     // arrives, which is between frames. Left on the whole output, a finger arrives in window
     // terms like the mouse, and the window applies the letterbox to both, once.
+    SDL_RenderSetScale(renderer_, 1.0f, 1.0f);
     SDL_RenderSetViewport(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
     EndFrameCaches();

@@ -252,8 +252,8 @@ void SceneDrawCollector::AddLine(DrawList& list, const LineRenderer& line) {
 }
 
 void SceneDrawCollector::AddParticles(DrawList& list, const ParticleEffect& effect) {
-    const glm::vec4 color = ToVec4(effect.color);
     for (const Particle& p : effect.Particles()) {
+        const glm::vec4 color = ToVec4(p.color);
         const float life = p.lifetime > 0.0f ? std::clamp(p.age / p.lifetime, 0.0f, 1.0f) : 1.0f;
         // Particles fade and shrink over their life.
         CircleItem dot;

@@ -29,6 +29,11 @@ TEST(CommandLineTest, ParsesEveryOption) {
     EXPECT_TRUE(more.options->verbose);
     EXPECT_TRUE(more.options->noLock);
     EXPECT_TRUE(more.options->visitShop);
+    EXPECT_FALSE(more.options->autoplayHints);
+    const auto stuck = ParseCommandLine({"--autoplay-hints"});
+    ASSERT_TRUE(stuck.options) << stuck.error;
+    EXPECT_TRUE(stuck.options->autoplay);  // it is the autoplay, taking hints
+    EXPECT_TRUE(stuck.options->autoplayHints);
 }
 
 TEST(CommandLineTest, DefaultsWithNoArguments) {

@@ -13,8 +13,10 @@
 #include "platform/Analytics.h"
 #include "platform/Image.h"
 #include "platform/MeshRenderer.h"
+#include "platform/ParticleEffect.h"
 #include "platform/Text.h"
 #include "tree/FlowerPotAnimationHandler.h"
+#include "tree/WinConfetti.h"
 #include "roots/WaterIncreaser.h"
 
 using namespace Engine;
@@ -61,6 +63,9 @@ protected:
         counter->AddComponent<Text>();
         counter->AddComponent<CoreFramework::CoinUI>();
         s.CreateObject("CoinManager")->AddComponent<CoinManager>();
+        GameObject* confetti = s.CreateObject("WinConfetti");
+        confetti->AddComponent<ParticleEffect>();
+        confetti->AddComponent<CoreFramework::WinConfetti>();
         auto* pot = s.CreateObject("PotWater")->AddComponent<WaterIncreaser>();
         pot->dontDestroyOnLoad = false;
         pot->_line = s.CreateObject("Line")->AddComponent<Engine::Image>();
@@ -93,6 +98,7 @@ TEST_F(LevelEndStateTest, AWinRecordsCoinsAndProgressAtOnceShowsTheScreenAfterAS
     GameManager::SetState(std::make_unique<LevelWinState>(0, 1));
     EXPECT_FALSE(CoreFramework::PlayFlags::isMovementFree);
     EXPECT_TRUE(CoreFramework::PlayFlags::isLevelFinished);
+    EXPECT_EQ(Runtime::Find("WinConfetti")->GetComponent<ParticleEffect>()->PlayCount(), 1);  // never played before
     EXPECT_EQ(PreferenceStore::GetInt("currentLevel", 0), 2);
     EXPECT_EQ(Levels().CurrentLevel(), 1);
     EXPECT_EQ(CoreFramework::PlayFlags::WithoutBonusLevelIndex(), 1);

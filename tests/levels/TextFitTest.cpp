@@ -74,11 +74,8 @@ TEST_F(TextFitTest, EachTextABoxMayShowFitsItInEveryLanguage) {
     const Texts::Args none;
     const std::vector<Box> boxes = {
         {&Layout::kFailCause,
-         {{"fail.poison", none},
-          {"fail.obstacle", none},
-          {"fail.plant_trap", none},
-          {"fail.other", none},
-          {"fail.no_hint", none}}},
+         {{"fail.poison", none}, {"fail.obstacle", none}, {"fail.plant_trap", none}, {"fail.other", none}}},
+        {&Layout::kNoHintLine, {{"fail.no_hint", none}}},
         {&Layout::kIntroText,
          {{"intro.seed", none},
           {"intro.poison", none},

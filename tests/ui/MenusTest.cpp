@@ -9,6 +9,7 @@
 #include "audio/SoundBank.h"
 #include "core/FunctionDelayUtility.h"
 #include "core/LevelManager.h"
+#include "core/Texts.h"
 #include "core/ServiceProvider.h"
 #include "core/PlayFlags.h"
 #include "levels/FlowerStep.h"
@@ -23,6 +24,7 @@
 #include "platform/Renderer2D.h"
 #include "platform/SceneDrawCollector.h"
 #include "platform/Text.h"
+#include "ui/LevelMap.h"
 #include "ui/VibrationButton.h"
 
 namespace {
@@ -102,6 +104,40 @@ TEST_F(MenusTest, ThePauseMenuStopsTheGamesClockAndResumeStartsIt) {
     StepSeconds(0.3);
     EXPECT_EQ(fired, 1);
     EXPECT_GT(GameTime::Time(), before);
+}
+
+// The app that records play hands the menu its save action: the row appears, a tap saves once
+// and the row says what happened; without the action (a replay being watched) there is no row.
+TEST_F(MenusTest, ThePauseMenuSavesAReplayWhereTheAppOffersIt) {
+    RegisterMenuLevels(1);
+    Load(1);
+    Menu().Open();
+    Step();
+    EXPECT_FALSE(Named("SaveReplayButton")->ActiveInHierarchy());
+
+    int saves = 0;
+    UI::PauseMenu::saveReplayAction = [&saves] {
+        ++saves;
+        return std::string("menu.replaySaved");
+    };
+    UI::PauseMenu::quitAction = [] {};
+    Load(1);
+    Menu().Open();
+    Step();
+    Tap("SaveReplayButton");
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(Named("SaveReplayButton")->GetComponentInChildren<Text>(true)->GetText(),
+              CoreFramework::Texts::Get("menu.replaySaved"));
+    EXPECT_TRUE(Menu().IsOpen());  // saving leaves the player in the menu
+    // Both rows fit the card, one above the other.
+    GameObject* saveRow = Named("SaveReplayButton");
+    const auto save = RectTransform::ScreenRectOf(*saveRow);
+    const auto quit = RectTransform::ScreenRectOf(*Named("QuitButton"));
+    EXPECT_TRUE(save.min.y >= quit.max.y || quit.min.y >= save.max.y) << "the rows overlap";
+    const auto card = RectTransform::ScreenRectOf(saveRow->GetTransform().Parent()->GetGameObject());
+    EXPECT_GE(quit.min.y, card.min.y);
+    EXPECT_GE(save.min.x, card.min.x);
+    EXPECT_LE(save.max.x, card.max.x);
 }
 
 TEST_F(MenusTest, SettingsOpenedFromThePauseMenuGoBackToItAndTheGearClosesStraightAway) {
@@ -201,15 +237,17 @@ TEST_F(MenusTest, TheMapReplaysAWonLevelOpensTheReachedOneAndRefusesLaterOnes) {
     Step();
     Tap("MapButton");
     ASSERT_NE(Stop(4), nullptr);
-    EXPECT_FALSE(Stop(4)->GetComponent<Button>()->Interactable());
     EXPECT_TRUE(Stop(1)->GetComponent<Button>()->Interactable());
+    // Where the run stands, with the name its level file gives it.
+    EXPECT_EQ(Named("MapInfo")->GetComponent<Text>()->GetText(), "Level 3: Seed in the Dark");
     EXPECT_TRUE(Stop(1)->GetTransform().GetChild(0)->GetGameObject().ActiveSelf());  // won mark
     EXPECT_FALSE(Stop(3)->GetTransform().GetChild(0)->GetGameObject().ActiveSelf());
 
-    // A locked stop: the tap does nothing.
+    // A locked stop: the tap plays nothing and says how to reach it.
     TapNow(RectTransform::ScreenRectOf(*Stop(4)).Center());
     Step(3);
     EXPECT_EQ(Runtime::ActiveScene().Name(), "Scene3");
+    EXPECT_EQ(Named("MapInfo")->GetComponent<Text>()->GetText(), "Win level 3 to open level 4.");
 
     // A won stop replays; its win does not move the run.
     TapNow(RectTransform::ScreenRectOf(*Stop(1)).Center());
@@ -306,7 +344,7 @@ TEST_F(MenusTest, TheMapHasAPagePerChapterAndReplaysWonLevelsOfEveryChapter) {
     EXPECT_TRUE(onPage(3) && onPage(4));
     EXPECT_FALSE(onPage(1) || onPage(5));
     EXPECT_TRUE(Stop(3)->GetComponent<Button>()->Interactable());
-    EXPECT_FALSE(Stop(5)->GetComponent<Button>()->Interactable());
+    EXPECT_FALSE(Runtime::FindObjectOfType<UI::LevelMap>()->Tap(5));  // locked: it only says how to reach it
     Tap("MapNext");
     EXPECT_TRUE(onPage(5));
     EXPECT_FALSE(Named("MapNext")->ActiveInHierarchy());  // the last page
@@ -361,7 +399,10 @@ TEST_F(MenusTest, PanelPicturesOverARealLevel) {
     PreferenceStore::SetInt("FlowerTypeCount", 2);
     PreferenceStore::SetInt("FlowerCount", 3);
     PreferenceStore::SetInt("WithoutBonusLevelIndex", 11);
+    PreferenceStore::SetInt("Level3Won", 1);  // won after a hint: the map shows its badge
     Screen::SetSize(540, 960);
+    UI::PauseMenu::quitAction = [] {};  // the desktop's full menu
+    UI::PauseMenu::saveReplayAction = [] { return std::string("menu.replaySaved"); };
     ASSERT_TRUE(Runtime::LoadSceneNow("Scene5"));
     StepSeconds(1.0);
     auto renderer = Renderer2D::CreateOffscreen(540, 960);

@@ -1,0 +1,27 @@
+#pragma once
+// A HUD element's one-line explanation, shown once: the first time the level is being dug it
+// stands beside its element for a few seconds, and the preferences remember it was seen (as
+// the introduction cards are remembered), so it never comes back.
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+
+namespace Orvane::Maplewick::UI {
+
+class OneTimeLabel : public Engine::Component {
+public:
+    /// The preference key that marks it seen (1).
+    std::string seenKey;
+    /// The label itself, a child hidden until its time comes.
+    Engine::GameObject* label = nullptr;
+    float seconds = 5.0f;
+
+    void Start() override;
+    void Update() override;
+
+private:
+    double _shownAt = -1;
+};
+
+}  // namespace Orvane::Maplewick::UI
