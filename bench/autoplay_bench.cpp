@@ -3,7 +3,9 @@
 // finishing water, taps the fruit and presses on to the next level, at the game's own fixed
 // 1/60 s frame. `ratio` is simulated seconds per wall-clock second (the goal is at least 1000;
 // the timing includes every level's scene build and teardown, not the chapter's first); p50_us and
-// p99_us are the wall time of one frame; per_item_ns is the wall time per simulated frame.
+// p99_us are the wall time of one frame; per_item_ns is the wall time per simulated frame;
+// ratio_cpu is `ratio` on the processor time of the thread, which other work on a shared machine
+// does not change.
 #include <algorithm>
 #include <chrono>
 #include <ctime>
@@ -53,6 +55,12 @@ Chapter LoadChapter() {
     return c;
 }
 
+double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 void FreshRuntime() {
     Engine::Log::SetStderr(false);
     Engine::Runtime::Reset();
@@ -70,6 +78,7 @@ void BM_AutoplayChapter(benchmark::State& state) {
     std::vector<double> frameUs;
     double simSeconds = 0;
     double wallSeconds = 0;
+    double cpuSeconds = 0;
     long frames = 0;
     bool allWon = levelCount > 0;
     for (auto _ : state) {
@@ -85,6 +94,7 @@ void BM_AutoplayChapter(benchmark::State& state) {
         state.ResumeTiming();
 
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = ThreadCpuSeconds();
         const double simStart = Engine::GameTime::Time();
         // Generous bound: a level takes about 10 to 25 simulated seconds.
         const double simEnd = simStart + 120.0 * levelCount;
@@ -95,6 +105,7 @@ void BM_AutoplayChapter(benchmark::State& state) {
             ++frames;
         }
         wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        cpuSeconds += ThreadCpuSeconds() - cpuStart;
         simSeconds += Engine::GameTime::Time() - simStart;
         allWon = allWon && player->LevelsWon() == levelCount && player->LevelsLost() == 0;
     }
@@ -104,6 +115,7 @@ void BM_AutoplayChapter(benchmark::State& state) {
         return frameUs.empty() ? 0.0 : frameUs[static_cast<size_t>(p * static_cast<double>(frameUs.size() - 1))];
     };
     state.counters["ratio"] = wallSeconds > 0 ? simSeconds / wallSeconds : 0;
+    state.counters["ratio_cpu"] = cpuSeconds > 0 ? simSeconds / cpuSeconds : 0;
     state.counters["p50_us"] = pct(0.5);
     state.counters["p99_us"] = pct(0.99);
     state.counters["per_item_ns"] = frames > 0 ? wallSeconds * 1e9 / static_cast<double>(frames) : 0;
@@ -116,12 +128,6 @@ BENCHMARK(BM_AutoplayChapter)->Unit(benchmark::kMillisecond)->Iterations(3);
 }  // namespace
 
 namespace {
-
-double ThreadCpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
 
 // Planning alone: the route of every listed level, as the autoplayer plans it once per level
 // scene. per_item_ns is the time of one level's plan; worst_level_ms the mean time of the level

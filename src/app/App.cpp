@@ -43,6 +43,8 @@ namespace Maplewick::App {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+// Set while the program's statics are made, before main: the start the first frame is timed from.
+const Clock::time_point kProcessStart = Clock::now();
 using Orvane::Maplewick::Replay::ReplayCommand;
 using Orvane::Maplewick::Replay::ReplayFile;
 using Orvane::Maplewick::Replay::ReplayPlayer;
@@ -235,7 +237,8 @@ class SoundSession {
 public:
     explicit SoundSession(const std::string& tracePath) {
         Engine::Audio::Open();
-        Orvane::Maplewick::Audio::SoundBank::Load(tracePath);
+        // Made on a worker: the first frame does not wait for the synthesis.
+        Orvane::Maplewick::Audio::SoundBank::LoadInBackground(tracePath);
     }
     ~SoundSession() {
         Orvane::Maplewick::Audio::SoundBank::Unload();
@@ -465,6 +468,7 @@ struct WindowedLoop {
     Engine::DrawList list;
     ScreenshotTaker shots;
     Clock::time_point last;
+    bool firstFrameShown = false;
     double owed = 0;      // real seconds not yet stepped
     bool failed = false;  // the autoplay stopped without progress
 };
@@ -566,6 +570,7 @@ bool WindowedLoop::Frame() {
         return true;
     }
     if (!replay) input->SetScreenSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+    Orvane::Maplewick::Audio::SoundBank::Poll();
     // Fixed frames, as many as the clock owes: a frame time within a moment of one frame is
     // taken as one, so that a display at the frame rate steps once per refresh without judder.
     owed += std::abs(dt - kFrameStep) < 0.002f ? kFrameStep : dt;
@@ -594,6 +599,11 @@ bool WindowedLoop::Frame() {
         shots.Save(window->Renderer());
     }
     window->Renderer().Present();
+    if (!firstFrameShown) {
+        firstFrameShown = true;
+        Engine::Log::Info(fmt::format("First frame shown {:.0f} ms after start",
+                                      std::chrono::duration<double, std::milli>(Clock::now() - kProcessStart).count()));
+    }
     if (finalFrame) {
         return false;
     }

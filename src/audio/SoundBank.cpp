@@ -3,7 +3,11 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <chrono>
 #include <fstream>
+#include <future>
+#include <system_error>
+#include <vector>
 
 #include "audio/DigScrape.h"
 #include "audio/SoundDesigner.h"
@@ -35,6 +39,7 @@ struct Bank {
     std::array<int, kSoundCueCount> variants{};
     std::array<Chain, kSoundCueCount> chains{};
     std::ofstream trace;
+    std::future<std::vector<SoundDesign>> pending;  // the synthesis on its worker
 };
 
 Bank& B() {
@@ -70,31 +75,82 @@ const bool kBankRegistered =
 
 }  // namespace
 
-void SoundBank::Load(const std::string& tracePath) {
+namespace {
+
+std::vector<SoundDesign> SynthesiseAll() {
+    std::vector<SoundDesign> designs;
+    designs.reserve(kSoundCueCount);
+    for (int c = 0; c < kSoundCueCount; ++c) designs.push_back(SoundDesigner::Make(static_cast<SoundCue>(c)));
+    return designs;
+}
+
+// Hands the made sounds to the facade and starts the dig loop and the music.
+void Register(const std::vector<SoundDesign>& designs) {
     Bank& b = B();
-    Engine::Audio::SetEffectsOn(IsSoundOpen());
-    Engine::Audio::SetMusicOn(IsMusicOpen());
-    if (b.loaded || !Engine::Audio::IsOpen()) return;
-    if (!tracePath.empty()) {
-        b.trace.open(tracePath, std::ios::trunc);
-        if (!b.trace) Engine::Log::Warning(fmt::format("Cannot write the sound trace {}", tracePath));
-    }
     for (int c = 0; c < kSoundCueCount; ++c) {
         const auto cue = static_cast<SoundCue>(c);
-        SoundDesign design = SoundDesigner::Make(cue);
+        const SoundDesign& design = designs[static_cast<size_t>(c)];
         b.ids[static_cast<size_t>(c)] = Engine::Audio::AddSound(SoundCueName(cue), design.variants, design.maxVoices);
         b.rises[static_cast<size_t>(c)] = design.rises;
         b.variants[static_cast<size_t>(c)] = static_cast<int>(design.variants.size());
         b.chains[static_cast<size_t>(c)] = {};
     }
     b.loaded = true;
-    Engine::Button::onAnyClick = [] { Play(SoundCue::ButtonTap); };
+    Engine::Button::onAnyClick = [] { SoundBank::Play(SoundCue::ButtonTap); };
     Engine::Audio::StartLoop(b.ids[static_cast<size_t>(SoundCue::Dig)]);
     Engine::Audio::PlayMusic(b.ids[static_cast<size_t>(SoundCue::Music)], kMusicVolume);
 }
 
+// Applies the stored switches; false when there is nothing to load (loaded, or no device).
+bool BeginLoad(const std::string& tracePath) {
+    Bank& b = B();
+    Engine::Audio::SetEffectsOn(SoundBank::IsSoundOpen());
+    Engine::Audio::SetMusicOn(SoundBank::IsMusicOpen());
+    if (b.loaded || b.pending.valid() || !Engine::Audio::IsOpen()) return false;
+    if (!tracePath.empty()) {
+        b.trace.open(tracePath, std::ios::trunc);
+        if (!b.trace) Engine::Log::Warning(fmt::format("Cannot write the sound trace {}", tracePath));
+    }
+    return true;
+}
+
+}  // namespace
+
+void SoundBank::Load(const std::string& tracePath) {
+    if (!BeginLoad(tracePath)) {
+        Poll();  // a background load already under way is finished here
+        if (B().pending.valid()) Register(B().pending.get());
+        return;
+    }
+    Register(SynthesiseAll());
+}
+
+void SoundBank::LoadInBackground(const std::string& tracePath) {
+#ifdef __EMSCRIPTEN__
+    // The browser build has no worker threads (and its sound starts at the first tap anyway).
+    Load(tracePath);
+#else
+    if (!BeginLoad(tracePath)) return;
+    try {
+        B().pending = std::async(std::launch::async, SynthesiseAll);
+    } catch (const std::system_error&) {
+        Register(SynthesiseAll());  // no thread to be had: made at once, as before
+    }
+#endif
+}
+
+bool SoundBank::Poll() {
+    Bank& b = B();
+    if (b.pending.valid() && b.pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        Register(b.pending.get());
+    }
+    return b.loaded;
+}
+
 void SoundBank::Unload() {
     Bank& b = B();
+    if (b.pending.valid()) b.pending.wait();  // the worker must not outlive what it writes for
+    b.pending = {};
     b.loaded = false;
     Engine::Button::onAnyClick = nullptr;
     if (b.trace.is_open()) b.trace.close();

@@ -1,6 +1,7 @@
 #pragma once
-// The game's sound list: synthesises every cue once when the game starts, hands the sounds to
-// the audio facade and plays them by cue. The player's switches are stored as "SoundOpen" and
+// The game's sound list: synthesises every cue once when the game starts (on a worker thread, so
+// the first frame does not wait for it), hands the sounds to the audio facade and plays them by
+// cue. The player's switches are stored as "SoundOpen" and
 // "MusicOpen" (missing: on) and read when the bank loads. Rising cues climb one step for each
 // play that follows the last within kChainSeconds. Calls are silent no-ops until Load (tests,
 // headless runs) and when no device is open.
@@ -19,7 +20,14 @@ public:
     /// applies the stored switches either way. `tracePath` (may be empty) receives one line
     /// "<seconds of mixed sound> <cue>" per cue played, to line a recording up with the game.
     static void Load(const std::string& tracePath = {});
-    /// Forgets the sounds (the facade closes separately).
+    /// As Load, but the synthesis runs on a worker thread: the sounds (and the music) start at
+    /// the first Poll after it is done, and cues played before then are silent.
+    static void LoadInBackground(const std::string& tracePath = {});
+    /// On the main thread, once a frame: hands the sounds made in the background to the facade
+    /// once they are ready. True when the bank is loaded.
+    static bool Poll();
+    /// Forgets the sounds, after waiting for a background synthesis (the facade closes
+    /// separately).
     static void Unload();
     static bool Loaded();
 

@@ -14,7 +14,7 @@ namespace Engine {
 class GameObject;
 class Graphic;
 
-class Canvas : public Component {
+class Canvas final : public Component {
 public:
     /// The screen size the layout was made for, in canvas units.
     Vec2 referenceResolution{540, 960};

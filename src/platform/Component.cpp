@@ -29,4 +29,11 @@ void Component::StopAllRoutines() {
     Runtime::StopAllRoutines(this);
 }
 
+void Component::SleepUpdate() {
+    Runtime::SetUpdateAsleep(this, true);
+}
+void Component::WakeUpdate() {
+    Runtime::SetUpdateAsleep(this, false);
+}
+
 }  // namespace Engine

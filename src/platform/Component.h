@@ -50,6 +50,14 @@ public:
     /// Stops every routine started by this component.
     void StopAllRoutines();
 
+    /// Takes the component out of the per-frame Update until WakeUpdate: something settled
+    /// (a grown root segment) costs nothing per frame. Its other callbacks go on.
+    void SleepUpdate();
+    /// Puts the component back into the per-frame Update, at its place in creation order: in
+    /// this frame already when that place has not been reached yet.
+    void WakeUpdate();
+    bool UpdateAsleep() const { return _updateAsleep; }
+
     // Engine callbacks.
     /// At creation, once; every object of a loading scene is created before any Start.
     virtual void Awake() {}
@@ -92,6 +100,8 @@ private:
     unsigned long long _sequence = 0;
     int _drawSlot = -1;
     bool _drawsNothing = false;  // found to be no renderer the first time it was enabled
+    bool _updateAsleep = false;
+    bool _inUpdateList = false;  // listed for Update (an asleep one leaves at the frame's end)
 };
 
 }  // namespace Engine

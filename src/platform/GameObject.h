@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/Component.h"
@@ -84,7 +85,7 @@ public:
     T* GetComponent() const {
         for (auto& c : _components)
             if (!c->_dead)
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+                if (T* t = As<T>(c.get())) return t;
         return nullptr;
     }
     /// Every live component of type T on this object.
@@ -93,7 +94,7 @@ public:
         std::vector<T*> out;
         for (auto& c : _components)
             if (!c->_dead)
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (T* t = As<T>(c.get())) out.push_back(t);
         return out;
     }
     /// On this object or the nearest parent that has one.
@@ -124,6 +125,17 @@ public:
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
 
 private:
+    /// The component as a T, or nullptr. A final class (the UI's rectangles and canvases, asked
+    /// for up every parent chain many times a frame) is told by its exact type, without the
+    /// cost of a failing dynamic_cast.
+    template <class T>
+    static T* As(Component* c) {
+        if constexpr (std::is_final_v<T>) {
+            return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+        } else {
+            return dynamic_cast<T*>(c);
+        }
+    }
     friend class Transform;
     friend class Runtime;
     friend struct RuntimeInternals;

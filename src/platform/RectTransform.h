@@ -43,7 +43,7 @@ enum class TextAnchor {
 /// (0..1 from left, 0..1 from top) of an anchor.
 Vec2 AnchorFractions(TextAnchor a);
 
-class RectTransform : public Component {
+class RectTransform final : public Component {
 public:
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};

@@ -17,7 +17,7 @@
 
 namespace Engine {
 
-struct RoutineState {
+struct RoutineState : std::enable_shared_from_this<RoutineState> {
     unsigned long long id = 0;
     Routine::Handle h;
     Component* owner = nullptr;
@@ -25,6 +25,8 @@ struct RoutineState {
     bool stopped = false;
     bool done = false;
     bool running = false;
+    bool sleeping = false;  // waiting for a time, in the time-ordered queue instead of polled
+    bool awake = false;     // in the list polled every pass
 };
 
 namespace {
@@ -36,6 +38,12 @@ struct RuntimeData {
     // The components whose class overrides each per-frame callback, in creation order.
     std::vector<Component*> fixedList, updateList, lateList;
     bool componentsDirty = false;
+    // The Update pass: the place it has reached and where it ends (components added during the
+    // pass wait for the next frame), moved on when a woken component is put back before them.
+    size_t updateCursor = 0;
+    size_t updateEnd = 0;
+    bool inUpdatePass = false;
+    bool updateSleepers = false;  // some listed component fell asleep this frame
     size_t killedSinceCompaction = 0;
     // Destroyed objects and components wait here until the lists that point at them are swept,
     // so nothing iterating a list ever reads freed memory.
@@ -53,7 +61,19 @@ struct RuntimeData {
     std::vector<std::pair<Component*, std::weak_ptr<const char>>> destroyComponents;
     std::string pendingLoad;
     bool hasPendingLoad = false;
-    std::vector<std::shared_ptr<RoutineState>> routines;
+    std::vector<std::shared_ptr<RoutineState>> routines;  // every routine not yet freed, by start
+    // The routines looked at every pass (in start order), and those waiting for a time, soonest
+    // first: a routine or delayed call costs nothing per frame until it is due.
+    std::vector<RoutineState*> awakeRoutines;
+    struct Sleeper {
+        double at;  // game time to resume at
+        unsigned long long id;
+        std::shared_ptr<RoutineState> routine;
+    };
+    std::vector<Sleeper> sleepingRoutines;  // a heap, the soonest on top, ties in start order
+    std::vector<RoutineState*> woken;       // scratch
+    bool routinesEnded = false;             // some routine finished or was stopped since the last free
+    size_t stoppedSleepers = 0;             // freed routines still in the time queue
     unsigned long long nextRoutineId = 1;
     RoutineState* current = nullptr;
     std::vector<std::shared_ptr<System>> systems;
@@ -67,7 +87,8 @@ struct RuntimeData {
     unsigned long long nextSequence = 1;
     // What draws, with the slots of those that left set to null until the next read.
     std::vector<DrawEntry> drawables;
-    bool drawablesHoles = false;
+    size_t drawableHoles = 0;
+    unsigned long long drawableLastSequence = 0;  // the latest-made component that ever joined
     bool drawablesUnordered = false;
 };
 
@@ -87,6 +108,7 @@ struct RuntimeInternals {
     static DrawEntry Classify(Component* c);
     static void DrawJoin(Component* c);
     static void DrawLeave(Component* c);
+    static void CloseDrawableGaps();
     static void Wake(Component* c);
     static void RunStarts();
     template <class F>
@@ -95,6 +117,7 @@ struct RuntimeInternals {
     static void KillComponent(Component* c);
     static void DestroyNow(GameObject* obj);
     static void ProcessDestroys();
+    static void DropSleepers();
     static void Sweep(bool force = false);
     static void DestroyScene(Scene& scene);
     static void BuildScene(const std::string& name);
@@ -102,6 +125,9 @@ struct RuntimeInternals {
     static std::shared_ptr<RoutineState> Launch(Component* owner, Routine::Handle h);
     static bool ReadyToResume(RoutineState& rs, bool endOfFramePhase);
     static void ResumeRoutines(bool endOfFramePhase);
+    static void Sleep(const std::shared_ptr<RoutineState>& rs);
+    static void WakeDueRoutines();
+    static void FreeEndedRoutines();
 };
 using RI = RuntimeInternals;
 
@@ -130,10 +156,10 @@ void RuntimeInternals::DrawJoin(Component* c) {
         c->_drawsNothing = true;
         return;
     }
-    if (!d.drawables.empty()) {
-        const Component* last = d.drawables.back().component;
-        if (last == nullptr || last->_sequence > c->_sequence) d.drawablesUnordered = true;
-    }
+    // Without a drawn frame (headless) nobody reads the list: its gaps are closed here too.
+    if (d.drawableHoles > 64 && d.drawableHoles * 2 > d.drawables.size()) CloseDrawableGaps();
+    if (c->_sequence < d.drawableLastSequence) d.drawablesUnordered = true;
+    d.drawableLastSequence = std::max(d.drawableLastSequence, c->_sequence);
     c->_drawSlot = static_cast<int>(d.drawables.size());
     d.drawables.push_back(entry);
 }
@@ -143,21 +169,27 @@ void RuntimeInternals::DrawLeave(Component* c) {
     auto& d = D();
     d.drawables[static_cast<size_t>(c->_drawSlot)].component = nullptr;
     c->_drawSlot = -1;
-    d.drawablesHoles = true;
+    d.drawableHoles++;
+}
+
+void RuntimeInternals::CloseDrawableGaps() {
+    auto& d = D();
+    std::erase_if(d.drawables, [](const DrawEntry& e) { return e.component == nullptr; });
+    for (size_t i = 0; i < d.drawables.size(); ++i) d.drawables[i].component->_drawSlot = static_cast<int>(i);
+    d.drawableHoles = 0;
 }
 
 const std::vector<DrawEntry>& Runtime::Drawables() {
     auto& d = D();
-    if (d.drawablesHoles || d.drawablesUnordered) {
+    if (d.drawablesUnordered) {
         std::erase_if(d.drawables, [](const DrawEntry& e) { return e.component == nullptr; });
-        if (d.drawablesUnordered)
-            std::sort(d.drawables.begin(), d.drawables.end(), [](const DrawEntry& a, const DrawEntry& b) {
-                return a.component->_sequence < b.component->_sequence;
-            });
-        for (size_t i = 0; i < d.drawables.size(); ++i) d.drawables[i].component->_drawSlot = static_cast<int>(i);
-        d.drawablesHoles = false;
+        std::sort(d.drawables.begin(), d.drawables.end(), [](const DrawEntry& a, const DrawEntry& b) {
+            return a.component->_sequence < b.component->_sequence;
+        });
+        d.drawableHoles = 1;  // the slots are renumbered below
         d.drawablesUnordered = false;
     }
+    if (d.drawableHoles > 0) RI::CloseDrawableGaps();
     return d.drawables;
 }
 
@@ -192,7 +224,10 @@ void Runtime::ComponentAttached(Component* c) {
     c->_sequence = d.nextSequence++;
     d.components.push_back(c);
     if (c->_callbacks & kCallsFixedUpdate) d.fixedList.push_back(c);
-    if (c->_callbacks & kCallsUpdate) d.updateList.push_back(c);
+    if (c->_callbacks & kCallsUpdate) {
+        d.updateList.push_back(c);
+        c->_inUpdateList = true;
+    }
     if (c->_callbacks & kCallsLateUpdate) d.lateList.push_back(c);
     if (d.batchDepth > 0) {
         d.batchQueue.push_back(c);
@@ -228,6 +263,29 @@ void Runtime::ActiveChanged(GameObject* obj) {
         } else if (c->_enabledCalled) {
             RI::Disable(c);
         }
+    }
+}
+
+void Runtime::SetUpdateAsleep(Component* c, bool asleep) {
+    auto& d = D();
+    if (!(c->_callbacks & kCallsUpdate) || c->_dead || c->_updateAsleep == asleep) return;
+    c->_updateAsleep = asleep;
+    if (asleep) {
+        d.updateSleepers = true;  // it leaves the list at the frame's end
+        return;
+    }
+    if (c->_inUpdateList) return;
+    auto& list = d.updateList;
+    const auto at = std::lower_bound(list.begin(), list.end(), c, [](const Component* a, const Component* b) {
+        return a->_sequence < b->_sequence;
+    });
+    const auto p = static_cast<size_t>(at - list.begin());
+    list.insert(at, c);
+    c->_inUpdateList = true;
+    // Components added during the pass come after every older one, so its place is at most the end.
+    if (d.inUpdatePass && p <= d.updateEnd) {
+        ++d.updateEnd;
+        if (p <= d.updateCursor) ++d.updateCursor;  // its place is passed: next frame, as before
     }
 }
 
@@ -367,6 +425,19 @@ void RuntimeInternals::Sweep(bool force) {
     }
     d.deadObjects.clear();
     d.deadComponents.clear();
+}
+
+void RuntimeInternals::DropSleepers() {
+    auto& d = D();
+    // Every 32nd frame: a component that sleeps and wakes again soon (a segment between two dig
+    // points) is still in the list and needs no insertion.
+    if (!d.updateSleepers || GameTime::FrameCount() % 32 != 0) return;
+    d.updateSleepers = false;
+    std::erase_if(d.updateList, [](Component* c) {
+        if (!c->_updateAsleep || c->_dead) return false;
+        c->_inUpdateList = false;
+        return true;
+    });
 }
 
 void RuntimeInternals::ProcessDestroys() {
@@ -593,10 +664,69 @@ void RuntimeInternals::ResumeRoutine(RoutineState* rs) {
     d.current = prev;
     if (rs->h.done()) {
         rs->done = true;
+        d.routinesEnded = true;
         if (auto err = rs->h.promise().error) {
             GuardCall("Routine failed", [&] { std::rethrow_exception(err); });
         }
+    } else if (rs->h.promise().wait == WaitKind::Seconds && !rs->stopped &&
+               rs->h.promise().resumeAt > GameTime::Time() + 1e-7) {
+        // A wait that is due already (zero seconds: the next frame) stays in the polled list;
+        // the queue is for those that would otherwise be looked at frame after frame.
+        Sleep(rs->shared_from_this());
     }
+}
+
+namespace {
+bool WakesLater(const RuntimeData::Sleeper& a, const RuntimeData::Sleeper& b) {
+    return a.at != b.at ? a.at > b.at : a.id > b.id;
+}
+}  // namespace
+
+void RuntimeInternals::Sleep(const std::shared_ptr<RoutineState>& rs) {
+    auto& d = D();
+    rs->sleeping = true;
+    d.sleepingRoutines.push_back({rs->h.promise().resumeAt, rs->id, rs});
+    std::push_heap(d.sleepingRoutines.begin(), d.sleepingRoutines.end(), WakesLater);
+}
+
+// Moves the routines whose time has come into the polled list, in start order.
+void RuntimeInternals::WakeDueRoutines() {
+    auto& d = D();
+    auto& heap = d.sleepingRoutines;
+    const long long frame = GameTime::FrameCount();
+    std::vector<RuntimeData::Sleeper> notThisFrame;  // began their wait in this frame
+    d.woken.clear();
+    while (!heap.empty() && GameTime::Time() + 1e-7 >= heap.front().at) {
+        std::pop_heap(heap.begin(), heap.end(), WakesLater);
+        RuntimeData::Sleeper sleeper = std::move(heap.back());
+        heap.pop_back();
+        RoutineState* rs = sleeper.routine.get();
+        if (!rs->h || rs->stopped || rs->done) {
+            // Stopped while waiting: already freed, or freed with the others.
+            if (!rs->h && d.stoppedSleepers > 0) d.stoppedSleepers--;
+            rs->sleeping = false;
+            continue;
+        }
+        if (rs->h.promise().waitFrame >= frame) {
+            notThisFrame.push_back(std::move(sleeper));
+            continue;
+        }
+        rs->sleeping = false;
+        if (!rs->awake) {
+            rs->awake = true;
+            d.woken.push_back(rs);
+        }
+    }
+    for (auto& rs : notThisFrame) {
+        heap.push_back(std::move(rs));
+        std::push_heap(heap.begin(), heap.end(), WakesLater);
+    }
+    if (d.woken.empty()) return;
+    auto byStart = [](const RoutineState* a, const RoutineState* b) { return a->id < b->id; };
+    std::sort(d.woken.begin(), d.woken.end(), byStart);
+    const auto middle = static_cast<std::ptrdiff_t>(d.awakeRoutines.size());
+    d.awakeRoutines.insert(d.awakeRoutines.end(), d.woken.begin(), d.woken.end());
+    std::inplace_merge(d.awakeRoutines.begin(), d.awakeRoutines.begin() + middle, d.awakeRoutines.end(), byStart);
 }
 
 std::shared_ptr<RoutineState> RuntimeInternals::Launch(Component* owner, Routine::Handle h) {
@@ -610,6 +740,8 @@ std::shared_ptr<RoutineState> RuntimeInternals::Launch(Component* owner, Routine
         owner->_routineCount++;
     }
     d.routines.push_back(rs);
+    rs->awake = true;
+    d.awakeRoutines.push_back(rs.get());
     RI::ResumeRoutine(rs.get());
     return rs;
 }
@@ -636,14 +768,16 @@ bool RuntimeInternals::ReadyToResume(RoutineState& rs, bool endOfFramePhase) {
 
 void RuntimeInternals::ResumeRoutines(bool endOfFramePhase) {
     auto& d = D();
+    if (!endOfFramePhase) RI::WakeDueRoutines();
     // Routines started during this pass are appended and wait for the next pass; nothing is
     // erased until the end, so indices stay valid.
-    const size_t n = d.routines.size();
+    const size_t n = d.awakeRoutines.size();
     for (size_t i = 0; i < n; ++i) {
-        RoutineState* rs = d.routines[i].get();
-        if (rs->done || rs->stopped || rs->running) continue;
+        RoutineState* rs = d.awakeRoutines[i];
+        if (rs->done || rs->stopped || rs->running || rs->sleeping) continue;
         if (rs->owner && rs->ownerLife.expired()) {
             rs->stopped = true;
+            d.routinesEnded = true;
             continue;
         }
         bool ready = false;
@@ -653,17 +787,42 @@ void RuntimeInternals::ResumeRoutines(bool endOfFramePhase) {
             ready = ReadyToResume(*rs, endOfFramePhase);
         if (ready) RI::ResumeRoutine(rs);
     }
-    // Free finished and stopped routines that are not on the call stack.
+    // The polled list keeps the routines that still wait on something other than a time.
+    std::erase_if(d.awakeRoutines, [](RoutineState* rs) {
+        if (rs->running || !(rs->sleeping || rs->done || rs->stopped)) return false;
+        rs->awake = false;
+        return true;
+    });
+    RI::FreeEndedRoutines();
+}
+
+// Frees finished and stopped routines that are not on the call stack.
+void RuntimeInternals::FreeEndedRoutines() {
+    auto& d = D();
+    if (!d.routinesEnded) return;
+    d.routinesEnded = false;
     auto& list = d.routines;
     list.erase(std::remove_if(list.begin(), list.end(),
-                              [](const std::shared_ptr<RoutineState>& rs) {
-                                  if (!(rs->done || rs->stopped) || rs->running) return false;
+                              [&d](const std::shared_ptr<RoutineState>& rs) {
+                                  if (!(rs->done || rs->stopped)) return false;
+                                  if (rs->running || rs->awake) {
+                                      d.routinesEnded = true;  // freed at a later pass
+                                      return false;
+                                  }
                                   if (rs->h) rs->h.destroy();
                                   rs->h = {};
                                   if (rs->owner && !rs->ownerLife.expired()) rs->owner->_routineCount--;
+                                  if (rs->sleeping) d.stoppedSleepers++;
                                   return true;
                               }),
                list.end());
+    // Stopped routines that waited for a time leave the queue once they are half of it.
+    auto& heap = d.sleepingRoutines;
+    if (d.stoppedSleepers * 2 > heap.size()) {
+        std::erase_if(heap, [](const RuntimeData::Sleeper& s) { return !s.routine->h; });
+        std::make_heap(heap.begin(), heap.end(), WakesLater);
+        d.stoppedSleepers = 0;
+    }
 }
 
 RoutineHandle Runtime::StartRoutine(Component* owner, Routine routine) {
@@ -675,13 +834,19 @@ RoutineHandle Runtime::StartRoutine(Component* owner, Routine routine) {
 
 void Runtime::StopRoutine(Component* owner, RoutineHandle handle) {
     for (auto& rs : D().routines)
-        if (rs->owner == owner && rs->id == handle.id) rs->stopped = true;
+        if (rs->owner == owner && rs->id == handle.id && !rs->stopped) {
+            rs->stopped = true;
+            D().routinesEnded = true;
+        }
 }
 
 void Runtime::StopAllRoutines(Component* owner) {
     if (owner && owner->_routineCount == 0) return;
     for (auto& rs : D().routines)
-        if (rs->owner == owner) rs->stopped = true;
+        if (rs->owner == owner && !rs->stopped) {
+            rs->stopped = true;
+            D().routinesEnded = true;
+        }
 }
 
 int Runtime::RunningRoutineCount(const Component* owner) {
@@ -754,13 +919,20 @@ void Runtime::Step(float dt) {
     if (steps == 10) d.fixedAccumulator = 0;  // far behind: drop the debt instead of spiralling
 
     RI::RunStarts();
-    RI::ForRunning(d.updateList, [](Component* c) { GuardCall("Update", [c] { c->Update(); }); });
+    d.inUpdatePass = true;
+    for (d.updateCursor = 0, d.updateEnd = d.updateList.size(); d.updateCursor < d.updateEnd; ++d.updateCursor) {
+        Component* c = d.updateList[d.updateCursor];
+        if (!c || c->_dead || !c->_started || !c->_enabledCalled || c->_destroyRequested || c->_updateAsleep) continue;
+        GuardCall("Update", [c] { c->Update(); });
+    }
+    d.inUpdatePass = false;
     for (auto& s : std::vector(d.systems)) Guard("Update", [&] { s->Update(GameTime::_delta); });
     RI::ResumeRoutines(false);
     RI::ForRunning(d.lateList, [](Component* c) { GuardCall("LateUpdate", [c] { c->LateUpdate(); }); });
     for (auto& s : std::vector(d.systems)) Guard("LateUpdate", [&] { s->LateUpdate(GameTime::_delta); });
     RI::ResumeRoutines(true);
     RI::ProcessDestroys();
+    RI::DropSleepers();
     if (d.hasPendingLoad) {
         d.hasPendingLoad = false;
         std::string name = d.pendingLoad;
@@ -792,19 +964,27 @@ void Runtime::Reset() {
     RI::ProcessDestroys();
     for (auto& rs : d.routines)
         if (rs->h && !rs->running) rs->h.destroy();
+    for (auto& rs : d.routines) rs->h = {};
     d.routines.clear();
+    d.awakeRoutines.clear();
+    d.sleepingRoutines.clear();
+    d.routinesEnded = false;
+    d.stoppedSleepers = 0;
     d.active.reset();
     d.builders.clear();
     d.components.clear();
     d.drawables.clear();
-    d.drawablesHoles = false;
+    d.drawableHoles = 0;
     d.drawablesUnordered = false;
+    d.drawableLastSequence = 0;
     ++_componentsVersion;
     d.deadObjects.clear();
     d.deadComponents.clear();
     d.fixedList.clear();
     d.updateList.clear();
     d.lateList.clear();
+    d.updateSleepers = false;
+    d.inUpdatePass = false;
     d.pendingStart.clear();
     d.startsDue = false;
     d.componentsDirty = false;

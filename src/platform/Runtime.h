@@ -207,6 +207,8 @@ public:
     static void ComponentAttached(Component* c);
     /// Runs OnEnable or OnDisable for the object's components after its activity changed.
     static void ActiveChanged(GameObject* obj);
+    /// Takes a component out of the frame's Update or puts it back (Component::SleepUpdate).
+    static void SetUpdateAsleep(Component* c, bool asleep);
     /// Runs OnEnable or OnDisable after the component's enabled flag changed.
     static void EnabledChanged(Component* c);
     /// True while Step runs (inside callbacks, routines, tweens and the scene load at its end).

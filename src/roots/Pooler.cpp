@@ -55,7 +55,7 @@ void Pooler::Start() {
         Adopt(*group, poolContainer);
         for (int i = 0; i < pool.poolSize; ++i) {
             PooledObject pooled = MakeCopy(pool, *group);
-            if (pooled.theComponent) pooled.theComponent->GrowthRatio = 0.5f;
+            if (pooled.theComponent) pooled.theComponent->SetGrowthRatio(0.5f);
             queue.push_back(pooled);
             _listOfAllPooledObjects.push_back(pooled);
         }

@@ -110,7 +110,7 @@ void RootCreator::SetGrowth() {
     const int n = static_cast<int>(rootParts.size());
     for (int i = 0; i < n; ++i) {
         const float t = GrowthTime(i, n);
-        rootParts[static_cast<size_t>(i)]->GrowthRatio = animationCurve.Evaluate(t);
+        rootParts[static_cast<size_t>(i)]->SetGrowthRatio(animationCurve.Evaluate(t));
     }
 }
 

@@ -35,6 +35,7 @@ Engine::Color RootPart::CurrentColor() const {
 void RootPart::Init(Engine::Vec3 position, RootCreator* rootCreator) {
     GetTransform().SetPosition(position);
     _isSpawned = true;
+    WakeUpdate();
     _rootCreator = rootCreator;
     _initTime = Engine::GameTime::Time();
     if (_rootCreator) {
@@ -44,8 +45,17 @@ void RootPart::Init(Engine::Vec3 position, RootCreator* rootCreator) {
     }
 }
 
+void RootPart::SetGrowthRatio(float ratio) {
+    if (ratio == GrowthRatio) return;
+    GrowthRatio = ratio;
+    WakeUpdate();
+}
+
 void RootPart::Update() {
-    if (_isGrowed || !_isSpawned) return;
+    if (_isGrowed || !_isSpawned) {
+        SleepUpdate();  // woken by Init; a fully grown one for good
+        return;
+    }
     if (isRotten) {
         Grow(_growRaito);
         return;
@@ -58,7 +68,14 @@ void RootPart::Grow(float ratio) {
     _targetScale = GrowTarget(maxScale, ratio, GrowthRatio);
     const float t = std::min(1.0f, Engine::GameTime::DeltaTime() * 20.0f);
     Engine::Transform& tr = GetTransform();
-    tr.SetLocalScale(glm::mix(tr.LocalScale(), _targetScale, t));
+    const Engine::Vec3 scale = glm::mix(tr.LocalScale(), _targetScale, t);
+    if (scale != tr.LocalScale()) {
+        tr.SetLocalScale(scale);
+    } else {
+        // At its size: it leaves the frame (and its transform, and what watches it, alone) until
+        // its ratio, its rot or a punch changes what it grows toward.
+        SleepUpdate();
+    }
 }
 
 void RootPart::DoColor(Engine::Color color, float duration) {
@@ -71,6 +88,7 @@ void RootPart::DoColor(Engine::Color color, float duration) {
 void RootPart::MakeAbsorbEffect(float growStrength, Engine::Color color, Enums::LiquidType liquidType) {
     Engine::Transform& tr = GetTransform();
     Engine::Tweens::PunchScale(tr, tr.LocalScale() * growStrength, 0.2f, 0, 1);
+    WakeUpdate();  // it eases back toward its size while the punch plays
     DoColor(color, 0.1f);
     if (liquidType == Enums::LiquidType::Poison && poisonAbsorbingParticle) poisonAbsorbingParticle->Play();
     if (liquidType == Enums::LiquidType::Water && waterAbsorbingParticle) waterAbsorbingParticle->Play();
@@ -84,6 +102,7 @@ void RootPart::MakePoison(float scaleStrength, float duration) {
     DoColor(poisonEffectColor, duration);
     isRotten = true;
     _growRaito = std::min(GrowthRatio * scaleStrength, 0.2f);
+    WakeUpdate();
 }
 
 void RootPart::MakeCrash(float strength) {

@@ -26,7 +26,10 @@ public:
     static constexpr const char* kColorProperty = GameNames::MaterialProperties::BaseColor;
 
     /// Target ratio written by the creator: 0 thinnest, 1 full size, above 1 thicker and longer.
+    /// Change it through SetGrowthRatio: a segment that has reached its size sleeps until then.
     float GrowthRatio = 0;
+    /// Sets the target ratio and, when it changed, wakes the segment to grow toward it.
+    void SetGrowthRatio(float ratio);
     Engine::MeshRenderer* meshRenderer = nullptr;
     Engine::Color absorbEffectColor;
     Engine::Color poisonEffectColor;

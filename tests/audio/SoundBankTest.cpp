@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <thread>
+#include <chrono>
 
 #include "MixRecorder.h"
 #include "ScratchDir.h"
@@ -104,6 +106,28 @@ TEST_F(SoundBankTest, WithoutADeviceEveryCueIsSilent) {
     for (int i = 0; i < 30; ++i) SoundBank::Digging();
     Step(10);
     EXPECT_EQ(log.Lines().size(), 1u);
+}
+
+// Made in the background, the sounds arrive at a later poll; cues before then are silent, and
+// closing the game while the worker still synthesises waits for it.
+TEST_F(SoundBankTest, SoundsMadeInTheBackgroundArriveAtAPoll) {
+    ASSERT_TRUE(Testing::OpenDummyAudio());
+    SoundBank::LoadInBackground();
+    const bool early = SoundBank::Loaded();
+    EXPECT_FALSE(early);
+    if (!SoundBank::Poll()) {
+        EXPECT_EQ(SoundBank::Play(SoundCue::CoinLand), -1);
+    }
+    for (int i = 0; i < 2000 && !SoundBank::Poll(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_TRUE(SoundBank::Loaded());
+    EXPECT_EQ(SoundBank::Play(SoundCue::CoinLand), 0);
+
+    SoundBank::Unload();
+    SoundBank::LoadInBackground();
+    SoundBank::Unload();  // at once, with the synthesis under way
+    EXPECT_FALSE(SoundBank::Poll());
+    SoundBank::Load();  // and a plain load after it still works
+    EXPECT_TRUE(SoundBank::Loaded());
 }
 
 // The scrape grows with the root's speed, holds while it moves and fades out when it stops.

@@ -108,3 +108,42 @@ TEST_F(RoutineTest, StopAllRoutinesDropsPendingOnes) {
     StepSeconds(0.3);
     EXPECT_TRUE(std::find(h->marks.begin(), h->marks.end(), "waited") == h->marks.end());
 }
+
+namespace {
+struct Timed : Component {
+    std::vector<std::pair<std::string, long long>> woke;  // name and frame
+    Routine After(std::string name, double seconds, int times = 1) {
+        for (int i = 0; i < times; ++i) {
+            co_await WaitSeconds(seconds);
+            woke.emplace_back(name, GameTime::FrameCount());
+        }
+    }
+};
+}  // namespace
+
+// Timed waits sit in a queue by time: each resumes in the first frame its time has come, those
+// due in the same frame in the order they were started (not the order of their times), a stopped
+// one never, and one that waits again goes back into the queue.
+TEST_F(RoutineTest, TimedWaitsResumeWhenDueInStartOrder) {
+    auto* t = Runtime::CreateObject("t")->AddComponent<Timed>();
+    Step();  // frame 1; 0.1 s steps follow
+    const struct {
+        const char* name;
+        double seconds;
+        int times;
+    } starts[] = {
+        {"late-a", 0.35, 1}, {"soon", 0.15, 1}, {"late-b", 0.32, 1}, {"stopped", 0.15, 1}, {"twice", 0.18, 2}};
+    std::vector<RoutineHandle> handles;
+    for (const auto& s : starts) handles.push_back(t->StartRoutine(t->After(s.name, s.seconds, s.times)));
+    t->StopRoutine(handles[3]);
+    Step(6, 0.1f);  // frames 2..7, 0.1 s apart: the starts were made at frame 1
+    const std::vector<std::pair<std::string, long long>> expected = {
+        {"soon", 3},    // 0.2 s after the starts
+        {"twice", 3},   // 0.2 s
+        {"late-a", 5},  // 0.4 s, started before late-b, which is due in the same frame
+        {"late-b", 5},  // 0.4 s
+        {"twice", 5},   // its second wait began at 0.2 s
+    };
+    EXPECT_EQ(t->woke, expected);
+    EXPECT_EQ(Runtime::RunningRoutineCount(t), 0);
+}

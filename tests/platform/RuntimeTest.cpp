@@ -424,3 +424,64 @@ TEST_F(RuntimeTest, LoadSceneNowAndResetRefuseInsideAFrame) {
     }
     EXPECT_FALSE(loaded);
 }
+
+namespace {
+struct Sleeper : Component {
+    std::string id;
+    std::vector<std::string>* trace = nullptr;
+    std::function<void()> onUpdate;
+    Sleeper(std::string i, std::vector<std::string>* t) : id(std::move(i)), trace(t) {}
+    void Update() override {
+        trace->push_back(id);
+        if (onUpdate) onUpdate();
+    }
+    void LateUpdate() override { trace->push_back(id + ".late"); }
+};
+}  // namespace
+
+// A component asleep for Update costs no call until woken; woken, it updates at its place in
+// creation order: in the same frame when the pass has not reached that place yet, else from the
+// next frame, and never twice in one frame. Its other callbacks go on meanwhile.
+TEST_F(RuntimeTest, AComponentAsleepForUpdateWakesAtItsPlace) {
+    std::vector<std::string> t;
+    auto* a = Runtime::CreateObject("a")->AddComponent<Sleeper>("a", &t);
+    auto* b = Runtime::CreateObject("b")->AddComponent<Sleeper>("b", &t);
+    auto* c = Runtime::CreateObject("c")->AddComponent<Sleeper>("c", &t);
+    Step();
+    b->SleepUpdate();
+    a->SleepUpdate();
+    t.clear();
+    Step(2);
+    EXPECT_EQ(t, (std::vector<std::string>{"c", "a.late", "b.late", "c.late", "c", "a.late", "b.late", "c.late"}));
+
+    // Between frames: back in its place, ahead of c.
+    b->WakeUpdate();
+    t.clear();
+    Step();
+    EXPECT_EQ(t, (std::vector<std::string>{"b", "c", "a.late", "b.late", "c.late"}));
+
+    // c wakes a, whose place the pass has passed: a updates from the next frame on. b, earlier
+    // than c, falls asleep and is woken again by c in the same frame: it does not run twice.
+    c->onUpdate = [&] {
+        a->WakeUpdate();
+        b->WakeUpdate();
+    };
+    b->onUpdate = [&] { b->SleepUpdate(); };
+    t.clear();
+    Step();
+    EXPECT_EQ(t, (std::vector<std::string>{"b", "c", "a.late", "b.late", "c.late"}));
+    t.clear();
+    c->onUpdate = nullptr;
+    b->onUpdate = nullptr;
+    Step();
+    EXPECT_EQ(t, (std::vector<std::string>{"a", "b", "c", "a.late", "b.late", "c.late"}));
+
+    // a wakes c, whose place is still ahead, after c slept long enough to leave the list: c is
+    // put back and runs in this frame.
+    c->SleepUpdate();
+    Step(40);
+    a->onUpdate = [&] { c->WakeUpdate(); };
+    t.clear();
+    Step();
+    EXPECT_EQ(t, (std::vector<std::string>{"a", "b", "c", "a.late", "b.late", "c.late"}));
+}
