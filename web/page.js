@@ -61,6 +61,9 @@
       const value = query.get(name);
       if (value !== null && /^[0-9]{1,9}$/.test(value)) args.push('--' + name, value);
     }
+    // ?scene=N plays the shipped level file SceneN.json alone (benchmarks of one late level).
+    const scene = query.get('scene');
+    if (scene !== null && /^[0-9]{1,4}$/.test(scene)) args.push('--level', '/content/levels/Scene' + Number(scene) + '.json');
     return args;
   }
 
@@ -195,6 +198,9 @@
       if (text && !stats.started) statusText.textContent = text.replace(/\s*\(.*\)$/, '');
     },
     onRuntimeInitialized: function () {
+      // What the game shows (its state, open panels, where the root tip, pools, fruit and
+      // buttons are, in CSS pixels), for page scripts that play by touch.
+      stats.status = function () { return JSON.parse(Module.UTF8ToString(Module._maplewick_status())); };
       stats.started = true;
       statusText.textContent = 'Starting…';
       fill.style.width = '100%';

@@ -7,9 +7,14 @@
 #include <memory>
 #include <thread>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <fmt/format.h>
 
 #include "app/GameScenes.h"
+#include "app/PageStatus.h"
 #include "audio/SoundBank.h"
 #include "core/LevelManager.h"
 #include "core/SceneFader.h"
@@ -399,7 +404,21 @@ void WindowedLoop::Finish() {
     }
 }
 
+#ifdef __EMSCRIPTEN__
+// The window of the running game, for the page's status calls between frames.
+Engine::Window* pageWindow = nullptr;
+#endif
+
 }  // namespace
+
+#ifdef __EMSCRIPTEN__
+/// The page's view of the game (PageStatus), in CSS pixels; the text lives until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* maplewick_status() {
+    static std::string text;
+    text = PageStatus::Text([](glm::vec2 game) { return pageWindow ? pageWindow->GameToWindow(game) : game; });
+    return text.c_str();
+}
+#endif
 
 int App::RunWindowed() {
     auto loop = std::make_shared<WindowedLoop>(options_, notices_);
@@ -407,6 +426,8 @@ int App::RunWindowed() {
         return 1;
     }
 #ifdef __EMSCRIPTEN__
+    pageWindow = loop->window.get();
+    PageStatus::CountSceneLoads();
     // The page keeps showing the last frame after an autoplay ends; the game stays loaded.
     Engine::WebPlatform::RunFrameLoop([loop] { return loop->Frame(); }, [loop] { loop->Finish(); });
 #else

@@ -52,6 +52,10 @@ public:
     glm::ivec2 Size() const;
     /// Size of the letterboxed game screen in its own pixels.
     glm::vec2 GameScreenSize() const;
+    /// Where a game-screen pixel lies in window coordinates (points; CSS pixels in a browser).
+    glm::vec2 GameToWindow(glm::vec2 gamePoint) const {
+        return renderer_->GetLetterbox().GameToWindow(gamePoint, Size(), renderer_->OutputSize());
+    }
     bool QuitRequested() const { return quit_; }
     SDL_Window* Handle() { return window_; }
 

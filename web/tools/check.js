@@ -3,70 +3,120 @@
 //  2. ?autoplay=1&levels=1 wins level 1 (the game's result line reaches the console)
 //     and then ends, the page saying so;
 //  3. a reload starts at level 2, so the win was saved in the browser's storage;
-//  4. a finger dragged from the root tip digs (the soil changes far more than while untouched);
+//  4. by touch alone at 390x844 (pixel ratio 3), 412x915 and 360x640, level 1 is won (the root
+//     dragged from its tip through the water to the finishing water, the fruit tapped), and the
+//     pause menu opens and its buttons work; positions come from the game's own status;
 //  5. a second page of the game waits with a message while the first is open, and starts when
 //     it closes (two pages would copy their saves over each other's);
 //  6. a browser without WebAssembly, or without WebGL, gets a clear message instead of the game.
 // Usage: node check.js BUILD_WEB_FOLDER OUTPUT_FOLDER
 'use strict';
-const { execFileSync, spawnSync } = require('child_process');
+const { execFileSync } = require('child_process');
 const fs = require('fs');
 const path = require('path');
 const { open, newPage, waitFor } = require('./browser');
+const { TouchPlayer } = require('./touch-player');
 
 const MIN_COLOURS = 10;
 const PHONE = { width: 360, height: 640, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+// Today's tall phones: 19.5:9 at pixel ratio 3 and 20:9 at a fractional ratio.
+const TALL_PHONES = [
+  { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+  { width: 412, height: 915, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true },
+];
 
 function colours(file) {
   return Number(execFileSync('convert', [file, '-format', '%k', 'info:']).toString().trim());
 }
 
-/// How many pixels differ between two pictures (ImageMagick's compare prints it on stderr).
-function differingPixels(a, b) {
-  const run = spawnSync('compare', ['-metric', 'AE', '-fuzz', '5%', a, b, 'null:'], { encoding: 'utf8' });
-  const n = Number(String(run.stderr).trim().split(/\s/)[0]);
-  if (run.status > 1 || Number.isNaN(n)) throw new Error(`compare ${a} ${b} failed: ${run.stderr}`);
-  return n;
-}
-
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
-/// Plays by touch without autoplay: a tap on the root tip, then a drag down into the soil. The
-/// tip starts under the pot, at the middle of the screen's width near a third of its height.
-async function checkTouch(browser, url, out) {
-  const { page, lines } = await newPage(browser, PHONE);
-  await page.goto(url);
-  await waitFor(() => page.evaluate(() => window.maplewick && window.maplewick.frames >= 60), 90, 'the game to run');
-  const still = [path.join(out, 'touch-0.png'), path.join(out, 'touch-1.png'), path.join(out, 'touch-2.png')];
-  // The level opens with a camera move; the baseline is taken once the picture holds still.
-  let untouched = Infinity;
-  for (let tries = 0; tries < 15 && untouched > 5000; tries++) {
-    await page.screenshot({ path: still[0] });
-    await sleep(1000);
-    await page.screenshot({ path: still[1] });
-    untouched = differingPixels(still[0], still[1]);
-  }
-  const x = PHONE.width / 2;
-  const y = PHONE.height * 0.34;
-  await page.touchscreen.touchStart(x, y);
-  await page.touchscreen.touchEnd();
-  await sleep(300);
-  await page.touchscreen.touchStart(x, y);
-  for (let i = 1; i <= 30; i++) {
-    await page.touchscreen.touchMove(x + i * 1.5, y + i * 6);
-    await sleep(30);
-  }
-  await sleep(300);
-  await page.touchscreen.touchEnd();
-  await sleep(300);
-  await page.screenshot({ path: still[2] });
-  const touched = differingPixels(still[1], still[2]);
-  console.log(`web check: touch: ${touched} pixels changed by the drag, ${untouched} while untouched`);
-  if (!(touched > 2000 && touched > 5 * untouched)) {
+/// Plays level 1 by touch alone at one phone shape: closes the intro card, presses the root tip and
+/// drags it through the water pool to the finishing water, taps the fruit, and reads the game's
+/// own result line. Positions come from the game (window.maplewick.status()), never from pixels.
+/// With `menu`, first opens the pause menu by touch and tries each of its buttons.
+async function checkTouchPlay(browser, url, out, viewport, { menu = false } = {}) {
+  const name = `${viewport.width}x${viewport.height}`;
+  const { page, lines } = await newPage(browser, viewport);
+  try {
+    await page.goto(`${url}?reset-progress=1`);
+    await waitFor(() => page.evaluate(() => window.maplewick && window.maplewick.frames >= 30), 90, 'the game to run');
+    // Touch alone: a mouse event reaching the canvas (one a browser makes up from a touch that
+    // the game did not claim) would be a second pointer.
+    await page.evaluate(() => {
+      window.mouseEvents = 0;
+      for (const type of ['mousedown', 'mouseup', 'mousemove']) {
+        document.getElementById('canvas').addEventListener(type, () => { window.mouseEvents += 1; }, true);
+      }
+    });
+    const player = new TouchPlayer(page);
+    await player.closeCards(viewport);
+    if (menu) await checkPauseMenu(player, viewport, page, out, name);
+    const presses = await player.dig(['Water', 'FinishWater']);
+    await page.screenshot({ path: path.join(out, `touch-${name}-dug.png`) });
+    const taps = await player.pickFruit();
+    await waitFor(() => lines.some((l) => /^level 1 won in /.test(l)) || lines.some((l) => /^level 1 lost/.test(l)), 60,
+                  '"level 1 won in ..."');
+    const won = lines.find((l) => /^level 1 won in /.test(l));
+    await page.screenshot({ path: path.join(out, `touch-${name}-won.png`) });
+    if (!won) throw new Error(`at ${name} level 1 was not won by touch`);
+    const mouse = await page.evaluate(() => window.mouseEvents);
+    if (mouse !== 0) throw new Error(`at ${name} ${mouse} mouse events reached the game while it was played by touch`);
+    console.log(`web check: touch at ${name} (pixel ratio ${viewport.deviceScaleFactor}): ${won} ` +
+                `(${presses} presses on the root, ${taps} taps on the fruit, no mouse events)`);
+  } catch (e) {
+    await page.screenshot({ path: path.join(out, `touch-${name}-failed.png`) }).catch(() => {});
     console.error(lines.join('\n'));
-    throw new Error('a drag on the touch screen did not dig (see touch-*.png)');
+    throw e;
+  } finally {
+    await page.close();
   }
-  await page.close();
+}
+
+/// The pause button opens the pause menu, and its settings, level map, restart and resume buttons
+/// each do what they say, all by touch.
+async function checkPauseMenu(player, viewport, page, out, name) {
+  const expect = (s, what, ok) => {
+    if (!ok) throw new Error(`pause menu at ${name}: ${what} (${JSON.stringify(s)})`);
+  };
+  let s = await player.tapButton('PauseButton');
+  expect(s, 'the pause button did not open it', s.paused && s.panel === 'PauseMenu');
+  await page.screenshot({ path: path.join(out, `touch-${name}-paused.png`) });
+  s = await player.tapButton('SettingsButton');
+  expect(s, 'Settings did not open the settings', s.panel === 'SettingsPanel');
+  s = await player.tapButton('SettingsBack');
+  expect(s, 'Back did not return from the settings', s.panel === 'PauseMenu');
+  s = await player.tapButton('MapButton');
+  expect(s, 'Level map did not open the map', s.panel === 'LevelMap');
+  s = await player.tapButton('MapBack');
+  expect(s, 'Back did not return from the map', s.panel === 'PauseMenu');
+  // Restart builds the level again.
+  const loads = s.sceneLoads;
+  await player.tapButton('PauseRestartButton');
+  s = await player.until((x) => x.sceneLoads > loads && !x.paused && x.tip, 20, 'the level to restart');
+  await player.closeCards(viewport);
+  s = await player.tapButton('PauseButton');
+  expect(s, 'the pause button did not open it again', s.paused);
+  s = await player.tapButton('ResumeButton');
+  expect(s, 'Resume did not close it', !s.paused);
+  console.log(`web check: pause menu at ${name} by touch: opens, Settings, Level map, Restart and Resume work`);
+}
+
+/// Quit in the pause menu ends the game, and the page says so.
+async function checkQuitByTouch(browser, url, viewport) {
+  const { page } = await newPage(browser, viewport);
+  try {
+    await page.goto(url);
+    await waitFor(() => page.evaluate(() => window.maplewick && window.maplewick.frames >= 30), 90, 'the game to run');
+    const player = new TouchPlayer(page);
+    await player.closeCards(viewport);
+    await player.tapButton('PauseButton');
+    await player.tapButton('QuitButton', 300);
+    await waitFor(() => page.evaluate(() => window.maplewick.ended), 20, 'Quit to end the game');
+    console.log('web check: Quit in the pause menu ended the game by touch');
+  } finally {
+    await page.close();
+  }
 }
 
 /// A second page waits for the first to close before its game starts.
@@ -155,7 +205,10 @@ async function main() {
     if (!won(2, before)) throw new Error(`after the reload the game did not play level 2: ${anyWin() || 'no level won'}`);
     console.log(`web check: after the reload, ${won(2, before)}`);
     await page.close();
-    await checkTouch(browser, url, out);
+    await checkTouchPlay(browser, url, out, TALL_PHONES[0], { menu: true });
+    await checkTouchPlay(browser, url, out, TALL_PHONES[1]);
+    await checkTouchPlay(browser, url, out, PHONE);
+    await checkQuitByTouch(browser, url, PHONE);
     await checkSecondPage(browser, url, out);
   } catch (e) {
     console.error('--- page console:\n' + lines.join('\n'));
