@@ -5,8 +5,16 @@ set(MAPLEWICK_WEB_PREFIX "" CACHE PATH "Prefix holding the WebAssembly builds of
 if(NOT EXISTS "${MAPLEWICK_WEB_PREFIX}/lib/libSDL2.a")
   message(FATAL_ERROR "No WebAssembly libraries in '${MAPLEWICK_WEB_PREFIX}': build with scripts/build-web")
 endif()
-# The desktop reads the font from the system package; the page packs the same file at the same path.
-set(MAPLEWICK_WEB_FONT "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")
+# The page has no font configuration of its own: it packs the font the building machine's
+# fontconfig picks for the game's family, under /fonts where the game looks in a browser. Its
+# letters cover every language the game ships (a test checks that on the desktop).
+find_program(MAPLEWICK_FC_MATCH fc-match REQUIRED)
+execute_process(COMMAND ${MAPLEWICK_FC_MATCH} -f "%{file}" "DejaVu Sans:style=Book" OUTPUT_VARIABLE MAPLEWICK_WEB_FONT
+  RESULT_VARIABLE _fc_result)
+if(NOT _fc_result EQUAL 0 OR NOT EXISTS "${MAPLEWICK_WEB_FONT}")
+  message(FATAL_ERROR "No font for the page: fc-match found none for DejaVu Sans (install fonts-dejavu-core)")
+endif()
+get_filename_component(_font_name "${MAPLEWICK_WEB_FONT}" NAME)
 set(MAPLEWICK_WEB_EH "-fwasm-exceptions" CACHE STRING "How C++ exceptions are compiled, as for the libraries")
 set(_inc "${MAPLEWICK_WEB_PREFIX}/include")
 set(_lib "${MAPLEWICK_WEB_PREFIX}/lib")
@@ -53,7 +61,7 @@ function(maplewick_web_page target)
     "--js-library=${CMAKE_SOURCE_DIR}/web/saves-library.js"
     "--js-library=${CMAKE_SOURCE_DIR}/web/sound-library.js"
     "--preload-file=${CMAKE_SOURCE_DIR}/content@/content"
-    "--preload-file=${MAPLEWICK_WEB_FONT}@${MAPLEWICK_WEB_FONT}"
+    "--preload-file=${MAPLEWICK_WEB_FONT}@/fonts/${_font_name}"
     "--exclude-file=*.md")
   # The packed files are read at link time, so a changed level or page library relinks the page.
   file(GLOB_RECURSE content CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/*)

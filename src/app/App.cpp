@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <filesystem>
 #include <memory>
 #include <thread>
@@ -12,6 +13,7 @@
 #endif
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "app/GameScenes.h"
 #include "app/PageStatus.h"
@@ -26,6 +28,7 @@
 #include "ui/PauseMenu.h"
 #include "platform/Audio.h"
 #include "platform/Engine.h"
+#include "platform/FontFinder.h"
 #include "platform/QuitSignal.h"
 #include "platform/Resources.h"
 #include "platform/Renderer2D.h"
@@ -44,8 +47,10 @@ using Clock = std::chrono::steady_clock;
 
 constexpr const char* kFirstScene = "Boot";
 constexpr float kHeadlessDt = 1.0f / 60.0f;
-constexpr double kHeadlessSeconds = 10.0;           // a headless run without autoplay
-constexpr double kAutoplaySecondsPerLevel = 180.0;  // far more than a level takes
+constexpr double kHeadlessSeconds = 10.0;  // a headless run without autoplay
+// An autoplay that wins nothing for this long is stuck (a level it loses every time, a drag it
+// cannot make): far more than any level takes, retries included.
+constexpr double kAutoplayStallSeconds = 180.0;
 constexpr double kScreenshotEverySeconds = 2.0;
 constexpr double kResultSettleSeconds = 1.5;  // the win screen opens 1 s after the win
 constexpr int kHeadlessWidth = 540;
@@ -164,14 +169,47 @@ void Result(const std::string& line) {
     Engine::Log::Info(line);  // for the log file; the terminal shows info lines only when verbose
 }
 
+/// Why an autoplay stopped short of its levels, or "" while it may go on.
+std::string StallReason(const Orvane::Maplewick::Levels::AutoPlayer& player) {
+    if (player.SecondsWithoutWin() < kAutoplayStallSeconds) return {};
+    return fmt::format("no level won in {:.0f} s ({})", kAutoplayStallSeconds, player.Whereabouts());
+}
+
+/// The autoplay's closing line, saying why it ended; false when that is a failure.
 bool ReportAutoplay(const Orvane::Maplewick::Levels::AutoPlayer& player, int levels) {
-    Result(fmt::format("Autoplay: {} of {} levels won, {} lost", player.LevelsWon(), levels, player.LevelsLost()));
+    std::string line =
+        fmt::format("Autoplay: {} of {} levels won, {} lost", player.LevelsWon(), levels, player.LevelsLost());
     if (player.LevelsWon() >= levels) {
+        Result(line);
         return true;
     }
-    if (!player.Problem().empty()) {
-        Engine::Log::Error(fmt::format("Autoplay stopped: {}", player.Problem()));
+    if (player.OutOfLevels()) {
+        // The end of the list is where the run ends, not a failure of the player.
+        Result(line + (player.LevelsWon() == 0 ? "; every listed level was already won, none is left to play"
+                                               : "; every listed level is won now, none is left to play"));
+        return true;
     }
+    std::string why = StallReason(player);
+    if (why.empty()) why = player.Problem();
+    Result(why.empty() ? line : line + "; stopped: " + why);
+    if (!why.empty()) Engine::Log::Error(fmt::format("Autoplay stopped: {}", why));
+    return false;
+}
+
+std::string NoFontMessage() {
+    return fmt::format(
+        "No font to draw the game's text with: the system offers no usable font for \"{}\" or any other. "
+        "Install one (on Debian: apt-get install fonts-dejavu-core) and start the game again.",
+        Engine::FontFinder::kFamily);
+}
+
+bool FontsUsable(Engine::Renderer2D& renderer) {
+    if (renderer.HasFont()) {
+        Engine::Log::Info(fmt::format("Text fonts: {}", fmt::join(renderer.Fonts(), ", ")));
+        return true;
+    }
+    // Playing on without words would leave blank buttons and cards: stop and say why.
+    Engine::Log::Error(NoFontMessage());
     return false;
 }
 
@@ -182,6 +220,8 @@ int App::SetUp() {
     if (dir.empty()) {
         dir = Engine::SdlRuntime::UserDataDir("Orvane", "Maplewick");
     }
+    // The store keeps each stored key within its range from the moment it loads.
+    Orvane::Maplewick::GameNames::TellEngine();
     if (!options_.levelFile.empty()) {
         // Trying out one level file must not move the player's own progress.
         Engine::PreferenceStore::OpenInMemory();
@@ -200,7 +240,18 @@ int App::SetUp() {
                 Engine::Log::Error(fmt::format("Maplewick is already running with the data folder {}", dir));
                 return 2;
             case Engine::FolderLock::Result::Unavailable:
-                // A read-only folder: the store finds that out and says so once.
+                if (ec) error = fmt::format("cannot create the data folder {} ({})", dir, ec.message());
+                if (!options_.noLock) {
+                    // Unguarded, a second game could run on this folder and undo this one's saves.
+                    const std::string line = fmt::format(
+                        "The data folder cannot be locked against a second game: {}. Fix that, or start with "
+                        "--no-lock to play without the guard",
+                        error);
+                    Engine::Log::Error(line);
+                    if (!options_.headless) Engine::Window::ShowStartError("Maplewick cannot start", line);
+                    return 2;
+                }
+                Engine::Log::Warning(fmt::format("Playing without the data folder's lock (--no-lock): {}", error));
                 break;
         }
 #ifndef __EMSCRIPTEN__
@@ -215,7 +266,6 @@ int App::SetUp() {
         Engine::Log::Info("Progress reset");
     }
     Engine::Random::Seed(options_.seed);
-    Orvane::Maplewick::GameNames::TellEngine();
     Engine::Log::Info(fmt::format("Content from {}", Engine::Resources::ContentRoot().string()));
     if (!options_.levelFile.empty()) {
         // One level file tried out by its author; its pictures still come from the content folder.
@@ -232,6 +282,9 @@ int App::SetUp() {
     if (!options_.screenshotDir.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(options_.screenshotDir, ec);
+        if (ec)
+            Engine::Log::Warning(fmt::format("Cannot create the screenshot folder {} ({}); no screenshots are kept",
+                                             options_.screenshotDir, ec.message()));
     }
     notices_->Refresh();
     return 0;
@@ -251,6 +304,7 @@ int App::Run() {
     // Analytics lines are written on a worker: none may be lost when the game quits.
     Orvane::Maplewick::GameManagement::AnalyticsLineWriter::Flush();
     Engine::Runtime::Reset();
+    Engine::Log::ReportRepeats();  // each warning was said once; how often it came, at the end
     return code;
 }
 
@@ -284,6 +338,7 @@ struct WindowedLoop {
     Engine::DrawList list;
     ScreenshotTaker shots;
     Clock::time_point last;
+    bool failed = false;  // the autoplay stopped without progress
 };
 
 bool WindowedLoop::Open() {
@@ -291,6 +346,10 @@ bool WindowedLoop::Open() {
         window = std::make_unique<Engine::Window>();
     } catch (const std::exception& e) {
         Engine::Log::Error(fmt::format("The game window could not be opened: {}", e.what()));
+        return false;
+    }
+    if (!FontsUsable(window->Renderer())) {
+        window->ShowError("Maplewick", NoFontMessage());
         return false;
     }
     sound = std::make_unique<SoundSession>(options.soundTrace);
@@ -368,7 +427,8 @@ bool WindowedLoop::Frame() {
     notices->Refresh();
     notices->Draw(list, screen.x, screen.y);
     window->Renderer().Draw(list, camera);
-    if (player && quitAt < 0.0 && player->LevelsWon() >= options.levels) {
+    if (player && quitAt < 0.0 &&
+        (player->LevelsWon() >= options.levels || player->OutOfLevels() || !StallReason(*player).empty())) {
         quitAt = Engine::GameTime::UnscaledTime() + kResultSettleSeconds;
     }
     const bool finalFrame = quitAt >= 0.0 && Engine::GameTime::UnscaledTime() >= quitAt;
@@ -399,9 +459,8 @@ void WindowedLoop::Finish() {
         window->Renderer().Draw(list, collector.Collect(list, window->GameScreenSize()));
         shots.Save(window->Renderer());
     }
-    if (player) {
-        ReportAutoplay(*player, options.levels);  // quitting early is the player's choice, not a failure
-    }
+    // Quitting early is the player's choice, not a failure; an autoplay that got stuck is one.
+    if (player && !ReportAutoplay(*player, options.levels) && !StallReason(*player).empty()) failed = true;
 }
 
 #ifdef __EMSCRIPTEN__
@@ -437,7 +496,7 @@ int App::RunWindowed() {
     if (const int signal = Engine::QuitSignal::Requested()) {
         return StoppedBySignal(signal);
     }
-    return 0;
+    return loop->failed ? 1 : 0;
 #endif
 }
 
@@ -467,6 +526,7 @@ int App::RunHeadless() {
             Engine::Log::Error(fmt::format("Offscreen drawing is not available: {}", e.what()));
             return 1;
         }
+        if (!FontsUsable(*renderer)) return 1;
     }
     Engine::SceneDrawCollector collector;
     Engine::DrawList list;
@@ -478,11 +538,12 @@ int App::RunHeadless() {
         renderer->Draw(list, camera);
         shots.Save(*renderer);
     };
-    // Autoplay ends when enough levels are won, or when they took far longer than a player
-    // would need.
-    const double duration =
-        (options_.autoplay ? kAutoplaySecondsPerLevel : kHeadlessSeconds) * static_cast<double>(options_.levels);
-    auto done = [&] { return player && player->LevelsWon() >= options_.levels; };
+    // Autoplay ends when enough levels are won, when the list runs out, or when no level was
+    // won for far longer than a player would need; without autoplay after a few seconds a level.
+    const double duration = options_.autoplay ? std::numeric_limits<double>::infinity()
+                                              : kHeadlessSeconds * static_cast<double>(options_.levels);
+    auto done = [&] { return player && (player->LevelsWon() >= options_.levels || player->OutOfLevels()); };
+    auto stalled = [&] { return player && !StallReason(*player).empty(); };
     auto stopped = [] { return Engine::QuitSignal::Requested() != 0; };
     // A level the autoplay cannot play (a refused file) shows its card for good: photograph
     // it once, a moment after it appears, instead of every few seconds until the time is up.
@@ -508,7 +569,7 @@ int App::RunHeadless() {
         Engine::Log::Error("No level can be started: the level list cannot be read");
         return 1;
     }
-    while (Engine::GameTime::UnscaledTime() < duration && !done() && !stopped() && !stuck()) step();
+    while (Engine::GameTime::UnscaledTime() < duration && !done() && !stopped() && !stuck() && !stalled()) step();
     // Let the last result settle: the win screen opens a moment after the win.
     for (double end = Engine::GameTime::UnscaledTime() + kResultSettleSeconds;
          done() && !stopped() && Engine::GameTime::UnscaledTime() < end;)

@@ -40,6 +40,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             o.headless = true;
         } else if (a == "--autoplay") {
             o.autoplay = true;
+        } else if (a == "--autoplay-hints") {
+            o.autoplay = true;
+            o.autoplayHints = true;
         } else if (a == "--fps") {
             o.showFps = true;
         } else if (a == "--reset-progress") {
@@ -56,6 +59,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(o.levelFile)) {
                 return {std::nullopt, "--level needs a level file"};
             }
+        } else if (a == "--no-lock") {
+            o.noLock = true;
         } else if (a == "--verbose") {
             o.verbose = true;
         } else if (a == "--content-dir") {
@@ -98,6 +103,7 @@ std::string HelpText(const std::string& program) {
            "  --data-dir DIR        keep preferences and the log in DIR\n"
            "  --headless            run without a window, with fixed time steps\n"
            "  --autoplay            let the game play itself\n"
+           "  --autoplay-hints      --autoplay, losing each level with poison twice, then taking the hint\n"
            "  --levels N            levels to play with --autoplay before quitting (default 1)\n"
            "  --seed S              random seed for a repeatable run (default 1)\n"
            "  --screenshot-dir DIR  write PNG screenshots into DIR\n"
@@ -108,6 +114,8 @@ std::string HelpText(const std::string& program) {
            "  --stats               with --check-levels: print the solver's measures of each level\n"
            "  --level FILE          play this one level file (its images still come from the content folder)\n"
            "  --content-dir DIR     read levels and resources from DIR (default: found beside the game)\n"
+           "  --no-lock             play even if the data folder cannot be locked (a second game could\n"
+           "                        then write over this one's progress)\n"
            "  --verbose             show every log line in the terminal, not only warnings and errors\n"
            "  --help                show this help\n";
 }

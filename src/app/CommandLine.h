@@ -9,13 +9,14 @@ namespace Maplewick::App {
 
 /// What the player or a script asked for on the command line.
 struct Options {
-    std::string dataDir;        ///< where preferences live; empty: the system's per-user folder
-    bool headless = false;      ///< no window; fixed time steps
-    bool autoplay = false;      ///< the game plays itself
-    int levels = 1;             ///< levels to play in autoplay before quitting
-    std::uint32_t seed = 1;     ///< random seed, for repeatable runs
-    std::string screenshotDir;  ///< write screenshots here; empty: none
-    std::string soundTrace;     ///< log every sound played (mix time and cue) here; empty: none
+    std::string dataDir;         ///< where preferences live; empty: the system's per-user folder
+    bool headless = false;       ///< no window; fixed time steps
+    bool autoplay = false;       ///< the game plays itself
+    bool autoplayHints = false;  ///< the autoplay loses twice where it can, then takes the hint
+    int levels = 1;              ///< levels to play in autoplay before quitting
+    std::uint32_t seed = 1;      ///< random seed, for repeatable runs
+    std::string screenshotDir;   ///< write screenshots here; empty: none
+    std::string soundTrace;      ///< log every sound played (mix time and cue) here; empty: none
     bool showFps = false;
     bool resetProgress = false;
     bool help = false;
@@ -25,6 +26,7 @@ struct Options {
     std::string levelFile;       ///< play this one level file instead of the level list
     std::string contentDir;      ///< the content folder; empty: found beside the game
     bool verbose = false;        ///< every log line in the terminal, not only warnings and errors
+    bool noLock = false;         ///< play even when the data folder's lock cannot be taken
 };
 
 /// The result of parsing: options, or a one-line error for the user.

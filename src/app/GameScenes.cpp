@@ -1,11 +1,13 @@
 #include "app/GameScenes.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
 
 #include <fmt/format.h>
 
+#include "core/LevelManager.h"
 #include "core/LevelsInfo.h"
 #include "core/StaticRegistry.h"
 #include "levels/LevelChecker.h"
@@ -55,8 +57,13 @@ void RegisterLevelScene(const std::string& sceneName, const std::filesystem::pat
 
 }  // namespace
 
+int LevelFileNumber(const std::filesystem::path& file) {
+    const int n = Levels::LevelList::SceneNumFromFileName(file.filename().string()).value_or(1);
+    return std::clamp(n, 1, Orvane::Maplewick::LevelManager::kMaxLevel);
+}
+
 std::string LevelFileSceneName(const std::filesystem::path& file) {
-    return Levels::LevelList::SceneName(Levels::LevelList::SceneNumFromFileName(file.filename().string()).value_or(0));
+    return Levels::LevelList::SceneName(LevelFileNumber(file));
 }
 
 bool RegisterLevelFile(const std::filesystem::path& contentDir, const std::filesystem::path& file) {
@@ -68,14 +75,19 @@ bool RegisterLevelFile(const std::filesystem::path& contentDir, const std::files
         for (const auto& problem : level.problems) Engine::Log::Error(problem.ToString());
         return false;
     }
-    // What the checker would add (a missing picture, no winning route) is told, not refused:
-    // the author is trying the level out.
-    for (const auto& problem : Levels::LevelChecker::CheckLoadedLevel(*level.level, label, contentDir))
-        Engine::Log::Warning(problem.ToString());
-    const std::string sceneName = LevelFileSceneName(file);
-    levelsInfo->levels.push_back({Levels::LevelList::SceneNumFromFileName(file.filename().string()).value_or(0)});
+    // What the checker refuses (a root too near a rock, no winning route, a missing picture)
+    // would only be lost again and again: refused as it is by --check-levels.
+    const auto problems = Levels::LevelChecker::CheckLoadedLevel(*level.level, label, contentDir);
+    for (const auto& problem : problems) Engine::Log::Error(problem.ToString());
+    if (!problems.empty()) return false;
+    // "Scene4.json" plays as level 4 in scene "Scene4", as it does in the list; a file without a
+    // number is level 1. The levels before it stand for the list's and are never played; the
+    // file is the one chapter, of one level, named after it.
+    const int number = LevelFileNumber(file);
+    levelsInfo->levels.assign(static_cast<size_t>(number), {number});
+    levelsInfo->chapters = {{file.stem().string(), number, 1}};
     levelsInfo->triedAlone = true;
-    RegisterLevelScene(sceneName, file, label, levelsInfo);
+    RegisterLevelScene(LevelFileSceneName(file), file, label, levelsInfo);
     return true;
 }
 

@@ -14,12 +14,14 @@ namespace Maplewick::App {
 /// The problems also go to `problems` when given.
 bool RegisterGameScenes(const std::filesystem::path& contentDir, std::vector<std::string>* problems = nullptr);
 
-/// Registers the boot scene and one level file played as every level, for trying a level out
-/// without the level list. Its pictures are still looked up in `contentDir`. Returns false,
-/// with the file's problems logged, when the file is refused.
+/// Registers the boot scene and one level file, for trying a level out without the level list;
+/// it plays as the level its name numbers. Its pictures are still looked up in `contentDir`.
+/// Returns false, with the file's problems logged, when the loader or the checker refuses it.
 bool RegisterLevelFile(const std::filesystem::path& contentDir, const std::filesystem::path& file);
 
-/// The scene a level file plays as: "SceneN" for a file named "SceneN.json", else "Scene0".
+/// The level a file plays as: N for a file named "SceneN.json", else 1.
+int LevelFileNumber(const std::filesystem::path& file);
+/// The scene a level file plays as: "SceneN" for its level N.
 std::string LevelFileSceneName(const std::filesystem::path& file);
 
 /// The level file of a scene, as read when the scene was last built; null for a scene without

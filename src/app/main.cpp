@@ -12,6 +12,8 @@
 #include <iostream>
 
 int main(int argc, char** argv) {
+    // First of all: a signal in the first moments must end the run the same way as later ones.
+    Engine::QuitSignal::Install();
     const std::vector<std::string> args(argv + 1, argv + argc);
     auto parsed = Maplewick::App::ParseCommandLine(args);
     if (!parsed.options) {
@@ -35,6 +37,5 @@ int main(int argc, char** argv) {
     }
     // The terminal shows results, warnings and errors; the log file keeps the rest.
     if (!parsed.options->verbose) Engine::Log::SetStderrLevel(Engine::LogLevel::Warning);
-    Engine::QuitSignal::Install();
     return Maplewick::App::App(std::move(*parsed.options)).Run();
 }

@@ -2,6 +2,8 @@
 // The game's shared vocabulary: the tags scene objects carry, the physics layers, the ids of UI
 // elements and the material properties the game animates. Every use goes through these
 // constants; the engine learns the ones it needs from TellEngine at start-up.
+#include <span>
+
 #include "platform/Material.h"
 
 namespace Orvane::Maplewick::GameNames {
@@ -39,7 +41,16 @@ inline constexpr const char* BaseColor = Engine::Material::kBaseColor;
 inline constexpr const char* Color = Engine::Material::kColor;
 }  // namespace MaterialProperties
 
-/// Gives the engine the game's layer names, liquid-level property and sky colours. Called once
+/// A key of the preference store and the values it may hold (both ends included).
+struct StoredKey {
+    const char* name;
+    int min;
+    int max;
+};
+/// Every key the game stores. The store keeps each within its range; the README lists them.
+std::span<const StoredKey> StoredKeys();
+
+/// Gives the engine the game's layer names, liquid-level property, sky colours and stored keys' ranges. Called once
 /// at start-up (the app, the tests and the benchmarks), before any scene is built.
 void TellEngine();
 

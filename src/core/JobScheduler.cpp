@@ -80,6 +80,11 @@ void JobScheduler::WaitUntilIdle() {
     _idle.wait(guard, [this] { return !_running || (_scheduledJobs.empty() && _jobsInHand == 0); });
 }
 
+bool JobScheduler::WaitUntilIdleFor(std::chrono::milliseconds timeout) {
+    std::unique_lock guard(_lock);
+    return _idle.wait_for(guard, timeout, [this] { return !_running || (_scheduledJobs.empty() && _jobsInHand == 0); });
+}
+
 void JobScheduler::Dispose() {
     {
         std::lock_guard guard(_lock);

@@ -1,6 +1,7 @@
 #pragma once
 // A worker thread that runs queued jobs in order. Jobs must not touch scene objects; they hand
 // results back to the main thread through MainThreadDispatcher.
+#include <chrono>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -32,6 +33,8 @@ public:
 
     /// Blocks until every queued job has run, or the worker has ended.
     void WaitUntilIdle();
+    /// WaitUntilIdle for at most `timeout`; false when jobs were still pending then.
+    bool WaitUntilIdleFor(std::chrono::milliseconds timeout);
     /// The error that ended the worker, if a job threw one.
     std::exception_ptr Failure() const;
     /// Whether the worker thread is still running.

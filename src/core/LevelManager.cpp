@@ -19,6 +19,8 @@ int LevelManager::StoredLevel() {
 
 void LevelManager::Awake() {
     _currentLevel = StoredLevel();
+    // A level file tried on its own is the list's last entry, whatever the player reached.
+    if (levelsInfo && levelsInfo->triedAlone && levelsInfo->Count() > 0) _currentLevel = levelsInfo->Count();
     if (_pendingReplay > 0) {
         _currentLevel = _pendingReplay;
         _replaying = true;

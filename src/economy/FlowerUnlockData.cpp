@@ -55,12 +55,12 @@ void FlowerUnlockData::GetFlowerType() {
 }
 
 void FlowerUnlockData::IncreaseFlowerType() {
-    Engine::PreferenceStore::SetInt(kTypeKey, FlowerTypeCount() + 1);
+    Engine::PreferenceStore::AddInt(kTypeKey, 1);
     Engine::PreferenceStore::SetInt(kCountKey, 0);
 }
 
 void FlowerUnlockData::IncreaseFlowerCount() {
-    Engine::PreferenceStore::SetInt(kCountKey, FlowerCount() + 1);
+    Engine::PreferenceStore::AddInt(kCountKey, 1);
     if (FlowerTypeCount() == kLastType) {
         Engine::Log::Info("Flower Count Stacked Max.");
         if (FlowerCount() >= flowerCount - 2) {

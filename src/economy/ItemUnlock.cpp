@@ -25,16 +25,29 @@ void ItemUnlock::SetUnlockImageStatus(bool isOpened) {
 
 void ItemUnlock::Start() {
     if (!GetUnlockImageStatus(unlockImageType)) return;
+    _due = true;
     Orvane::Core::Utility::FunctionDelayUtility::CallDelayed(
         [this, life = LifeToken()] {
-            if (!life.expired()) SetUnlockImageStatus(true);
+            if (life.expired()) return;
+            _delayPassed = true;
+            ShowWhenDue();
         },
         kShowDelay);
 }
 
+void ItemUnlock::ShowWhenDue() {
+    if (!_due || !_delayPassed || (waitsFor && waitsFor->HoldsLaterCards())) return;
+    _due = false;
+    SetUnlockImageStatus(true);
+}
+
 void ItemUnlock::Update() {
-    if (_isUnlocked || !Orvane::Maplewick::Input::PrimaryPointer::Current().pressed) return;
-    Orvane::Maplewick::UnlockManager::Instance()->SaveImageUnlockType(unlockImageType);
-    SetUnlockImageStatus(false);
-    _isUnlocked = true;
+    if (!_isUnlocked && Orvane::Maplewick::Input::PrimaryPointer::Current().pressed) {
+        Orvane::Maplewick::UnlockManager::Instance()->SaveImageUnlockType(unlockImageType);
+        SetUnlockImageStatus(false);
+        _isUnlocked = true;
+        return;
+    }
+    // After the dismissing check: the press that closed the card before this one is not ours.
+    ShowWhenDue();
 }

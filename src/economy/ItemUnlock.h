@@ -1,6 +1,8 @@
 #pragma once
 // One introduction image of a level: shown a quarter second after the level starts unless the
-// player has seen it before, dismissed (and remembered) by the next press anywhere.
+// player has seen it before, dismissed (and remembered) by the next press anywhere. A level with
+// several shows them one at a time: a card that waits for an earlier one comes up once that one
+// is dismissed.
 #include <memory>
 
 #include "economy/UnlockImageType.h"
@@ -17,6 +19,8 @@ public:
     Orvane::Maplewick::Enums::UnlockImageType unlockImageType = Orvane::Maplewick::Enums::UnlockImageType::Seed;
     /// The card; its scene object is inactive until shown (content).
     Engine::Image* _unlockItemImage = nullptr;
+    /// The level's card before this one, or none: this one shows only once that one is gone.
+    ItemUnlock* waitsFor = nullptr;
 
     /// The image has not been seen yet; a value outside the list answers false.
     static bool GetUnlockImageStatus(Orvane::Maplewick::Enums::UnlockImageType type);
@@ -24,10 +28,20 @@ public:
     void SetUnlockImageStatus(bool isOpened);
     /// The image is on screen and waits for a tap.
     bool IsShowing() const { return !_isUnlocked; }
+    /// The image is on screen or is still to come in this level.
+    bool IsPending() const { return !_isUnlocked || _due; }
+    /// This card or one before it in the chain is on screen or still to come.
+    bool HoldsLaterCards() const { return IsPending() || (waitsFor && waitsFor->HoldsLaterCards()); }
 
     void Start() override;
     void Update() override;
 
 private:
+    void ShowWhenDue();
+
     bool _isUnlocked = true;
+    /// Not seen yet and not shown yet in this level.
+    bool _due = false;
+    /// The quarter second after the start is over.
+    bool _delayPassed = false;
 };

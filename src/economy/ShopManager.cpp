@@ -173,7 +173,8 @@ void ShopManager::OnClickBuyButton() {
 void ShopManager::SetButtonInteractable(bool isInteractable) {
     if (!_buyButton) return;
     _buyButton->SetInteractable(isInteractable);
-    // Greyed out, so the player sees there is nothing to unlock.
+    // Greyed out, so the player sees there is nothing to unlock; both fills keep the white
+    // caption readable (the layout's go green, and a dark grey).
     if (auto* image = _buyButton->GetGameObject().GetComponent<Engine::Image>())
-        image->color = isInteractable ? Engine::Color::FromHex(0x2ECC71) : Engine::Color::FromHex(0xB2BEC3);
+        image->color = isInteractable ? Engine::Color::FromHex(0x1D8348) : Engine::Color::FromHex(0x636E72);
 }

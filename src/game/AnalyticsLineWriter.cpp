@@ -1,6 +1,7 @@
 #include "game/AnalyticsLineWriter.h"
 
 #include <atomic>
+#include <chrono>
 #include <fmt/format.h>
 
 #include "core/JobScheduler.h"
@@ -19,10 +20,10 @@ std::atomic<int> reported{0};
 // Lines still queued when the process ends are written before the worker stops.
 struct FlushingScheduler {
     std::unique_ptr<JobScheduler> jobs;
-    ~FlushingScheduler() {
-        if (jobs) jobs->WaitUntilIdle();
-    }
+    ~FlushingScheduler() { AnalyticsLineWriter::Flush(); }
 };
+// A write that hangs (a disk gone away) must not keep the game from ending.
+constexpr std::chrono::seconds kFlushTimeout{5};
 FlushingScheduler& Holder() {
     static FlushingScheduler holder;
     return holder;
@@ -47,16 +48,23 @@ void AnalyticsLineWriter::Write(std::string path, std::string line) {
     // The dispatcher lives on the main thread; make sure it exists before a worker needs it.
     MainThreadDispatcher::Instance();
     jobs->ScheduleJob([path = std::move(path), line = std::move(line)] {
-        const bool ok = Engine::JsonLinesAnalytics::AppendLine(path, line);
-        MainThreadDispatcher::Dispatch([ok, path] {
+        std::string error;
+        const bool ok = Engine::JsonLinesAnalytics::AppendLine(path, line, &error);
+        MainThreadDispatcher::Dispatch([ok, path, error] {
             ++reported;
-            if (!ok) Engine::Log::Warning(fmt::format("Analytics event not fully written to {}", path));
+            if (!ok) Engine::JsonLinesAnalytics::WarnNotWritten(path, error);
         });
     });
 }
 
 void AnalyticsLineWriter::Flush() {
-    if (auto& jobs = Jobs()) jobs->WaitUntilIdle();
+    auto& jobs = Jobs();
+    if (!jobs || jobs->WaitUntilIdleFor(kFlushTimeout)) return;
+    Engine::Log::Warning(fmt::format("Analytics lines were still not written after {} s; the game ends without them",
+                                     kFlushTimeout.count()));
+    // The worker is stuck in a write: left behind on purpose, since joining it would wait for
+    // ever. The process ends it when it exits.
+    (void)jobs.release();
 }
 
 int AnalyticsLineWriter::ReportedCount() {

@@ -15,7 +15,8 @@ class AnalyticsLineWriter {
 public:
     /// Routes the analytics lines through the worker from now on (once per process is enough).
     static void Install();
-    /// Blocks until every line handed over so far is on disk. Call before the process ends.
+    /// Blocks until every line handed over so far is on disk, or a few seconds have passed (a
+    /// write that hangs is then given up with a warning). Call before the process ends.
     static void Flush();
     /// Lines whose write was reported back on the main thread so far.
     static int ReportedCount();

@@ -29,6 +29,14 @@ void EventManager::SendLevelFailEvent(int level) {
     Engine::Analytics::ProgressionEvent(Engine::ProgressionStatus::Fail, LevelName(level), 0);
 }
 
+void EventManager::SendLevelHintEvent(int level, int hints) {
+    Engine::Analytics::DesignEvent("Levels:Hint:" + std::to_string(level), static_cast<float>(hints));
+}
+
+void EventManager::SendLevelHintedWinEvent(int level, int hints) {
+    Engine::Analytics::DesignEvent("Levels:WonWithHint:" + std::to_string(level), static_cast<float>(hints));
+}
+
 void EventManager::SendLevelCompleteEvent(int level) {
     Engine::Analytics::ProgressionEvent(Engine::ProgressionStatus::Complete, LevelName(level), 0);
     LevelDuration = static_cast<float>(Engine::GameTime::Time()) - GameplayTime;

@@ -15,6 +15,10 @@ public:
     void SendLevelStartEvent(int level);
     void SendLevelFailEvent(int level);
     void SendLevelCompleteEvent(int level);
+    /// A hint was taken on the level; `hints` is how many it has taken all told.
+    void SendLevelHintEvent(int level, int hints);
+    /// The level was won after a hint; `hints` is how many it has taken all told.
+    void SendLevelHintedWinEvent(int level, int hints);
 
 protected:
     void InstanceInit() override;

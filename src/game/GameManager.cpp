@@ -17,6 +17,9 @@ int GameManager::WithoutBonusLevelIndex() {
 void GameManager::SetWithoutBonusLevelIndex(int value) {
     Engine::PreferenceStore::SetInt("WithoutBonusLevelIndex", value);
 }
+void GameManager::CountWithoutBonusLevel() {
+    Engine::PreferenceStore::AddInt("WithoutBonusLevelIndex", 1);
+}
 
 void GameManager::ResetFlags() {
     isMovementFree = false;

@@ -23,6 +23,8 @@ public:
     /// Won levels that were not bonus levels, stored as "WithoutBonusLevelIndex".
     static int WithoutBonusLevelIndex();
     static void SetWithoutBonusLevelIndex(int value);
+    /// One more won normal level (saturating at the stored key's range).
+    static void CountWithoutBonusLevel();
 
     /// Puts every flag back to its first-use default (tests start from nothing).
     static void ResetFlags();

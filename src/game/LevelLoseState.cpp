@@ -11,6 +11,7 @@
 
 #include "core/FunctionDelayUtility.h"
 #include "core/LevelManager.h"
+#include "core/LevelRecord.h"
 #include "core/ServiceProvider.h"
 #include "core/UIManager.h"
 #include "game/EventManager.h"
@@ -61,6 +62,8 @@ void LevelLoseState::OnEnter() {
         this, [this] { HandleCamera(); }, 0.5f);
     CoreFramework::FeedBackManager::Raise(CoreFramework::FeedbackType::Fail, ShortCause(_reason));
     GameManagement::EventManager::Instance()->SendLevelFailEvent(_levelManager->CurrentLevel());
+    // Two failed attempts and the fail card offers the way.
+    LevelRecord::CountFailure(_levelManager->CurrentLevel());
     LevelReport::Lost(_levelManager->CurrentLevel(), _reason);
     ReactTree();
 }

@@ -7,6 +7,7 @@
 
 #include "core/FunctionDelayUtility.h"
 #include "core/LevelManager.h"
+#include "core/LevelRecord.h"
 #include "core/ServiceProvider.h"
 #include "core/UIManager.h"
 #include "economy/CoinManager.h"
@@ -31,9 +32,12 @@ using CoreFramework::ServiceProvider;
 using GameManagement::GameManager;
 
 void LevelWinState::OnEnter() {
+    _levelManager = &ServiceProvider::GetService<LevelManager>();
+    // A replay from the level map pays its coins and moves nothing else of the run.
+    const bool replaying = _levelManager->IsReplaying();
     if (GameManager::isBonusLevel) {
         GameManager::isBonusLevel = false;
-    } else {
+    } else if (!replaying) {
         FlowerUnlockData::Instance()->AdvanceOnWin(SeedManager::Instance()->isThirdUnlocked);
         SeedManager::Instance()->CheckSeedData();
     }
@@ -47,14 +51,15 @@ void LevelWinState::OnEnter() {
     // Bound to this state: a scene load frees it and drops the call with it.
     Orvane::Core::Utility::FunctionDelayUtility::CallDelayedFor(
         this, [this] { HandleUI(); }, _uiDelay);
-    _levelManager = &ServiceProvider::GetService<LevelManager>();
     // The coins go to disk before the level advance: a game killed in between must not
     // resume at the next level without the coins this one earned.
     ServiceProvider::GetService<CoreFramework::CoinManager>().SaveCoins();
     _levelManager->OnLevelSuccess();
     Pooler::HandBackAll();
     GameManagement::EventManager::Instance()->SendLevelCompleteEvent(_levelManager->CurrentLevel());
-    if (GameManager::WillCollapse()) GameManager::SetWithoutBonusLevelIndex(GameManager::WithoutBonusLevelIndex() + 1);
+    if (const int level = _levelManager->CurrentLevel(); LevelRecord::RecordWin(level) == LevelRecord::Win::WithHint)
+        GameManagement::EventManager::Instance()->SendLevelHintedWinEvent(level, LevelRecord::Hints(level));
+    if (GameManager::WillCollapse() && !replaying) GameManager::CountWithoutBonusLevel();
 }
 
 void LevelWinState::HandleUI() {

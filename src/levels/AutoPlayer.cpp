@@ -29,9 +29,11 @@
 #include "platform/Screen.h"
 #include "platform/Transform.h"
 
+#include <fmt/format.h>
 #include <glm/geometric.hpp>
 
 #include <algorithm>
+#include <chrono>
 #include <cctype>
 #include <cstdio>
 #include <cmath>
@@ -69,23 +71,27 @@ AutoPlayer::AutoPlayer(PlanProvider plans) : AutoPlayer(std::move(plans), Settin
 AutoPlayer::AutoPlayer(PlanProvider plans, Settings settings) : _plans(std::move(plans)), _settings(settings) {}
 
 AutoPlayer::PlanProvider AutoPlayer::FromLevelFolder(std::filesystem::path levelDir, bool poisonFirst) {
+    return FromLevelFolder(std::move(levelDir), poisonFirst ? 1 : 0);
+}
+
+AutoPlayer::PlanProvider AutoPlayer::FromLevelFolder(std::filesystem::path levelDir, int losingAttempts) {
     return FromLevelFiles(
         [levelDir = std::move(levelDir)](const std::string& sceneName) { return levelDir / (sceneName + ".json"); },
-        poisonFirst);
+        losingAttempts);
 }
 
 AutoPlayer::PlanProvider AutoPlayer::FromLevelFile(std::filesystem::path file) {
-    return FromLevelFiles([file = std::move(file)](const std::string&) { return file; }, false);
+    return FromLevelFiles([file = std::move(file)](const std::string&) { return file; }, 0);
 }
 
 AutoPlayer::PlanProvider AutoPlayer::FromLevelFiles(std::function<std::filesystem::path(const std::string&)> fileOf,
-                                                    bool poisonFirst) {
+                                                    int losingAttempts) {
     struct Cache {
         std::map<std::string, std::optional<LevelDefinition>> levels;
         std::map<std::pair<std::string, bool>, RoutePlan> plans;
     };
     auto cache = std::make_shared<Cache>();
-    return [fileOf = std::move(fileOf), poisonFirst, cache](const std::string& sceneName, int attempt) {
+    return [fileOf = std::move(fileOf), losingAttempts, cache](const std::string& sceneName, int attempt) {
         auto it = cache->levels.find(sceneName);
         if (it == cache->levels.end()) {
             const std::filesystem::path path = fileOf(sceneName);
@@ -100,7 +106,7 @@ AutoPlayer::PlanProvider AutoPlayer::FromLevelFiles(std::function<std::filesyste
             return none;
         }
         const LevelDefinition& level = *it->second;
-        const bool poison = poisonFirst && attempt == 0;
+        const bool poison = attempt < losingAttempts;
         auto key = std::make_pair(sceneName, poison);
         auto planned = cache->plans.find(key);
         if (planned == cache->plans.end()) {
@@ -233,6 +239,7 @@ void AutoPlayer::StartScene(LevelManager* manager) {
     _endCounted = false;
     _endHandled = false;
     _endTaps = 0;
+    _hintWaitSince.reset();
     _startTaps = 0;
     _tip = nullptr;
     _tipToken.reset();
@@ -254,6 +261,7 @@ void AutoPlayer::Pump(double gameTime) {
     const double realTime = Engine::GameTime::UnscaledTime();
     const float realDt = _lastRealTime < 0 ? 0.0f : static_cast<float>(std::max(0.0, realTime - _lastRealTime));
     _lastRealTime = realTime;
+    if (_lastWinTime < 0) _lastWinTime = realTime;
     // A tap's release goes out one frame after its press.
     if (_releasePending) {
         _releasePending = false;
@@ -329,6 +337,17 @@ void AutoPlayer::Pump(double gameTime) {
     Drive(dt);
 }
 
+double AutoPlayer::SecondsWithoutWin() const {
+    return _lastWinTime < 0 ? 0.0 : Engine::GameTime::UnscaledTime() - _lastWinTime;
+}
+
+std::string AutoPlayer::Whereabouts() const {
+    if (_sceneName.empty()) return "no level was loaded";
+    std::string where = fmt::format("{}, attempt {}", _sceneName, _attempt + 1);
+    if (!_problem.empty()) where += ": " + _problem;
+    return where;
+}
+
 void AutoPlayer::PressButton(const Engine::Button& button) {
     const Engine::Rect r = Engine::RectTransform::ScreenRectOf(button.GetGameObject());
     PointerDown((r.min + r.max) * 0.5f);
@@ -339,16 +358,27 @@ bool AutoPlayer::HandlePanel() {
     auto* menu = UI::PauseMenu::Current();
     if (!menu || !menu->IsOpen()) return false;
     PointerUp();
+    // The map shown because every listed level is won: nothing is left for the player.
+    if (menu->Shown() == menu->allPlayedPanel && menu->levels && menu->levels->levelsInfo &&
+        menu->levels->levelsInfo->Count() > 0 && LevelManager::ReachedLevel() > menu->levels->levelsInfo->Count())
+        _outOfLevels = true;
     if (_panelTime < _settings.winScreenDwell) return true;
     std::vector<Engine::Button*> buttons;
     CollectButtons(*menu->Shown(), buttons);
+    // On, or else from the last chapter's end to the map (which has no way on).
+    Engine::Button* way = nullptr;
     for (auto* b : buttons) {
         const std::string& name = b->GetGameObject().Name();
-        if (!NameHas(name, "continue") && !NameHas(name, "resume")) continue;
-        PressButton(*b);
+        if (NameHas(name, "continue") || NameHas(name, "resume")) {
+            way = b;
+            break;
+        }
+        if (name == "ChapterMap") way = b;
+    }
+    if (way) {
+        PressButton(*way);
         _panelTime = 0;
         ++_panelPresses;
-        break;
     }
     // With no way on (the map after the last chapter) the player stays on the panel.
     return true;
@@ -484,6 +514,19 @@ float AutoPlayer::WinUiDelay() {
     return w ? w->UIDelay() : 1.0f;
 }
 
+Engine::Button* AutoPlayer::FindHintButton(bool& offered) const {
+    offered = false;
+    for (auto* screen : Engine::Runtime::FindObjectsOfType<UIScreen>()) {
+        if (screen->screenCode != ScreenCode::LevelEndFail || !screen->GetGameObject().ActiveInHierarchy()) continue;
+        for (auto* b : screen->GetGameObject().GetComponentsInChildren<Engine::Button>(false)) {
+            if (!NameHas(b->GetGameObject().Name(), "showway")) continue;
+            offered = true;
+            if (b->IsInteractable()) return b;
+        }
+    }
+    return nullptr;
+}
+
 Engine::Button* AutoPlayer::FindScreenButton(bool won) const {
     const ScreenCode code = won ? ScreenCode::LevelEndWin : ScreenCode::LevelEndFail;
     for (auto* screen : Engine::Runtime::FindObjectsOfType<UIScreen>()) {
@@ -509,6 +552,7 @@ void AutoPlayer::HandleEndScreen(bool won) {
         _phaseTime = 0;
         _sinceTap = 0;
         if (!_endCounted) (won ? _won : _lost)++;
+        if (!_endCounted && won) _lastWinTime = Engine::GameTime::UnscaledTime();
         _endCounted = true;
     }
     if (_endHandled || _sinceTap < _settings.tapInterval) return;
@@ -518,6 +562,24 @@ void AutoPlayer::HandleEndScreen(bool won) {
     if (won && _phaseTime < kMaxPuzzleWait)
         for (auto* screen : Engine::Runtime::FindObjectsOfType<UI::WinScreen>())
             if (screen->AwaitsPuzzle()) return;
+    if (!won && _settings.takeHints && _endTaps < kMaxButtonTaps) {
+        bool offered = false;
+        if (Engine::Button* hint = FindHintButton(offered)) {
+            ++_endTaps;
+            ++_hintsTaken;
+            PressButton(*hint);
+            _sinceTap = 0;
+            ++_buttonPresses;
+            return;
+        }
+        // The way is still being found: a player waits the moment it takes. The planner works on
+        // the wall's clock, which a headless run's fixed steps outpace, so the wait is on it too.
+        if (offered) {
+            const auto now = std::chrono::steady_clock::now();
+            if (!_hintWaitSince) _hintWaitSince = now;
+            if (now - *_hintWaitSince < std::chrono::duration<float>(kMaxHintWait)) return;
+        }
+    }
     Engine::Button* button = FindScreenButton(won);
     if (button && _endTaps < kMaxButtonTaps) {
         ++_endTaps;

@@ -13,9 +13,11 @@
 #include "platform/InputSource.h"
 #include "platform/Types.h"
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -55,6 +57,7 @@ public:
         float digPlaneZ = 0.0f;            // world z of the dig area that presses land on
         float introReadTime = 2.2f;        // an introduction card is read this long before the tap that closes it
         float tutorialWatchTime = 3.5f;    // on a tutorial level the hand is watched this long before the first drag
+        bool takeHints = false;            // a fail card that offers the way is answered by taking it
     };
 
     // The route for a level scene, by scene name ("Scene3") and attempt (0 the first time the
@@ -69,6 +72,8 @@ public:
     // planned once. With `poisonFirst`, the first attempt at a level with poison drives straight
     // into it (a losing run) and later attempts play to win.
     static PlanProvider FromLevelFolder(std::filesystem::path levelDir, bool poisonFirst = false);
+    /// As above, with the first `losingAttempts` attempts at each level with poison driving into it.
+    static PlanProvider FromLevelFolder(std::filesystem::path levelDir, int losingAttempts);
     // Plans from one level file, whatever the scene is called (`maplewick --level FILE`).
     static PlanProvider FromLevelFile(std::filesystem::path file);
 
@@ -86,12 +91,20 @@ public:
     int ManagerFallbacks() const { return _managerFallbacks; }
     // Presses on a panel's continue or resume button.
     int PanelPresses() const { return _panelPresses; }
+    // Presses on the fail card's hint button.
+    int HintsTaken() const { return _hintsTaken; }
     // Fruit taps in the current scene's mini game.
     int MiniGameTaps() const { return _miniGameTaps; }
     // Finger positions in world units since the last press (the test of a drag's shape).
     const std::vector<Engine::Vec2>& FingerTrail() const { return _trail; }
     // The last thing that kept the player from going on ("" when nothing did).
     const std::string& Problem() const { return _problem; }
+    // Every listed level is won: the game shows its level map with nothing new to play.
+    bool OutOfLevels() const { return _outOfLevels; }
+    // Real seconds since the last win, or since the player began.
+    double SecondsWithoutWin() const;
+    // Where the player stands, for the line that says why it stopped ("Scene12, attempt 3").
+    std::string Whereabouts() const;
     const Settings& GetSettings() const { return _settings; }
 
 private:
@@ -99,6 +112,8 @@ private:
     static constexpr int kMaxButtonTaps = 5;
     // Longest wait for the picture puzzle of a win (it opens after up to 3 s and takes about 6).
     static constexpr float kMaxPuzzleWait = 15;
+    // Longest wait (wall-clock seconds) for the fail card's hint button while the way is found.
+    static constexpr float kMaxHintWait = 5;
 
     void StartScene(LevelManager* manager);
     /// Reads an open introduction card and closes it with a tap; true while one is open.
@@ -111,6 +126,9 @@ private:
     void HandleEndScreen(bool won);
     void TapMiniGame();
     Engine::Button* FindScreenButton(bool won) const;
+    /// The fail screen's hint button; `offered` tells whether it stands on the card at all (it
+    /// is there but not yet usable while the way is being found).
+    Engine::Button* FindHintButton(bool& offered) const;
     static float WinUiDelay();
     Digging::RootHead* Tip();
     Engine::Vec2 TipPosition();
@@ -125,7 +143,7 @@ private:
     void PointerUp();
 
     static PlanProvider FromLevelFiles(std::function<std::filesystem::path(const std::string&)> fileOf,
-                                       bool poisonFirst);
+                                       int losingAttempts);
 
     PlanProvider _plans;
     Settings _settings;
@@ -173,8 +191,12 @@ private:
     int _buttonPresses = 0;
     int _managerFallbacks = 0;
     int _panelPresses = 0;
+    int _hintsTaken = 0;
+    std::optional<std::chrono::steady_clock::time_point> _hintWaitSince;
     int _miniGameTaps = 0;
     double _lastRealTime = -1;
+    double _lastWinTime = -1;  // real time of the last win (of the first pump before any)
+    bool _outOfLevels = false;
     float _panelTime = 0;  // real seconds the open panel has been read
     std::string _problem;
 };

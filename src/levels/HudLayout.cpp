@@ -32,6 +32,8 @@ void AddLabel(Engine::GameObject* obj, const Label& label, const std::string& te
     t->fontSize = label.fontSize;
     t->color = ToColor(label.color);
     t->alignment = label.alignment;
+    t->outlineColor = ToColor(label.outline);
+    t->outlineWidth = label.outlineWidth;
 }
 
 void AddFill(Engine::GameObject* obj, const Fill& fill, float height) {

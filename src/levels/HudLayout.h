@@ -36,6 +36,9 @@ struct Label {
     float fontSize = 36;
     Paint color;
     Engine::TextAnchor alignment = Engine::TextAnchor::MiddleCenter;
+    /// A ring round the letters, for words that float over the scene without a panel.
+    Paint outline{0x2D3436};
+    float outlineWidth = 0;
 };
 struct Element {
     const char* name;
@@ -50,11 +53,13 @@ struct ButtonElement {
     Paint color;
 };
 
-// Styles.
+// Styles. Buttons are deep fills under white captions (go green, secondary blue, quit red);
+// light fills (#2ECC71, #74B9FF) only ever carry kTextColor, as white on them is hard to read.
 inline constexpr Paint kTextColor{0x2D3436};
-inline constexpr Paint kPrimary{0x2ECC71};
-inline constexpr Paint kSecondary{0x74B9FF};
-inline constexpr Paint kCoinGold{0xE0A800};
+inline constexpr Paint kQuietText{0x636E72};  // secondary lines, still 5:1 on white
+inline constexpr Paint kPrimary{0x1D8348};
+inline constexpr Paint kSecondary{0x1F6FB2};
+inline constexpr Paint kCoinGold{0x8A6100};                // the coin's gold, dark enough to read on a white card
 inline constexpr Fill kBackPill{{0xFFFFFF, 0.75f}, -1};    // behind the always-on counters
 inline constexpr Fill kHintPill{{0xFFFFFF, 0.92f}, 35};    // a hint that reads over sky and soil
 inline constexpr Fill kCard{{0xFFFFFF, 0.92f}, 16, true};  // a screen's card
@@ -80,7 +85,7 @@ inline constexpr Element kPotMarker        {"PotMarker",        {1, 1},       {1
 inline constexpr Element kStartHint        {"StartHint",        {0.5f, 0},    {460, 96},  {0, 40},    kHintPill};
 inline constexpr Element kStartHintText    {"StartHintText",    {0.5f, 0.5f}, {430, 86},  {0, 0},     {}, Label{"Drag the root down to the water", 26, kTextColor}};
 // Shown by the mini game once the fruit can be tapped, under the stage bar and the seed bar.
-inline constexpr Element kMiniGameHint     {"MiniGameHint",     {0.5f, 1},    {360, 70},  {0, -232},  kHintPill};
+inline constexpr Element kMiniGameHint     {"MiniGameHint",     {0.5f, 1},    {360, 70},  {0, -360},  kHintPill};
 inline constexpr Element kMiniGameHintText {"MiniGameHintText", {0.5f, 0.5f}, {330, 60},  {0, 0},     {}, Label{"Tap the fruit!", 30, kTextColor}};
 
 // Gameplay screen.
@@ -94,7 +99,10 @@ inline constexpr ButtonElement kNextLevelButton {{"NextLevelButton", {0.5f, 0}, 
 
 // Rewards: the seed bar at the left, under the start hint (slots over the bar's three hollows), the flower
 // in its pot beside the tree, the win card's row of gained items and the picture puzzle.
-inline constexpr Element kSeedBar          {"SeedBar",          {0, 1},       {150, 50},  {20, -178}};
+// The bar rests at the top of its dock, under the pause and gear buttons; a full set slides it
+// down inside the dock (the bar's own place is relative to the dock, so "down" stays down).
+inline constexpr Element kSeedBarDock      {"SeedBarDock",      {0, 1},       {150, 50},  {20, -170}};
+inline constexpr Element kSeedBar          {"SeedBar",          {0, 1},       {150, 50},  {0, 0}};
 inline constexpr Element kSeedSlots[3] {
     {"SeedSlot1", {0, 1}, {34, 34}, {11, -6}},
     {"SeedSlot2", {0, 1}, {34, 34}, {58, -6}},
@@ -120,26 +128,36 @@ inline constexpr ButtonElement kPuzzleNextButton {{"PuzzleNextButton", {0.5f, 0}
 inline constexpr Element kFailCard         {"FailCard",         {0.5f, 0.5f}, {440, 300}, {0, 40},    kCard};
 inline constexpr Element kFailTitle        {"FailTitle",        {0.5f, 1},    {400, 70},  {0, -24},   {}, Label{"The root didn't make it", 38, kTextColor}};
 inline constexpr ButtonElement kTryAgainButton  {{"TryAgainButton",  {0.5f, 0}, {320, 96}, {0, 120}}, "Try again", kPrimary};
+// From the second failed attempt on, "Show me the way" stands beside "Try again"; a level the
+// planner finds no way through says why at the foot of the card instead.
+inline constexpr ButtonElement kTryAgainBeside  {{"TryAgainButton",  {0.5f, 0}, {240, 96}, {-130, 120}}, "Try again", kPrimary};
+inline constexpr ButtonElement kShowWayButton   {{"ShowWayButton",   {0.5f, 0}, {240, 96}, {130, 120}},  "Show me the way", kSecondary};
+inline constexpr const char* kFindingWayCaption = "Finding the way...";
+inline constexpr Element kNoHintLine       {"NoHintLine",       {0.5f, 0},    {400, 64},  {0, 12},    {}, Label{"", 22, kTextColor}};
 
 // Guides: the fail card's cause line (its text comes from the lose state).
 inline constexpr Element kFailCause        {"FailCause",        {0.5f, 0.5f}, {400, 110}, {0, 10},    {}, Label{"", 30, {0xB03A2E}}};
 
-// Guides: an introduction card (a second card of the same level stands below the first), the
+// Guides: an introduction card (a level's cards come one after the other in the middle), the
 // level tutorial's dimmed background, its hands and its line.
 inline constexpr Element kIntroCard        {"IntroCard",        {0.5f, 0.5f}, {440, 420}, {0, 0},     Fill{{0xFFFFFF}, 18, true}};
-inline constexpr float kIntroCardStep = 430;
 inline constexpr Element kIntroPicture     {"IntroPicture",     {0.5f, 1},    {240, 240}, {0, -20},   Fill{{0xFFFFFF}}};
 inline constexpr Element kIntroText        {"IntroText",        {0.5f, 0},    {400, 100}, {0, 50},    {}, Label{"", 26, kTextColor}};
-inline constexpr Element kIntroTapHint     {"IntroTapHint",     {0.5f, 0},    {400, 30},  {0, 14},    {}, Label{"Tap to go on", 20, {0x74808A}}};
+inline constexpr Element kIntroTapHint     {"IntroTapHint",     {0.5f, 0},    {400, 30},  {0, 14},    {}, Label{"Tap to go on", 20, kQuietText}};
 inline constexpr Element kTutorialDim      {"TutorialDim",      {0.5f, 0.5f}, {0, 0},     {0, 0},     Fill{{0x000000, 0.45f}}};
 inline constexpr Element kTutorialHand     {"TutorialHand",     {0.5f, 0.5f}, {133, 140}, {0, 0},     Fill{{0xFFFFFF}}};
 inline constexpr Element kTutorialLine     {"TutorialLine",     {0.5f, 0.5f}, {460, 70},  {0, -190},  kHintPill, Label{"Press the root, then drag it down", 26, kTextColor}};
 
-// Guides: the floating feedback words, by kind (their colour comes from the feedback file).
-inline constexpr Element kFeedbackGood     {"FeedbackGood",     {0.5f, 0.5f}, {480, 80},  {0, 220},   {}, Label{"", 52, {0xFFFFFF}}};
-inline constexpr Element kFeedbackVeryGood {"FeedbackVeryGood", {0.5f, 0.5f}, {480, 80},  {0, 140},   {}, Label{"", 56, {0xFFFFFF}}};
-inline constexpr Element kFeedbackFail     {"FeedbackFail",     {0.5f, 0.5f}, {480, 80},  {0, 300},   {}, Label{"", 52, {0xFFFFFF}}};
-inline constexpr Element kFeedbackWin      {"FeedbackWin",      {0.5f, 0.5f}, {480, 80},  {0, 300},   {}, Label{"", 60, {0xFFFFFF}}};
+// Guides: the floating feedback words, by kind (their colour comes from the feedback file). They
+// float in the middle, below everything at the top (the seed bar even once slid down and the mini
+// game's hint), each kind on its own row so that words of a drink and a loss never overlap; a win
+// and a loss never come together and share the top row. They float over sky and soil alike, so a
+// dark ring keeps them readable on both.
+inline constexpr Label kFeedbackWords{"", 52, {0xFFFFFF}, Engine::TextAnchor::MiddleCenter, kTextColor, 3};
+inline constexpr Element kFeedbackGood     {"FeedbackGood",     {0.5f, 0.5f}, {480, 80},  {0, -90},   {}, kFeedbackWords};
+inline constexpr Element kFeedbackVeryGood {"FeedbackVeryGood", {0.5f, 0.5f}, {480, 80},  {0, -180},  {}, Label{"", 56, {0xFFFFFF}, Engine::TextAnchor::MiddleCenter, kTextColor, 3}};
+inline constexpr Element kFeedbackFail     {"FeedbackFail",     {0.5f, 0.5f}, {480, 80},  {0, 0},     {}, kFeedbackWords};
+inline constexpr Element kFeedbackWin      {"FeedbackWin",      {0.5f, 0.5f}, {480, 80},  {0, 0},     {}, Label{"", 60, {0xFFFFFF}, Engine::TextAnchor::MiddleCenter, kTextColor, 3}};
 
 // A refused level's problem card; its text is the list of problems.
 inline constexpr Element kLevelProblem     {"LevelProblem",     {0.5f, 0.5f}, {500, 400}, {0, 0},     kCard};
@@ -164,14 +182,14 @@ inline constexpr ButtonElement kShopCloseButton {{"ShopCloseButton", {0.5f, 0}, 
 // marker needs, the next level's number. The cells shrink to keep the bar within its share of
 // the width, which is what that gap leaves.
 inline constexpr Element kStageBar         {"StageBar",         {0.5f, 1},    {270, 56},  {28, -88},  kBackPill};
-inline constexpr Element kStageThisLevel   {"StageThisLevel",   {0.5f, 0.5f}, {48, 48},   {0, 0},     Fill{{0x2ECC71}, -1}, Label{"", 24, {0xFFFFFF}}};
+inline constexpr Element kStageThisLevel   {"StageThisLevel",   {0.5f, 0.5f}, {48, 48},   {0, 0},     Fill{{0x2ECC71}, -1}, Label{"", 24, kTextColor}};
 inline constexpr Element kStageNextLevel   {"StageNextLevel",   {0.5f, 0.5f}, {48, 48},   {0, 0},     Fill{{0xDFE6E9}, -1}, Label{"", 24, kTextColor}};
 inline constexpr Element kStageCell        {"StageCell",        {0.5f, 0.5f}, {40, 40},   {0, 0},     Fill{{0xFFFFFF}, -1}};
 inline constexpr float kStageSpacing = 8;
 inline constexpr float kStageWidthShare = 0.5f;
 
 // Menus: the HUD's pause and gear buttons, the pause menu, settings, level map and chapter end.
-inline constexpr Paint kDanger{0xE94F37};
+inline constexpr Paint kDanger{0xC0392B};
 inline constexpr Element kPauseButton      {"PauseButton",      {0, 1},       {64, 64},   {20, -96},  Fill{{0xFFFFFF, 0}, 0, true}};
 inline constexpr Element kGearButton       {"GearButton",       {0, 1},       {64, 64},   {96, -96},  Fill{{0xFFFFFF, 0}, 0, true}};
 inline constexpr Element kMenuDim          {"MenuDim",          {0.5f, 0.5f}, {2400, 3200}, {0, 0},   Fill{{0x2D3436, 0.55f}, 0, true}};
@@ -188,13 +206,16 @@ inline constexpr ButtonElement kResetYes   {{"ResetYes", {0.5f, 0}, {180, 80}, {
 inline constexpr ButtonElement kResetNo    {{"ResetNo",  {0.5f, 0}, {180, 80}, {100, 40}},  "Keep", kSecondary};
 // The level map: stops snake across kMapColumns columns from the top of the card; four rows of
 // a twelve-level chapter stay clear of the "more levels" line under them.
-inline constexpr Element kMapStop          {"MapStop",          {0.5f, 1},    {84, 84},   {0, -115},  Fill{{0xB2BEC3}, -1, true}, Label{"", 36, Paint{0xFFFFFF}}};
+inline constexpr Element kMapStop          {"MapStop",          {0.5f, 1},    {84, 84},   {0, -115},  Fill{{0xB2BEC3}, -1, true}, Label{"", 36, kTextColor}};
 inline constexpr Element kMapWonMark       {"MapWonMark",       {1, 1},       {44, 44},   {14, 14}};
 inline constexpr Element kMapPathDot       {"MapPathDot",       {0.5f, 1},    {14, 14},   {0, -150},  Fill{{0x2D3436, 0.35f}, -1}};
 inline constexpr int kMapColumns = 3;
 inline constexpr Xy kMapStep{130, 100};
 inline constexpr Element kMapMoreComing    {"MapMoreComing",    {0.5f, 0},    {420, 70},  {0, 120},   {}, Label{"More levels are coming soon!\nReplay any level you like.", 26, kTextColor}};
 inline constexpr ButtonElement kMapBack    {{"MapBack", {0.5f, 0}, {260, 80}, {0, 30}}, "Back", kSecondary};
+// The arrows beside Back turn the map's chapter pages.
+inline constexpr ButtonElement kMapPrevious{{"MapPrevious", {0.5f, 0}, {80, 80}, {-180, 30}}, "<", kSecondary};
+inline constexpr ButtonElement kMapNext    {{"MapNext", {0.5f, 0}, {80, 80}, {180, 30}}, ">", kSecondary};
 // The chapter-complete screen: a row of collected flowers over the summary.
 inline constexpr Element kChapterFlower    {"ChapterFlower",    {0.5f, 1},    {96, 96},   {-150, -130}};
 inline constexpr Xy kChapterFlowerStep{100, 104};

@@ -68,13 +68,13 @@ HudHandles HudStep::Build(Engine::Scene& scene, const SpineHandles& spine) {
     hud.nextLevelButton = PlaceButton(scene, win, kNextLevelButton, [levels] { levels->OpenNextLevel(); });
 
     Engine::GameObject* fail = Stretch(spine.failScreen);
-    Engine::GameObject* failCard = Place(scene, fail, kFailCard);
+    Engine::GameObject* failCard = hud.failCard = Place(scene, fail, kFailCard);
     AddEntrance(failCard, failCard, kResultCardEntrance);
     Place(scene, failCard, kFailTitle);
     auto* cause = Place(scene, failCard, kFailCause)->AddComponent<UIElement>();
     cause->id = GameNames::UiIds::FailCause;
     spine.ui->uiElements.push_back(cause);
-    PlaceButton(scene, fail, kTryAgainButton, [levels] { levels->RestartLevel(); });
+    hud.tryAgainButton = PlaceButton(scene, fail, kTryAgainButton, [levels] { levels->RestartLevel(); });
     return hud;
 }
 

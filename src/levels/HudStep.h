@@ -25,6 +25,9 @@ struct HudHandles {
     Engine::GameObject* winCard = nullptr;
     Engine::GameObject* winCoinLine = nullptr;
     Engine::Button* nextLevelButton = nullptr;
+    /// The fail screen's card and its "Try again" button.
+    Engine::GameObject* failCard = nullptr;
+    Engine::Button* tryAgainButton = nullptr;
     Engine::Image* coinIcon = nullptr;
 };
 

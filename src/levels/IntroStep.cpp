@@ -39,12 +39,10 @@ IntroHandles IntroStep::Build(Engine::Scene& scene, const LevelDefinition& level
     IntroHandles handles;
     if (level.introImages.empty()) return handles;
     scene.CreateObject("UnlockManager")->AddComponent<UnlockManager>();
-    const float count = static_cast<float>(level.introImages.size());
     for (size_t i = 0; i < level.introImages.size(); ++i) {
         const IntroImageDefinition& def = level.introImages[i];
-        Element card = kIntroCard;
-        card.position.y = ((count - 1) * 0.5f - static_cast<float>(i)) * kIntroCardStep;
-        Engine::GameObject* cardObj = Place(scene, spine.canvas, card);
+        // The cards come one at a time in the middle of the screen, each after the one before.
+        Engine::GameObject* cardObj = Place(scene, spine.canvas, kIntroCard);
         auto* picture = Place(scene, cardObj, kIntroPicture)->GetComponent<Engine::Image>();
         // A level file names its picture relative to content/, sprites are relative to resources/.
         picture->SetSprite(def.image.empty() ? DefaultPicture(def.kind)
@@ -60,6 +58,7 @@ IntroHandles IntroStep::Build(Engine::Scene& scene, const LevelDefinition& level
         auto* unlock = scene.CreateObject("ItemUnlock")->AddComponent<ItemUnlock>();
         unlock->unlockImageType = static_cast<Enums::UnlockImageType>(static_cast<int>(def.kind));
         unlock->_unlockItemImage = cardObj->GetComponent<Engine::Image>();
+        if (!handles.unlocks.empty()) unlock->waitsFor = handles.unlocks.back();
         handles.unlocks.push_back(unlock);
     }
     if (guide.tutorial) guide.tutorial->introCards = handles.unlocks;

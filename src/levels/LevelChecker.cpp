@@ -2,9 +2,11 @@
 
 #include "levels/LevelList.h"
 #include "levels/LevelRouteCheck.h"
+#include "levels/LevelViewCheck.h"
 #include "ui/PrizeData.h"
 
 #include "game/camera/CameraController.h"
+#include "platform/PictureCheck.h"
 #include "platform/Resources.h"
 
 #include <fmt/format.h>
@@ -20,28 +22,13 @@ namespace fs = std::filesystem;
 std::vector<LevelProblem> LevelChecker::CheckLoadedLevel(const LevelDefinition& level, const std::string& file,
                                                          const fs::path& contentDir) {
     std::vector<LevelProblem> problems;
-    // Real paths: a symlink under the content folder may point anywhere.
-    std::error_code rootEc;
-    const fs::path realContent = fs::weakly_canonical(fs::absolute(contentDir), rootEc);
     for (size_t i = 0; i < level.introImages.size(); ++i) {
         const auto& img = level.introImages[i];
         if (img.image.empty()) continue;
-        const std::string field = fmt::format("introImages[{}].image", i);
-        std::error_code ec;
-        if (!fs::is_regular_file(contentDir / img.image, ec)) {
-            problems.push_back({file, field,
-                                fmt::format("\"{}\" does not exist (expected an image file below {})", img.image,
-                                            contentDir.generic_string())});
-            continue;
-        }
-        const fs::path real = fs::canonical(contentDir / img.image, ec);
-        const auto [end, inside] = std::mismatch(realContent.begin(), realContent.end(), real.begin(), real.end());
-        if (ec || rootEc || end != realContent.end()) {
-            problems.push_back({file, field,
-                                fmt::format("\"{}\" leads to {}, outside the content folder (expected an image file "
-                                            "below {})",
-                                            img.image, real.generic_string(), contentDir.generic_string())});
-        }
+        // Checked by its real path (a link below the content folder may lead anywhere), as a
+        // picture of its kind, drawn through the game's own loader.
+        for (const std::string& p : Engine::PictureCheck::Problems(contentDir / img.image, img.image, contentDir, true))
+            problems.push_back({file, fmt::format("introImages[{}].image", i), p});
     }
     const RouteReport route = LevelRouteCheck::Analyse(level);
     int waterPools = 0;
@@ -80,6 +67,8 @@ std::vector<LevelProblem> LevelChecker::CheckLoadedLevel(const LevelDefinition& 
     }
     auto cameras = CheckCameras(level, file);
     problems.insert(problems.end(), cameras.begin(), cameras.end());
+    auto seen = LevelViewCheck::Check(level, file);
+    problems.insert(problems.end(), seen.begin(), seen.end());
     return problems;
 }
 
@@ -144,6 +133,22 @@ std::vector<LevelProblem> LevelChecker::CheckCameras(const LevelDefinition& leve
             };
             heights.push_back({clampHeight(soil.origin.y), "the bottom of the soil as the follower keeps it"});
             heights.push_back({clampHeight(soil.Top()), "the top of the soil as the follower keeps it"});
+        }
+        if (!c.followsRoot) {
+            // A camera that stays put keeps the root in view only if every place a root can dig
+            // (anywhere in the soil) is in its view; otherwise the tip digs off the screen.
+            const Frame f = frameAt(c, c.position.y);
+            constexpr float kSlack = 1e-3f;
+            const bool holdsSoil = f.left <= soil.origin.x + kSlack && f.right >= soil.Right() - kSlack &&
+                                   f.bottom <= soil.origin.y + kSlack && f.top >= soil.Top() - kSlack;
+            if (!holdsSoil && !level.roots.empty())
+                problems.push_back(
+                    {file, path(static_cast<size_t>(play), "followsRoot"),
+                     fmt::format("the Gameplay camera stays at y = {} and shows x {} to {}, y {} to {}, but the roots "
+                                 "can dig anywhere in the soil (x {} to {}, y {} to {}) and so out of its view "
+                                 "(expected followsRoot true, or a view that holds the whole soil)",
+                                 c.position.y, f.left, f.right, f.bottom, f.top, soil.origin.x, soil.Right(),
+                                 soil.origin.y, soil.Top())});
         }
         for (const auto& [y, where] : heights) {
             if (!seesSoil(frameAt(c, y)))
@@ -239,6 +244,7 @@ std::vector<LevelProblem> LevelChecker::Check(const fs::path& levelDir) {
     fs::path contentDir = fs::absolute(levelDir).lexically_normal();
     if (contentDir.filename().empty()) contentDir = contentDir.parent_path();
     contentDir = contentDir.parent_path();
+    std::set<fs::path> drawn;  // pictures checked already, with the field that names them
     for (const auto& [num, name] : sceneFiles) {
         const std::string file = label(name);
         auto result = LevelLoader::FromFile(levelDir / name, file);
@@ -246,13 +252,33 @@ std::vector<LevelProblem> LevelChecker::Check(const fs::path& levelDir) {
         if (result.level) {
             auto more = CheckLoadedLevel(*result.level, file, contentDir);
             ordered.insert(ordered.end(), more.begin(), more.end());
+            for (const auto& img : result.level->introImages)
+                if (!img.image.empty()) drawn.insert(fs::absolute(contentDir / img.image).lexically_normal());
         }
     }
     // The prize pictures, when the content has a list of them.
+    const fs::path resources = contentDir / "resources";
     const fs::path prizeFile = contentDir / UI::PrizeData::FileName;
     if (fs::exists(prizeFile, ec)) {
-        for (const auto& p : UI::PrizeData::FromFile(prizeFile, contentDir / "resources").problems)
-            ordered.push_back({prizeFile.generic_string(), p.field, p.message});
+        const auto prizes = UI::PrizeData::FromFile(prizeFile, resources);
+        for (const auto& p : prizes.problems) ordered.push_back({prizeFile.generic_string(), p.field, p.message});
+        for (size_t i = 0; prizes.data && i < prizes.data->prizes.size(); ++i) {
+            const std::string& picture = prizes.data->prizes[i].completed;
+            drawn.insert(fs::absolute(resources / picture).lexically_normal());
+            for (const std::string& p : Engine::PictureCheck::Problems(resources / picture, picture, resources, true))
+                ordered.push_back({prizeFile.generic_string(), fmt::format("prizes[{}].picture", i), p});
+        }
+    }
+    // Every other picture of the content (flowers, seeds, the default intro cards) is drawn
+    // through the same loader the game uses.
+    for (fs::recursive_directory_iterator it(resources, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string ext = it->path().extension().string();
+        if (ext != ".svg" && ext != ".png") continue;
+        const fs::path path = fs::absolute(it->path()).lexically_normal();
+        if (drawn.count(path)) continue;
+        const std::string name = it->path().lexically_relative(resources).generic_string();
+        for (const std::string& p : Engine::PictureCheck::Problems(it->path(), name, resources, true))
+            ordered.push_back({it->path().generic_string(), "(picture)", p});
     }
     return ordered;
 }

@@ -25,7 +25,8 @@ public:
                                                       const std::filesystem::path& contentDir);
 
     // Whether the cameras show what the states expect: the starting camera frames every root's
-    // start and the pot, the Gameplay camera sees the soil wherever it follows the root, and
+    // start and the pot, the Gameplay camera sees the soil wherever it follows the root (and
+    // follows it unless its fixed view holds all of the soil a root can dig), and
     // each camera a state switches to wins over the others.
     static std::vector<LevelProblem> CheckCameras(const LevelDefinition& level, const std::string& file);
     // The narrowest screen the game lays out for (portrait 9:16), width over height.

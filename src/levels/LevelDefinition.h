@@ -86,7 +86,6 @@ struct RootDefinition {
     float digPointMinDistance = 0.3f;           // closer dig points are ignored
     float simplificationDistance = 0.1f;        // spacing of the simplified dig point list
     int vibrationSegments = 20;                 // segments between two growth haptic pulses
-    float reachDistance = 0.2f;                 // segments farther from the tip count as out of reach
     float waterSpeed = 8.0f;                    // speed of the absorbing wave along the root
     float crushStrength = 0.3f;                 // shake of each segment in the crush wave
     float growStrength = 1.0f;                  // strength of each absorbing wave

@@ -1,6 +1,7 @@
 #include "levels/LevelList.h"
 
 #include "platform/JsonDuplicateKey.h"
+#include "platform/JsonNesting.h"
 
 #include "levels/LevelReader.h"
 
@@ -56,7 +57,7 @@ std::optional<int> LevelList::SceneNumFromFileName(std::string_view name) {
 LevelListLoadResult LevelList::FromText(std::string_view text, const std::string& file) {
     LevelListLoadResult result;
     LevelReader r(file, result.problems);
-    if (text.size() > LevelLoader::MaxFileBytes || LevelLoader::NestingDepth(text) > LevelLoader::MaxNesting) {
+    if (text.size() > LevelLoader::MaxFileBytes || Engine::JsonNesting::Depth(text) > LevelLoader::MaxNesting) {
         r.Add("(document)", "is too large or too deeply nested", "a small JSON object");
         return result;
     }

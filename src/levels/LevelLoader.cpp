@@ -1,9 +1,11 @@
 #include "levels/LevelLoader.h"
 
 #include "platform/JsonDuplicateKey.h"
+#include "platform/JsonNesting.h"
 
 #include "levels/LevelGeometry.h"
 #include "levels/LevelReader.h"
+#include "levels/RootSegmentTemplate.h"
 
 #include <fmt/format.h>
 #include <glm/geometric.hpp>
@@ -318,10 +320,15 @@ private:
         if (const json* t = r_.Array(j, "segmentTemplates", path, true, 1, 16, "1 to 16 template names")) {
             for (size_t k = 0; k < t->size(); ++k) {
                 std::string name;
-                if (r_.IdentifierValue((*t)[k], LevelReader::Index(path + ".segmentTemplates", k), name)) {
-                    root.segmentTemplates.push_back(name);
-                } else {
+                const std::string at = LevelReader::Index(path + ".segmentTemplates", k);
+                if (!r_.IdentifierValue((*t)[k], at, name)) {
                     ok = false;
+                } else if (!IsRootSegmentName(name)) {
+                    r_.Add(at, fmt::format("names no segment template (\"{}\")", name),
+                           "\"RootSegmentA\", \"RootSegmentB\" or \"RootSegmentC\"");
+                    ok = false;
+                } else {
+                    root.segmentTemplates.push_back(name);
                 }
             }
         } else {
@@ -335,10 +342,27 @@ private:
         ok &= r_.Float(j, "segmentSpacing", path, root.segmentSpacing, false, Range{0.02, 1.0, false, false});
         ok &= r_.Float(j, "segmentGap", path, root.segmentGap, false, Range{0.0, 2.0, false, false});
         ok &= r_.Float(j, "digPointMinDistance", path, root.digPointMinDistance, false, Range{0.0, 2.0, true, false});
-        ok &= r_.Float(j, "simplificationDistance", path, root.simplificationDistance, false,
-                       Range{0.0, 2.0, false, false});
+        if (r_.Float(j, "simplificationDistance", path, root.simplificationDistance, false,
+                     Range{0.0, 2.0, false, false})) {
+            // Kept dig points are already digPointMinDistance apart: a spacing up to that thins
+            // nothing, and the root would grow exactly as without it.
+            if (j.contains("simplificationDistance") && root.simplificationDistance <= root.digPointMinDistance) {
+                r_.Add(path + ".simplificationDistance",
+                       fmt::format("{} changes nothing: the dig points are already digPointMinDistance ({}) apart",
+                                   root.simplificationDistance, root.digPointMinDistance),
+                       fmt::format("a spacing above {}, or the field left out", root.digPointMinDistance));
+                ok = false;
+            }
+        } else {
+            ok = false;
+        }
         ok &= r_.Int(j, "vibrationSegments", path, root.vibrationSegments, false, IntRange{1, 1000});
-        ok &= r_.Float(j, "reachDistance", path, root.reachDistance, false, Range{0.0, 5.0, false, false});
+        if (j.contains("reachDistance")) {
+            // Segments do note when they leave the tip's reach, but nothing in the game acts on it.
+            r_.Add(path + ".reachDistance", "has no effect: nothing in the game depends on a segment's reach",
+                   "the field left out");
+            ok = false;
+        }
         ok &= r_.Float(j, "waterSpeed", path, root.waterSpeed, false, Range{0.0, 100.0, true, false});
         ok &= r_.Float(j, "crushStrength", path, root.crushStrength, false, Range{0.0, 10.0, false, false});
         ok &= r_.Float(j, "growStrength", path, root.growStrength, false, Range{0.0, 10.0, false, false});
@@ -700,31 +724,6 @@ private:
 
 }  // namespace
 
-int LevelLoader::NestingDepth(std::string_view text) {
-    int depth = 0;
-    int deepest = 0;
-    bool inString = false;
-    bool escaped = false;
-    for (char c : text) {
-        if (inString) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-            continue;
-        }
-        if (c == '"')
-            inString = true;
-        else if (c == '[' || c == '{')
-            deepest = std::max(deepest, ++depth);
-        else if (c == ']' || c == '}')
-            depth = std::max(depth - 1, 0);
-    }
-    return deepest;
-}
-
 bool LevelLoader::IsContentRelativePath(std::string_view path) {
     if (path.empty() || path.size() > 200) return false;
     if (path.front() == '/') return false;
@@ -779,7 +778,7 @@ LevelLoadResult LevelLoader::FromText(std::string_view text, const std::string& 
     };
     if (text.size() > MaxFileBytes)
         return fail(fmt::format("is {} bytes long", text.size()), fmt::format("at most {} bytes", MaxFileBytes));
-    if (NestingDepth(text) > MaxNesting)
+    if (Engine::JsonNesting::Depth(text) > MaxNesting)
         return fail("nests arrays and objects too deeply", fmt::format("at most {} levels of nesting", MaxNesting));
     json doc;
     try {

@@ -55,9 +55,6 @@ public:
 
     // Reads a whole file of at most MaxFileBytes; on failure returns nothing and sets `error`.
     static std::optional<std::string> ReadFileText(const std::filesystem::path& path, std::string& error);
-
-    // Nesting depth of arrays and objects, counted without parsing (strings are skipped).
-    static int NestingDepth(std::string_view text);
 };
 
 }  // namespace Orvane::Maplewick::Levels

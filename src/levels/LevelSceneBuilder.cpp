@@ -7,6 +7,7 @@
 #include "levels/DecorationStep.h"
 #include "levels/FakeRootStep.h"
 #include "levels/HazardsStep.h"
+#include "levels/HintStep.h"
 #include "levels/HudLayout.h"
 #include "levels/GuideStep.h"
 #include "levels/HudStep.h"
@@ -54,6 +55,7 @@ void LevelSceneBuilder::BuildLevel(Engine::Scene& scene, const LevelDefinition& 
     FakeRootStep::Build(scene, level, roots);
     const GuideHandles guide = GuideStep::Build(scene, level, spine, hud);
     IntroStep::Build(scene, level, spine, guide);
+    HintStep::Build(scene, level, spine, hud);
     MenusStep::Build(scene, spine);
 }
 

@@ -109,7 +109,7 @@ MenuHandles MenusStep::Build(Engine::Scene& scene, const SpineHandles& spine) {
     PlaceButton(scene, settings->resetQuestion, kResetNo, [settings] { settings->CancelReset(); });
     settings->resetQuestion->SetActive(false);
 
-    // Level map of the chapter being played.
+    // Level map: a page per chapter; the map opens on the chapter being played.
     Engine::Text* mapTitle = nullptr;
     h.mapPanel = Panel(scene, overlay, menu, "LevelMap", "Level map", &mapTitle);
     Engine::GameObject* mapCard = CardOf(h.mapPanel);
@@ -117,39 +117,42 @@ MenuHandles MenusStep::Build(Engine::Scene& scene, const SpineHandles& spine) {
     UI::LevelMap* map = h.map;
     map->levels = levels;
     map->title = mapTitle;
-    if (levels->levelsInfo && levels->levelsInfo->Count() > 0) {
-        const LevelsInfo& info = *levels->levelsInfo;
-        int chapter = info.ChapterIndexOf(std::min(LevelManager::ReachedLevel(), info.Count()));
-        if (int playing = info.ChapterIndexOf(levels->CurrentLevel()); playing >= 0) chapter = playing;
-        if (chapter < 0) chapter = 0;
-        const ChapterData data = info.Chapter(chapter);
-        mapTitle->SetText(data.title);
-        for (int i = 0; i < data.levelCount; ++i) {
+    const int chapterCount = levels->levelsInfo ? levels->levelsInfo->ChapterCount() : 0;
+    for (int c = 0; c < chapterCount; ++c) {
+        const ChapterData data = levels->levelsInfo->Chapter(c);
+        Engine::GameObject* page = scene.CreateObject("MapPage");
+        page->GetTransform().SetParent(&mapCard->GetTransform(), false);
+        page->AddComponent<Engine::RectTransform>()->StretchToParent();
+        map->pages.push_back({page, data.title});
+        auto stopAt = [](int i) {
             const int row = i / kMapColumns;
             const int column = row % 2 == 0 ? i % kMapColumns : kMapColumns - 1 - i % kMapColumns;
-            const Xy at{(static_cast<float>(column) - (kMapColumns - 1) * 0.5f) * kMapStep.x,
-                        -static_cast<float>(row) * kMapStep.y};
+            return Xy{(static_cast<float>(column) - (kMapColumns - 1) * 0.5f) * kMapStep.x,
+                      -static_cast<float>(row) * kMapStep.y};
+        };
+        for (int i = 0; i < data.levelCount; ++i) {
+            const Xy at = stopAt(i);
             const int level = data.firstLevel + i;
             if (i > 0) {
                 // A dot half-way back to the previous stop draws the path.
-                const int prevRow = (i - 1) / kMapColumns;
-                const int prevColumn =
-                    prevRow % 2 == 0 ? (i - 1) % kMapColumns : kMapColumns - 1 - (i - 1) % kMapColumns;
-                const Xy prev{(static_cast<float>(prevColumn) - (kMapColumns - 1) * 0.5f) * kMapStep.x,
-                              -static_cast<float>(prevRow) * kMapStep.y};
-                Place(scene, mapCard,
-                      Named(kMapPathDot, "MapPathDot", {(at.x + prev.x) * 0.5f, (at.y + prev.y) * 0.5f}));
+                const Xy prev = stopAt(i - 1);
+                Place(scene, page, Named(kMapPathDot, "MapPathDot", {(at.x + prev.x) * 0.5f, (at.y + prev.y) * 0.5f}));
             }
-            Engine::GameObject* stop = Place(scene, mapCard, Named(kMapStop, "MapStop", at));
+            Engine::GameObject* stop = Place(scene, page, Named(kMapStop, "MapStop", at));
             stop->GetComponent<Engine::Text>()->SetText(std::to_string(level));
             auto* button = stop->AddComponent<Engine::Button>();
             button->onClick.Add(button, [map, level] { map->Tap(level); });
             Engine::GameObject* mark = Place(scene, stop, kMapWonMark);
             auto* markImage = mark->AddComponent<Engine::Image>();
             markImage->SetSprite(FlowerStep::StageSprite(0, FlowerStep::kStages));
-            map->stops.push_back({level, button, stop->GetComponent<Engine::Image>(), mark});
+            Engine::GameObject* hintMark = Place(scene, stop, Named(kMapWonMark, "MapHintMark"));
+            hintMark->AddComponent<Engine::Image>()->SetSprite("Art/UI/HintMark.svg");
+            map->stops.push_back({level, button, stop->GetComponent<Engine::Image>(), mark, hintMark});
         }
     }
+    map->previousPage = &PlaceButton(scene, mapCard, kMapPrevious, [map] { map->TurnPage(-1); })->GetGameObject();
+    map->nextPage = &PlaceButton(scene, mapCard, kMapNext, [map] { map->TurnPage(1); })->GetGameObject();
+    map->ShowPage(0);
     map->moreComing = Place(scene, mapCard, kMapMoreComing);
     PlaceButton(scene, mapCard, kMapBack, [menu] { menu->Back(); });
 
@@ -176,9 +179,9 @@ MenuHandles MenusStep::Build(Engine::Scene& scene, const SpineHandles& spine) {
     Engine::GameObject* mapPanel = h.mapPanel;
     Engine::GameObject* chapterPanel = h.chapterPanel;
     Engine::GameObject* settingsPanel = h.settingsPanel;
-    PlaceButton(scene, chapterCard, kChapterContinue, [levels, menu, mapPanel] {
-        if (!levels->ContinueAfterChapter()) menu->Show(mapPanel);
-    });
+    chapterEnd->continueButton = &PlaceButton(scene, chapterCard, kChapterContinue, [levels, menu, mapPanel] {
+                                      if (!levels->ContinueAfterChapter()) menu->Show(mapPanel);
+                                  })->GetGameObject();
     PlaceButton(scene, chapterCard, kChapterMap, [menu, mapPanel] { menu->Show(mapPanel); });
     levels->onChapterEnd = [menu, chapterPanel] {
         menu->Show(chapterPanel);

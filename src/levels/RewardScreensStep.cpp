@@ -122,6 +122,7 @@ RewardScreensHandles RewardScreensStep::Build(Engine::Scene& scene, const SpineH
     for (int type = 0; type < 8; ++type)
         win->newFlowerItemSprite.push_back(FlowerStep::StageSprite(type, FlowerStep::kStages));
     win->_nextLevelButton = hud.nextLevelButton;
+    win->levels = spine.levels;
     handles.winScreen = win;
     handles.puzzleScreen = puzzle;
     return handles;

@@ -61,7 +61,6 @@ RootsHandles RootsStep::Build(Engine::Scene& scene, const LevelDefinition& level
         creator->animationCurve = ToCurve(def.thickness);
         creator->MaxDistance = def.segmentGap;
         creator->minDistance = def.segmentSpacing;
-        creator->changeLayerDistanceForParts = def.reachDistance;
         creator->maxVibrationCounter = def.vibrationSegments;
         const Color body = LevelArt::RootBody();
         for (const auto& name : def.segmentTemplates) creator->rootTemplates.push_back(RootSegmentTemplate(name, body));

@@ -11,7 +11,7 @@ using namespace HudLayout;
 SeedBarHandles SeedBarStep::Build(Engine::Scene& scene, const SpineHandles& spine, const HazardHandles& hazards,
                                   bool showBar) {
     SeedBarHandles handles;
-    handles.bar = Place(scene, spine.canvas, kSeedBar);
+    handles.bar = Place(scene, Place(scene, spine.canvas, kSeedBarDock), kSeedBar);
     auto* barImage = handles.bar->AddComponent<Engine::Image>();
     barImage->SetSprite(kBarSprite);
     auto* group = handles.bar->AddComponent<Engine::CanvasGroup>();

@@ -19,7 +19,7 @@ SpineHandles SpineStep::Build(Engine::Scene& scene, std::shared_ptr<LevelsInfo> 
     spine.mainCamera->SetTag(Engine::Camera::kMainCameraTag);
     spine.mainCamera->GetTransform().SetPosition({0, 0, -Engine::Camera::kUsualDistance});
     spine.mainCamera->AddComponent<Engine::Camera>();
-    scene.CreateObject("InputManager")->AddComponent<Input::InputManager>();
+    spine.input = scene.CreateObject("InputManager")->AddComponent<Input::InputManager>();
 
     spine.canvas = scene.CreateObject("Canvas");
     spine.ui = spine.canvas->AddComponent<UIManager>();

@@ -13,10 +13,15 @@
 #include "platform/Scene.h"
 #include "tree/FlowerPotAnimationHandler.h"
 
+namespace Orvane::Maplewick::Input {
+class InputManager;
+}
+
 namespace Orvane::Maplewick::Levels {
 
 struct SpineHandles {
     LevelManager* levels = nullptr;
+    Input::InputManager* input = nullptr;
     Engine::GameObject* mainCamera = nullptr;
     Engine::GameObject* canvas = nullptr;
     UIManager* ui = nullptr;

@@ -1,6 +1,9 @@
 #include "platform/Analytics.h"
 
-#include <cstdio>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -9,6 +12,7 @@
 #include "platform/GameTime.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
+#include "platform/RegularFile.h"
 
 namespace Engine {
 namespace {
@@ -56,14 +60,21 @@ std::string JsonLinesAnalytics::ToJsonLine(const AnalyticsEvent& e) {
     return j.dump();
 }
 
-bool JsonLinesAnalytics::AppendLine(const std::string& path, const std::string& line) {
-    FileRotation::RotateIfLarger(path);  // the file stops growing: one previous file is kept
-    FILE* f = std::fopen(path.c_str(), "ab");
-    if (!f) return false;
-    bool ok = std::fwrite(line.data(), 1, line.size(), f) == line.size();
-    ok = std::fflush(f) == 0 && ok;
-    ok = std::fclose(f) == 0 && ok;
+bool JsonLinesAnalytics::AppendLine(const std::string& path, const std::string& line, std::string* error) {
+    std::string why;
+    if (RegularFile::RegularOrMissing(path)) FileRotation::RotateIfLarger(path);  // one previous file is kept
+    const int fd = RegularFile::OpenForAppend(path, why);
+    bool ok = fd >= 0 && RegularFile::WriteAll(fd, line, why);
+    if (fd >= 0 && ::close(fd) != 0 && ok) {
+        why = std::strerror(errno);
+        ok = false;
+    }
+    if (!ok && error) *error = why;
     return ok;
+}
+
+void JsonLinesAnalytics::WarnNotWritten(const std::string& path, const std::string& error) {
+    Log::Warning("analytics:" + path, fmt::format("Analytics events cannot be written to {} ({})", path, error));
 }
 
 void JsonLinesAnalytics::SetLineSink(LineSink sink) {
@@ -78,7 +89,8 @@ void JsonLinesAnalytics::Send(const AnalyticsEvent& e) {
         sink(std::move(path), std::move(line));
         return;
     }
-    if (!AppendLine(path, line)) Log::Warning(fmt::format("Analytics event not fully written to {}", path));
+    std::string error;
+    if (!AppendLine(path, line, &error)) WarnNotWritten(path, error);
 }
 
 void Analytics::ProgressionEvent(ProgressionStatus status, std::string_view name, int score) {

@@ -58,9 +58,12 @@ public:
     /// The file events go to now, or empty when the store is in memory.
     static std::string FilePath();
     static std::string ToJsonLine(const AnalyticsEvent& e);
-    /// Appends and flushes one line; safe on any thread. False when the file could not be
-    /// opened or the line not fully written.
-    static bool AppendLine(const std::string& path, const std::string& line);
+    /// Appends one line; safe on any thread. False, with `error` saying why, when the path is
+    /// not a regular file (a FIFO is refused, never waited on), cannot be opened, or the line
+    /// was not fully written.
+    static bool AppendLine(const std::string& path, const std::string& line, std::string* error = nullptr);
+    /// The warning for a line that could not be written; said once per file in a run.
+    static void WarnNotWritten(const std::string& path, const std::string& error);
     /// Where lines go from now on; an empty sink goes back to appending at once.
     static void SetLineSink(LineSink sink);
 };

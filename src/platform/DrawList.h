@@ -118,6 +118,8 @@ struct UiTextItem {
     ScreenRect rect;
     HAlign hAlign = HAlign::Center;
     VAlign vAlign = VAlign::Middle;
+    glm::vec4 outlineColor{0.0f, 0.0f, 0.0f, 1.0f};
+    float outlinePixels = 0.0f;  ///< 0: no outline
 };
 
 using UiItem = std::variant<UiRectItem, UiImageItem, UiTextItem>;

@@ -16,7 +16,8 @@ public:
     FolderLock& operator=(const FolderLock&) = delete;
 
     /// Locks `dir`. HeldElsewhere: another process holds it. Unavailable: the lock file cannot
-    /// be made (a read-only folder, say); `error` says why.
+    /// be made, opened or locked (a read-only folder, a lock file of another user, a folder or
+    /// FIFO in its place); `error` names the file, what is wrong and the owner if not us.
     Result Acquire(const std::string& dir, std::string& error);
     void Release();
     bool Held() const { return fd_ >= 0; }

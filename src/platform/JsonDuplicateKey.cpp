@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include <set>
+#include <unordered_set>
 #include <vector>
 
 namespace Engine {
@@ -15,7 +15,9 @@ std::string Printable(std::string_view s) {
     return out;
 }
 
-/// Walks the document as a stream of events, keeping the path and the keys seen per object.
+/// Walks the document as a stream of events. Each open object or array keeps only its own
+/// name in its parent and the keys it has seen, so memory stays linear in the text however
+/// deep it nests; the full path is put together only for the duplicate that is reported.
 class DuplicateFinder : public nlohmann::json_sax<nlohmann::json> {
 public:
     std::optional<std::string> duplicate;
@@ -33,9 +35,9 @@ public:
     bool end_array() override { return Close(); }
     bool key(string_t& k) override {
         Frame& f = frames_.back();
-        f.key = Printable(k);
+        f.key = k;
         if (!f.keys.insert(k).second) {
-            duplicate = f.path.empty() ? f.key : f.path + "." + f.key;
+            duplicate = PathOf(frames_.size());
             return false;
         }
         return true;
@@ -45,25 +47,33 @@ public:
 private:
     struct Frame {
         bool object;
-        std::string path;
-        std::set<std::string> keys;
-        std::string key;
+        std::string name;  // this container's step from its parent: ".key" or "[3]"
+        std::unordered_set<std::string> keys;
+        std::string key;  // the key whose value comes next (objects)
         std::size_t index = 0;
     };
-    /// The path of the value that starts now; in an array it takes the next index.
-    std::string NextPath() {
+    /// The step to the value that starts now; in an array it takes the next index.
+    std::string NextStep() {
         if (frames_.empty()) return {};
         Frame& f = frames_.back();
-        if (f.object) return f.path.empty() ? f.key : f.path + "." + f.key;
-        return fmt::format("{}[{}]", f.path, f.index++);
+        if (f.object) return "." + f.key;
+        return fmt::format("[{}]", f.index++);
+    }
+    /// "roots[1].kind": the steps of the first `count` frames and the current key of the last.
+    std::string PathOf(std::size_t count) const {
+        std::string path;
+        for (std::size_t i = 1; i < count; ++i) path += frames_[i].name;
+        path += "." + Printable(frames_[count - 1].key);
+        if (path.front() == '.') path.erase(0, 1);  // a key of the document itself
+        return path;
     }
     bool Value() {
-        NextPath();
+        NextStep();
         return true;
     }
     bool Open(bool object) {
-        std::string path = NextPath();
-        frames_.push_back({object, std::move(path), {}, {}, 0});
+        std::string name = NextStep();
+        frames_.push_back({object, Printable(name), {}, {}, 0});
         return true;
     }
     bool Close() {

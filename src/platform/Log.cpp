@@ -1,28 +1,35 @@
 #include "platform/Log.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
+#include <map>
 #include <memory>
 
+#include <fmt/format.h>
+
 #include "platform/FileRotation.h"
+#include "platform/RegularFile.h"
 
 namespace Engine {
 namespace {
+struct Repeat {
+    std::string firstText;
+    int count = 0;
+};
 struct LogSinks {
     std::vector<LogCapture*> captures;
-    std::unique_ptr<std::ofstream> file;
+    int fd = -1;
+    std::uintmax_t fileBytes = 0;
     std::string path;
+    bool fileTroubleSaid = false;
     bool toStderr = true;
     LogLevel stderrLevel = LogLevel::Info;
+    // Warnings by cause: the first is said, the rest only counted.
+    std::map<std::string, Repeat, std::less<>> repeats;
 };
-void OpenLogFile(LogSinks& sinks) {
-    sinks.file.reset();
-    if (sinks.path.empty()) return;
-    FileRotation::RotateIfLarger(sinks.path);
-    sinks.file = std::make_unique<std::ofstream>(sinks.path, std::ios::app);
-}
 LogSinks& Sinks() {
     static LogSinks sinks;
     return sinks;
@@ -38,33 +45,91 @@ const char* Prefix(LogLevel level) {
     }
     return "";
 }
+void Emit(LogLevel level, std::string_view text);
+void OpenLogFile(LogSinks& sinks) {
+    if (sinks.fd >= 0) ::close(sinks.fd);
+    sinks.fd = -1;
+    sinks.fileBytes = 0;
+    if (sinks.path.empty()) return;
+    // Only a regular file is rotated or written: a FIFO would block, a folder cannot be.
+    std::string error;
+    if (RegularFile::RegularOrMissing(sinks.path)) FileRotation::RotateIfLarger(sinks.path);
+    sinks.fd = RegularFile::OpenForAppend(sinks.path, error);
+    if (sinks.fd < 0) {
+        if (!sinks.fileTroubleSaid) {
+            sinks.fileTroubleSaid = true;
+            Log::Warning(fmt::format("The log file {} {}; the log goes to the terminal only", sinks.path, error));
+        }
+        return;
+    }
+    const off_t end = ::lseek(sinks.fd, 0, SEEK_END);
+    sinks.fileBytes = end > 0 ? static_cast<std::uintmax_t>(end) : 0;
+}
+/// Writes one line to the terminal and the file.
+void Emit(LogLevel level, std::string_view text) {
+    auto& sinks = Sinks();
+    if (sinks.toStderr && level >= sinks.stderrLevel) std::cerr << Prefix(level) << text << '\n';
+    if (sinks.fd < 0) return;
+    const std::string line = fmt::format("{}{}\n", Prefix(level), text);
+    std::string error;
+    if (!RegularFile::WriteAll(sinks.fd, line, error)) {
+        // A full disk, say: stop writing the file rather than fail at every line.
+        ::close(sinks.fd);
+        sinks.fd = -1;
+        if (!sinks.fileTroubleSaid) {
+            sinks.fileTroubleSaid = true;
+            Log::Warning(fmt::format("The log file {} cannot be written ({}); the log goes to the terminal only",
+                                     sinks.path, error));
+        }
+        return;
+    }
+    sinks.fileBytes += line.size();
+    // A long session rotates as it goes, not only at the next start.
+    if (sinks.fileBytes >= FileRotation::kDefaultMaxBytes) OpenLogFile(sinks);
+}
 }  // namespace
+
+void Log::Said(LogLevel level, std::string_view text) {
+    for (LogCapture* c : Sinks().captures) c->_lines.push_back({level, std::string(text)});
+}
 
 void Log::Info(std::string_view text) {
     Write(LogLevel::Info, text);
 }
 void Log::Warning(std::string_view text) {
-    Write(LogLevel::Warning, text);
+    Warning(text, text);
+}
+void Log::Warning(std::string_view cause, std::string_view text) {
+    Said(LogLevel::Warning, text);
+    auto& repeats = Sinks().repeats;
+    auto it = repeats.find(cause);
+    if (it == repeats.end()) it = repeats.emplace(std::string(cause), Repeat{std::string(text), 0}).first;
+    if (++it->second.count == 1) Emit(LogLevel::Warning, text);
 }
 void Log::Error(std::string_view text) {
     Write(LogLevel::Error, text);
 }
 
 void Log::Write(LogLevel level, std::string_view text) {
-    auto& sinks = Sinks();
-    for (LogCapture* c : sinks.captures) c->_lines.push_back({level, std::string(text)});
-    if (sinks.toStderr && level >= sinks.stderrLevel) std::cerr << Prefix(level) << text << '\n';
-    if (sinks.file) {
-        *sinks.file << Prefix(level) << text << '\n';
-        sinks.file->flush();
-        // A long session rotates as it goes, not only at the next start.
-        if (static_cast<std::uintmax_t>(sinks.file->tellp()) >= FileRotation::kDefaultMaxBytes) OpenLogFile(sinks);
+    if (level == LogLevel::Warning) {
+        Warning(text);
+        return;
     }
+    Said(level, text);
+    Emit(level, text);
+}
+
+void Log::ReportRepeats() {
+    auto& repeats = Sinks().repeats;
+    for (const auto& [cause, r] : repeats)
+        if (r.count > 1) Emit(LogLevel::Warning, fmt::format("{} more times: {}", r.count - 1, r.firstText));
+    repeats.clear();
 }
 
 void Log::SetFile(const std::string& path) {
     auto& sinks = Sinks();
     sinks.path = path;
+    sinks.fileTroubleSaid = false;
     OpenLogFile(sinks);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The engine log: info, warning and error lines to stderr and an optional log file.
-// Tests capture lines with LogCapture.
+// A warning is said once per cause in a run (its text, unless a cause is named); repeats are
+// counted and ReportRepeats says how many there were. Tests capture every line said, repeats
+// included, with LogCapture.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,15 +20,24 @@ class Log {
 public:
     static void Info(std::string_view text);
     static void Warning(std::string_view text);
+    /// A warning whose text varies (a file name, a count) but whose cause does not.
+    static void Warning(std::string_view cause, std::string_view text);
     static void Error(std::string_view text);
     static void Write(LogLevel level, std::string_view text);
-    /// Also append every line to this file (empty path: stop writing a file).
+    /// One line per warning said more than once since the last call: how many more times.
+    static void ReportRepeats();
+    /// Also append every line to this file (empty path: stop writing a file). A path that is
+    /// not a regular file (a FIFO, a folder) gets one warning and the log stays on stderr.
     static void SetFile(const std::string& path);
     /// Lines go to stderr unless muted (tests mute to keep output readable).
     static void SetStderr(bool enabled);
     /// The least level shown on stderr; lower lines still go to the file and the captures.
     /// The game shows warnings and errors only, unless asked to be verbose.
     static void SetStderrLevel(LogLevel least);
+
+private:
+    /// Hands a line to the captures.
+    static void Said(LogLevel level, std::string_view text);
 };
 
 /// Collects every log line written while it lives. Nested captures each see the lines.

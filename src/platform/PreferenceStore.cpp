@@ -1,26 +1,30 @@
 #include "platform/PreferenceStore.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <filesystem>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <unistd.h>
+#include <vector>
 
 #include "platform/JsonDuplicateKey.h"
+#include "platform/JsonNesting.h"
 #include "platform/Log.h"
+#include "platform/RegularFile.h"
 #include "platform/WebPlatform.h"
 
 namespace Engine {
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr std::size_t kMaxFileBytes = 1 << 20;  // far above any real preference file
 
 /// A name beside `path` that no file has yet: "<path>.bad-20261223-193012", "-2", ...
 std::string AsideName(const std::string& path) {
@@ -36,26 +40,6 @@ std::string AsideName(const std::string& path) {
     return name;
 }
 
-/// Reads the whole file; false with errno kept when it exists but cannot be read.
-bool ReadAll(const std::string& path, std::string& out, bool& missing) {
-    missing = false;
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) {
-        missing = errno == ENOENT;
-        return false;
-    }
-    char buf[4096];
-    std::size_t n;
-    bool ok = true;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) {
-        out.append(buf, n);
-        if (out.size() > kMaxFileBytes) break;
-    }
-    if (std::ferror(f)) ok = false;
-    std::fclose(f);
-    return ok;
-}
-
 /// A rename is durable only once the folder that holds the new name is on disk too.
 void SyncFolder(const std::string& file) {
     std::string dir = fs::path(file).parent_path().string();
@@ -68,13 +52,33 @@ void SyncFolder(const std::string& file) {
 
 }  // namespace
 
+void PreferenceStore::SetRanges(std::map<std::string, KeyRange> ranges) {
+    _ranges = std::move(ranges);
+}
+
+int PreferenceStore::Clamped(const std::string& key, long long value) {
+    long long lo = std::numeric_limits<int>::min();
+    long long hi = std::numeric_limits<int>::max();
+    if (auto it = _ranges.find(key); it != _ranges.end()) {
+        lo = it->second.min;
+        hi = it->second.max;
+    }
+    return static_cast<int>(std::clamp(value, lo, hi));
+}
+
 void PreferenceStore::Open(const std::string& dir) {
-    std::error_code ec;
-    fs::create_directories(dir, ec);
     _path = (fs::path(dir) / "prefs.json").string();
     _values.clear();
     _savingEnabled = true;
     _notice.clear();
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (ec) {
+        // Nothing can be saved; say what failed, not that a file could not be read.
+        _savingEnabled = false;
+        Trouble(fmt::format("Cannot create the data folder {} ({}); playing without saving", dir, ec.message()));
+        return;
+    }
     Load();
 }
 
@@ -92,22 +96,24 @@ void PreferenceStore::Trouble(const std::string& line) {
 }
 
 void PreferenceStore::Load() {
-    std::string text;
-    bool missing = false;
-    if (!ReadAll(_path, text, missing)) {
-        if (missing) return;  // no file yet: defaults
+    const RegularFile::ReadResult read = RegularFile::Read(_path, kMaxFileBytes);
+    if (read.status == RegularFile::Status::Missing) return;  // no file yet: defaults
+    if (read.status == RegularFile::Status::NotRegular || read.status == RegularFile::Status::Failed) {
         // Never overwrite what we could not read: it may hold the player's progress.
         _savingEnabled = false;
         Trouble(fmt::format("Cannot read the saved progress in {} ({}); playing without saving", _path,
-                            std::strerror(errno)));
+                            read.status == RegularFile::Status::NotRegular ? "it is not a regular file" : read.error));
         return;
     }
+    const std::string& text = read.text;
     std::string problem;
     std::map<std::string, int> loaded;
-    auto j = nlohmann::json::parse(text, nullptr, false);
-    if (text.size() > kMaxFileBytes) {
+    // The cheap checks first: the size and the nesting bound what the parser may cost.
+    if (read.status == RegularFile::Status::TooLarge) {
         problem = fmt::format("larger than {} bytes", kMaxFileBytes);
-    } else if (j.is_discarded()) {
+    } else if (JsonNesting::Depth(text) > kMaxNesting) {
+        problem = fmt::format("nests arrays and objects deeper than {} levels", kMaxNesting);
+    } else if (auto j = nlohmann::json::parse(text, nullptr, false); j.is_discarded()) {
         problem = "not valid JSON";
     } else if (!j.is_object()) {
         problem = "expected an object of integer values";
@@ -126,6 +132,16 @@ void PreferenceStore::Load() {
     }
     if (problem.empty()) {
         _values = std::move(loaded);
+        // A file the player made read-only stays so: the game says it cannot save instead of
+        // replacing it with a writable one.
+        struct stat st {};
+        const bool noWriteBits = ::stat(_path.c_str(), &st) == 0 && (st.st_mode & 0222) == 0;
+        if (noWriteBits || (::access(_path.c_str(), W_OK) != 0 && errno == EACCES)) {
+            _savingEnabled = false;
+            Trouble(fmt::format("The saved progress in {} is read-only; the game cannot save and plays on", _path));
+            return;
+        }
+        if (KeepInRange(text)) Save();
         return;
     }
     _values.clear();
@@ -143,6 +159,52 @@ void PreferenceStore::Load() {
     }
     Log::Warning(fmt::format("Preference file {} is damaged ({}); kept it as {} and started from defaults", _path,
                              problem, aside));
+}
+
+bool PreferenceStore::KeepInRange(const std::string& text) {
+    std::vector<std::string> below;
+    std::vector<std::string> above;
+    for (auto it = _values.begin(); it != _values.end();) {
+        auto range = _ranges.find(it->first);
+        if (range == _ranges.end()) {
+            ++it;
+            continue;
+        }
+        if (it->second < range->second.min) {
+            below.push_back(fmt::format("{} {}", it->first, it->second));
+            it = _values.erase(it);  // back to the default of each use
+            continue;
+        }
+        if (it->second > range->second.max) {
+            above.push_back(fmt::format("{} {} to {}", it->first, it->second, range->second.max));
+            it->second = range->second.max;
+        }
+        ++it;
+    }
+    if (below.empty() && above.empty()) return false;
+    std::string line;
+    if (!below.empty()) {
+        // No play makes a counter fall below its range: the file was damaged. Keep it as it was.
+        const std::string aside = AsideName(_path);
+        std::error_code ec;
+        fs::path tmp = aside + ".part";
+        {
+            std::FILE* f = std::fopen(tmp.c_str(), "wb");
+            bool ok = f && std::fwrite(text.data(), 1, text.size(), f) == text.size();
+            if (f) ok = std::fclose(f) == 0 && ok;
+            if (ok) fs::rename(tmp, aside, ec);
+            if (!ok || ec) fs::remove(tmp, ec);
+        }
+        line = fmt::format(
+            "Preference file {} is damaged (below range: {}); kept a copy as {}, those keys start "
+            "from their defaults",
+            _path, fmt::join(below, ", "), fs::exists(aside) ? aside : std::string("(no copy)"));
+    }
+    if (!above.empty())
+        line +=
+            fmt::format("{}Brought stored values within range: {}", line.empty() ? "" : "; ", fmt::join(above, ", "));
+    Log::Warning(line);
+    return true;
 }
 
 bool PreferenceStore::Write(const std::string& text, std::string& error) {
@@ -206,10 +268,15 @@ int PreferenceStore::GetInt(const std::string& key, int defaultValue) {
 }
 
 void PreferenceStore::SetInt(const std::string& key, int value) {
+    value = Clamped(key, value);
     auto it = _values.find(key);
     if (it != _values.end() && it->second == value) return;
     _values[key] = value;
     Save();
+}
+
+void PreferenceStore::AddInt(const std::string& key, int delta, int defaultValue) {
+    SetInt(key, Clamped(key, static_cast<long long>(GetInt(key, defaultValue)) + delta));
 }
 
 bool PreferenceStore::HasKey(const std::string& key) {

@@ -4,7 +4,12 @@
 // moment never loses a completed write and never leaves a file that fails to load.
 // A damaged file is kept aside under its own time-stamped name and the store starts from
 // defaults. A file that exists but cannot be read is never overwritten: the game plays on
-// without saving. Each such trouble is warned about once and kept as Notice() for the screen.
+// without saving; so is a file the player made read-only. Each such trouble is warned about once
+// and kept as Notice() for the screen.
+// Keys with a range (the game names them at start-up) are kept inside it: a value above is
+// brought down and written back, one below cannot come from play and counts as damage (the
+// file is copied aside and the key starts from its default).
+#include <cstddef>
 #include <map>
 #include <string>
 
@@ -12,6 +17,19 @@ namespace Engine {
 
 class PreferenceStore {
 public:
+    /// The values a key may hold, both ends included.
+    struct KeyRange {
+        int min;
+        int max;
+    };
+    /// The largest file read; anything longer is damage.
+    static constexpr std::size_t kMaxFileBytes = 1 << 20;
+    /// Deepest nesting of arrays and objects read (the file itself is one flat object).
+    static constexpr int kMaxNesting = 16;
+
+    /// The ranges of the stored keys, applied from the next Open and by every SetInt.
+    static void SetRanges(std::map<std::string, KeyRange> ranges);
+
     /// Uses `<dir>/prefs.json`, loading it if present. Creates the folder if needed.
     static void Open(const std::string& dir);
     /// No file: values live in memory only (tests).
@@ -19,7 +37,11 @@ public:
     static const std::string& FilePath() { return _path; }
 
     static int GetInt(const std::string& key, int defaultValue = 0);
+    /// Stores `value`, brought inside the key's range if it has one.
     static void SetInt(const std::string& key, int value);
+    /// Adds `delta` to the stored value (or `defaultValue`), saturating at the key's range and
+    /// at the ends of int.
+    static void AddInt(const std::string& key, int delta, int defaultValue = 0);
     static bool HasKey(const std::string& key);
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
@@ -37,8 +59,12 @@ private:
     static void Save();
     static bool Write(const std::string& text, std::string& error);
     static void Trouble(const std::string& line);
+    /// Applies the ranges to freshly loaded values; true when something had to change.
+    static bool KeepInRange(const std::string& text);
+    static int Clamped(const std::string& key, long long value);
     static inline std::string _path;
     static inline std::map<std::string, int> _values;
+    static inline std::map<std::string, KeyRange> _ranges;
     static inline bool _savingEnabled = true;
     static inline std::string _notice;
 };

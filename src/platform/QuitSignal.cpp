@@ -20,6 +20,9 @@ void QuitSignal::Install() {
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESETHAND;  // the next one is the default: the process ends
     for (int s : {SIGINT, SIGTERM, SIGHUP}) sigaction(s, &action, nullptr);
+    // A reader that went away (`| head -n 1`) makes writes fail instead of ending the game;
+    // the output simply stops.
+    std::signal(SIGPIPE, SIG_IGN);
 }
 
 int QuitSignal::Requested() {

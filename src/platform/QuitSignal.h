@@ -6,8 +6,8 @@ namespace Engine {
 
 class QuitSignal {
 public:
-    /// Installs the handlers; call before anything starts SDL. A second signal of the same
-    /// kind ends the process at once, for a loop that is stuck.
+    /// Installs the handlers and ignores SIGPIPE; call first thing in main, before SDL starts. A second signal of the
+    /// same kind ends the process at once, for a loop that is stuck.
     static void Install();
     /// The signal that asked to quit, or 0.
     static int Requested();

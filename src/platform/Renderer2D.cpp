@@ -2,6 +2,7 @@
 
 #include "platform/FileRotation.h"
 
+#include <filesystem>
 #include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
@@ -11,11 +12,18 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include "platform/FontFinder.h"
 #include "platform/Log.h"
 
 namespace Engine {
 
 namespace {
+
+// The system's fonts are asked for once: every renderer of the run sets text in the same ones.
+std::vector<std::string> SystemFonts() {
+    static const std::vector<std::string> fonts = FontFinder::Find();
+    return fonts;
+}
 
 constexpr float kPi = 3.14159265358979f;
 
@@ -426,7 +434,7 @@ Renderer2D::Renderer2D(std::unique_ptr<SdlRuntime> runtime, SDL_Renderer* render
     : runtime_(std::move(runtime)),
       renderer_(renderer),
       surface_(surface),
-      text_(std::make_unique<TextCache>(renderer)) {
+      text_(std::make_unique<TextCache>(renderer, SystemFonts())) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -529,41 +537,13 @@ void Renderer2D::DrawUi(const std::vector<UiItem>& items) {
         } else if (const auto* text = std::get_if<UiTextItem>(&item)) {
             FlushGeometry();
             const int lineAlign = text->hAlign == HAlign::Left ? 0 : text->hAlign == HAlign::Right ? 2 : 1;
-            TextCache::Glyphs glyphs = text_->Get(text->text, text->pixelSize, lineAlign);
+            // A label too big for its rectangle is set in a smaller size until it fits, so it
+            // never runs over the panel it sits on (FontChain::Fit says how).
+            const FontChain::Fitted fitted = text_->Fit(text->text, text->pixelSize, text->rect.w, text->rect.h);
+            const TextCache::Glyphs glyphs =
+                text_->Get(text->text, static_cast<float>(fitted.pixelSize), lineAlign, fitted.wrapWidth);
             if (glyphs.texture == nullptr) {
                 continue;
-            }
-            // A label too big for its rectangle is set in a smaller size until it fits, so it
-            // never runs over the panel it sits on; one that would have to shrink a lot is first
-            // broken between words if the rectangle has room for more lines.
-            const ScreenRect& box = text->rect;
-            const bool limited = box.w >= 1.0f && box.h >= 1.0f;
-            constexpr float kMildShrink = 0.8f;
-            int wrap = 0;
-            if (limited && static_cast<float>(glyphs.size.x) * kMildShrink > box.w &&
-                text->text.find(' ') != std::string::npos && box.h >= 2.0f * static_cast<float>(glyphs.size.y)) {
-                wrap = static_cast<int>(box.w);
-                const TextCache::Glyphs wrapped = text_->Get(text->text, text->pixelSize, lineAlign, wrap);
-                if (wrapped.texture != nullptr) {
-                    glyphs = wrapped;
-                }
-            }
-            float size = text->pixelSize;
-            for (int attempt = 0; limited && attempt < 4; ++attempt) {
-                const float fit =
-                    std::min(box.w / static_cast<float>(glyphs.size.x), box.h / static_cast<float>(glyphs.size.y));
-                if (fit >= 1.0f) {
-                    break;
-                }
-                size = std::floor(size * fit);
-                if (size < 1.0f) {
-                    break;
-                }
-                const TextCache::Glyphs smaller = text_->Get(text->text, size, lineAlign, wrap);
-                if (smaller.texture == nullptr) {
-                    break;
-                }
-                glyphs = smaller;
             }
             const float w = static_cast<float>(glyphs.size.x);
             const float h = static_cast<float>(glyphs.size.y);
@@ -578,6 +558,18 @@ void Renderer2D::DrawUi(const std::vector<UiItem>& items) {
                 y += (text->rect.h - h) * 0.5f;
             } else if (text->vAlign == VAlign::Bottom) {
                 y += text->rect.h - h;
+            }
+            const int outline = static_cast<int>(std::lround(text->outlinePixels));
+            if (outline > 0) {
+                const TextCache::Glyphs ring =
+                    text_->Get(text->text, static_cast<float>(fitted.pixelSize), lineAlign, fitted.wrapWidth, outline);
+                if (ring.texture != nullptr) {
+                    DrawTexture(ring.texture,
+                                ScreenRect{std::round(x) - static_cast<float>(outline),
+                                           std::round(y) - static_cast<float>(outline), static_cast<float>(ring.size.x),
+                                           static_cast<float>(ring.size.y)},
+                                text->outlineColor);
+                }
             }
             DrawTexture(glyphs.texture, ScreenRect{std::round(x), std::round(y), w, h}, text->color);
         }
@@ -755,7 +747,9 @@ bool Renderer2D::SavePng(const std::string& path) {
                   return IMG_SavePNG(shot, tmp.c_str()) == 0;
               });
     if (!ok) {
-        Log::Warning(fmt::format("Screenshot {} could not be written: {}", path, IMG_GetError()));
+        // Said once per folder: a folder that takes no pictures refuses every one of them.
+        Log::Warning("screenshot:" + std::filesystem::path(path).parent_path().string(),
+                     fmt::format("Screenshot {} could not be written: {}", path, IMG_GetError()));
     }
     if (shot != nullptr && shot != surface_) {
         SDL_FreeSurface(shot);

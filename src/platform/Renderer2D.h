@@ -69,6 +69,15 @@ public:
     /// Pixel size of a text as it would be drawn.
     glm::ivec2 MeasureText(const std::string& text, float pixelSize) { return text_->Measure(text, pixelSize); }
 
+    /// Whether any font can be used; without one no text is drawn.
+    bool HasFont() { return text_->HasFont(); }
+    /// The fonts texts are set in, best first.
+    const std::vector<std::string>& Fonts() const { return text_->Fonts(); }
+    /// How a text is set to stand within a box of that size (FontChain::Fit).
+    FontChain::Fitted FitText(const std::string& text, float pixelSize, float boxWidth, float boxHeight) {
+        return text_->Fit(text, pixelSize, boxWidth, boxHeight);
+    }
+
     struct Stats {
         std::size_t triangles = 0;
         std::size_t drawCalls = 0;

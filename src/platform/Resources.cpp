@@ -47,6 +47,26 @@ fs::path Resources::CheckedRelative(std::string_view path) {
 }
 
 fs::path Resources::Resolve(std::string_view path) {
+    const fs::path found = Find(path);
+    // A link inside the folder may lead anywhere: what is read must really be inside.
+    // (The resources folder itself may be a link: it is where the content keeps them.)
+    if (!IsInside(found, ResourcesRoot()))
+        throw ResourcePathError(
+            fmt::format("Resource \"{}\" leads outside the resources folder {}", path, ResourcesRoot().string()));
+    return found;
+}
+
+bool Resources::IsInside(const fs::path& file, const fs::path& folder) {
+    std::error_code ec;
+    const fs::path real = fs::canonical(file, ec);
+    if (ec) return false;
+    const fs::path realFolder = fs::canonical(folder, ec);
+    if (ec) return false;
+    const auto [end, unused] = std::mismatch(realFolder.begin(), realFolder.end(), real.begin(), real.end());
+    return end == realFolder.end();
+}
+
+fs::path Resources::Find(std::string_view path) {
     fs::path rel = CheckedRelative(path);
     fs::path full = ResourcesRoot() / rel;
     std::error_code ec;

@@ -34,8 +34,11 @@ public:
 
     /// The file behind a resource path: the exact file if it exists, else the file in the same
     /// folder whose name without extension matches (first in name order). Throws
-    /// ResourcePathError for a path that would leave the folder, FileNotFoundError when absent.
+    /// ResourcePathError for a path that would leave the folder, in writing or through a link
+    /// out of the content folder; FileNotFoundError when absent (or not a regular file).
     static std::filesystem::path Resolve(std::string_view path);
+    /// True when the real path of `file` (links followed) lies inside the real `folder`.
+    static bool IsInside(const std::filesystem::path& file, const std::filesystem::path& folder);
     /// True when Resolve would find a file.
     static bool Exists(std::string_view path);
     static std::string LoadText(std::string_view path);
@@ -48,6 +51,8 @@ public:
 
 private:
     static std::filesystem::path CheckedRelative(std::string_view path);
+    /// Resolve without the real-path check.
+    static std::filesystem::path Find(std::string_view path);
 };
 
 }  // namespace Engine

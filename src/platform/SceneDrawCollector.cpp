@@ -279,6 +279,12 @@ void SceneDrawCollector::AddCanvas(DrawList& list, const Canvas& canvas, glm::ve
             item.pixelSize = text->FontSizePixels();
             item.color = color;
             item.rect = rect;
+            if (text->outlineWidth > 0.0f) {
+                const float scale = text->fontSize > 0.0f ? item.pixelSize / text->fontSize : 1.0f;
+                item.outlinePixels = text->outlineWidth * scale;
+                item.outlineColor = ToVec4(text->outlineColor);
+                item.outlineColor.a *= color.a;
+            }
             Alignment(text->alignment, item.hAlign, item.vAlign);
             list.ui.emplace_back(std::move(item));
         } else if (const auto* image = dynamic_cast<const Image*>(graphic)) {

@@ -13,7 +13,9 @@
 #include <fmt/format.h>
 
 #include "platform/Log.h"
+#include "platform/RegularFile.h"
 #include "platform/Resources.h"
+#include "platform/SvgColours.h"
 
 namespace Engine {
 
@@ -24,7 +26,7 @@ constexpr int kMaxSide = 4096;
 constexpr int kSizeStep = 8;
 constexpr const char* kCellMark = "#cell=";
 // Our pictures are tens of kilobytes; a file far larger is not one of them.
-constexpr std::size_t kMaxSvgBytes = 16u << 20;
+constexpr std::size_t kMaxSvgBytes = 2u << 20;
 
 int Quantised(int side) {
     if (side <= 0) {
@@ -85,22 +87,25 @@ std::shared_ptr<const ProceduralImage> SpriteCache::LoadSvgFile(const std::strin
         error = fmt::format("size {}x{} is outside 0 to {} pixels a side", width, height, kMaxSide);
         return nullptr;
     }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = fmt::format("{} cannot be read", file);
-        return nullptr;
-    }
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    // The library's SVG loader loses memory on a document it cannot size, so a file that is no
-    // SVG document at all is refused before it gets there.
-    if (text.find("<svg") == std::string::npos) {
-        error = fmt::format("{} is not an SVG document", file);
-        return nullptr;
-    }
-    if (text.size() > kMaxSvgBytes) {
+    // Read without blocking (a FIFO in a picture's place) and only up to the cap.
+    RegularFile::ReadResult read = RegularFile::Read(file, kMaxSvgBytes);
+    if (read.status == RegularFile::Status::TooLarge) {
         error = fmt::format("{} is larger than {} bytes", file, kMaxSvgBytes);
         return nullptr;
     }
+    if (read.status != RegularFile::Status::Ok) {
+        error = fmt::format("{} cannot be read ({})", file,
+                            read.status == RegularFile::Status::Missing ? "no such file" : read.error);
+        return nullptr;
+    }
+    // The library's SVG loader loses memory on a document it cannot size, so a file that is no
+    // SVG document at all is refused before it gets there.
+    if (read.text.find("<svg") == std::string::npos) {
+        error = fmt::format("{} is not an SVG document", file);
+        return nullptr;
+    }
+    // Colour names the rasteriser does not know would come out grey.
+    const std::string text = SvgColours::WithValues(read.text);
     SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
     if (rw == nullptr) {
         error = SDL_GetError();

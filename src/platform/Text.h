@@ -15,6 +15,11 @@ public:
     std::string text;
     float fontSize = 36;
     TextAnchor alignment = TextAnchor::MiddleCenter;
+    /// A ring of this colour round every letter, for text that stands over the scene rather
+    /// than on a panel of its own; its alpha follows the text's. None while `outlineWidth` is 0.
+    Color outlineColor{0, 0, 0, 1};
+    /// The ring's width in canvas units.
+    float outlineWidth = 0;
 
     /// The label's text.
     const std::string& GetText() const { return text; }

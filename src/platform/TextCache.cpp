@@ -2,12 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fmt/format.h>
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_ttf.h>
-
-#include "platform/Log.h"
 
 namespace Engine {
 
@@ -17,65 +13,30 @@ int PixelSize(float size) {
 }
 }  // namespace
 
-TextCache::TextCache(SDL_Renderer* renderer, std::string fontPath)
-    : renderer_(renderer), fontPath_(std::move(fontPath)) {}
+TextCache::TextCache(SDL_Renderer* renderer, std::vector<std::string> fonts)
+    : renderer_(renderer), fonts_(std::move(fonts)) {}
 
 TextCache::~TextCache() {
     for (auto& [key, entry] : entries_) {
         SDL_DestroyTexture(entry.glyphs.texture);
     }
-    for (auto& [size, font] : fonts_) {
-        TTF_CloseFont(font);
-    }
 }
 
-TTF_Font* TextCache::Font(int pixelSize) {
-    if (!fontOk_) {
-        return nullptr;
-    }
-    auto it = fonts_.find(pixelSize);
-    if (it != fonts_.end()) {
-        return it->second;
-    }
-    TTF_Font* font = TTF_OpenFont(fontPath_.c_str(), pixelSize);
-    if (font == nullptr) {
-        // Without the font the game still runs; texts are just not drawn. Say so once.
-        Log::Warning(
-            fmt::format("Text font {} could not be opened ({}); texts will not be drawn", fontPath_, TTF_GetError()));
-        fontOk_ = false;
-        return nullptr;
-    }
-    fonts_.emplace(pixelSize, font);
-    return font;
-}
-
-TextCache::Glyphs TextCache::Get(const std::string& text, float pixelSize, int lineAlign, int wrapWidth) {
+TextCache::Glyphs TextCache::Get(const std::string& text, float pixelSize, int lineAlign, int wrapWidth, int outline) {
     if (text.empty()) {
         return {};
     }
     const int px = PixelSize(pixelSize);
     wrapWidth = std::max(wrapWidth, 0);
     const bool multiline = wrapWidth > 0 || text.find('\n') != std::string::npos;
-    auto key = std::make_tuple(px, multiline ? lineAlign : 0, wrapWidth, text);
+    outline = std::max(outline, 0);
+    auto key = std::make_tuple(px, multiline ? lineAlign : 0, wrapWidth, outline, text);
     auto it = entries_.find(key);
     if (it != entries_.end()) {
         it->second.lastUsed = frame_;
         return it->second.glyphs;
     }
-    TTF_Font* font = Font(px);
-    if (font == nullptr) {
-        return {};
-    }
-    SDL_Surface* surface = nullptr;
-    if (multiline) {
-        TTF_SetFontWrappedAlign(font, lineAlign == 0   ? TTF_WRAPPED_ALIGN_LEFT
-                                      : lineAlign == 2 ? TTF_WRAPPED_ALIGN_RIGHT
-                                                       : TTF_WRAPPED_ALIGN_CENTER);
-        surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
-                                                 static_cast<Uint32>(wrapWidth));
-    } else {
-        surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
-    }
+    SDL_Surface* surface = fonts_.Render(text, px, multiline ? lineAlign : 1, wrapWidth, outline);
     if (surface == nullptr) {
         return {};
     }
@@ -91,14 +52,12 @@ TextCache::Glyphs TextCache::Get(const std::string& text, float pixelSize, int l
     return glyphs;
 }
 
-glm::ivec2 TextCache::Measure(const std::string& text, float pixelSize) {
-    TTF_Font* font = text.empty() ? nullptr : Font(PixelSize(pixelSize));
-    int w = 0;
-    int h = 0;
-    if (font == nullptr || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) {
-        return {0, 0};
-    }
-    return {w, h};
+glm::ivec2 TextCache::Measure(const std::string& text, float pixelSize, int wrapWidth) {
+    return fonts_.Measure(text, PixelSize(pixelSize), std::max(wrapWidth, 0));
+}
+
+FontChain::Fitted TextCache::Fit(const std::string& text, float pixelSize, float boxWidth, float boxHeight) {
+    return fonts_.Fit(text, PixelSize(pixelSize), boxWidth, boxHeight);
 }
 
 void TextCache::EndFrame(int keepFrames) {

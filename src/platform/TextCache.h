@@ -5,12 +5,14 @@
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include <glm/glm.hpp>
 
+#include "platform/FontChain.h"
+
 struct SDL_Renderer;
 struct SDL_Texture;
-typedef struct _TTF_Font TTF_Font;
 
 namespace Engine {
 
@@ -18,9 +20,8 @@ namespace Engine {
 /// the text colour when drawing. Entries unused for a while are dropped at the end of a frame.
 class TextCache {
 public:
-    static constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-
-    TextCache(SDL_Renderer* renderer, std::string fontPath = kDefaultFont);
+    /// Texts set in `fonts`, best first (a letter the first lacks comes from the next that has it).
+    TextCache(SDL_Renderer* renderer, std::vector<std::string> fonts);
     ~TextCache();
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
@@ -33,31 +34,34 @@ public:
     /// The texture of `text` at `pixelSize` (rounded to whole pixels, at least 1). Line breaks
     /// start new lines, aligned among themselves by `lineAlign` (0 left, 1 centre, 2 right);
     /// with a `wrapWidth` (pixels) lines also break between words to stay within it.
-    Glyphs Get(const std::string& text, float pixelSize, int lineAlign = 1, int wrapWidth = 0);
+    /// With an `outline` (pixels), the ring round the letters (FontChain::Render).
+    Glyphs Get(const std::string& text, float pixelSize, int lineAlign = 1, int wrapWidth = 0, int outline = 0);
 
     /// Width and height the text would take, without keeping a texture.
-    glm::ivec2 Measure(const std::string& text, float pixelSize);
+    glm::ivec2 Measure(const std::string& text, float pixelSize, int wrapWidth = 0);
+
+    /// How `text` at `pixelSize` is set to stand within its box (FontChain::Fit).
+    FontChain::Fitted Fit(const std::string& text, float pixelSize, float boxWidth, float boxHeight);
 
     /// Drops what was not used during the last `keepFrames` frames.
     void EndFrame(int keepFrames = 120);
 
-    bool HasFont() const { return fontOk_; }
+    /// Whether any of the fonts can be used; without one no text is drawn.
+    bool HasFont() { return fonts_.Usable(); }
+    /// The fonts, best first.
+    const std::vector<std::string>& Fonts() const { return fonts_.Files(); }
     std::size_t Size() const { return entries_.size(); }
 
 private:
-    TTF_Font* Font(int pixelSize);
-
     struct Entry {
         Glyphs glyphs;
         std::uint64_t lastUsed = 0;
     };
 
     SDL_Renderer* renderer_;
-    std::string fontPath_;
-    bool fontOk_ = true;
+    FontChain fonts_;
     std::uint64_t frame_ = 0;
-    std::map<int, TTF_Font*> fonts_;
-    std::map<std::tuple<int, int, int, std::string>, Entry> entries_;
+    std::map<std::tuple<int, int, int, int, std::string>, Entry> entries_;
 };
 
 }  // namespace Engine

@@ -9,6 +9,10 @@
 
 namespace Engine {
 
+bool Window::ShowStartError(const std::string& title, const std::string& message) {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) == 0;
+}
+
 Window::Window(const WindowSettings& settings) : runtime_(std::make_unique<SdlRuntime>(true)) {
     SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -26,6 +30,12 @@ Window::Window(const WindowSettings& settings) : runtime_(std::make_unique<SdlRu
     }
     if (settings.fullscreen) {
         SetFullscreen(true);
+    }
+}
+
+void Window::ShowError(const std::string& title, const std::string& message) {
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), window_) != 0) {
+        Log::Info(std::string("No message box: ") + SDL_GetError());
     }
 }
 

@@ -38,6 +38,12 @@ public:
 
     Renderer2D& Renderer() { return *renderer_; }
 
+    /// Tells the player of a problem that stops the game in a message box over this window; it
+    /// returns when the player closes the box (at once where the system can show none).
+    void ShowError(const std::string& title, const std::string& message);
+    /// The same before any game window is open; false where no message can be shown.
+    static bool ShowStartError(const std::string& title, const std::string& message);
+
     /// Handles every pending SDL event. Returns false once a quit was asked for.
     bool PumpEvents(WindowEventSink& sink);
 

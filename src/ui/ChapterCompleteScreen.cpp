@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "economy/FlowerUnlockData.h"
 #include "platform/GameObject.h"
 #include "platform/PreferenceStore.h"
 
@@ -14,11 +15,21 @@ std::vector<std::string> ChapterCompleteScreen::CollectedFlowers(int kindCount, 
     std::vector<std::string> paths;
     if (kindCount <= 0 || stageCount <= 0 || !sprite) return paths;
     // Stored values are outside input: out-of-range ones are held to what exists.
+    // Random levels begin once every kind is grown; their stored kind and stage are drawn at
+    // random and no longer count what was collected.
+    if (FlowerUnlockData::IsRandomLevel()) {
+        for (int i = 0; i < kindCount; ++i) paths.push_back(sprite(i, stageCount));
+        return paths;
+    }
     const int type = std::clamp(Engine::PreferenceStore::GetInt("FlowerTypeCount", 0), 0, kindCount - 1);
     const int stage = std::clamp(Engine::PreferenceStore::GetInt("FlowerCount", 0), 0, stageCount - 1);
     for (int i = 0; i < type; ++i) paths.push_back(sprite(i, stageCount));
     if (type > 0 || stage > 0) paths.push_back(sprite(type, stage + 1));
     return paths;
+}
+
+bool ChapterCompleteScreen::ContinuesIntoAChapter() const {
+    return levels && levels->levelsInfo && levels->levelsInfo->ChapterIndexOf(levels->CurrentLevel() + 1) >= 0;
 }
 
 void ChapterCompleteScreen::OnEnable() {
@@ -39,12 +50,13 @@ void ChapterCompleteScreen::Refresh() {
     }
     if (summary) {
         const int pieces = std::max(0, Engine::PreferenceStore::GetInt("WithoutBonusLevelIndex", 0));
-        const bool more =
-            levels && levels->levelsInfo && levels->levelsInfo->ChapterIndexOf(levels->CurrentLevel() + 1) >= 0;
+        const bool more = ContinuesIntoAChapter();
         summary->SetText(fmt::format("{} flower{} grown, {} picture piece{} gained{}", flowers.size(),
                                      flowers.size() == 1 ? "" : "s", pieces, pieces == 1 ? "" : "s",
                                      more ? "" : "\nMore levels are coming soon!"));
     }
+    // With no chapter after this one there is nothing to continue into: the map is the way on.
+    if (continueButton) continueButton->SetActive(ContinuesIntoAChapter());
 }
 
 }  // namespace Orvane::Maplewick::UI

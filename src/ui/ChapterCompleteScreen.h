@@ -18,7 +18,8 @@ public:
     /// The picture of flower kind `type` (0-based) at growth stage `stage` (1 = sprout).
     using StageSprite = std::function<std::string(int type, int stage)>;
     /// The flower pictures collected so far, from "FlowerTypeCount" and "FlowerCount": every kind
-    /// before the current one in full bloom, the current one at its stage.
+    /// before the current one in full bloom, the current one at its stage; once random levels
+    /// have begun, every kind in full bloom.
     static std::vector<std::string> CollectedFlowers(int kindCount, int stageCount, const StageSprite& sprite);
 
     int flowerKinds = 0;
@@ -28,6 +29,10 @@ public:
     Engine::Text* title = nullptr;
     Engine::Text* summary = nullptr;
     std::vector<Engine::Image*> flowerSlots;
+    /// Shown only when a chapter follows.
+    Engine::GameObject* continueButton = nullptr;
+
+    bool ContinuesIntoAChapter() const;
 
     void OnEnable() override;
     void Refresh();

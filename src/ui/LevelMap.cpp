@@ -1,5 +1,8 @@
 #include "ui/LevelMap.h"
 
+#include <algorithm>
+
+#include "core/LevelRecord.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 
@@ -7,9 +10,15 @@ namespace Orvane::Maplewick::UI {
 
 namespace {
 constexpr uint32_t kWonColor = 0x2ECC71;
+// Won after a hint: another colour, and another mark, so it reads without colour too.
+constexpr uint32_t kHintedColor = 0x74B9FF;
 constexpr uint32_t kReachedColor = 0xF7C948;
 constexpr uint32_t kLockedColor = 0xB2BEC3;
 }  // namespace
+
+bool LevelMap::WonWithHint(int level) {
+    return StateOf(level) == StopState::Won && LevelRecord::WonWithHint(level);
+}
 
 StopState LevelMap::StateOf(int level) {
     const int reached = LevelManager::ReachedLevel();
@@ -22,20 +31,46 @@ bool LevelMap::Tap(int level) {
     return levels->PlayFromMap(level);
 }
 
+int LevelMap::PageToOpen() const {
+    if (!levels || !levels->levelsInfo || levels->levelsInfo->Count() == 0) return 0;
+    const LevelsInfo& info = *levels->levelsInfo;
+    int chapter = info.ChapterIndexOf(levels->CurrentLevel());
+    if (chapter < 0) chapter = info.ChapterIndexOf(std::clamp(LevelManager::ReachedLevel(), 1, info.Count()));
+    return std::max(chapter, 0);
+}
+
+void LevelMap::ShowPage(int index) {
+    if (pages.empty()) {
+        _shownPage = 0;
+        return;
+    }
+    _shownPage = std::clamp(index, 0, static_cast<int>(pages.size()) - 1);
+    for (size_t i = 0; i < pages.size(); ++i)
+        if (pages[i].root) pages[i].root->SetActive(static_cast<int>(i) == _shownPage);
+    if (title) title->SetText(pages[static_cast<size_t>(_shownPage)].title);
+    if (previousPage) previousPage->SetActive(_shownPage > 0);
+    if (nextPage) nextPage->SetActive(_shownPage + 1 < static_cast<int>(pages.size()));
+}
+
 void LevelMap::OnEnable() {
     Refresh();
+    ShowPage(PageToOpen());
 }
 
 void LevelMap::Refresh() {
     for (auto& stop : stops) {
         const StopState state = StateOf(stop.level);
+        const bool hinted = WonWithHint(stop.level);
         if (stop.button) stop.button->SetInteractable(state != StopState::Locked);
         if (stop.back) {
-            const uint32_t rgb =
-                state == StopState::Won ? kWonColor : (state == StopState::Reached ? kReachedColor : kLockedColor);
+            const uint32_t rgb = hinted                        ? kHintedColor
+                                 : state == StopState::Won     ? kWonColor
+                                 : state == StopState::Reached ? kReachedColor
+                                                               : kLockedColor;
             stop.back->color = Engine::Color::FromHex(rgb);
         }
-        if (stop.wonMark) stop.wonMark->SetActive(state == StopState::Won);
+        if (stop.wonMark) stop.wonMark->SetActive(state == StopState::Won && !(hinted && stop.hintMark));
+        if (stop.hintMark) stop.hintMark->SetActive(hinted);
     }
     const bool allWon = levels && levels->levelsInfo && !levels->levelsInfo->triedAlone &&
                         LevelManager::ReachedLevel() > levels->levelsInfo->Count();

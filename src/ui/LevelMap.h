@@ -1,6 +1,8 @@
 #pragma once
-// The chapter's levels as a path of numbered stops: won ones marked and replayable, the one the
-// run stands at open, later ones locked. Past the last listed level it says more are coming.
+// The levels as paths of numbered stops, one page per chapter: won ones marked and replayable,
+// the one the run stands at open, later ones locked. Arrows turn the pages. Past the last listed
+// level it says more are coming.
+#include <string>
 #include <vector>
 
 #include "core/LevelManager.h"
@@ -20,18 +22,40 @@ public:
         Engine::Button* button = nullptr;
         Engine::Image* back = nullptr;
         Engine::GameObject* wonMark = nullptr;
+        /// Shown instead of the won mark on a level won only after a hint.
+        Engine::GameObject* hintMark = nullptr;
+    };
+    /// One chapter's stops live under its page's object.
+    struct Page {
+        Engine::GameObject* root = nullptr;
+        std::string title;
     };
     LevelManager* levels = nullptr;
     std::vector<Stop> stops;
+    std::vector<Page> pages;
     Engine::Text* title = nullptr;
+    Engine::GameObject* previousPage = nullptr;
+    Engine::GameObject* nextPage = nullptr;
     /// "More levels are coming", shown once every listed level is won.
     Engine::GameObject* moreComing = nullptr;
 
     static StopState StateOf(int level);
+    /// A won level whose wins all needed a hint.
+    static bool WonWithHint(int level);
     /// What a tap on the stop of `level` does; false when it cannot be played.
     bool Tap(int level);
+    /// The page a player opening the map looks for: the chapter of the level being played, or
+    /// the one the run stands in.
+    int PageToOpen() const;
+    int ShownPage() const { return _shownPage; }
+    /// Shows page `index` (held within the pages) and hides the others.
+    void ShowPage(int index);
+    void TurnPage(int step) { ShowPage(_shownPage + step); }
     void OnEnable() override;
     void Refresh();
+
+private:
+    int _shownPage = 0;
 };
 
 }  // namespace Orvane::Maplewick::UI

@@ -9,6 +9,7 @@
 
 #include "platform/Log.h"
 #include "platform/Resources.h"
+#include "platform/PictureCheck.h"
 #include "platform/SpriteCache.h"
 
 namespace Orvane::Maplewick::UI {
@@ -27,11 +28,9 @@ std::string CheckPicture(const std::string& path, const fs::path& resourcesDir) 
             return fmt::format("\"{}\" leaves the resources folder (expected a path below content/resources)", path);
     if (!Engine::SpriteCache::IsSvg(path))
         return fmt::format("\"{}\" is not an SVG file (expected an .svg picture, which is cut into its pieces)", path);
-    std::error_code ec;
-    if (!fs::is_regular_file(resourcesDir / p, ec))
-        return fmt::format("\"{}\" does not exist (expected an SVG file below {})", path,
-                           resourcesDir.generic_string());
-    return "";
+    // Really below the folder (a link may lead out), a regular file, and an SVG document.
+    const auto problems = Engine::PictureCheck::Problems(resourcesDir / p, path, resourcesDir, false);
+    return problems.empty() ? "" : problems.front();
 }
 
 bool ReadPair(const json& v, int& a, int& b) {
@@ -100,6 +99,12 @@ PrizeData::LoadResult PrizeData::FromText(const std::string& text, const fs::pat
         }
         const int X = prize.size.x;
         const int Y = prize.size.y;
+        // The first win never opens the puzzle, so a one-piece first picture would be finished
+        // without ever being shown complete.
+        if (k == 0 && X * Y == 1)
+            add(at + ".size",
+                "is a single piece, which the first win gives without showing the picture complete "
+                "(expected at least two pieces for the first picture)");
         if (p.contains("pieces")) {
             const json& pieces = p["pieces"];
             if (!pieces.is_array() || pieces.size() != static_cast<size_t>(X * Y)) {

@@ -60,6 +60,12 @@ void WinScreen::OnDisable() {
 void WinScreen::Opening() {
     _puzzleDelay = -1;
     if (!GameManager::WillCollapse()) return;
+    if (levels && levels->IsReplaying()) {
+        // Nothing of the run moved: no piece, no flower, no puzzle.
+        for (WinGainedItem* item : _winGainedItems)
+            if (item) item->GetGameObject().SetActive(false);
+        return;
+    }
     if (SeedManager::Instance()->isThirdUnlocked) {
         const int f = Engine::PreferenceStore::GetInt("FlowerTypeCount", 0);
         Engine::Log::Info(fmt::format("Flower Type Count :{}", f));

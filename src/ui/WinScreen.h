@@ -3,6 +3,7 @@
 // picture and, when the win completed a seed set, the flower the set unlocked; it animates its
 // title and the row of rewards in, and when the win gives a picture's last piece it hides the
 // next-level button and opens the picture puzzle. After a bonus level it opens plainly.
+#include "core/LevelManager.h"
 #include <string>
 #include <vector>
 
@@ -44,6 +45,8 @@ public:
     /// The flower to show in this opening; empty for none.
     std::string seedGainedItemSprite;
     Engine::Button* _nextLevelButton = nullptr;
+    /// The level's manager: a replayed level gains nothing new, so its opening shows no rewards.
+    LevelManager* levels = nullptr;
 
     static PrizePick Pick(const PrizeData& data, int wonNormalLevels);
 

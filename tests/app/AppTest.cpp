@@ -12,6 +12,9 @@
 #include "platform/PngReader.h"
 #include "platform/Resources.h"
 
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
 namespace Maplewick::App {
 namespace {
 
@@ -86,7 +89,7 @@ TEST_F(AppTest, AnAutoplayedFirstLevelIsPhotographedFromTheRootInTheSoilToTheWin
                 soilPixels += soil(p);
                 tunnelPixels += near(p, 0x2B1A10, 8);
                 rootPixels += near(p, 0xE9D3A6, 8);
-                buttonPixels += near(p, 0x2ECC71, 4);
+                buttonPixels += near(p, 0x1D8348, 4);
             }
         }
         EXPECT_GT(colours.size(), 8u);
@@ -126,6 +129,16 @@ TEST_F(AppTest, ALevelFileIsPlayedByItselfAndLeavesTheSaveAlone) {
     EXPECT_EQ(log.Count("Autoplay: 2 of 2 levels won", Engine::LogLevel::Info), 1);
     Engine::PreferenceStore::Open((dir / "data").string());
     EXPECT_EQ(Engine::PreferenceStore::GetInt("currentLevel", 0), 5);
+
+    // A file named after its scene plays as that level, as it does in the list (it said level 1).
+    fs::copy_file(fs::path(MAPLEWICK_CONTENT_DIR) / "levels" / "Scene4.json", dir / "Scene4.json");
+    o.levels = 1;
+    o.levelFile = (dir / "Scene4.json").string();
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(App(o).Run(), 0);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("level 4 won"), std::string::npos) << out;
+    EXPECT_EQ(out.find("level 1 "), std::string::npos) << out;
 }
 
 // A broken file, or one that names a picture outside the content folder, is refused with the
@@ -153,6 +166,9 @@ TEST_F(AppTest, ARefusedLevelFileNamesItsFieldAndExitsWithOne) {
          R"("version": 1, "introImages": [{ "kind": "Seed", "image": "../../secret.png" }],)", "introImages[0].image"},
         {"Absolute.json", R"("version": 1,)",
          R"("version": 1, "introImages": [{ "kind": "Seed", "image": "/etc/passwd" }],)", "introImages[0].image"},
+        // The loader takes it, the checker does not: it was warned about and then lost for ever.
+        {"RockAtTheStart.json", R"("version": 1,)",
+         R"("version": 1, "rocks": [{ "outline": [[-0.5, -1], [0.5, -1], [0.5, -1.7], [-0.5, -1.7]] }],)", "roots[0]"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -268,6 +284,66 @@ TEST_F(AppTest, AHeadlessAutoplayWinsThreeLevelsInARow) {
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_EQ(code, 0) << out;
     EXPECT_NE(out.find("Autoplay: 3 of 3 levels won"), std::string::npos) << out;
+}
+
+}  // namespace
+}  // namespace Maplewick::App
+
+namespace Maplewick::App {
+namespace {
+
+// Past the end of the level list the game shows its map with nothing new to play: the autoplay
+// stops there and says so, instead of running out its time on one picture and failing.
+TEST_F(AppTest, AnAutoplayPastTheEndOfTheListStopsThereAndSaysWhy) {
+    struct Case {
+        const char* name;
+        int storedLevel, levels, won;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"everything already won", 37, 2, 0, "every listed level was already won, none is left to play"},
+        {"the list runs out", 36, 37, 1, "every listed level is won now, none is left to play"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path data = dir / c.name / "data";
+        const fs::path shots = dir / c.name / "shots";
+        fs::create_directories(data);
+        std::ofstream(data / "prefs.json") << "{\"currentLevel\": " << c.storedLevel << "}";
+        Options o;
+        o.headless = true;
+        o.autoplay = true;
+        o.levels = c.levels;
+        o.dataDir = data.string();
+        o.screenshotDir = shots.string();
+        testing::internal::CaptureStdout();
+        const int code = App(o).Run();
+        const std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(code, 0) << out;
+        EXPECT_NE(out.find(fmt::format("Autoplay: {} of {} levels won, 0 lost; {}", c.won, c.levels, c.why)),
+                  std::string::npos)
+            << out;
+        int pictures = 0;
+        for ([[maybe_unused]] const auto& e : fs::directory_iterator(shots)) ++pictures;
+        EXPECT_LT(pictures, 60) << "the map photographed over and over";
+    }
+}
+
+// A level the autoplay cannot win (its camera loses the tip) ends the run with the reason and
+// a failure, once no level was won for a bounded time.
+TEST_F(BrokenContentTest, AnAutoplayThatWinsNothingStopsWithTheReasonAndFails) {
+    std::ofstream(content / "levels" / "levels.json") << R"({"version": 1, "levels": [{"sceneNum": 1}]})";
+    std::ifstream in(fs::path(MAPLEWICK_CONTENT_DIR) / "levels" / "Scene12.json");
+    auto level = nlohmann::json::parse(in);
+    for (auto& camera : level["camera"]["cameras"]) camera.erase("followsRoot");
+    std::ofstream(content / "levels" / "Scene1.json") << level.dump();
+    testing::internal::CaptureStdout();
+    const int code = App(Headless(true)).Run();
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(code, 1) << out;
+    EXPECT_NE(out.find("Autoplay: 0 of 1 levels won"), std::string::npos) << out;
+    EXPECT_NE(out.find("; stopped: no level won in 180 s (Scene1, attempt "), std::string::npos) << out;
+    EXPECT_LT(Engine::GameTime::UnscaledTime(), 200.0);
 }
 
 }  // namespace

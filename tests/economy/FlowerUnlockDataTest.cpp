@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
 
 #include "GameHarness.h"
+#include "ScratchDir.h"
 #include "economy/FlowerUnlockData.h"
 #include "game/GameManager.h"
 #include "platform/RectTransform.h"
@@ -126,4 +128,24 @@ TEST_F(FlowerUnlockDataTest, TheStoredTypeAndStageAreShownAndABonusLevelShowsNon
         Runtime::Destroy(&flowers->GetGameObject());
         Step();
     }
+}
+
+// Counters at the end of int in a saved file (hand-edited, damaged) must not overflow on the
+// next win: the sanitizer build aborted, the release build stored -2147483648.
+TEST_F(FlowerUnlockDataTest, CountersSavedAtTheEndOfIntStayInRangeThroughAWin) {
+    Testing::ScratchDir dir{"mw_flower_limits"};
+    std::ofstream(dir / "prefs.json") << R"({"FlowerCount": 2147483647, "FlowerTypeCount": 2147483647,
+        "WithoutBonusLevelIndex": 2147483647})";
+    PreferenceStore::Open(dir.Path().string());
+    auto* flowers = Make();
+    flowers->IncreaseFlowerCount();
+    flowers->IncreaseFlowerType();
+    GameManager::CountWithoutBonusLevel();
+    EXPECT_EQ(Stage(), 0);  // a new type starts at its first stage
+    EXPECT_EQ(Type(), FlowerUnlockData::kLastType);
+    EXPECT_EQ(GameManager::WithoutBonusLevelIndex(), 9999);
+    PreferenceStore::Open(dir.Path().string());  // and so on disk
+    EXPECT_EQ(Type(), FlowerUnlockData::kLastType);
+    EXPECT_EQ(GameManager::WithoutBonusLevelIndex(), 9999);
+    PreferenceStore::OpenInMemory();
 }

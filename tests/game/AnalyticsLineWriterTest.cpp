@@ -86,9 +86,9 @@ TEST_F(AnalyticsLineWriterTest, AFailedWriteIsLoggedOnTheMainThread) {
     fs::remove_all(scratch / "gone");
     Analytics::DesignEvent("x", 1);
     AnalyticsLineWriter::Flush();
-    EXPECT_FALSE(log.Contains("Analytics event not fully written"));
+    EXPECT_FALSE(log.Contains("Analytics events cannot be written"));
     Step();
-    EXPECT_TRUE(log.Contains("Analytics event not fully written"));
+    EXPECT_TRUE(log.Contains("Analytics events cannot be written"));
 }
 
 }  // namespace

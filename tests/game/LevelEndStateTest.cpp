@@ -141,6 +141,38 @@ TEST_F(LevelEndStateTest, ABonusWinSkipsSeedsAndTheNormalLevelCountAndRestoresCo
     EXPECT_TRUE(GameManager::WillCollapse());
 }
 
+// A replay from the level map still grew the flower, stored its seed and counted a won level:
+// it pays its coins and moves nothing else of the run.
+TEST_F(LevelEndStateTest, AReplayedWinPaysItsCoinsAndMovesNothingOfTheRun) {
+    PreferenceStore::SetInt("currentLevel", 2);
+    PreferenceStore::SetInt("coins", 40);
+    PreferenceStore::SetInt("WithoutBonusLevelIndex", 5);
+    PreferenceStore::SetInt("FlowerTypeCount", 2);
+    PreferenceStore::SetInt("FlowerCount", 1);
+    PreferenceStore::SetInt("FirstSeedUnlock", 1);
+    PreferenceStore::SetInt("SecondSeedUnlock", 1);
+    LevelManager::PlayNextAsReplay(1, false);
+    StartDigging();
+    ASSERT_TRUE(Levels().IsReplaying());
+    StepSeconds(0.6);  // past the start's own switch into digging, which a stored level schedules
+    Wallet().AddCoins(15, false);
+    SeedManager::Instance()->isThirdUnlocked = true;  // the seed of the replayed level
+
+    GameManager::SetState(std::make_unique<LevelWinState>(0, 1));
+    StepSeconds(1.1);
+    EXPECT_EQ(Screen(), ScreenCode::LevelEndWin);
+    EXPECT_EQ(PreferenceStore::GetInt("coins", 0), 55);
+    EXPECT_EQ(PreferenceStore::GetInt("currentLevel", 0), 2);
+    EXPECT_EQ(GameManager::WithoutBonusLevelIndex(), 5);
+    EXPECT_EQ(PreferenceStore::GetInt("FlowerTypeCount", 0), 2);
+    EXPECT_EQ(PreferenceStore::GetInt("FlowerCount", 0), 1);
+    EXPECT_EQ(PreferenceStore::GetInt("ThirdSeedUnlock", 0), 0);
+    Levels().OpenNextLevel();
+    Step();
+    EXPECT_EQ(GameManager::WithoutBonusLevelIndex(), 5);
+    EXPECT_EQ(Runtime::ActiveScene().Name(), "Scene2");
+}
+
 TEST_F(LevelEndStateTest, ALossHidesTheMarkerShowsTheFailScreenAfterASecondAndKeepsNothing) {
     PreferenceStore::SetInt("coins", 40);
     StartDigging();

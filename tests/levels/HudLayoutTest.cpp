@@ -4,13 +4,18 @@
 #include <optional>
 
 #include "GameHarness.h"
+#include "LevelFixtures.h"
 #include "core/LevelManager.h"
 #include "economy/CoinManager.h"
 #include "levels/LevelChecker.h"
 #include "levels/HudLayout.h"
 #include "levels/LevelLoader.h"
+#include "levels/SeedBarStep.h"
 #include "levels/StageStep.h"
+#include "economy/SeedManager.h"
+#include "platform/Image.h"
 #include "platform/RectTransform.h"
+#include "platform/Screen.h"
 #include "platform/Renderer2D.h"
 #include "platform/Text.h"
 
@@ -103,5 +108,120 @@ TEST_F(HudLayoutTest, TheStageBarKeepsClearOfTheOtherTopElements) {
             EXPECT_FALSE(Overlap(bar, RectTransform::ScreenRectOf(r->GetGameObject()))) << other;
         }
         EXPECT_GT(seen, 0) << other;
+    }
+}
+
+// The third seed of a set slid the bar up under the pause and gear buttons, where it stayed half
+// hidden: it goes down, and its resting and slid places both keep clear of the top row.
+TEST_F(HudLayoutTest, TheSeedBarSlidesDownAfterAFullSetAndKeepsClearOfTheTopRow) {
+    PreferenceStore::SetInt("FirstSeedUnlock", 1);
+    PreferenceStore::SetInt("SecondSeedUnlock", 1);
+    auto loaded = LevelLoader::FromFile(LevelChecker::DefaultLevelDir() / "Scene12.json", "Scene12.json");
+    ASSERT_TRUE(loaded.Ok());
+    const LevelDefinition level = *loaded.level;
+    ASSERT_TRUE(level.seed.has_value());
+    auto info = std::make_shared<LevelsInfo>();
+    info->levels.push_back({12});
+    Runtime::RegisterScene("Scene12", [level, info](Scene& s) { LevelSceneBuilder::BuildLevel(s, level, info); });
+    ASSERT_TRUE(Runtime::LoadSceneNow("Scene12"));
+    Step(2);
+    auto* seeds = SeedManager::Current();
+    ASSERT_NE(seeds, nullptr);
+    GameObject* bar = Runtime::Find("SeedBar");
+    ASSERT_NE(bar, nullptr);
+    auto clearOfTopRow = [](const Rect& r) {
+        for (const char* other : {"PauseButton", "GearButton", "RestartButton", "StageBar", "LevelLabelBack"})
+            for (RectTransform* t : Runtime::FindObjectsOfType<RectTransform>(true)) {
+                if (t->GetGameObject().Name() != other) continue;
+                EXPECT_FALSE(Overlap(r, RectTransform::ScreenRectOf(t->GetGameObject()))) << other;
+            }
+    };
+    const Rect before = RectTransform::ScreenRectOf(*bar);
+    clearOfTopRow(before);
+    seeds->isThirdUnlocked = true;
+    seeds->MoveSeedToUI(seeds->_thirdSeed);
+    StepSeconds(4);
+    const Rect after = RectTransform::ScreenRectOf(*bar);
+    // Canvas and screen rectangles run up: a bar that went down has a lower top.
+    EXPECT_LT(after.max.y, before.max.y - 100);
+    EXPECT_NEAR(after.Width(), before.Width(), 0.5f);  // the punch is over
+    clearOfTopRow(after);
+    EXPECT_EQ(seeds->_thirdSeed->SpritePath(), SeedBarStep::kActiveSprite);
+}
+
+// With three or more intro cards the first was cut off and the top one lay under the pause and
+// gear buttons: a level with all seven shows them one at a time, each whole on the screen and
+// clear of the top row, until every one is closed.
+TEST_F(HudLayoutTest, IntroCardsComeOneAtATimeWholeAndClearOfTheTopRow) {
+    nlohmann::json doc = LevelFixtures::MinimalLevel();
+    doc["introImages"] = nlohmann::json::array();
+    for (const char* kind : {"Seed", "Poison", "Worms", "SecondRoot", "Rocks", "PlantTrap", "WaterMarker"})
+        doc["introImages"].push_back({{"kind", kind}});
+    auto loaded = LevelLoader::FromJson(doc, "Seven.json");
+    ASSERT_TRUE(loaded.Ok());
+    const LevelDefinition level = *loaded.level;
+    auto info = std::make_shared<LevelsInfo>();
+    info->levels.push_back({1});
+    Runtime::RegisterScene("Scene1", [level, info](Scene& s) { LevelSceneBuilder::BuildLevel(s, level, info); });
+    ASSERT_TRUE(Runtime::LoadSceneNow("Scene1"));
+    StepSeconds(0.5);
+    const Rect screen{{0, 0}, {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}};
+    const Rect pause = RectTransform::ScreenRectOf(*Runtime::Find("PauseButton"));
+    const Rect gear = RectTransform::ScreenRectOf(*Runtime::Find("GearButton"));
+    int closed = 0;
+    for (int tap = 0; tap < 8; ++tap) {
+        std::vector<GameObject*> shown;
+        for (RectTransform* r : Runtime::FindObjectsOfType<RectTransform>())
+            if (r->GetGameObject().Name() == "IntroCard") shown.push_back(&r->GetGameObject());
+        if (shown.empty()) break;
+        ASSERT_EQ(shown.size(), 1u) << "after " << closed << " taps";
+        const Rect card = RectTransform::ScreenRectOf(*shown[0]);
+        EXPECT_TRUE(Inside(card, screen));
+        EXPECT_FALSE(Overlap(card, pause) || Overlap(card, gear));
+        TapNow(screen.Center());
+        Step(3);
+        ++closed;
+    }
+    EXPECT_EQ(closed, 7);
+}
+
+// The feedback words ran across the seed chips and over each other: each kind keeps clear of
+// every element at the top (the seed bar also where a full set slides it) and of the other
+// kinds, but for a win and a loss, which never come together.
+TEST_F(HudLayoutTest, FeedbackWordsKeepClearOfTheHudAndOfEachOther) {
+    auto loaded = LevelLoader::FromFile(LevelChecker::DefaultLevelDir() / "Scene12.json", "Scene12.json");
+    ASSERT_TRUE(loaded.Ok());
+    const LevelDefinition level = *loaded.level;
+    auto info = std::make_shared<LevelsInfo>();
+    info->levels.push_back({12});
+    Runtime::RegisterScene("Scene12", [level, info](Scene& s) { LevelSceneBuilder::BuildLevel(s, level, info); });
+    ASSERT_TRUE(Runtime::LoadSceneNow("Scene12"));
+    Step(2);
+    std::vector<std::pair<std::string, Rect>> hud;
+    for (RectTransform* r : Runtime::FindObjectsOfType<RectTransform>(true)) {
+        const std::string& name = r->GetGameObject().Name();
+        for (const char* top : {"LevelLabelBack", "CoinCounterBack", "PotMarker", "StageBar", "PauseButton",
+                                "GearButton", "RestartButton", "ShopOpenButton", "MiniGameHint", "SeedBar"})
+            if (name == top) hud.emplace_back(name, RectTransform::ScreenRectOf(r->GetGameObject()));
+    }
+    ASSERT_GE(hud.size(), 10u);
+    // Where a full set leaves the bar: 120 canvas units lower.
+    Rect slid = RectTransform::ScreenRectOf(*Runtime::Find("SeedBar"));
+    const float k = slid.Height() / 50.0f;
+    slid.min.y -= 120 * k;
+    slid.max.y -= 120 * k;
+    hud.emplace_back("SeedBar slid", slid);
+    const char* words[] = {"FeedbackGood", "FeedbackVeryGood", "FeedbackFail", "FeedbackWin"};
+    for (const char* word : words) {
+        GameObject* obj = Runtime::Find(word);
+        ASSERT_NE(obj, nullptr) << word;
+        const Rect r = RectTransform::ScreenRectOf(*obj);
+        for (const auto& [name, other] : hud) EXPECT_FALSE(Overlap(r, other)) << word << " over " << name;
+        for (const char* next : words) {
+            const std::string a = word, b = next;
+            if (a == b || (a == "FeedbackFail" && b == "FeedbackWin") || (a == "FeedbackWin" && b == "FeedbackFail"))
+                continue;
+            EXPECT_FALSE(Overlap(r, RectTransform::ScreenRectOf(*Runtime::Find(next)))) << word << " over " << next;
+        }
     }
 }

@@ -47,6 +47,10 @@ std::string Dump(const std::vector<LevelProblem>& problems) {
     return out;
 }
 
+// The smallest picture the game draws.
+const char* kSmallSvg =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8" fill="#3a7"/></svg>)";
+
 const char* kTwoLevelList = R"({"version": 1, "levels": [{"sceneNum": 1}, {"sceneNum": 2}]})";
 
 }  // namespace
@@ -109,9 +113,9 @@ TEST(LevelCheckerTest, FaultsInsideLevelFilesCarryTheFileName) {
 TEST(LevelCheckerTest, IntroImagesMustExistBelowContent) {
     ScratchContent c;
     c.Write("levels/levels.json", R"({"version": 1, "levels": [{"sceneNum": 1}]})");
-    c.Write("resources/intro/seed.png", "png");
+    c.Write("resources/intro/seed.svg", kSmallSvg);
     json j = LevelFixtures::MinimalLevel();
-    j["introImages"] = json::parse(R"([{"kind": "Seed", "image": "resources/intro/seed.png"},
+    j["introImages"] = json::parse(R"([{"kind": "Seed", "image": "resources/intro/seed.svg"},
                                       {"kind": "Poison", "image": "resources/intro/poison.png"}])");
     c.Write("levels/Scene1.json", j.dump());
     const auto problems = LevelChecker::Check(c.Levels() / "");  // a trailing slash changes nothing
@@ -229,6 +233,14 @@ TEST(LevelCheckerTest, CamerasThatCannotSeeWhatTheStatesNeedAreReported) {
              j["camera"]["follower"] = {{"minMarkerY", 40}, {"minOffset", 0}, {"maxHeight", 50}};
          },
          "camera.cameras[1].position", "sees no soil at the bottom of the soil"},
+        // The tip digs off the screen and the player loses sight of it.
+        {"a Gameplay camera that does not follow the root down deep soil",
+         [](json& j) {
+             j["camera"]["cameras"][1].erase("followsRoot");
+             j["soil"]["origin"] = {-4.5, -32};  // 32 deep; the camera shows 16
+             j["soil"]["rows"] = 64;
+         },
+         "camera.cameras[1].followsRoot", "the roots can dig anywhere in the soil"},
         {"a Minigame camera that always wins", [](json& j) { j["camera"]["cameras"][2]["priority"] = 1000; },
          "camera.cameras[2].priority", "keeps the screen when the game switches to the Main camera"},
         {"a Gameplay camera level with the starting one", [](json& j) { j["camera"]["cameras"][1]["priority"] = 14; },
@@ -246,6 +258,20 @@ TEST(LevelCheckerTest, CamerasThatCannotSeeWhatTheStatesNeedAreReported) {
         const auto problems = LevelChecker::Check(c.Levels());
         EXPECT_TRUE(Has(problems, c.Label("Scene1.json"), k.path, k.fragment)) << Dump(problems);
     }
+}
+
+// A camera that stays put is fine where its view holds all the soil a root can dig.
+TEST(LevelCheckerTest, AStillGameplayCameraIsFineWhenItShowsAllTheSoil) {
+    ScratchContent c;
+    c.Write("levels/levels.json", R"({"version": 1, "levels": [{"sceneNum": 1}]})");
+    json j = LevelFixtures::MinimalLevel();
+    j["camera"]["cameras"][1].erase("followsRoot");
+    // The fixture's soil is x -4.5 to 4.5, y -11 to 0; 20 high shows 11.25 wide on a 9:16 screen.
+    j["camera"]["cameras"][1]["position"] = {0, -5.5, -10};
+    j["camera"]["cameras"][1]["viewHeight"] = 20;
+    c.Write("levels/Scene1.json", j.dump());
+    const auto problems = LevelChecker::Check(c.Levels());
+    EXPECT_FALSE(Has(problems, c.Label("Scene1.json"), "camera.cameras[1].followsRoot", "")) << Dump(problems);
 }
 
 // A second root that starts inside a rock loses the level a moment after the start, whatever
@@ -269,12 +295,12 @@ TEST(LevelCheckerTest, EveryRootMustBeAbleToWinNotOnlyOne) {
 TEST(LevelCheckerTest, IntroImagesAreCheckedByTheirRealPath) {
     ScratchContent c;
     c.Write("levels/levels.json", R"({"version": 1, "levels": [{"sceneNum": 1}]})");
-    c.Write("resources/images/intro/seed.png", "png");
+    c.Write("resources/images/intro/seed.svg", kSmallSvg);
     fs::create_directories(c.Root() / "resources/images/linked");
     fs::create_symlink("/etc/passwd", c.Root() / "resources/images/linked/passwd.png");
     fs::create_directory_symlink("/etc", c.Root() / "resources/images/etc");
     json j = LevelFixtures::MinimalLevel();
-    j["introImages"] = json::parse(R"([{"kind": "Seed", "image": "resources/images/intro/seed.png"},
+    j["introImages"] = json::parse(R"([{"kind": "Seed", "image": "resources/images/intro/seed.svg"},
                                       {"kind": "Poison", "image": "resources/images/linked/passwd.png"},
                                       {"kind": "Worms", "image": "resources/images/etc/passwd"}])");
     c.Write("levels/Scene1.json", j.dump());
@@ -286,7 +312,7 @@ TEST(LevelCheckerTest, IntroImagesAreCheckedByTheirRealPath) {
     // "--check-levels ." from inside the level folder.
     fs::remove(c.Root() / "resources/images/linked/passwd.png");
     fs::remove(c.Root() / "resources/images/etc");
-    j["introImages"] = json::parse(R"([{"kind": "Seed", "image": "resources/images/intro/seed.png"}])");
+    j["introImages"] = json::parse(R"([{"kind": "Seed", "image": "resources/images/intro/seed.svg"}])");
     c.Write("levels/Scene1.json", j.dump());
     const fs::path before = fs::current_path();
     fs::current_path(c.Levels());
@@ -295,4 +321,90 @@ TEST(LevelCheckerTest, IntroImagesAreCheckedByTheirRealPath) {
     fs::current_path(before);
     EXPECT_TRUE(fromInside.empty()) << Dump(fromInside);
     EXPECT_TRUE(byName.empty()) << Dump(byName);
+}
+
+// The digging camera moves only up and down: a pool 4.2 from the middle of a level 10 wide was
+// half off the screen, and a coin at the edge could not be seen at all. Each is refused by name.
+TEST(LevelCheckerTest, PoolsAndPickupsTheCamerasCannotShowAreRefused) {
+    struct Case {
+        const char* name;
+        std::function<void(json&)> change;
+        const char* path;
+    };
+    auto wide = [](json& j) {
+        j["soil"]["origin"] = {-5, -11};
+        j["soil"]["columns"] = 20;
+    };
+    const Case cases[] = {
+        {"a pool half past the side",
+         [&](json& j) {
+             wide(j);
+             j["pools"].push_back({{"kind", "Water"}, {"ellipse", {{"center", {3.9, -6}}, {"radii", {0.9, 0.5}}}}});
+         },
+         "pools[3]"},
+        {"a coin at the edge",
+         [&](json& j) {
+             wide(j);
+             j["flags"] = json{{"bonusLevel", true}};
+             j["coins"] = json::array({json{{"position", {-4.6, -5}}}});
+         },
+         "coins[0].position"},
+        {"a seed at the edge",
+         [&](json& j) {
+             wide(j);
+             j["seed"] = json{{"position", {4.7, -7}}};
+         },
+         "seed.position"},
+        {"a worm reaching past the side",
+         [&](json& j) {
+             wide(j);
+             j["worms"] = json::array({json{{"position", {4.1, -5}}, {"length", 1.0}}});
+         },
+         "worms[0].position"},
+        {"a pool under what the follower lets the camera reach",
+         [](json& j) {
+             j["camera"]["follower"] = {{"minMarkerY", -2}, {"minOffset", 0}, {"maxHeight", -2}};
+             j["pools"][2]["ellipse"]["center"] = {0, -10.1};
+         },
+         "pools[2]"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        ScratchContent c;
+        c.Write("levels/levels.json", R"({"version": 1, "levels": [{"sceneNum": 1}]})");
+        json j = LevelFixtures::MinimalLevel();
+        k.change(j);
+        ASSERT_TRUE(LevelLoader::FromJson(j, "x").Ok()) << "the loader must accept it; the checker refuses it";
+        c.Write("levels/Scene1.json", j.dump());
+        const auto problems = LevelChecker::Check(c.Levels());
+        EXPECT_TRUE(Has(problems, c.Label("Scene1.json"), k.path, "beyond what the digging camera shows"))
+            << Dump(problems);
+        EXPECT_EQ(problems.size(), 1u) << Dump(problems);
+    }
+}
+
+// The checker said "All level files are fine" for these prize pictures; each is now refused
+// at its field, and a picture elsewhere in the resources is drawn and checked too.
+TEST(LevelCheckerTest, PrizeAndOtherPicturesAreCheckedAsPictures) {
+    ScratchContent c;
+    c.Write("levels/levels.json", R"({"version": 1, "levels": [{"sceneNum": 1}]})");
+    c.Write("levels/Scene1.json", LevelFixtures::MinimalLevel().dump());
+    c.Write("resources/Art/Prizes/Good.svg", kSmallSvg);
+    c.Write("resources/Art/Prizes/Garbage.svg", "\x01\x02\x03");
+    c.Write("outside.svg", kSmallSvg);
+    fs::create_symlink(c.Root() / "outside.svg", c.Root() / "resources/Art/Prizes/Linked.svg");
+    c.Write("resources/Art/Flowers/Words.svg",
+            R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><text>Hi</text></svg>)");
+    c.Write("prizes.json", R"({"version": 1, "prizes": [
+        {"name": "Good", "picture": "Art/Prizes/Good.svg", "size": [2, 1]},
+        {"name": "Garbage", "picture": "Art/Prizes/Garbage.svg", "size": [2, 1]},
+        {"name": "Linked", "picture": "Art/Prizes/Linked.svg", "size": [2, 1]}]})");
+    const auto problems = LevelChecker::Check(c.Levels());
+    const std::string prizes = (c.Root() / "prizes.json").generic_string();
+    EXPECT_TRUE(Has(problems, prizes, "prizes[1].picture", "is not an SVG document")) << Dump(problems);
+    EXPECT_TRUE(Has(problems, prizes, "prizes[2].picture", "outside the content folder")) << Dump(problems);
+    EXPECT_FALSE(Has(problems, prizes, "prizes[0].picture", "")) << Dump(problems);
+    EXPECT_TRUE(
+        Has(problems, (c.Root() / "resources/Art/Flowers/Words.svg").generic_string(), "(picture)", "holds text"))
+        << Dump(problems);
 }

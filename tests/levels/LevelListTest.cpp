@@ -1,5 +1,6 @@
 #include "levels/LevelList.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 using namespace Orvane::Maplewick::Levels;
@@ -89,6 +90,26 @@ TEST(LevelListTest, AVersionOneListIsOneChapter) {
     ASSERT_EQ(r.list->Chapters().size(), 1u);
     EXPECT_EQ(r.list->Chapters()[0].levelCount, 2);
     EXPECT_EQ(r.list->FieldPathOfLevel(2), "levels[1].sceneNum");
+}
+
+// A 31-letter title of "é" was refused as 62 characters: titles count characters, not bytes.
+TEST(LevelListTest, ChapterTitlesCountCharactersNotBytes) {
+    auto list = [](int letters) {
+        std::string title;
+        for (int i = 0; i < letters; ++i) title += "\u00e9";
+        return LevelList::FromText(
+            R"({"version": 2, "chapters": [{"title": ")" + title + R"(", "levels": [{"sceneNum": 1}]}]})",
+            "levels.json");
+    };
+    const auto fits = list(LevelList::MaxTitleLength);
+    ASSERT_TRUE(fits.list.has_value()) << (fits.problems.empty() ? "" : fits.problems[0].ToString());
+    EXPECT_EQ(fits.list->Chapters()[0].title.size(), 2u * LevelList::MaxTitleLength);  // two bytes each
+    const auto over = list(LevelList::MaxTitleLength + 1);
+    ASSERT_FALSE(over.list.has_value());
+    ASSERT_FALSE(over.problems.empty());
+    EXPECT_NE(over.problems[0].message.find(fmt::format("has {} characters", LevelList::MaxTitleLength + 1)),
+              std::string::npos)
+        << over.problems[0].ToString();
 }
 
 TEST(LevelListTest, BadChaptersAreReportedAtTheirField) {

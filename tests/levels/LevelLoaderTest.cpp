@@ -1,4 +1,5 @@
 #include "levels/LevelLoader.h"
+#include "platform/JsonNesting.h"
 
 #include "LevelFixtures.h"
 
@@ -188,6 +189,22 @@ const FieldFault kFieldFaults[] = {
      "roots[0].startPoint", "beside the pot"},
     {"TemplateNameWithPath", [](json& j) { j["roots"][0]["segmentTemplates"] = {"../Root"}; },
      "roots[0].segmentTemplates[0]", "not a valid name"},
+    // Fields that were read and then had no effect: a name that only renamed the segments, a
+    // reach nothing acts on, a spacing the dig points already keep.
+    {"TemplateNobodyDraws",
+     [](json& j) {
+         j["roots"][0]["segmentTemplates"] = {"RootSegmentA", "Thorny"};
+     },
+     "roots[0].segmentTemplates[1]", "names no segment template"},
+    {"ReachDistance", [](json& j) { j["roots"][0]["reachDistance"] = 0.5; }, "roots[0].reachDistance", "has no effect"},
+    {"SpacingTheDigPointsKeep", [](json& j) { j["roots"][0]["simplificationDistance"] = 0.2; },
+     "roots[0].simplificationDistance", "changes nothing"},
+    {"SpacingAtTheDigPointDistance",
+     [](json& j) {
+         j["roots"][0]["digPointMinDistance"] = 0.5;
+         j["roots"][0]["simplificationDistance"] = 0.5;
+     },
+     "roots[0].simplificationDistance", "digPointMinDistance (0.5)"},
     {"CurveTimesBackwards", [](json& j) { j["roots"][0]["thickness"]["keys"] = json::parse("[[1, 0.3], [0.5, 1]]"); },
      "roots[0].thickness.keys[1]", "does not follow"},
     {"CurveNegativeThickness", [](json& j) { j["roots"][0]["thickness"]["keys"] = json::parse("[[0, -0.3]]"); },
@@ -446,8 +463,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, LevelLoaderTextTest, ::testing::ValuesIn(kTextFa
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LevelLoaderTest, NestingDepthIgnoresBracketsInStrings) {
-    EXPECT_EQ(LevelLoader::NestingDepth(R"({"a": [1, {"b": "[[[[{{"}]})"), 3);
-    EXPECT_EQ(LevelLoader::NestingDepth(R"(["\"[[["])"), 1);
+    EXPECT_EQ(Engine::JsonNesting::Depth(R"({"a": [1, {"b": "[[[[{{"}]})"), 3);
+    EXPECT_EQ(Engine::JsonNesting::Depth(R"(["\"[[["])"), 1);
 }
 
 TEST(LevelLoaderTest, ContentRelativePaths) {

@@ -178,6 +178,33 @@ TEST_F(ItemUnlockTest, TwoCardsAreBothShownAndBothDismissedByOneTap) {
     EXPECT_EQ(PreferenceStore::GetInt("FirstWaterMarker", 0), 1);
 }
 
+// Three cards stacked ran off the screen: chained cards come one at a time, a card seen before
+// is skipped, and the tap that closes one does not close the next.
+TEST_F(ItemUnlockTest, ChainedCardsComeOneAtATimeAndSkipTheSeenOnes) {
+    PreferenceStore::SetInt("FirstWorm", 1);  // the middle card was seen on an earlier level
+    ItemUnlock* a = Make(UnlockImageType::Rocks);
+    ItemUnlock* b = Make(UnlockImageType::Worms);
+    ItemUnlock* c = Make(UnlockImageType::PlantTrap);
+    b->waitsFor = a;
+    c->waitsFor = b;
+    StepSeconds(0.4);
+    EXPECT_TRUE(Shown(a));
+    EXPECT_FALSE(Shown(b) || Shown(c));
+    EXPECT_TRUE(c->IsPending());
+    TapNow({100, 100});
+    Step(2);
+    EXPECT_FALSE(Shown(a) || Shown(b));
+    EXPECT_TRUE(Shown(c));
+    EXPECT_EQ(PreferenceStore::GetInt("FirstRock", 0), 1);
+    EXPECT_EQ(PreferenceStore::GetInt("FirstPlantTrap", 0), 0);
+    StepSeconds(1);
+    EXPECT_TRUE(Shown(c));  // it waits for a tap of its own
+    TapNow({100, 100});
+    Step(2);
+    EXPECT_FALSE(Shown(c) || c->IsPending());
+    EXPECT_EQ(PreferenceStore::GetInt("FirstPlantTrap", 0), 1);
+}
+
 TEST_F(ItemUnlockTest, AValueOutsideTheListIsNeverShownAndStoresNothing) {
     EXPECT_FALSE(ItemUnlock::GetUnlockImageStatus(static_cast<UnlockImageType>(42)));
     EXPECT_TRUE(ItemUnlock::GetUnlockImageStatus(UnlockImageType::Seed));

@@ -257,8 +257,9 @@ TEST_F(MenusTest, WinningTheLastLevelOfTheOnlyChapterShowsTheChapterEndNotLevelO
         if (obj->Name() == "ChapterFlower" && obj->ActiveSelf()) ++flowers;
     EXPECT_EQ(flowers, 2);
     EXPECT_EQ(Collected(), (std::vector<std::string>{"Art/Flowers/Daisy_5.svg", "Art/Flowers/Tulip_3.svg"}));
-    // No chapter follows: on to the map, which says more levels are coming.
-    Tap("ChapterContinue");
+    // No chapter follows: nothing to continue into; on to the map, which says more are coming.
+    EXPECT_FALSE(Named("ChapterContinue")->ActiveInHierarchy());
+    Tap("ChapterMap");
     EXPECT_EQ(Runtime::ActiveScene().Name(), "Scene2");
     EXPECT_TRUE(Named("LevelMap")->ActiveInHierarchy());
     EXPECT_TRUE(Named("MapMoreComing")->ActiveInHierarchy());
@@ -288,6 +289,58 @@ TEST_F(MenusTest, TheLastLevelOfAChapterContinuesIntoTheNextChapter) {
     Step();
     EXPECT_EQ(Runtime::ActiveScene().Name(), "Scene3");
     EXPECT_EQ(Levels().CurrentLevel(), 3);
+}
+
+// The map showed the first chapter only, whatever was reached: each chapter is a page, the map
+// opens on the one being played, and every won level of every chapter replays from it.
+TEST_F(MenusTest, TheMapHasAPagePerChapterAndReplaysWonLevelsOfEveryChapter) {
+    auto info = RegisterMenuLevels(6);
+    info->chapters = {{"Spring", 1, 2}, {"Summer", 3, 2}, {"Autumn", 5, 2}};
+    auto onPage = [this](int level) { return Stop(level) && Stop(level)->ActiveInHierarchy(); };
+    PreferenceStore::SetInt("currentLevel", 4);
+    Load(4);
+    Menu().Open();
+    Step();
+    Tap("MapButton");
+    EXPECT_EQ(Named("LevelMap")->GetComponentInChildren<Text>()->GetText(), "Summer");
+    EXPECT_TRUE(onPage(3) && onPage(4));
+    EXPECT_FALSE(onPage(1) || onPage(5));
+    EXPECT_TRUE(Stop(3)->GetComponent<Button>()->Interactable());
+    EXPECT_FALSE(Stop(5)->GetComponent<Button>()->Interactable());
+    Tap("MapNext");
+    EXPECT_TRUE(onPage(5));
+    EXPECT_FALSE(Named("MapNext")->ActiveInHierarchy());  // the last page
+    Tap("MapPrevious");
+    Tap("MapPrevious");
+    EXPECT_TRUE(onPage(1) && onPage(2));
+    EXPECT_FALSE(Named("MapPrevious")->ActiveInHierarchy());
+    Tap("MapStop");  // the first stop on the page: level 1, won
+    ASSERT_EQ(Runtime::ActiveScene().Name(), "Scene1");
+    EXPECT_TRUE(Levels().IsReplaying());
+
+    // Every level won: the map opens on the last chapter, whose levels all replay.
+    PreferenceStore::SetInt("currentLevel", 7);
+    Load(6);
+    Menu().Open();
+    Step();
+    Tap("MapButton");
+    EXPECT_EQ(Named("LevelMap")->GetComponentInChildren<Text>()->GetText(), "Autumn");
+    ASSERT_TRUE(onPage(5));
+    TapNow(RectTransform::ScreenRectOf(*Stop(5)).Center());
+    Step(3);
+    EXPECT_EQ(Runtime::ActiveScene().Name(), "Scene5");
+    EXPECT_TRUE(Levels().IsReplaying());
+    EXPECT_EQ(PreferenceStore::GetInt("currentLevel", 0), 7);
+}
+
+// Once random levels began every kind was grown, yet the chapter's end counted none.
+TEST_F(MenusTest, RandomLevelsCountEveryFlowerKindAsGrown) {
+    PreferenceStore::SetInt("RandomLevel", 1);
+    PreferenceStore::SetInt("FlowerTypeCount", 0);
+    PreferenceStore::SetInt("FlowerCount", 0);
+    const auto flowers = Collected();
+    ASSERT_EQ(flowers.size(), 8u);
+    EXPECT_EQ(flowers.front(), "Art/Flowers/Daisy_5.svg");
 }
 
 TEST_F(MenusTest, FlowerKeysOutOfRangeShowOnlyFlowersThatExist) {

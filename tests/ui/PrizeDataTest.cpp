@@ -63,6 +63,8 @@ TEST(PrizeDataTest, ABadPrizeNamesItsFieldAndWhatWasExpected) {
          "prizes[0].pieces", "does not list 4 cells"},
         {"out of fill order", One(std::string("{") + ok + R"(, "size": [2, 1], "pieces": [[1, 0], [0, 0]]})"),
          "prizes[0].pieces[0]", "row by row"},
+        {"one-piece first picture", One(std::string("{") + ok + R"(, "size": [1, 1]})"), "prizes[0].size",
+         "single piece"},
         {"unknown field", One(std::string("{") + ok + R"(, "size": [1, 1], "colour": 3})"), "prizes[0].colour",
          "not a known field"},
     };

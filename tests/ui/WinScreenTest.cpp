@@ -165,6 +165,25 @@ TEST_F(WinScreenTest, AfterABonusLevelNothingChangesAndTheButtonStays) {
     EXPECT_TRUE(puzzle->puzzleArea->Pieces().empty());
 }
 
+// A replay from the map left the count of won levels where it was, so its opening showed the
+// last piece again and, when that piece had finished a picture, the puzzle once more.
+TEST_F(WinScreenTest, AReplayedWinShowsNoPieceNoFlowerAndNoPuzzle) {
+    PreferenceStore::SetInt("WithoutBonusLevelIndex", 4);  // the last win finished picture 0
+    Build(Prizes({4, 9}));
+    Orvane::Maplewick::LevelManager::PlayNextAsReplay(2, false);
+    auto* levels = Runtime::CreateObject("Levels")->AddComponent<Orvane::Maplewick::LevelManager>();
+    Step();
+    ASSERT_TRUE(levels->IsReplaying());
+    win->levels = levels;
+    seeds->isThirdUnlocked = true;
+    screenObj->SetActive(true);
+    StepSeconds(4);
+    EXPECT_TRUE(Active(next));
+    EXPECT_FALSE(Active(items[0]));
+    EXPECT_FALSE(Active(items[1]));
+    EXPECT_FALSE(Active(puzzle));
+}
+
 TEST_F(WinScreenTest, OnceEveryPictureIsCompleteNoPieceAndNoPuzzle) {
     PreferenceStore::SetInt("WithoutBonusLevelIndex", 14);
     Build(Prizes({4, 9}));
