@@ -55,6 +55,9 @@ constexpr double kScreenshotEverySeconds = 2.0;
 constexpr double kResultSettleSeconds = 1.5;  // the win screen opens 1 s after the win
 constexpr int kHeadlessWidth = 540;
 constexpr int kHeadlessHeight = 960;
+// The size the player last gave the window (read back through Window's checks).
+constexpr const char* kWindowWidthKey = "WindowWidth";
+constexpr const char* kWindowHeightKey = "WindowHeight";
 
 void LoadFirstScene() {
     if (!Engine::Runtime::LoadSceneNow(kFirstScene)) {
@@ -339,11 +342,36 @@ struct WindowedLoop {
     ScreenshotTaker shots;
     Clock::time_point last;
     bool failed = false;  // the autoplay stopped without progress
+    // The window size the player chose, stored once it has held still for a moment.
+    glm::ivec2 savedSize{0, 0};
+    glm::ivec2 seenSize{0, 0};
+    Clock::time_point seenSince;
+    void RememberWindowSize(Clock::time_point now);
 };
+
+void WindowedLoop::RememberWindowSize(Clock::time_point now) {
+    if (window->IsFullscreen()) return;
+    const glm::ivec2 size = window->Size();
+    if (size != seenSize) {
+        seenSize = size;
+        seenSince = now;
+        return;
+    }
+    if (size == savedSize || now - seenSince < std::chrono::milliseconds(500)) return;
+    Engine::PreferenceStore::SetInt(kWindowWidthKey, size.x);
+    Engine::PreferenceStore::SetInt(kWindowHeightKey, size.y);
+    savedSize = size;
+}
 
 bool WindowedLoop::Open() {
     try {
-        window = std::make_unique<Engine::Window>();
+        Engine::WindowSettings settings;
+#ifndef __EMSCRIPTEN__
+        settings.remembered = {Engine::PreferenceStore::GetInt(kWindowWidthKey, 0),
+                               Engine::PreferenceStore::GetInt(kWindowHeightKey, 0)};
+#endif
+        window = std::make_unique<Engine::Window>(settings);
+        savedSize = window->Size();
     } catch (const std::exception& e) {
         Engine::Log::Error(fmt::format("The game window could not be opened: {}", e.what()));
         return false;
@@ -441,6 +469,7 @@ bool WindowedLoop::Frame() {
         return false;
     }
 #ifndef __EMSCRIPTEN__
+    RememberWindowSize(now);
     // Without vsync, keep to the target frame rate instead of spinning. (A browser calls each
     // frame at its own display rate.)
     const int target = Engine::GameTime::TargetFrameRate();
@@ -464,8 +493,8 @@ void WindowedLoop::Finish() {
 }
 
 #ifdef __EMSCRIPTEN__
-// The window of the running game, for the page's status calls between frames.
-Engine::Window* pageWindow = nullptr;
+// The running game, for the page's calls between frames.
+WindowedLoop* pageLoop = nullptr;
 #endif
 
 }  // namespace
@@ -474,8 +503,14 @@ Engine::Window* pageWindow = nullptr;
 /// The page's view of the game (PageStatus), in CSS pixels; the text lives until the next call.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* maplewick_status() {
     static std::string text;
-    text = PageStatus::Text([](glm::vec2 game) { return pageWindow ? pageWindow->GameToWindow(game) : game; });
+    text = PageStatus::Text(
+        [](glm::vec2 game) { return pageLoop && pageLoop->window ? pageLoop->window->GameToWindow(game) : game; });
     return text.c_str();
+}
+
+/// The page holds the game (a phone turned sideways) or lets it go on, as the window's focus does.
+extern "C" EMSCRIPTEN_KEEPALIVE void maplewick_hold(int hold) {
+    if (pageLoop && pageLoop->input && pageLoop->input->onFocus) pageLoop->input->onFocus(hold == 0);
 }
 #endif
 
@@ -485,7 +520,7 @@ int App::RunWindowed() {
         return 1;
     }
 #ifdef __EMSCRIPTEN__
-    pageWindow = loop->window.get();
+    pageLoop = loop.get();
     PageStatus::CountSceneLoads();
     // The page keeps showing the last frame after an autoplay ends; the game stays loaded.
     Engine::WebPlatform::RunFrameLoop([loop] { return loop->Frame(); }, [loop] { loop->Finish(); });

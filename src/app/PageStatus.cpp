@@ -6,7 +6,9 @@
 #include "core/GameStateManagerBase.h"
 #include "core/TypeName.h"
 #include "economy/ItemUnlock.h"
+#include "game/GameManager.h"
 #include "platform/Button.h"
+#include "platform/Haptics.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/RectTransform.h"
@@ -91,6 +93,9 @@ json PageStatus::Describe(const ToPage& toPage) {
     const auto* menu = Orvane::Maplewick::UI::PauseMenu::Current();
     out["paused"] = menu && menu->IsOpen();
     out["panel"] = menu && menu->IsOpen() ? menu->Shown()->Name() : "";
+    out["vibration"] = !Engine::Haptics::Backend().Available()                          ? "unavailable"
+                       : Orvane::Maplewick::GameManagement::GameManager::IsHapticOpen() ? "on"
+                                                                                        : "off";
 
     // The tip that may still move: a finished or lost root's tip cannot be dragged.
     out["tip"] = nullptr;

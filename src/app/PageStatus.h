@@ -18,8 +18,8 @@ public:
     using ToPage = std::function<glm::vec2(glm::vec2 gameScreen)>;
 
     /// The current scene as JSON:
-    /// {"scene", "sceneLoads" (scenes built since CountSceneLoads, a restart among them), "state", "introOpen",
-    /// "paused", "panel" (the one shown over the level, or ""),
+    /// {"vibration" ("on", "off" or "unavailable"), "scene", "sceneLoads" (scenes built since CountSceneLoads, a
+    /// restart among them), "state", "introOpen", "paused", "panel" (the one shown over the level, or ""),
     ///  "tip": [x, y] or null,
     ///  "pools": [{"kind", "at": [x, y]}], "fruit": [[x, y]], "buttons": [{"name", "at", "size"}]}.
     static nlohmann::json Describe(const ToPage& toPage);

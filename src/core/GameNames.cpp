@@ -20,6 +20,7 @@ constexpr StoredKey kStoredKeys[] = {
     {"SoundOpen", 0, 1},       {"MusicOpen", 0, 1},        {"FirstSeed", 0, 1},
     {"FirstPoison", 0, 1},     {"FirstWorm", 0, 1},        {"SecondRoot", 0, 1},
     {"FirstRock", 0, 1},       {"FirstPlantTrap", 0, 1},   {"FirstWaterMarker", 0, 1},
+    {"WindowWidth", 0, 16384}, {"WindowHeight", 0, 16384},
 };
 }  // namespace
 

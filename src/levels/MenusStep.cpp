@@ -99,7 +99,7 @@ MenuHandles MenusStep::Build(Engine::Scene& scene, const SpineHandles& spine) {
     auto* vibrationSwitch = vibration->AddComponent<UI::VibrationButton>();
     vibrationSwitch->openedImage = "Art/UI/VibrationOn.svg";
     vibrationSwitch->closedImage = "Art/UI/VibrationOff.svg";
-    Place(scene, settingsCard, kVibrationLabel);
+    vibrationSwitch->label = Place(scene, settingsCard, kVibrationLabel)->GetComponent<Engine::Text>();
     PlaceButton(scene, settingsCard, Row("ResetButton", "Reset progress", 3, kDanger),
                 [settings] { settings->AskReset(); });
     PlaceButton(scene, settingsCard, Row("SettingsBack", "Back", 4), [menu] { menu->Back(); });

@@ -93,15 +93,15 @@ std::vector<std::string> PictureCheck::Problems(const fs::path& file, const std:
                                      : SpriteCache::LoadFile(file.string(), error) != nullptr;
     if (!drawn) return fail(fmt::format("cannot be drawn ({})", error), "a picture the game's loader decodes");
     if (ext != ".svg") return problems;
-    if (HasElement(text, "text"))
-        fail("holds text, which the game's renderer does not draw", "text turned into paths");
+    if (HasElement(text, "text")) fail("holds text, which the game's renderer does not draw", "text turned into paths");
     if (HasElement(text, "filter") || HasProperty(text, "filter"))
         fail("uses filters (blur, shadows), which the game's renderer leaves out", "plain fills and strokes");
     std::vector<std::string> unknown;
     SvgColours::WithValues(text, &unknown);
     if (!unknown.empty())
-        fail(fmt::format("names colours the renderer does not know ({}), which come out grey", fmt::join(unknown, ", ")),
-             "#rrggbb values or CSS colour names");
+        fail(
+            fmt::format("names colours the renderer does not know ({}), which come out grey", fmt::join(unknown, ", ")),
+            "#rrggbb values or CSS colour names");
     return problems;
 }
 

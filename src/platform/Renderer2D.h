@@ -94,6 +94,8 @@ private:
     void DrawUi(const std::vector<UiItem>& items);
     void FlushGeometry();
     void FillBands(const UiRectItem& item);
+    /// Fills the letterbox bars with the backdrop's colours (the viewport is the whole output).
+    void DrawBars(const std::vector<UiItem>& backdrop);
     /// `rotation`: degrees clockwise about the rectangle's centre.
     void DrawTexture(SDL_Texture* texture, const ScreenRect& rect, glm::vec4 tint, float rotation = 0.0f);
     SDL_Texture* ImageTexture(const std::shared_ptr<const ProceduralImage>& image);

@@ -157,7 +157,8 @@ constexpr std::pair<std::string_view, std::string_view> kNames[] = {
     {"white", "#ffffff"},
     {"whitesmoke", "#f5f5f5"},
     {"yellow", "#ffff00"},
-    {"yellowgreen", "#9acd32"},};
+    {"yellowgreen", "#9acd32"},
+};
 
 constexpr std::string_view kProperties[] = {"fill", "stroke", "stop-color", "flood-color", "lighting-color", "color"};
 

@@ -19,8 +19,13 @@ namespace Engine {
 
 struct WindowSettings {
     std::string title = "Maplewick";
+    /// The game's own size; a smaller display gets the largest window of this shape that fits.
     int width = 540;
     int height = 960;
+    /// The size the player gave the window last time (0 x 0: none); used while it fits.
+    glm::ivec2 remembered{0, 0};
+    /// Fit the first window to the display's usable area (tests ask for the size as it stands).
+    bool fitDisplay = true;
     bool vsync = true;
     bool fullscreen = false;
 };

@@ -1,10 +1,12 @@
 #pragma once
 // The haptics switch: its picture shows the state a tap switches to (haptics on shows the
-// picture for on, so the player sees what the button does next).
+// picture for on, so the player sees what the button does next). On a device that cannot
+// vibrate (most browsers off phones) it shows off, takes no taps and its label says why.
 #include <string>
 
 #include "core/util/UIButton.h"
 #include "platform/Image.h"
+#include "platform/Text.h"
 
 namespace Orvane::Maplewick::UI {
 
@@ -12,6 +14,9 @@ class VibrationButton : public Orvane::Core::UI::UIButton {
 public:
     std::string closedImage;  // haptics off
     std::string openedImage;  // haptics on
+    /// The words beside the switch.
+    Engine::Text* label = nullptr;
+    static constexpr const char* kUnavailableText = "No vibration here";
 
     void Start() override;
     /// The button's click: flips the stored switch and the picture with it.

@@ -43,10 +43,12 @@ TEST(PictureCheckTest, PicturesThatAreNotWhatTheyClaimOrCannotBeDrawnAreRefused)
         const char* fragment;  // "" for a picture that is fine
     };
     const Case cases[] = {
-        {"a plain SVG", "fine.svg", [](const fs::path& p) { std::ofstream(p) << Svg(R"(<circle r="4" fill="#3a7"/>)"); },
-         ""},
+        {"a plain SVG", "fine.svg",
+         [](const fs::path& p) { std::ofstream(p) << Svg(R"(<circle r="4" fill="#3a7"/>)"); }, ""},
         {"CSS colour names the loader now knows", "named.svg",
-         [](const fs::path& p) { std::ofstream(p) << Svg(R"(<rect width="4" height="4" style="fill: ForestGreen"/>)"); },
+         [](const fs::path& p) {
+             std::ofstream(p) << Svg(R"(<rect width="4" height="4" style="fill: ForestGreen"/>)");
+         },
          ""},
         {"garbage", "garbage.svg", [](const fs::path& p) { std::ofstream(p) << "\x01\x02 not a picture"; },
          "is not an SVG document"},
@@ -56,8 +58,8 @@ TEST(PictureCheckTest, PicturesThatAreNotWhatTheyClaimOrCannotBeDrawnAreRefused)
          "is not a PNG picture"},
         {"a JSON file as an SVG", "card.svg", [](const fs::path& p) { std::ofstream(p) << R"({"svg": "<svg"})"; },
          "is not an SVG document"},
-        {"a 17 MB file", "huge.svg",
-         [](const fs::path& p) { std::ofstream(p) << Svg(std::string(17'000'000, ' ')); }, "is larger than"},
+        {"a 17 MB file", "huge.svg", [](const fs::path& p) { std::ofstream(p) << Svg(std::string(17'000'000, ' ')); },
+         "is larger than"},
         {"a link out of the content", "linked.svg",
          [&](const fs::path& p) { fs::create_symlink(dir / "outside.svg", p); }, "outside the content folder"},
         {"a FIFO", "fifo.svg", [](const fs::path& p) { ::mkfifo(p.c_str(), 0644); }, "is not a regular file"},
