@@ -168,6 +168,7 @@
       if (stats.firstFrameMs === null) {
         stats.firstFrameMs = end;  // milliseconds since the page started loading
         loading.style.display = 'none';
+        holdWhileSideways();  // a page opened sideways waits from its first frame
       }
       stats.frames += 1;
       if (stats.frameMs.length < 100000) {
@@ -209,7 +210,6 @@
       // buttons are, in CSS pixels), for page scripts that play by touch.
       stats.status = function () { return JSON.parse(Module.UTF8ToString(Module._maplewick_status())); };
       stats.started = true;
-      holdWhileSideways();
       statusText.textContent = 'Starting…';
       fill.style.width = '100%';
     },

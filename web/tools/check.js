@@ -145,24 +145,30 @@ async function checkShapes(browser, url, out) {
   const upright = { ...sideways, width: 390, height: 844 };
   const desktop = { width: 1280, height: 800, deviceScaleFactor: 1, isMobile: false, hasTouch: false };
   const cardShown = (page) => page.evaluate(() => getComputedStyle(document.getElementById('upright')).display !== 'none');
-  const { page } = await newPage(browser, sideways);
+  const { page } = await newPage(browser, upright);
   try {
     await page.goto(url);
     await waitFor(() => page.evaluate(() => window.maplewick && window.maplewick.frames >= 30), 90, 'the game to run');
     const player = new TouchPlayer(page);
+    await player.closeCards(upright);
+    if (await cardShown(page)) throw new Error('an upright phone gets the card');
+    // The player turns the phone mid-level.
+    await page.setViewport(sideways);
     let s = await player.until((x) => x.paused, 10, 'the game to pause while the phone is sideways');
     if (!(await cardShown(page))) throw new Error('a phone held sideways gets no card');
     await page.screenshot({ path: path.join(out, 'shape-844x390.png') });
     await page.setViewport(upright);
     await waitFor(async () => !(await cardShown(page)), 10, 'the card to go when the phone is upright');
-    await player.closeCards(upright).catch(() => {});
+    await sleep(500);
     s = await player.status();
     if (!s.paused) throw new Error('the game went on by itself when the phone was turned upright');
     await page.screenshot({ path: path.join(out, 'shape-390x844.png') });
     s = await player.tapButton('ResumeButton');
     if (s.paused) throw new Error('Resume did not close the pause menu after turning upright');
+    // (Puppeteer reloads the page for a viewport without touch.)
     await page.setViewport(desktop);
-    await sleep(1500);
+    await waitFor(() => page.evaluate(() => window.maplewick && window.maplewick.frames >= 30), 90, 'the game to run');
+    await player.until((x) => x.tip && !x.introOpen, 30, 'the level in the desktop window').catch(() => player.closeCards(desktop));
     if (await cardShown(page)) throw new Error('a desktop window wider than tall gets the card');
     s = await player.status();
     if (s.paused) throw new Error('the game paused in a wide desktop window');
@@ -363,4 +369,4 @@ if (require.main === module) {
   });
 }
 
-module.exports = { checkTouchPlay, checkOffline, checkUpdate, PHONE, TALL_PHONES };
+module.exports = { checkShapes, checkTouchPlay, checkOffline, checkUpdate, PHONE, TALL_PHONES };
