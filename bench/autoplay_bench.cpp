@@ -1,7 +1,8 @@
 // Headless autoplay of every chapter in the level list: every level scene is loaded, the route is
 // planned from its level file, the autoplayer drags the root through the pools into the
-// finishing water, taps the fruit and presses on to the next level, at a fixed 1/30 s frame.
-// `ratio` is simulated seconds per wall-clock second (the goal is at least 300); p50_us and
+// finishing water, taps the fruit and presses on to the next level, at the game's own fixed
+// 1/60 s frame. `ratio` is simulated seconds per wall-clock second (the goal is at least 1000;
+// the timing includes every level's scene build and teardown, not the chapter's first); p50_us and
 // p99_us are the wall time of one frame; per_item_ns is the wall time per simulated frame.
 #include <algorithm>
 #include <chrono>
@@ -14,7 +15,7 @@
 
 #include "core/GameStateManagerBase.h"
 #include "core/ServiceProvider.h"
-#include "game/GameManager.h"
+#include "core/PlayFlags.h"
 #include "levels/AutoPlayer.h"
 #include "levels/LevelChecker.h"
 #include "levels/LevelList.h"
@@ -56,7 +57,7 @@ void FreshRuntime() {
     Engine::Log::SetStderr(false);
     Engine::Runtime::Reset();
     Orvane::Core::StateModule::Core::GameStateManagerBase::ResetState();
-    GameManagement::GameManager::ResetFlags();
+    CoreFramework::PlayFlags::ResetFlags();
     CoreFramework::ServiceProvider::Clear();
     Engine::PreferenceStore::OpenInMemory();
     Engine::Screen::SetSize(540, 960);
@@ -65,7 +66,7 @@ void FreshRuntime() {
 void BM_AutoplayChapter(benchmark::State& state) {
     const Chapter chapter = LoadChapter();
     const int levelCount = static_cast<int>(chapter.levels.size());
-    constexpr float kFrame = 1.0f / 30.0f;
+    constexpr float kFrame = 1.0f / 60.0f;
     std::vector<double> frameUs;
     double simSeconds = 0;
     double wallSeconds = 0;

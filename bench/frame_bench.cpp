@@ -1,4 +1,5 @@
-// BM_FrameLevelScene is the game's frame: the largest level, played, then update + collect + draw.
+// BM_FrameLevelScene is the game's frame on the largest level (Scene36), played, then update +
+// collect + draw, each timed.
 // BM_RendererStressDraw is the renderer alone on a heavier picture than the game draws: a soil
 // grid with a per-vertex depth gradient over the whole view (the game's soil faces are one colour
 // each), a translucent tunnel rim, a root, pools with glows, pickups, rocks and the HUD.
@@ -7,7 +8,11 @@
 #include <filesystem>
 #include <chrono>
 #include <cmath>
+#include <string>
+#include <utility>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include <benchmark/benchmark.h>
 #include <glm/gtc/matrix_transform.hpp>
@@ -167,32 +172,39 @@ BENCHMARK(BM_RendererStressDraw)->Unit(benchmark::kMicrosecond);
 
 namespace Levels = Orvane::Maplewick::Levels;
 
-// The largest shipped level as the game builds it, played by the autoplayer until a long tunnel
-// is dug and the root has grown down it; then every iteration is one whole frame: update
-// (still playing) + collect + draw at 1280x720.
+// The level with the most soil and pools (Scene36: 18x120 blocks, 21 pools), built as the game
+// builds it and played by the autoplayer for `seconds` of game time at 1/60 s frames, drawn at
+// width x height with SDL's software renderer; then every iteration is one whole frame (update,
+// still playing, then collect, then draw), each part timed on its own. Late in the level the
+// scene holds the most dug tunnels and grown root, so collect and update are at their largest.
 void BM_FrameLevelScene(benchmark::State& state) {
+    const int width = static_cast<int>(state.range(0));
+    const int height = static_cast<int>(state.range(1));
+    const int seconds = static_cast<int>(state.range(2));
+    constexpr int kScene = 36;
+    const std::string sceneName = "Scene" + std::to_string(kScene);
+    const std::string fileName = sceneName + ".json";
     Log::SetStderr(false);
     Runtime::Reset();
     PreferenceStore::OpenInMemory();
     const std::filesystem::path dir = std::filesystem::path(MAPLEWICK_CONTENT_DIR) / "levels";
-    const auto level = Levels::LevelLoader::FromFile(dir / "Scene12.json", "Scene12.json");
+    const auto level = Levels::LevelLoader::FromFile(dir / fileName, fileName);
     if (!level.level) {
-        state.SkipWithError("Scene12.json does not load");
+        state.SkipWithError((fileName + " does not load").c_str());
         return;
     }
-    auto renderer = Renderer2D::CreateOffscreen(1280, 720);
+    auto renderer = Renderer2D::CreateOffscreen(width, height);
     const ScreenRect vp = renderer->Viewport();
     Screen::SetSize(static_cast<int>(vp.w), static_cast<int>(vp.h));
 
     auto info = std::make_shared<Orvane::Maplewick::LevelsInfo>();
-    info->levels.push_back({12});
+    info->levels.push_back({kScene});
     const Levels::LevelDefinition def = *level.level;
-    Runtime::RegisterScene("Scene12", [&](Scene& scene) { Levels::LevelSceneBuilder::BuildLevel(scene, def, info); });
+    Runtime::RegisterScene(sceneName, [&](Scene& scene) { Levels::LevelSceneBuilder::BuildLevel(scene, def, info); });
     auto player = std::make_shared<Levels::AutoPlayer>(Levels::AutoPlayer::FromLevelFolder(dir));
     Runtime::SetInputSource(player);
-    Runtime::LoadSceneNow("Scene12");
-    // Play until the drag has gone a long way down, as a frame late in a deep level looks.
-    for (int frame = 0; frame < 60 * 11; ++frame) {
+    Runtime::LoadSceneNow(sceneName);
+    for (int frame = 0; frame < 60 * seconds; ++frame) {
         Runtime::Step(1.0f / 60.0f);
     }
 
@@ -216,25 +228,34 @@ void BM_FrameLevelScene(benchmark::State& state) {
         collects.push_back(us(stepped, collected));
         draws.push_back(us(collected, end));
     }
-    auto median = [](std::vector<double> v) {
+    auto at = [](std::vector<double> v, double q) {
         std::sort(v.begin(), v.end());
-        return v.empty() ? 0.0 : v[v.size() / 2];
+        return v.empty() ? 0.0 : v[static_cast<std::size_t>(q * static_cast<double>(v.size() - 1))];
     };
-    state.counters["update_p50_us"] = median(updates);
-    state.counters["collect_p50_us"] = median(collects);
-    state.counters["draw_p50_us"] = median(draws);
-    std::sort(micros.begin(), micros.end());
-    auto at = [&](double q) { return micros[static_cast<std::size_t>(q * static_cast<double>(micros.size() - 1))]; };
-    state.counters["p50_us"] = at(0.50);
-    state.counters["p99_us"] = at(0.99);
-    state.counters["budget_share_p99"] = at(0.99) / 16667.0;  // of a 60 fps frame
+    for (const auto& [name, v] : {std::pair{"update", &updates}, {"collect", &collects}, {"draw", &draws}}) {
+        state.counters[std::string(name) + "_p50_us"] = at(*v, 0.50);
+        state.counters[std::string(name) + "_p99_us"] = at(*v, 0.99);
+    }
+    state.counters["p50_us"] = at(micros, 0.50);
+    state.counters["p99_us"] = at(micros, 0.99);
+    state.counters["budget_share_p99"] = at(micros, 0.99) / 16667.0;  // of a 60 fps frame
     state.counters["triangles"] = static_cast<double>(renderer->LastStats().triangles);
     state.counters["items"] = static_cast<double>(list.world.size() + list.ui.size());
+    state.counters["components"] = static_cast<double>(Runtime::ComponentCount());
+    // Whether the frames measured were still the dig (1) or already the level's end (0).
+    state.counters["digging"] = player->LevelsWon() == 0 && player->LevelsLost() == 0 ? 1 : 0;
     if (const char* shot = std::getenv("MAPLEWICK_FRAME_SHOT")) {
-        renderer->SavePng(shot);
+        renderer->SavePng(fmt::format("{}-{}x{}-{}s.png", shot, width, height, seconds));
     }
     Runtime::Reset();
 }
-BENCHMARK(BM_FrameLevelScene)->Unit(benchmark::kMicrosecond);
+// Portrait, the game's own shape, late and early (collect should not grow between them), and a
+// landscape window late in the level.
+BENCHMARK(BM_FrameLevelScene)
+    ->Args({720, 1280, 50})
+    ->Args({720, 1280, 11})
+    ->Args({1280, 720, 50})
+    ->ArgNames({"w", "h", "s"})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -38,14 +38,15 @@ void Timed(benchmark::State& state, F&& body) {
     state.counters["p99_us"] = us[std::min(us.size() - 1, us.size() * 99 / 100)];
 }
 
+// Scene36 is the largest level (18x120 blocks, 21 pools).
 void BM_LoadDeepestLevel(benchmark::State& state) {
-    const std::string text = LevelText(12);
-    Timed(state, [&] { benchmark::DoNotOptimize(LevelLoader::FromText(text, "Scene12.json")); });
+    const std::string text = LevelText(36);
+    Timed(state, [&] { benchmark::DoNotOptimize(LevelLoader::FromText(text, "Scene36.json")); });
 }
 BENCHMARK(BM_LoadDeepestLevel);
 
 void BM_RouteCheckDeepestLevel(benchmark::State& state) {
-    const auto level = LevelLoader::FromText(LevelText(12), "Scene12.json").level.value();
+    const auto level = LevelLoader::FromText(LevelText(36), "Scene36.json").level.value();
     Timed(state, [&] { benchmark::DoNotOptimize(LevelRouteCheck::Analyse(level)); });
 }
 BENCHMARK(BM_RouteCheckDeepestLevel);

@@ -17,7 +17,7 @@
 #include "roots/RootPart.h"
 #include "terrain/DestructibleTerrain.h"
 #include "terrain/DiggingController.h"
-#include "terrain/RootHead.h"
+#include "roots/RootHead.h"
 #include "core/GameNames.h"
 
 // The game gives the engine its names at start-up; so does every benchmark.

@@ -2,6 +2,7 @@
 // aside as damaged, without crashes, leaks or undefined behaviour, and whatever loaded must
 // save and load back to the same values. Built by scripts/fuzz-prefs, outside the test build.
 
+#include "core/GameNames.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 
@@ -18,8 +19,9 @@ namespace fs = std::filesystem;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const fs::path dir = fs::temp_directory_path() / ("maplewick-prefs-fuzz-" + std::to_string(::getpid()));
-    static bool quiet = (Engine::Log::SetStderr(false), true);
-    (void)quiet;
+    // The game's key ranges apply, as they do when the game opens the store.
+    static bool ready = (Engine::Log::SetStderr(false), Orvane::Maplewick::GameNames::TellEngine(), true);
+    (void)ready;
     fs::remove_all(dir);
     fs::create_directories(dir);
     {
@@ -33,8 +35,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const bool damaged = !fs::exists(dir / "prefs.json");
     const int level = Engine::PreferenceStore::GetInt("currentLevel", 1);
     const int coins = Engine::PreferenceStore::GetInt("coins", 0);
-    if (damaged && (level != 1 || coins != 0)) std::abort();  // damaged: defaults only
+    if (damaged && (level != 1 || coins != 0)) std::abort();                     // damaged: defaults only
+    if (level < 1 || level > 9999 || coins < 0 || coins > 999999) std::abort();  // kept within range
     Engine::PreferenceStore::SetInt("fuzzMarker", 7);
+    // A file at the size cap may leave no room for one more value: that is said, not lost.
+    if (!Engine::PreferenceStore::Notice().empty()) {
+        if (Engine::PreferenceStore::Notice().find("would take more than") == std::string::npos) std::abort();
+        Engine::PreferenceStore::OpenInMemory();
+        fs::remove_all(dir);
+        return 0;
+    }
     Engine::PreferenceStore::Open(dir.string());
     if (!fs::exists(dir / "prefs.json") || Engine::PreferenceStore::GetInt("fuzzMarker", 0) != 7 ||
         Engine::PreferenceStore::GetInt("currentLevel", 1) != level ||

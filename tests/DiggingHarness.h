@@ -3,13 +3,14 @@
 // the root's start, one root (creator, digging controller, tip), the steering input and the
 // camera follower. Helpers convert world points to screen pixels and measure the soil.
 #include <cmath>
+#include "core/PlayFlags.h"
 #include <memory>
 
 #include "GameHarness.h"
 #include "core/ServiceProvider.h"
 #include "game/camera/CamFollower.h"
 #include "game/camera/CameraMinimumHeightData.h"
-#include "input/InputController.h"
+#include "roots/InputController.h"
 #include "input/InputFollower.h"
 #include "input/InputManager.h"
 #include "input/MaxDistanceSetter.h"
@@ -21,7 +22,7 @@
 #include "roots/RootPart.h"
 #include "terrain/DestructibleTerrain.h"
 #include "terrain/DiggingController.h"
-#include "terrain/RootHead.h"
+#include "roots/RootHead.h"
 #include "terrain/RootHeadCircleClipper.h"
 
 namespace Testing {
@@ -37,7 +38,7 @@ protected:
         Engine::PhysicsLayers::Reset();
         curve = Engine::KeyedCurve{{0, 0.3f, 0, 0}, {1, 1, 0, 0}, {2, 1.2f, 0, 0}};
         BuildScene();
-        Orvane::Maplewick::GameManagement::GameManager::isMovementFree = true;
+        CoreFramework::PlayFlags::isMovementFree = true;
         CoreFramework::ServiceProvider::Initialize();
         Step();
     }

@@ -21,7 +21,7 @@
 #include "platform/SceneDrawCollector.h"
 #include "platform/ScriptedInput.h"
 #include "ui/FeedBackManager.h"
-#include "ui/FeedbackType.h"
+#include "core/FeedbackType.h"
 #include "ui/PauseMenu.h"
 
 namespace Testing {

@@ -54,7 +54,7 @@
 
   // Only these query parameters reach the command line, as flags or as numbers; anything else in
   // the address is ignored, so a link cannot point the game at other folders or modes.
-  const FLAGS = ['autoplay', 'fps', 'reset-progress'];
+  const FLAGS = ['autoplay', 'fps', 'reset-progress', 'verbose'];
   const NUMBERS = ['levels', 'seed'];
   function commandLine(search) {
     const query = new URLSearchParams(search);

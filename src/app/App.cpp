@@ -20,6 +20,7 @@
 #include "audio/SoundBank.h"
 #include "core/LevelManager.h"
 #include "core/SceneFader.h"
+#include "core/Texts.h"
 #include "core/UIManager.h"
 #include "core/util/FPSDisplay.h"
 #include "game/AnalyticsLineWriter.h"
@@ -101,8 +102,9 @@ public:
     explicit ScreenshotTaker(std::string dir) : dir_(std::move(dir)) {}
 
     bool Enabled() const { return !dir_.empty(); }
-    /// Whether the frame just drawn should be kept; call once per drawn frame.
-    bool Due() {
+    /// Whether the frame just drawn should be kept; call once per drawn frame. `activity` is
+    /// what the autoplay is doing on screen besides the game's own screens (a shop visit's step).
+    bool Due(int activity = 0) {
         if (!Enabled()) {
             return false;
         }
@@ -116,9 +118,10 @@ public:
         if (auto* ui = Engine::Runtime::FindObjectOfType<Orvane::Maplewick::UIManager>()) {
             screen = static_cast<int>(ui->CurrentScreen());
         }
-        const bool changed = state != lastState_ || screen != lastScreen_;
+        const bool changed = state != lastState_ || screen != lastScreen_ || activity != lastActivity_;
         lastState_ = state;
         lastScreen_ = screen;
+        lastActivity_ = activity;
         keptLast_ = false;
         return changed || Engine::GameTime::UnscaledTime() >= next_;
     }
@@ -139,6 +142,7 @@ private:
     double next_ = 0.0;
     const void* lastState_ = nullptr;
     int lastScreen_ = -1;
+    int lastActivity_ = 0;
     bool keptLast_ = false;
 };
 
@@ -159,17 +163,19 @@ public:
 
 std::shared_ptr<Orvane::Maplewick::Levels::AutoPlayer> MakeAutoPlayer(const Options& options) {
     using Orvane::Maplewick::Levels::AutoPlayer;
+    AutoPlayer::Settings settings;
+    settings.visitShop = options.visitShop;
     return std::make_shared<AutoPlayer>(options.levelFile.empty()
                                             ? AutoPlayer::FromLevelFolder(Engine::Resources::ContentRoot() / "levels")
-                                            : AutoPlayer::FromLevelFile(options.levelFile));
+                                            : AutoPlayer::FromLevelFile(options.levelFile),
+                                        settings);
 }
 
-/// The autoplay's closing line; false when it stopped short of the levels asked for.
 /// A result line: on standard output beside the level results, and in the log file.
 void Result(const std::string& line) {
     std::fputs((line + "\n").c_str(), stdout);
     std::fflush(stdout);
-    Engine::Log::Info(line);  // for the log file; the terminal shows info lines only when verbose
+    Engine::Log::Record(line);  // for the log file; the terminal has it already
 }
 
 /// Why an autoplay stopped short of its levels, or "" while it may go on.
@@ -268,6 +274,7 @@ int App::SetUp() {
         Engine::PreferenceStore::DeleteAll();
         Engine::Log::Info("Progress reset");
     }
+    CoreFramework::Texts::UseStoredOrSystemLanguage();
     Engine::Random::Seed(options_.seed);
     Engine::Log::Info(fmt::format("Content from {}", Engine::Resources::ContentRoot().string()));
     if (!options_.levelFile.empty()) {
@@ -461,7 +468,7 @@ bool WindowedLoop::Frame() {
     }
     const bool finalFrame = quitAt >= 0.0 && Engine::GameTime::UnscaledTime() >= quitAt;
     // Read back before Present: afterwards the window's buffer holds nothing certain.
-    if (shots.Due() || (finalFrame && shots.FinalMissing())) {
+    if (shots.Due(player ? player->ShopStep() : 0) || (finalFrame && shots.FinalMissing())) {
         shots.Save(window->Renderer());
     }
     window->Renderer().Present();
@@ -593,7 +600,7 @@ int App::RunHeadless() {
     };
     auto step = [&] {
         Engine::Runtime::Step(kHeadlessDt);
-        if (renderer && shots.Due()) {
+        if (renderer && shots.Due(player ? player->ShopStep() : 0)) {
             photograph();
         }
     };

@@ -59,6 +59,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(o.levelFile)) {
                 return {std::nullopt, "--level needs a level file"};
             }
+        } else if (a == "--visit-shop") {
+            o.visitShop = true;
         } else if (a == "--no-lock") {
             o.noLock = true;
         } else if (a == "--verbose") {
@@ -91,6 +93,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             return {std::nullopt, "unknown option '" + a + "' (see --help)"};
         }
     }
+    if (o.visitShop && !o.autoplay) {
+        return {std::nullopt, "--visit-shop goes with --autoplay"};
+    }
     if (o.stats && !o.checkLevels) {
         return {std::nullopt, "--stats goes with --check-levels"};
     }
@@ -105,6 +110,7 @@ std::string HelpText(const std::string& program) {
            "  --autoplay            let the game play itself\n"
            "  --autoplay-hints      --autoplay, losing each level with poison twice, then taking the hint\n"
            "  --levels N            levels to play with --autoplay before quitting (default 1)\n"
+           "  --visit-shop          with --autoplay: open the shop on each win screen and unlock a tree\n"
            "  --seed S              random seed for a repeatable run (default 1)\n"
            "  --screenshot-dir DIR  write PNG screenshots into DIR\n"
            "  --sound-trace FILE    write the time and name of every sound played into FILE\n"
@@ -116,7 +122,8 @@ std::string HelpText(const std::string& program) {
            "  --content-dir DIR     read levels and resources from DIR (default: found beside the game)\n"
            "  --no-lock             play even if the data folder cannot be locked (a second game could\n"
            "                        then write over this one's progress)\n"
-           "  --verbose             show every log line in the terminal, not only warnings and errors\n"
+           "  --verbose             also log the developer's debug lines, and show every line in the\n"
+           "                        terminal, not only results, warnings and errors\n"
            "  --help                show this help\n";
 }
 

@@ -27,6 +27,7 @@ struct Options {
     std::string contentDir;      ///< the content folder; empty: found beside the game
     bool verbose = false;        ///< every log line in the terminal, not only warnings and errors
     bool noLock = false;         ///< play even when the data folder's lock cannot be taken
+    bool visitShop = false;      ///< with --autoplay: unlock a shop tree from each win screen
 };
 
 /// The result of parsing: options, or a one-line error for the user.

@@ -1,8 +1,10 @@
 #include "app/LevelCheckCommand.h"
 
+#include "core/TextTable.h"
 #include "levels/LevelChecker.h"
 #include "levels/LevelDifficulty.h"
 #include "levels/LevelList.h"
+#include "platform/Resources.h"
 
 #include <fmt/format.h>
 
@@ -54,13 +56,16 @@ void MeasureListedLevels(const std::filesystem::path& levelDir, bool stats, std:
 int RunLevelCheck(const std::string& dir, std::ostream& out, bool stats) {
     const std::filesystem::path levelDir =
         dir.empty() ? Levels::LevelChecker::DefaultLevelDir() : std::filesystem::path(dir);
-    const auto lines = Levels::LevelChecker::CheckLines(levelDir);
+    auto lines = Levels::LevelChecker::CheckLines(levelDir);
+    // The texts the levels show: every key in every language, with the same placeholders.
+    for (auto& line : CoreFramework::TextTable::CheckFolder(Engine::Resources::ContentRoot() / "text"))
+        lines.push_back(std::move(line));
     for (const auto& line : lines) {
         out << line << '\n';
     }
     MeasureListedLevels(levelDir, stats, out);
     if (lines.empty()) {
-        out << "All level files are fine.\n";
+        out << "All level files and text tables are fine.\n";
     }
     return lines.empty() ? 0 : 1;
 }

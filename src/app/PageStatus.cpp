@@ -6,7 +6,7 @@
 #include "core/GameStateManagerBase.h"
 #include "core/TypeName.h"
 #include "economy/ItemUnlock.h"
-#include "game/GameManager.h"
+#include "core/PlayFlags.h"
 #include "platform/Button.h"
 #include "platform/Haptics.h"
 #include "platform/Camera.h"
@@ -16,7 +16,7 @@
 #include "platform/Screen.h"
 #include "platform/Transform.h"
 #include "roots/WaterArea.h"
-#include "terrain/RootHead.h"
+#include "roots/RootHead.h"
 #include "tree/Fruit.h"
 #include "tree/TreeManager.h"
 #include "ui/PauseMenu.h"
@@ -93,9 +93,9 @@ json PageStatus::Describe(const ToPage& toPage) {
     const auto* menu = Orvane::Maplewick::UI::PauseMenu::Current();
     out["paused"] = menu && menu->IsOpen();
     out["panel"] = menu && menu->IsOpen() ? menu->Shown()->Name() : "";
-    out["vibration"] = !Engine::Haptics::Backend().Available()                          ? "unavailable"
-                       : Orvane::Maplewick::GameManagement::GameManager::IsHapticOpen() ? "on"
-                                                                                        : "off";
+    out["vibration"] = !Engine::Haptics::Backend().Available()    ? "unavailable"
+                       : CoreFramework::PlayFlags::IsHapticOpen() ? "on"
+                                                                  : "off";
 
     // The tip that may still move: a finished or lost root's tip cannot be dragged.
     out["tip"] = nullptr;

@@ -36,6 +36,6 @@ int main(int argc, char** argv) {
         return Maplewick::App::RunLevelCheck(parsed.options->checkLevelsDir, std::cout, parsed.options->stats);
     }
     // The terminal shows results, warnings and errors; the log file keeps the rest.
-    if (!parsed.options->verbose) Engine::Log::SetStderrLevel(Engine::LogLevel::Warning);
+    Engine::Log::SetVerbose(parsed.options->verbose);
     return Maplewick::App::App(std::move(*parsed.options)).Run();
 }

@@ -28,6 +28,9 @@ public:
     virtual void ConnectSignals() {}
     /// Unsubscribes what ConnectSignals subscribed.
     virtual void DeConnectSignals() {}
+    /// True for the states that settle the attempt (won, lost, or digging over): a later contact
+    /// of the root tip must not change the outcome while one of them is current.
+    virtual bool DecidesLevel() const { return false; }
 
     /// Expires when the state is freed; delayed calls bound to the state watch it.
     std::weak_ptr<const char> LifeToken() const { return _life; }

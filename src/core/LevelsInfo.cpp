@@ -1,4 +1,5 @@
 #include "core/LevelsInfo.h"
+#include "core/Texts.h"
 
 namespace Orvane::Maplewick {
 
@@ -9,7 +10,7 @@ const LevelData* LevelsInfo::EntryFor(int levelNum) const {
 }
 
 ChapterData LevelsInfo::Chapter(int index) const {
-    if (chapters.empty()) return {"Chapter 1", 1, Count()};
+    if (chapters.empty()) return {CoreFramework::Texts::Format("chapter.default", {{"number", "1"}}), 1, Count()};
     return chapters.at(static_cast<size_t>(index));
 }
 

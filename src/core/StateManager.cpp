@@ -9,7 +9,7 @@ namespace Orvane::Core::StateModule::Core {
 void StateManager::Start() {
     CurrentState = GetStartState();
     Id = ++Count;
-    Engine::Log::Info("State meneger id set " + std::to_string(Id));
+    Engine::Log::Debug("Scene state machine started, State meneger id set " + std::to_string(Id));
 }
 
 void StateManager::Update() {

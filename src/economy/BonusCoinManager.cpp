@@ -2,7 +2,7 @@
 
 #include "core/ServiceProvider.h"
 #include "economy/CoinManager.h"
-#include "game/GameManager.h"
+#include "core/PlayFlags.h"
 #include "platform/Camera.h"
 #include "platform/Collider.h"
 #include "platform/EngineError.h"
@@ -14,11 +14,9 @@
 
 namespace Orvane::Maplewick {
 
-using GameManagement::GameManager;
-
 void BonusCoinManager::InstanceInit() {
-    GameManager::isBonusLevel = true;
-    GameManager::SetWillCollapse(false);
+    CoreFramework::PlayFlags::isBonusLevel = true;
+    CoreFramework::PlayFlags::SetWillCollapse(false);
 }
 
 void BonusCoinManager::Start() {

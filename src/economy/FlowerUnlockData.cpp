@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "game/GameManager.h"
+#include "core/PlayFlags.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
@@ -33,7 +33,7 @@ void FlowerUnlockData::InstanceInit() {
 
 void FlowerUnlockData::Start() {
     // A bonus level is about coins; it shows no flower.
-    if (!GameManagement::GameManager::isBonusLevel) GetFlowerType();
+    if (!CoreFramework::PlayFlags::isBonusLevel) GetFlowerType();
 }
 
 void FlowerUnlockData::GetFlowerType() {
@@ -45,9 +45,9 @@ void FlowerUnlockData::GetFlowerType() {
     _shown = copy;
     const auto children = copy->GetTransform().Children();
     for (size_t i = 0; i < children.size(); ++i) {
-        Engine::Log::Info(fmt::format("{}", children.size()));
+        Engine::Log::Debug(fmt::format("Flower pot: stage {} of {} looked at", i, children.size()));
         if (static_cast<int>(i) == stage) {
-            Engine::Log::Info("Flower increasingg");
+            Engine::Log::Debug(fmt::format("Flower pot: stage {} shown (Flower increasingg)", i));
             children[i]->GetGameObject().SetActive(true);
             break;
         }
@@ -62,9 +62,9 @@ void FlowerUnlockData::IncreaseFlowerType() {
 void FlowerUnlockData::IncreaseFlowerCount() {
     Engine::PreferenceStore::AddInt(kCountKey, 1);
     if (FlowerTypeCount() == kLastType) {
-        Engine::Log::Info("Flower Count Stacked Max.");
+        Engine::Log::Debug("Flowers: the last kind is growing (Flower Count Stacked Max.)");
         if (FlowerCount() >= flowerCount - 2) {
-            Engine::Log::Info("RandomLevelUnlocked");
+            Engine::Log::Debug("Flowers: every kind grown, random flowers from now on (RandomLevelUnlocked)");
             Engine::PreferenceStore::SetInt(kCountKey, kLastStage);
             Engine::PreferenceStore::SetInt(kRandomKey, 1);
         }
@@ -74,9 +74,9 @@ void FlowerUnlockData::IncreaseFlowerCount() {
 
 void FlowerUnlockData::SetRandomFlowerTypeAndCount() {
     const int a = Engine::Random::Range(0, kLastType + 1);
-    Engine::Log::Info(fmt::format("Random FlowerType {}", a));
+    Engine::Log::Debug(fmt::format("Flowers: Random FlowerType {}", a));
     const int b = Engine::Random::Range(0, kLastStage + 1);
-    Engine::Log::Info(fmt::format("Random Flower Count{}", b));
+    Engine::Log::Debug(fmt::format("Flowers: Random Flower Count{}", b));
     Engine::PreferenceStore::SetInt(kTypeKey, a);
     Engine::PreferenceStore::SetInt(kCountKey, b);
 }
@@ -84,7 +84,7 @@ void FlowerUnlockData::SetRandomFlowerTypeAndCount() {
 void FlowerUnlockData::AdvanceOnWin(bool thirdSeedCollected) {
     if (IsRandomLevel()) {
         SetRandomFlowerTypeAndCount();
-        Engine::Log::Info("Random flower and count set");
+        Engine::Log::Debug("Flowers: Random flower and count set");
     } else if (!thirdSeedCollected) {
         IncreaseFlowerCount();
     } else if (FlowerTypeCount() <= kLastType - 1) {

@@ -2,11 +2,14 @@
 
 #include <array>
 
+#include "core/Texts.h"
+
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
+#include "platform/Text.h"
 
 namespace {
 
@@ -44,11 +47,31 @@ TreeType ShopManager::TreeForLevel() {
 }
 
 void ShopManager::Start() {
-    Engine::Log::Info(std::string("Orange ") + Bool(IsOrangeUnlocked()));
-    Engine::Log::Info(std::string("Pear ") + Bool(IsPearUnlocked()));
-    Engine::Log::Info(std::string("Cherry ") + Bool(IsCherryUnlocked()));
-    Engine::Log::Info(Bool(IsAppleUnlocked()));
+    Engine::Log::Debug(std::string("Shop trees unlocked at the level start: Orange ") + Bool(IsOrangeUnlocked()) +
+                       ", Pear " + Bool(IsPearUnlocked()) + ", Cherry " + Bool(IsCherryUnlocked()) + ", Apple " +
+                       Bool(IsAppleUnlocked()));
     ListenButtonEvents();
+    RefreshTrees();
+}
+
+void ShopManager::RefreshTrees() {
+    static constexpr std::array<const char*, 4> kNameKeys{"shop.tree.apple", "shop.tree.orange", "shop.tree.pear",
+                                                          "shop.tree.cherry"};
+    const int chosen = Engine::PreferenceStore::GetInt(kChosenTreeKey, -1);
+    for (size_t i = 0; i < kTrees.size(); ++i) {
+        const auto tree = static_cast<TreeType>(i);
+        const bool unlocked = IsUnlocked(tree);
+        Engine::Text* name = _names[i];
+        if (!name) continue;
+        if (unlocked) {
+            CoreFramework::Texts::Set(*name, kNameKeys[i]);
+            // The tree levels grow when they leave the kind to the player.
+            name->color = Engine::Color::FromHex(static_cast<int>(i) == chosen ? 0x1D8348 : 0x2D3436);
+        } else {
+            CoreFramework::Texts::Set(*name, "shop.locked", {{"tree", CoreFramework::Texts::Get(kNameKeys[i])}});
+            name->color = Engine::Color::FromHex(0x636E72);
+        }
+    }
 }
 
 Engine::Button* ShopManager::ButtonOf(TreeType tree) const {
@@ -91,7 +114,7 @@ bool ShopManager::ReadUnlocked(TreeType tree) {
     if (unlocked)
         ShowUnlockedSprite(tree);
     else if (tree == TreeType::Apple)
-        Engine::Log::Info("Apple returned false");
+        Engine::Log::Debug("Shop: the apple tree reads as locked (Apple returned false)");
     return unlocked;
 }
 
@@ -145,7 +168,8 @@ void ShopManager::Select(TreeType tree) {
     const bool unlocked = ReadUnlocked(tree);
     SetButtonInteractable(!unlocked);
     if (unlocked) Engine::PreferenceStore::SetInt(kChosenTreeKey, static_cast<int>(tree));
-    Engine::Log::Info(std::string("Clicked ") + Info(tree).name + " Tree");
+    Engine::Log::Debug(std::string("Shop: Clicked ") + Info(tree).name + " Tree");
+    RefreshTrees();
 }
 
 void ShopManager::OnClickAppleTree() {
@@ -167,7 +191,8 @@ void ShopManager::OnClickBuyButton() {
     SetButtonInteractable(!unlocked);
     // The tree just bought is the one the player picked.
     Engine::PreferenceStore::SetInt(kChosenTreeKey, static_cast<int>(treeType));
-    Engine::Log::Info(std::string(Info(treeType).name) + " Unlocked " + Bool(unlocked));
+    Engine::Log::Debug(std::string("Shop: ") + Info(treeType).name + " Unlocked " + Bool(unlocked));
+    RefreshTrees();
 }
 
 void ShopManager::SetButtonInteractable(bool isInteractable) {

@@ -1,6 +1,7 @@
 #pragma once
 // The tree shop's panel: picks one of the four trees and unlocks it with the buy button. An
 // unlock is free (the wallet is never touched) and is one preference int per tree.
+#include <array>
 #include <string>
 
 #include "economy/TreeType.h"
@@ -8,7 +9,8 @@
 
 namespace Engine {
 class Button;
-}
+class Text;
+}  // namespace Engine
 
 class ShopManager : public Engine::Component {
 public:
@@ -25,6 +27,8 @@ public:
     Engine::Button* _pearTree = nullptr;
     Engine::Button* _cherryTree = nullptr;
     Engine::Button* _buyButton = nullptr;
+    /// Each tree's name under its picture, in TreeType order: locked, unlocked or chosen.
+    std::array<Engine::Text*, 4> _names{};
     /// Sprite an unlocked apple's button shows; the other trees have their own.
     std::string _unlockedImage;
     std::string _orangeUnlockedImage, _pearUnlockedImage, _cherryUnlockedImage;
@@ -32,6 +36,8 @@ public:
     TreeType treeType = TreeType::Apple;
 
     void Start() override;
+    /// Every tree's name as its state is: "locked", its name, or the chosen one's name in green.
+    void RefreshTrees();
 
     bool IsAppleUnlocked();
     void SetAppleUnlocked(bool unlocked);

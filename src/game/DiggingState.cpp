@@ -1,11 +1,11 @@
 #include "game/DiggingState.h"
 
-#include "game/GameManager.h"
+#include "core/PlayFlags.h"
 
 namespace Orvane::Maplewick::GameManagement {
 
 void DiggingState::OnEnter() {
-    GameManager::isMovementFree = true;
+    CoreFramework::PlayFlags::isMovementFree = true;
 }
 
 }  // namespace Orvane::Maplewick::GameManagement

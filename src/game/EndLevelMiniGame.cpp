@@ -1,8 +1,9 @@
 #include "game/EndLevelMiniGame.h"
 
+#include "core/PlayFlags.h"
 #include "game/GameManager.h"
 #include "game/LevelWinState.h"
-#include "input/InputController.h"
+#include "roots/InputController.h"
 #include "tree/Fruit.h"
 #include "tree/TreeManager.h"
 
@@ -30,7 +31,7 @@ void EndLevelMiniGame::OnDown() {
     fruit.front()->SplashEffect();
     fruit.erase(fruit.begin());
     if (!fruit.empty()) return;
-    GameManager::isMiniGamePlayable = false;
+    CoreFramework::PlayFlags::isMiniGamePlayable = false;
     GameManager::SetState(std::make_unique<LevelWinState>(0, 1));
 }
 

@@ -12,6 +12,7 @@ class LevelEndState : public Orvane::Core::StateModule::Core::GameStateBase {
 public:
     float CameraDelay() const { return _cameraDelay; }
     float UIDelay() const { return _uiDelay; }
+    bool DecidesLevel() const override { return true; }
 
 protected:
     LevelEndState(float cameraDelay, float uiDelay) : _cameraDelay(cameraDelay), _uiDelay(cameraDelay + uiDelay) {}

@@ -1,4 +1,5 @@
 #include "game/LevelLoseState.h"
+#include "core/Texts.h"
 
 #include "game/LevelReport.h"
 
@@ -15,8 +16,8 @@
 #include "core/ServiceProvider.h"
 #include "core/UIManager.h"
 #include "game/EventManager.h"
-#include "game/GameManager.h"
-#include "tree/Pooler.h"
+#include "core/PlayFlags.h"
+#include "roots/Pooler.h"
 #include "roots/WaterIncreaser.h"
 #include "tree/FlowerPotAnimationHandler.h"
 #include "tree/TreeManager.h"
@@ -24,20 +25,23 @@
 namespace Orvane::Maplewick {
 
 using CoreFramework::ServiceProvider;
-using GameManagement::GameManager;
 using Orvane::Core::Utility::FunctionDelayUtility;
 
+std::string LevelLoseState::CauseKey(const std::string& reason) {
+    if (reason == "poison") return "fail.poison";
+    if (reason == "obstacle") return "fail.obstacle";
+    if (reason == "plant trap") return "fail.plant_trap";
+    return "fail.other";
+}
+
 std::string LevelLoseState::CauseText(const std::string& reason) {
-    if (reason == "poison") return "Poison! The root drank the purple water.";
-    if (reason == "obstacle") return "Crash! Roots can't dig through rock.";
-    if (reason == "plant trap") return "Snap! A plant trap bit the root.";
-    return "Try another way down.";
+    return CoreFramework::Texts::Get(CauseKey(reason));
 }
 
 std::string LevelLoseState::ShortCause(const std::string& reason) {
-    if (reason == "poison") return " Poison!";
-    if (reason == "obstacle") return " A rock!";
-    if (reason == "plant trap") return " A trap!";
+    if (reason == "poison") return " " + CoreFramework::Texts::Get("fail.short.poison");
+    if (reason == "obstacle") return " " + CoreFramework::Texts::Get("fail.short.obstacle");
+    if (reason == "plant trap") return " " + CoreFramework::Texts::Get("fail.short.plant_trap");
     return "";
 }
 
@@ -48,10 +52,11 @@ void LevelLoseState::OnEnter() {
     // A level without a fail card (a bare test scene) has no cause line to fill.
     for (UIElement* e : _uiManager->uiElements)
         if (e && e->IsAlive() && e->id == GameNames::UiIds::FailCause)
-            if (auto* text = e->GetGameObject().GetComponent<Engine::Text>()) text->SetText(CauseText(_reason));
+            if (auto* text = e->GetGameObject().GetComponent<Engine::Text>())
+                CoreFramework::Texts::Set(*text, CauseKey(_reason));
     Pooler::HandBackAll();
-    GameManager::isMovementFree = false;
-    GameManager::isLevelFinished = true;
+    CoreFramework::PlayFlags::isMovementFree = false;
+    CoreFramework::PlayFlags::isLevelFinished = true;
     FunctionDelayUtility::CallDelayed(
         [ui = _uiManager](ScreenCode code) {
             ui->SetScreen(code);
@@ -84,7 +89,7 @@ void LevelLoseState::HandleCamera() {
 }
 
 void LevelLoseState::OnExit() {
-    GameManager::SetWillCollapse(true);
+    CoreFramework::PlayFlags::SetWillCollapse(true);
 }
 
 }  // namespace Orvane::Maplewick

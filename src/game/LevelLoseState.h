@@ -16,6 +16,8 @@ public:
     /// What the fail card tells the player about `reason`; a reason it does not know gets a
     /// general line.
     static std::string CauseText(const std::string& reason);
+    /// The text key of the fail card's cause line.
+    static std::string CauseKey(const std::string& reason);
 
     /// The few words the floating fail text adds.
     static std::string ShortCause(const std::string& reason);

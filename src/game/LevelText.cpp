@@ -5,6 +5,7 @@
 
 #include "core/LevelManager.h"
 #include "core/ServiceProvider.h"
+#include "core/Texts.h"
 #include "platform/EngineError.h"
 #include "platform/GameObject.h"
 #include "platform/Text.h"
@@ -16,7 +17,7 @@ void LevelText::Start() {
     if (!label)
         throw Engine::NullReferenceError(fmt::format("LevelText on {} has no text label", GetGameObject().Name()));
     int level = CoreFramework::ServiceProvider::GetService<LevelManager>().CurrentLevel();
-    label->SetText("LEVEL " + std::to_string(level));
+    CoreFramework::Texts::Set(*label, "hud.level", {{"level", std::to_string(level)}});
 }
 
 }  // namespace Orvane::Maplewick

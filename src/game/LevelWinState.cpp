@@ -1,4 +1,5 @@
 #include "game/LevelWinState.h"
+#include "core/PlayFlags.h"
 #include "core/GameNames.h"
 
 #include "game/LevelReport.h"
@@ -15,9 +16,10 @@
 #include "economy/SeedManager.h"
 #include "ui/WinCoinLine.h"
 #include "game/EventManager.h"
-#include "game/GameManager.h"
-#include "tree/Pooler.h"
-#include "input/InputController.h"
+#include "roots/Pooler.h"
+#include "roots/InputController.h"
+#include "tree/WinConfetti.h"
+#include "platform/Runtime.h"
 #include "ui/FeedBackManager.h"
 #include "ui/MiniGameTutorial.h"
 #include "platform/Log.h"
@@ -29,25 +31,25 @@
 namespace Orvane::Maplewick {
 
 using CoreFramework::ServiceProvider;
-using GameManagement::GameManager;
 
 void LevelWinState::OnEnter() {
     _levelManager = &ServiceProvider::GetService<LevelManager>();
     // A replay from the level map pays its coins and moves nothing else of the run.
     const bool replaying = _levelManager->IsReplaying();
-    if (GameManager::isBonusLevel) {
-        GameManager::isBonusLevel = false;
+    if (CoreFramework::PlayFlags::isBonusLevel) {
+        CoreFramework::PlayFlags::isBonusLevel = false;
     } else if (!replaying) {
         FlowerUnlockData::Instance()->AdvanceOnWin(SeedManager::Instance()->isThirdUnlocked);
         SeedManager::Instance()->CheckSeedData();
     }
     _uiManager = &ServiceProvider::GetService<UIManager>();
-    GameManager::isMovementFree = false;
-    GameManager::isLevelFinished = true;
+    CoreFramework::PlayFlags::isMovementFree = false;
+    CoreFramework::PlayFlags::isLevelFinished = true;
     // The mini game's tap hint goes away with the win.
     if (auto* input = Input::InputController::Current(); input && input->miniGameTutorial)
         input->miniGameTutorial->CloseMiniGameTutorial();
     CoreFramework::FeedBackManager::Raise(CoreFramework::FeedbackType::Win);
+    if (auto* confetti = Engine::Runtime::FindObjectOfType<CoreFramework::WinConfetti>()) confetti->Play();
     // Bound to this state: a scene load frees it and drops the call with it.
     Orvane::Core::Utility::FunctionDelayUtility::CallDelayedFor(
         this, [this] { HandleUI(); }, _uiDelay);
@@ -59,7 +61,7 @@ void LevelWinState::OnEnter() {
     GameManagement::EventManager::Instance()->SendLevelCompleteEvent(_levelManager->CurrentLevel());
     if (const int level = _levelManager->CurrentLevel(); LevelRecord::RecordWin(level) == LevelRecord::Win::WithHint)
         GameManagement::EventManager::Instance()->SendLevelHintedWinEvent(level, LevelRecord::Hints(level));
-    if (GameManager::WillCollapse() && !replaying) GameManager::CountWithoutBonusLevel();
+    if (CoreFramework::PlayFlags::WillCollapse() && !replaying) CoreFramework::PlayFlags::CountWithoutBonusLevel();
 }
 
 void LevelWinState::HandleUI() {
@@ -85,7 +87,7 @@ void LevelWinState::HandleUI() {
 
 void LevelWinState::OnExit() {
     ServiceProvider::GetService<CoreFramework::CoinManager>().SaveCoins();
-    GameManager::SetWillCollapse(true);
+    CoreFramework::PlayFlags::SetWillCollapse(true);
 }
 
 }  // namespace Orvane::Maplewick

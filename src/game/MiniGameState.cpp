@@ -4,9 +4,9 @@
 
 #include "core/FunctionDelayUtility.h"
 #include "core/ServiceProvider.h"
-#include "game/GameManager.h"
+#include "core/PlayFlags.h"
 #include "game/camera/CameraManager.h"
-#include "input/InputController.h"
+#include "roots/InputController.h"
 #include "ui/MiniGameTutorial.h"
 #include "platform/Log.h"
 #include "tree/FlowerPotAnimationHandler.h"
@@ -14,17 +14,16 @@
 
 namespace Orvane::Maplewick {
 
-using GameManagement::GameManager;
 using Orvane::Core::Utility::FunctionDelayUtility;
 
 MiniGameState::MiniGameState(float cameraDelay, float blendTime) : _cameraDelay(cameraDelay), _blendTime(blendTime) {
-    Engine::Log::Info(fmt::format("Blend Time: {}", blendTime));
+    Engine::Log::Debug(fmt::format("Camera turns to the pot, Blend Time: {}", blendTime));
 }
 
 void MiniGameState::OnEnter() {
     _blendDelay = CoreFramework::ServiceProvider::GetService<CameraManager>().blendDelayTime;
-    GameManager::isMovementFree = false;
-    GameManager::isLevelFinished = true;
+    CoreFramework::PlayFlags::isMovementFree = false;
+    CoreFramework::PlayFlags::isLevelFinished = true;
     // The staging goes on when the state is replaced meanwhile: the calls take what they need
     // by value instead of holding on to this state.
     FunctionDelayUtility::CallDelayed(&MiniGameState::EnablePlay, _blendDelay + (_cameraDelay + 2.2f));
@@ -46,7 +45,7 @@ void MiniGameState::MakeMiniGamePlayable() {
 }
 
 void MiniGameState::EnablePlay() {
-    GameManager::isMiniGamePlayable = true;
+    CoreFramework::PlayFlags::isMiniGamePlayable = true;
     // The hint that shows where to tap; the steering input holds it for the level.
     if (auto* input = Input::InputController::Current(); input && input->miniGameTutorial)
         input->miniGameTutorial->OpenMiniGameTutorial();

@@ -13,6 +13,7 @@ public:
 
     void OnEnter() override;
     void OnExit() override {}
+    bool DecidesLevel() const override { return true; }
 
     /// Grows the tree, fades the pot in and turns to the mini-game camera.
     void HandleCamera();

@@ -4,14 +4,16 @@
 #include "core/LevelManager.h"
 #include "core/UIScreen.h"
 #include "economy/ItemUnlock.h"
-#include "game/GameManager.h"
+#include "economy/ShopManager.h"
+#include "economy/UIButtonHandler.h"
+#include "core/PlayFlags.h"
 #include "game/LevelLoseState.h"
 #include "game/LevelWinState.h"
 #include "game/MiniGameState.h"
 #include "levels/LevelLoader.h"
 #include "roots/RootCreator.h"
 #include "terrain/DiggingController.h"
-#include "terrain/RootHead.h"
+#include "roots/RootHead.h"
 #include "tree/Fruit.h"
 #include "tree/TreeManager.h"
 #include "ui/PauseMenu.h"
@@ -45,7 +47,6 @@ namespace Orvane::Maplewick::Levels {
 
 using Engine::Vec2;
 using StateManager = Orvane::Core::StateModule::Core::GameStateManagerBase;
-using GameManagement::GameManager;
 
 namespace {
 
@@ -241,6 +242,8 @@ void AutoPlayer::StartScene(LevelManager* manager) {
     _endTaps = 0;
     _hintWaitSince.reset();
     _startTaps = 0;
+    _shopStep = 0;
+    _shopTree = -1;
     _tip = nullptr;
     _tipToken.reset();
     _introCards.clear();
@@ -293,7 +296,7 @@ void AutoPlayer::Pump(double gameTime) {
         HandleEndScreen(false);
         return;
     }
-    if (GameManager::isMiniGamePlayable) {
+    if (CoreFramework::PlayFlags::isMiniGamePlayable) {
         TapMiniGame();
         return;
     }
@@ -304,7 +307,7 @@ void AutoPlayer::Pump(double gameTime) {
         return;
     }
     if (ReadIntroCards(dt)) return;
-    if (!GameManager::isMovementFree) {
+    if (!CoreFramework::PlayFlags::isMovementFree) {
         if (_phase == Phase::Dragging || _phase == Phase::Pressing) {
             // Digging stopped under the finger (finishing water, poison, a crash): let go.
             PointerUp();
@@ -544,6 +547,51 @@ Engine::Button* AutoPlayer::FindScreenButton(bool won) const {
     return nullptr;
 }
 
+bool AutoPlayer::VisitShop() {
+    if (_shopStep >= 4) return false;
+    if (_sinceTap < _settings.shopStepTime) return true;
+    auto* shop = Engine::Runtime::FindObjectOfType<ShopManager>();
+    auto* panel = Engine::Runtime::FindObjectOfType<UIButtonHandler>();
+    auto press = [&](Engine::Button* button) {
+        if (!button || !button->GetGameObject().ActiveInHierarchy()) return false;
+        PressButton(*button);
+        _sinceTap = 0;
+        return true;
+    };
+    switch (_shopStep) {
+        case 0: {
+            // The first tree still locked; with all of them unlocked there is nothing to buy.
+            for (int t = 0; t < 4 && _shopTree < 0; ++t)
+                if (!ShopManager::IsUnlocked(static_cast<TreeType>(t))) _shopTree = t;
+            Engine::Button* open = nullptr;
+            for (auto* screen : Engine::Runtime::FindObjectsOfType<UIScreen>()) {
+                if (screen->screenCode != ScreenCode::LevelEndWin || !screen->GetGameObject().ActiveInHierarchy())
+                    continue;
+                for (auto* b : screen->GetGameObject().GetComponentsInChildren<Engine::Button>())
+                    if (b->GetGameObject().Name().rfind("Shop", 0) == 0 && b->IsInteractable()) open = b;
+            }
+            _shopStep = _shopTree >= 0 && shop && panel && press(open) ? 1 : 4;
+            return _shopStep < 4;
+        }
+        case 1: {
+            Engine::Button* trees[] = {shop->_appleTree, shop->_orangeTree, shop->_pearTree, shop->_cherryTree};
+            _shopStep = press(trees[_shopTree]) ? 2 : 4;
+            return true;
+        }
+        case 2:
+            _shopStep = press(shop->_buyButton) ? 3 : 4;
+            return true;
+        default:
+            if (ShopManager::IsUnlocked(static_cast<TreeType>(_shopTree))) {
+                ++_shopUnlocks;
+                Engine::Log::Info(fmt::format("Autoplay: unlocked shop tree {} after {}", _shopTree, _sceneName));
+            }
+            press(panel->_storeCloseButton);
+            _shopStep = 4;
+            return true;
+    }
+}
+
 void AutoPlayer::HandleEndScreen(bool won) {
     const Phase phase = won ? Phase::Won : Phase::Lost;
     if (_phase != phase) {
@@ -562,9 +610,11 @@ void AutoPlayer::HandleEndScreen(bool won) {
     if (won && _phaseTime < kMaxPuzzleWait)
         for (auto* screen : Engine::Runtime::FindObjectsOfType<UI::WinScreen>())
             if (screen->AwaitsPuzzle()) return;
+    if (won && _settings.visitShop && VisitShop()) return;
     if (!won && _settings.takeHints && _endTaps < kMaxButtonTaps) {
         bool offered = false;
         if (Engine::Button* hint = FindHintButton(offered)) {
+            if (_phaseTime < kFailCardDelay + _settings.hintReadTime) return;
             ++_endTaps;
             ++_hintsTaken;
             PressButton(*hint);

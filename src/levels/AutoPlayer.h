@@ -4,7 +4,8 @@
 // loaded level scene and acts like a player would: taps to start, presses on the root tip,
 // drags the finger along a planned route at a human speed (never running further ahead of the
 // tip than the tip keeps up with), lets go when digging stops, taps the fruit in the mini game,
-// and presses the next-level button on the win screen or the restart button on the fail screen.
+// and presses the next-level button on the win screen or the restart button on the fail screen
+// (or, when told to take hints, the fail card's "Show me the way" once it offers it).
 // An open panel over the level (the chapter-complete screen, a pause menu the window opened) is
 // read and left by its continue or resume button.
 // The route comes from a plan provider, normally the route planner on the level's file.
@@ -57,7 +58,10 @@ public:
         float digPlaneZ = 0.0f;            // world z of the dig area that presses land on
         float introReadTime = 2.2f;        // an introduction card is read this long before the tap that closes it
         float tutorialWatchTime = 3.5f;    // on a tutorial level the hand is watched this long before the first drag
+        bool visitShop = false;            // after each win, open the shop and unlock the next locked tree
+        float shopStepTime = 0.6f;         // between presses in the shop (its panel opens in 0.3 s)
         bool takeHints = false;            // a fail card that offers the way is answered by taking it
+        float hintReadTime = 2.5f;         // after the fail card opens, its offer is read this long first
     };
 
     // The route for a level scene, by scene name ("Scene3") and attempt (0 the first time the
@@ -89,6 +93,10 @@ public:
     // because the screen showed none.
     int ButtonPresses() const { return _buttonPresses; }
     int ManagerFallbacks() const { return _managerFallbacks; }
+    // Trees unlocked in the shop (with Settings::visitShop).
+    int ShopUnlocks() const { return _shopUnlocks; }
+    // How far the shop visit of this win screen has come (0 none yet, 4 over).
+    int ShopStep() const { return _shopStep; }
     // Presses on a panel's continue or resume button.
     int PanelPresses() const { return _panelPresses; }
     // Presses on the fail card's hint button.
@@ -112,6 +120,8 @@ private:
     static constexpr int kMaxButtonTaps = 5;
     // Longest wait for the picture puzzle of a win (it opens after up to 3 s and takes about 6).
     static constexpr float kMaxPuzzleWait = 15;
+    // The fail card opens this long after the loss.
+    static constexpr float kFailCardDelay = 1;
     // Longest wait (wall-clock seconds) for the fail card's hint button while the way is found.
     static constexpr float kMaxHintWait = 5;
 
@@ -124,6 +134,8 @@ private:
     void Drive(float dt);
     void BeginDrag();
     void HandleEndScreen(bool won);
+    /// One step of a visit to the shop from the win screen; true while the visit goes on.
+    bool VisitShop();
     void TapMiniGame();
     Engine::Button* FindScreenButton(bool won) const;
     /// The fail screen's hint button; `offered` tells whether it stands on the card at all (it
@@ -191,6 +203,11 @@ private:
     int _buttonPresses = 0;
     int _managerFallbacks = 0;
     int _panelPresses = 0;
+    int _shopUnlocks = 0;
+    // The shop visit of the current win screen: 0 not begun, 1 open, 2 tree picked, 3 bought,
+    // 4 over.
+    int _shopStep = 0;
+    int _shopTree = -1;
     int _hintsTaken = 0;
     std::optional<std::chrono::steady_clock::time_point> _hintWaitSince;
     int _miniGameTaps = 0;

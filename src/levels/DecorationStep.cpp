@@ -13,7 +13,7 @@
 #include "platform/Mesh.h"
 #include "platform/MeshFilter.h"
 #include "platform/MeshRenderer.h"
-#include "terrain/RootHead.h"
+#include "roots/RootHead.h"
 
 namespace Orvane::Maplewick::Levels {
 

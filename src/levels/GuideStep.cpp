@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "core/Texts.h"
 #include "game/CheckState.h"
 #include "levels/HudLayout.h"
 #include "levels/LevelArt.h"
 #include "levels/LevelGeometry.h"
 #include "levels/LevelRouteCheck.h"
+#include "platform/CanvasGroup.h"
 #include "platform/Image.h"
 #include "platform/ParticleEffect.h"
 #include "platform/PreferenceStore.h"
@@ -94,10 +96,22 @@ GuideHandles GuideStep::Build(Engine::Scene& scene, const LevelDefinition& level
                               const HudHandles& hud) {
     GuideHandles handles;
     BuildFeedback(scene, spine);
-    // Only the very first level waits for a tap; later ones start by themselves.
-    const bool tapToStart = Engine::PreferenceStore::GetInt("currentLevel", 0) == 0;
-    if (hud.startHintText) hud.startHintText->SetText(UI::StartHint::Text(tapToStart, PoolsToDrink(level)));
-    if (hud.startHint) hud.startHint->AddComponent<UI::StartHint>();
+    if (hud.startHintText) {
+        const auto [key, args] = UI::StartHint::Words(PoolsToDrink(level));
+        CoreFramework::Texts::Set(*hud.startHintText, key, args);
+    }
+    if (hud.startHintName) {
+        const std::string number = std::to_string(spine.levels ? spine.levels->CurrentLevel() : 1);
+        if (level.name.empty())
+            CoreFramework::Texts::Set(*hud.startHintName, "start.level", {{"level", number}});
+        else
+            CoreFramework::Texts::Set(*hud.startHintName, "start.level_named",
+                                      {{"level", number}, {"name", level.name}});
+    }
+    if (hud.startHint) {
+        handles.startHint = hud.startHint->AddComponent<UI::StartHint>();
+        if (!hud.startHint->GetComponent<Engine::CanvasGroup>()) hud.startHint->AddComponent<Engine::CanvasGroup>();
+    }
 
     handles.markerEffect = BuildMarkerEffect(scene, level);
     if (!level.flags.tutorial || level.roots.empty()) return handles;
@@ -132,7 +146,9 @@ GuideHandles GuideStep::Build(Engine::Scene& scene, const LevelDefinition& level
     tutorial->background = dim;
     tutorial->firstWaterHand = first;
     tutorial->finishWaterHand = last;
-    Place(scene, dim, kTutorialLine);
+    tutorial->line = Place(scene, dim, kTutorialLine);
+    // The tutorial's line says what the start hint would, in the same words: one of them is enough.
+    if (hud.startHint) hud.startHint->SetActive(false);
     handles.tutorial = tutorial;
     return handles;
 }

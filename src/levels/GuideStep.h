@@ -10,11 +10,16 @@ namespace Orvane::Maplewick::UI {
 class Tutorial;
 }
 
+namespace Orvane::Maplewick::UI {
+class StartHint;
+}
+
 namespace Orvane::Maplewick::Levels {
 
 struct GuideHandles {
     UI::Tutorial* tutorial = nullptr;  // none unless the level is a tutorial
     Engine::GameObject* markerEffect = nullptr;
+    UI::StartHint* startHint = nullptr;  // waits while the level's introduction cards are shown
 };
 
 class GuideStep {

@@ -2,18 +2,24 @@
 
 #include "core/LevelManager.h"
 #include "core/LevelRecord.h"
+#include "core/Texts.h"
 #include "core/UIManager.h"
+#include "core/GameStateManagerBase.h"
 #include "game/EventManager.h"
+#include "game/LevelLoseState.h"
 #include "input/InputManager.h"
 #include "levels/HintLine.h"
 #include "levels/HintPlanner.h"
 #include "levels/HudLayout.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/RectTransform.h"
 #include "platform/Text.h"
 
 namespace Orvane::Maplewick::Levels {
+
+using Orvane::Core::StateModule::Core::GameStateManagerBase;
 
 namespace {
 Engine::Text* CaptionOf(Engine::Button* button) {
@@ -29,7 +35,9 @@ void PlaceAs(Engine::Button* button, const HudLayout::ButtonElement& element) {
 }  // namespace
 
 std::string HintGuide::NoRouteText(const std::string& failure) {
-    return "No hint for this level: " + (failure.empty() ? std::string("no way through was found") : failure) + ".";
+    // The planner's own reason is for the log; the card tells the player in words of the game.
+    Engine::Log::Debug("No hint: " + (failure.empty() ? std::string("no way through was found") : failure));
+    return CoreFramework::Texts::Get("fail.no_hint");
 }
 
 void HintGuide::Start() {
@@ -61,6 +69,12 @@ void HintGuide::OnScreenOpened(ScreenCode code) {
 }
 
 void HintGuide::Update() {
+    // The fail card opens a second after the loss: asking at the loss has the way ready by then.
+    if (!_asked && levels && dynamic_cast<LevelLoseState*>(GameStateManagerBase::CurrentState()) &&
+        LevelRecord::OffersHint(levels->CurrentLevel())) {
+        _asked = true;
+        HintPlanner::Request(sceneName, level);
+    }
     if (_offer == Offer::Finding) RefreshOffer();
     if (_showWhenReady && HintPlanner::PlanOf(sceneName)) ShowWay();
 }
@@ -73,8 +87,8 @@ void HintGuide::RefreshOffer() {
         hintButton->GetGameObject().SetActive(_offer == Offer::Finding || _offer == Offer::Ready);
         hintButton->SetInteractable(_offer == Offer::Ready && !_taken);
         if (Engine::Text* caption = CaptionOf(hintButton))
-            caption->SetText(_offer == Offer::Ready ? HudLayout::kShowWayButton.caption
-                                                    : HudLayout::kFindingWayCaption);
+            CoreFramework::Texts::Set(
+                *caption, _offer == Offer::Ready ? HudLayout::kShowWayButton.caption : HudLayout::kFindingWayCaption);
     }
     PlaceTryAgain(_offer == Offer::Finding || _offer == Offer::Ready);
     if (noHintText) {

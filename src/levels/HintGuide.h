@@ -69,6 +69,7 @@ private:
     Offer _offer = Offer::None;
     bool _showWhenReady = false;
     bool _taken = false;
+    bool _asked = false;
     std::weak_ptr<const char> _uiLife;
     std::weak_ptr<const char> _inputLife;
 

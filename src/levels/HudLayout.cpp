@@ -1,5 +1,6 @@
 #include "levels/HudLayout.h"
 
+#include "core/Texts.h"
 #include "platform/Button.h"
 #include "platform/CanvasGroup.h"
 #include "platform/GameObject.h"
@@ -26,14 +27,15 @@ Engine::GameObject* Child(Engine::Scene& scene, Engine::GameObject* parent, cons
     return obj;
 }
 
-void AddLabel(Engine::GameObject* obj, const Label& label, const std::string& text) {
+Engine::Text* AddLabel(Engine::GameObject* obj, const Label& label) {
     auto* t = obj->AddComponent<Engine::Text>();
-    t->text = text;
+    if (*label.text != '\0') CoreFramework::Texts::Set(*t, label.text);
     t->fontSize = label.fontSize;
     t->color = ToColor(label.color);
     t->alignment = label.alignment;
     t->outlineColor = ToColor(label.outline);
     t->outlineWidth = label.outlineWidth;
+    return t;
 }
 
 void AddFill(Engine::GameObject* obj, const Fill& fill, float height) {
@@ -56,7 +58,7 @@ Engine::GameObject* Dress(Engine::GameObject* obj, const Element& element) {
     rect->sizeDelta = ToVec(element.size);
     rect->SetAnchoredPosition(ToVec(element.position));
     if (element.fill) AddFill(obj, *element.fill, element.size.y);
-    if (element.label) AddLabel(obj, *element.label, element.label->text);
+    if (element.label) AddLabel(obj, *element.label);
     return obj;
 }
 
@@ -64,7 +66,8 @@ Engine::GameObject* PlaceStretched(Engine::Scene& scene, Engine::GameObject* par
                                    const Label& label, const std::string& text) {
     Engine::GameObject* obj = Child(scene, parent, name);
     obj->AddComponent<Engine::RectTransform>()->StretchToParent();
-    AddLabel(obj, label, text);
+    AddLabel(obj, Label{"", label.fontSize, label.color, label.alignment, label.outline, label.outlineWidth})
+        ->SetText(text);
     return obj;
 }
 
@@ -87,7 +90,9 @@ Engine::Button* PlaceButton(Engine::Scene& scene, Engine::GameObject* parent, co
     auto* clickable = obj->AddComponent<Engine::Button>();
     clickable->onClick.Add(clickable, std::move(action));
     const Label caption{button.caption, kButtonCaptionSize, Paint{0xFFFFFF}};
-    PlaceStretched(scene, obj, std::string(box.name) + " Label", caption, caption.text);
+    Engine::GameObject* label = Child(scene, obj, std::string(box.name) + " Label");
+    label->AddComponent<Engine::RectTransform>()->StretchToParent();
+    AddLabel(label, caption);
     return clickable;
 }
 

@@ -31,6 +31,7 @@ struct Fill {
     float cornerRadius = 0;
     bool raycastTarget = false;
 };
+/// `text` is the key of the label's text in the text tables ("" for a label the game fills in).
 struct Label {
     const char* text = "";
     float fontSize = 36;
@@ -46,7 +47,7 @@ struct Element {
     std::optional<Fill> fill{};
     std::optional<Label> label{};
 };
-/// A large friendly button: its colour behind a white caption.
+/// A large friendly button: its colour behind a white caption (`caption` is a text key).
 struct ButtonElement {
     Element box;
     const char* caption;
@@ -59,10 +60,10 @@ inline constexpr Paint kTextColor{0x2D3436};
 inline constexpr Paint kQuietText{0x636E72};  // secondary lines, still 5:1 on white
 inline constexpr Paint kPrimary{0x1D8348};
 inline constexpr Paint kSecondary{0x1F6FB2};
-inline constexpr Paint kCoinGold{0x8A6100};                // the coin's gold, dark enough to read on a white card
-inline constexpr Fill kBackPill{{0xFFFFFF, 0.75f}, -1};    // behind the always-on counters
-inline constexpr Fill kHintPill{{0xFFFFFF, 0.92f}, 35};    // a hint that reads over sky and soil
-inline constexpr Fill kCard{{0xFFFFFF, 0.92f}, 16, true};  // a screen's card
+inline constexpr Paint kCoinGold{0x8A6100};              // the coin's gold, dark enough to read on a white card
+inline constexpr Fill kBackPill{{0xFFFFFF, 0.75f}, -1};  // behind the always-on counters
+inline constexpr Fill kHintPill{{0xFFFFFF, 0.92f}, 35};  // a hint that reads over sky and soil
+inline constexpr Fill kCard{{0xFFFFFF, 1}, 16, true};    // a screen's card: opaque, nothing beneath shows through
 inline constexpr float kButtonCorner = 16;
 inline constexpr float kButtonCaptionSize = 34;
 
@@ -74,28 +75,30 @@ inline constexpr float kButtonCaptionSize = 34;
 // coin count the store keeps never run into each other.
 inline constexpr Element kLevelLabelBack   {"LevelLabelBack",   {0.5f, 1},    {180, 52},  {0, -28},   kBackPill};
 inline constexpr Element kCoinCounterBack  {"CoinCounterBack",  {1, 1},       {160, 52},  {-16, -28}, kBackPill};
-inline constexpr Element kLevelLabel       {"LevelLabel",       {0.5f, 1},    {168, 48},  {0, -30},   {}, Label{"LEVEL", 34, kTextColor}};
+inline constexpr Element kLevelLabel       {"LevelLabel",       {0.5f, 1},    {168, 48},  {0, -30},   {}, Label{"", 34, kTextColor}};
 inline constexpr Element kCoinIcon         {"CoinIcon",         {1, 1},       {44, 44},   {-24, -32}, Fill{{0xF7C948}, 22}};
-inline constexpr Element kCoinCounter      {"CoinCounter",      {1, 1},       {100, 44},  {-72, -32}, {}, Label{"0", 32, kTextColor, Engine::TextAnchor::MiddleRight}};
+inline constexpr Element kCoinCounter      {"CoinCounter",      {1, 1},       {100, 44},  {-72, -32}, {}, Label{"", 32, kTextColor, Engine::TextAnchor::MiddleRight}};
 // The pot's marker line, under the coin counter, while the pot is faded out.
 inline constexpr Element kPotMarker        {"PotMarker",        {1, 1},       {120, 10},  {-24, -74}, Fill{{0xE94F37}, 5}};
 
 // The start hint, low on the screen so it covers neither the pot nor the tree; its text says
 // what the level needs and it goes when the player starts dragging.
-inline constexpr Element kStartHint        {"StartHint",        {0.5f, 0},    {460, 96},  {0, 40},    kHintPill};
-inline constexpr Element kStartHintText    {"StartHintText",    {0.5f, 0.5f}, {430, 86},  {0, 0},     {}, Label{"Drag the root down to the water", 26, kTextColor}};
+inline constexpr Element kStartHint        {"StartHint",        {0.5f, 0},    {460, 128}, {0, 40},    kHintPill};
+// The level's number and name on the first line, what to do under it.
+inline constexpr Element kStartHintName    {"StartHintName",    {0.5f, 1},    {430, 34},  {0, -6},    {}, Label{"", 24, kPrimary}};
+inline constexpr Element kStartHintText    {"StartHintText",    {0.5f, 0},    {430, 86},  {0, 4},     {}, Label{"hint.start", 26, kTextColor}};
 // Shown by the mini game once the fruit can be tapped, under the stage bar and the seed bar.
 inline constexpr Element kMiniGameHint     {"MiniGameHint",     {0.5f, 1},    {360, 70},  {0, -360},  kHintPill};
-inline constexpr Element kMiniGameHintText {"MiniGameHintText", {0.5f, 0.5f}, {330, 60},  {0, 0},     {}, Label{"Tap the fruit!", 30, kTextColor}};
+inline constexpr Element kMiniGameHintText {"MiniGameHintText", {0.5f, 0.5f}, {330, 60},  {0, 0},     {}, Label{"hint.minigame", 30, kTextColor}};
 
 // Gameplay screen.
-inline constexpr ButtonElement kRestartButton   {{"RestartButton",   {0, 1},    {120, 56}, {20, -28}}, "Restart", kSecondary};
+inline constexpr ButtonElement kRestartButton   {{"RestartButton",   {0, 1},    {120, 56}, {20, -28}}, "hud.restart", kSecondary};
 
 // Win screen.
 inline constexpr Element kWinCard          {"WinCard",          {0.5f, 0.5f}, {440, 480}, {0, 40},    kCard};
-inline constexpr Element kWinTitle         {"WinTitle",         {0.5f, 1},    {400, 80},  {0, -30},   {}, Label{"Level complete!", 44, kTextColor}};
-inline constexpr Element kWinCoins         {"WinCoins",         {0.5f, 0.5f}, {300, 70},  {0, 10},    {}, Label{"+0", 48, kCoinGold}};
-inline constexpr ButtonElement kNextLevelButton {{"NextLevelButton", {0.5f, 0}, {320, 96}, {0, 120}}, "Next level", kPrimary};
+inline constexpr Element kWinTitle         {"WinTitle",         {0.5f, 1},    {400, 80},  {0, -30},   {}, Label{"win.title", 44, kTextColor}};
+inline constexpr Element kWinCoins         {"WinCoins",         {0.5f, 0.5f}, {300, 70},  {0, 10},    {}, Label{"", 48, kCoinGold}};
+inline constexpr ButtonElement kNextLevelButton {{"NextLevelButton", {0.5f, 0}, {320, 96}, {0, 120}}, "win.next", kPrimary};
 
 // Rewards: the seed bar at the left, under the start hint (slots over the bar's three hollows), the flower
 // in its pot beside the tree, the win card's row of gained items and the picture puzzle.
@@ -119,21 +122,23 @@ inline constexpr Element kGainedSeed[3] {
     {"Seed2", {0.5f, 0.5f}, {24, 24}, {0, 0}},
     {"Seed3", {1, 0.5f}, {24, 24}, {0, 0}}};
 inline constexpr Element kPuzzleShade      {"PuzzleScreen",     {0.5f, 0.5f}, {540, 960}, {0, 0},     Fill{{0x1E2A38, 0.9f}}};
-inline constexpr Element kPuzzleTitle      {"PuzzleTitle",      {0.5f, 1},    {500, 70},  {0, -240},  {}, Label{"Picture complete!", 44, kTextColor}};
+inline constexpr Element kPuzzleTitle      {"PuzzleTitle",      {0.5f, 1},    {500, 70},  {0, -240},  {}, Label{"puzzle.title", 44, kTextColor}};
 inline constexpr Element kPuzzleName       {"PuzzleName",       {0.5f, 1},    {500, 50},  {0, -300},  {}, Label{"", 32, kTextColor}};
 inline constexpr Element kPuzzleArea       {"PuzzleArea",       {0.5f, 0.5f}, {440, 330}, {0, -50}};
-inline constexpr ButtonElement kPuzzleNextButton {{"PuzzleNextButton", {0.5f, 0}, {320, 96}, {0, 120}}, "Next level", kPrimary};
+inline constexpr ButtonElement kPuzzleNextButton {{"PuzzleNextButton", {0.5f, 0}, {320, 96}, {0, 120}}, "win.next", kPrimary};
 
 // Fail screen.
 inline constexpr Element kFailCard         {"FailCard",         {0.5f, 0.5f}, {440, 300}, {0, 40},    kCard};
-inline constexpr Element kFailTitle        {"FailTitle",        {0.5f, 1},    {400, 70},  {0, -24},   {}, Label{"The root didn't make it", 38, kTextColor}};
-inline constexpr ButtonElement kTryAgainButton  {{"TryAgainButton",  {0.5f, 0}, {320, 96}, {0, 120}}, "Try again", kPrimary};
+inline constexpr Element kFailTitle        {"FailTitle",        {0.5f, 1},    {400, 70},  {0, -24},   {}, Label{"fail.title", 38, kTextColor}};
+inline constexpr ButtonElement kTryAgainButton  {{"TryAgainButton",  {0.5f, 0}, {320, 96}, {0, 120}}, "fail.retry", kPrimary};
 // From the second failed attempt on, "Show me the way" stands beside "Try again"; a level the
 // planner finds no way through says why at the foot of the card instead.
-inline constexpr ButtonElement kTryAgainBeside  {{"TryAgainButton",  {0.5f, 0}, {240, 96}, {-130, 120}}, "Try again", kPrimary};
-inline constexpr ButtonElement kShowWayButton   {{"ShowWayButton",   {0.5f, 0}, {240, 96}, {130, 120}},  "Show me the way", kSecondary};
-inline constexpr const char* kFindingWayCaption = "Finding the way...";
-inline constexpr Element kNoHintLine       {"NoHintLine",       {0.5f, 0},    {400, 64},  {0, 12},    {}, Label{"", 22, kTextColor}};
+inline constexpr ButtonElement kTryAgainBeside  {{"TryAgainButton",  {0.5f, 0}, {250, 96}, {-131, 120}}, "fail.retry", kPrimary};
+inline constexpr ButtonElement kShowWayButton   {{"ShowWayButton",   {0.5f, 0}, {250, 96}, {131, 120}},  "fail.show_way", kSecondary};
+// Its longer caption is set a little smaller, so that it stays on one line.
+inline constexpr float kShowWayCaptionSize = 30;
+inline constexpr const char* kFindingWayCaption = "fail.finding_way";
+inline constexpr Element kNoHintLine       {"NoHintLine",       {0.5f, 0},    {420, 88},  {0, 12},    {}, Label{"", 22, kTextColor}};
 
 // Guides: the fail card's cause line (its text comes from the lose state).
 inline constexpr Element kFailCause        {"FailCause",        {0.5f, 0.5f}, {400, 110}, {0, 10},    {}, Label{"", 30, {0xB03A2E}}};
@@ -143,39 +148,43 @@ inline constexpr Element kFailCause        {"FailCause",        {0.5f, 0.5f}, {4
 inline constexpr Element kIntroCard        {"IntroCard",        {0.5f, 0.5f}, {440, 420}, {0, 0},     Fill{{0xFFFFFF}, 18, true}};
 inline constexpr Element kIntroPicture     {"IntroPicture",     {0.5f, 1},    {240, 240}, {0, -20},   Fill{{0xFFFFFF}}};
 inline constexpr Element kIntroText        {"IntroText",        {0.5f, 0},    {400, 100}, {0, 50},    {}, Label{"", 26, kTextColor}};
-inline constexpr Element kIntroTapHint     {"IntroTapHint",     {0.5f, 0},    {400, 30},  {0, 14},    {}, Label{"Tap to go on", 20, kQuietText}};
+inline constexpr Element kIntroTapHint     {"IntroTapHint",     {0.5f, 0},    {400, 30},  {0, 14},    {}, Label{"intro.continue", 20, kQuietText}};
 inline constexpr Element kTutorialDim      {"TutorialDim",      {0.5f, 0.5f}, {0, 0},     {0, 0},     Fill{{0x000000, 0.45f}}};
 inline constexpr Element kTutorialHand     {"TutorialHand",     {0.5f, 0.5f}, {133, 140}, {0, 0},     Fill{{0xFFFFFF}}};
-inline constexpr Element kTutorialLine     {"TutorialLine",     {0.5f, 0.5f}, {460, 70},  {0, -190},  kHintPill, Label{"Press the root, then drag it down", 26, kTextColor}};
+inline constexpr Element kTutorialLine     {"TutorialLine",     {0.5f, 0.5f}, {460, 70},  {0, -190},  kHintPill, Label{"tutorial.line", 26, kTextColor}};
 
 // Guides: the floating feedback words, by kind (their colour comes from the feedback file). They
 // float in the middle, below everything at the top (the seed bar even once slid down and the mini
-// game's hint), each kind on its own row so that words of a drink and a loss never overlap; a win
-// and a loss never come together and share the top row. They float over sky and soil alike, so a
-// dark ring keeps them readable on both.
+// game's hint), each kind on its own row so that words of a drink and a loss never overlap. The
+// win's word goes low, under the grown tree the mini game's camera shows. They float over sky
+// and soil alike, so a dark ring keeps them readable on both.
 inline constexpr Label kFeedbackWords{"", 52, {0xFFFFFF}, Engine::TextAnchor::MiddleCenter, kTextColor, 3};
 inline constexpr Element kFeedbackGood     {"FeedbackGood",     {0.5f, 0.5f}, {480, 80},  {0, -90},   {}, kFeedbackWords};
 inline constexpr Element kFeedbackVeryGood {"FeedbackVeryGood", {0.5f, 0.5f}, {480, 80},  {0, -180},  {}, Label{"", 56, {0xFFFFFF}, Engine::TextAnchor::MiddleCenter, kTextColor, 3}};
 inline constexpr Element kFeedbackFail     {"FeedbackFail",     {0.5f, 0.5f}, {480, 80},  {0, 0},     {}, kFeedbackWords};
-inline constexpr Element kFeedbackWin      {"FeedbackWin",      {0.5f, 0.5f}, {480, 80},  {0, 0},     {}, Label{"", 60, {0xFFFFFF}, Engine::TextAnchor::MiddleCenter, kTextColor, 3}};
+inline constexpr Element kFeedbackWin      {"FeedbackWin",      {0.5f, 0.5f}, {480, 80},  {0, -300},  {}, Label{"", 60, {0xFFFFFF}, Engine::TextAnchor::MiddleCenter, kTextColor, 3}};
 
 // A refused level's problem card; its text is the list of problems.
 inline constexpr Element kLevelProblem     {"LevelProblem",     {0.5f, 0.5f}, {500, 400}, {0, 0},     kCard};
 inline constexpr Label kLevelProblemText   {"", 20, kTextColor};
-inline constexpr ButtonElement kSkipLevelButton {{"SkipLevelButton", {0.5f, 0}, {320, 96}, {0, 120}}, "Skip level", kPrimary};
+inline constexpr ButtonElement kSkipLevelButton {{"SkipLevelButton", {0.5f, 0}, {320, 96}, {0, 120}}, "problem.skip", kPrimary};
 
 // Tree shop: its icon button on the start and win screens (under the coins, clear of the pause
 // and gear buttons), and its panel over everything.
 inline constexpr Element kShopOpenButton   {"ShopOpenButton",   {1, 1},       {84, 84},   {-20, -100}, Fill{{0xFFFFFF, 0.92f}, 20, true}};
 inline constexpr Element kShopIcon         {"ShopIcon",         {0.5f, 0.5f}, {64, 64},   {0, 0}};
 inline constexpr Element kShopPanel        {"ShopPanel",        {0.5f, 0.5f}, {480, 620}, {0, 0},     kCard};
-inline constexpr Element kShopTitle        {"ShopTitle",        {0.5f, 1},    {400, 70},  {0, -20},   {}, Label{"Tree shop", 42, kTextColor}};
-inline constexpr Element kShopTreeApple    {"ShopTreeApple",    {0.5f, 1},    {180, 180}, {-100, -100}, Fill{{0xF4F1E8}, 18, true}};
-inline constexpr Element kShopTreeOrange   {"ShopTreeOrange",   {0.5f, 1},    {180, 180}, {100, -100},  Fill{{0xF4F1E8}, 18, true}};
-inline constexpr Element kShopTreePear     {"ShopTreePear",     {0.5f, 1},    {180, 180}, {-100, -295}, Fill{{0xF4F1E8}, 18, true}};
-inline constexpr Element kShopTreeCherry   {"ShopTreeCherry",   {0.5f, 1},    {180, 180}, {100, -295},  Fill{{0xF4F1E8}, 18, true}};
-inline constexpr ButtonElement kShopBuyButton   {{"ShopBuyButton",   {0.5f, 0}, {200, 80}, {-110, 30}}, "Unlock", kPrimary};
-inline constexpr ButtonElement kShopCloseButton {{"ShopCloseButton", {0.5f, 0}, {200, 80}, {110, 30}},  "Close", kSecondary};
+inline constexpr Element kShopTitle        {"ShopTitle",        {0.5f, 1},    {400, 70},  {0, -20},   {}, Label{"shop.title", 42, kTextColor}};
+// Each tree: its picture (the locked one until unlocked) with its name under it, then one line on what
+// choosing a tree changes, over the buttons.
+inline constexpr Element kShopTreeApple    {"ShopTreeApple",    {0.5f, 1},    {180, 140}, {-100, -88},  Fill{{0xF4F1E8}, 18, true}};
+inline constexpr Element kShopTreeOrange   {"ShopTreeOrange",   {0.5f, 1},    {180, 140}, {100, -88},   Fill{{0xF4F1E8}, 18, true}};
+inline constexpr Element kShopTreePear     {"ShopTreePear",     {0.5f, 1},    {180, 140}, {-100, -262}, Fill{{0xF4F1E8}, 18, true}};
+inline constexpr Element kShopTreeCherry   {"ShopTreeCherry",   {0.5f, 1},    {180, 140}, {100, -262},  Fill{{0xF4F1E8}, 18, true}};
+inline constexpr Element kShopTreeName     {"ShopTreeName",     {0.5f, 0},    {200, 34},  {0, -38},   {}, Label{"", 24, kTextColor}};
+inline constexpr Element kShopExplain      {"ShopExplain",      {0.5f, 0},    {440, 56},  {0, 116},   {}, Label{"shop.explain", 20, kTextColor}};
+inline constexpr ButtonElement kShopBuyButton   {{"ShopBuyButton",   {0.5f, 0}, {200, 80}, {-110, 30}}, "shop.unlock", kPrimary};
+inline constexpr ButtonElement kShopCloseButton {{"ShopCloseButton", {0.5f, 0}, {200, 80}, {110, 30}},  "shop.close", kSecondary};
 
 // The stage bar under the level label, centred in the gap between the gear button (right edge
 // 160) and the shop button (left edge 436): this level's number, one cell per pool the pot's
@@ -198,12 +207,14 @@ inline constexpr Element kMenuTitle        {"MenuTitle",        {0.5f, 1},    {4
 // Menu buttons stand in a column under the title, kMenuRowStep apart.
 inline constexpr ButtonElement kMenuButton {{"MenuButton", {0.5f, 1}, {340, 80}, {0, -115}}, "", kPrimary};
 inline constexpr float kMenuRowStep = 96;
-inline constexpr Element kVibrationIcon    {"VibrationButton",  {0.5f, 1},    {80, 80},   {-120, -307}, Fill{{0xFFFFFF, 1}, 16, true}};
-inline constexpr Element kVibrationLabel   {"VibrationLabel",   {0.5f, 1},    {220, 80},  {40, -307}, {}, Label{"Vibration", 34, kTextColor, Engine::TextAnchor::MiddleLeft}};
+// The vibration switch is one row the width of a menu button: a tap anywhere on it switches.
+inline constexpr Element kVibrationRow     {"VibrationButton",  {0.5f, 1},    {340, 80},  {0, -307},  Fill{{0xFFFFFF, 0}, 16, true}};
+inline constexpr Element kVibrationIcon    {"VibrationIcon",    {0, 0.5f},    {80, 80},   {0, 0},     Fill{{0xFFFFFF, 1}, 16, false}};
+inline constexpr Element kVibrationLabel   {"VibrationLabel",   {0, 0.5f},    {250, 80},  {90, 0},    {}, Label{"settings.vibration.on", 34, kTextColor, Engine::TextAnchor::MiddleLeft}};
 inline constexpr Element kResetQuestion    {"ResetQuestion",    {0.5f, 0.5f}, {440, 320}, {0, 0},     Fill{{0xFFFFFF, 1}, 16, true}, Label{"", 30, kTextColor}};
-inline constexpr Element kResetQuestionText{"ResetQuestionText",{0.5f, 1},    {400, 110}, {0, -20},   {}, Label{"Erase all progress?\nThis cannot be undone.", 30, kTextColor}};
-inline constexpr ButtonElement kResetYes   {{"ResetYes", {0.5f, 0}, {180, 80}, {-100, 40}}, "Erase", kDanger};
-inline constexpr ButtonElement kResetNo    {{"ResetNo",  {0.5f, 0}, {180, 80}, {100, 40}},  "Keep", kSecondary};
+inline constexpr Element kResetQuestionText{"ResetQuestionText",{0.5f, 1},    {400, 110}, {0, -20},   {}, Label{"reset.question", 30, kTextColor}};
+inline constexpr ButtonElement kResetYes   {{"ResetYes", {0.5f, 0}, {180, 80}, {-100, 40}}, "reset.yes", kDanger};
+inline constexpr ButtonElement kResetNo    {{"ResetNo",  {0.5f, 0}, {180, 80}, {100, 40}},  "reset.no", kSecondary};
 // The level map: stops snake across kMapColumns columns from the top of the card; four rows of
 // a twelve-level chapter stay clear of the "more levels" line under them.
 inline constexpr Element kMapStop          {"MapStop",          {0.5f, 1},    {84, 84},   {0, -115},  Fill{{0xB2BEC3}, -1, true}, Label{"", 36, kTextColor}};
@@ -211,22 +222,23 @@ inline constexpr Element kMapWonMark       {"MapWonMark",       {1, 1},       {4
 inline constexpr Element kMapPathDot       {"MapPathDot",       {0.5f, 1},    {14, 14},   {0, -150},  Fill{{0x2D3436, 0.35f}, -1}};
 inline constexpr int kMapColumns = 3;
 inline constexpr Xy kMapStep{130, 100};
-inline constexpr Element kMapMoreComing    {"MapMoreComing",    {0.5f, 0},    {420, 70},  {0, 120},   {}, Label{"More levels are coming soon!\nReplay any level you like.", 26, kTextColor}};
-inline constexpr ButtonElement kMapBack    {{"MapBack", {0.5f, 0}, {260, 80}, {0, 30}}, "Back", kSecondary};
+inline constexpr Element kMapMoreComing    {"MapMoreComing",    {0.5f, 0},    {420, 70},  {0, 120},   {}, Label{"map.more", 26, kTextColor}};
+inline constexpr Element kMapInfo          {"MapInfo",          {0.5f, 0},    {420, 70},  {0, 120},   {}, Label{"", 24, kTextColor}};
+inline constexpr ButtonElement kMapBack    {{"MapBack", {0.5f, 0}, {260, 80}, {0, 30}}, "map.back", kSecondary};
 // The arrows beside Back turn the map's chapter pages.
-inline constexpr ButtonElement kMapPrevious{{"MapPrevious", {0.5f, 0}, {80, 80}, {-180, 30}}, "<", kSecondary};
-inline constexpr ButtonElement kMapNext    {{"MapNext", {0.5f, 0}, {80, 80}, {180, 30}}, ">", kSecondary};
+inline constexpr ButtonElement kMapPrevious{{"MapPrevious", {0.5f, 0}, {80, 80}, {-180, 30}}, "map.page.previous", kSecondary};
+inline constexpr ButtonElement kMapNext    {{"MapNext", {0.5f, 0}, {80, 80}, {180, 30}}, "map.page.next", kSecondary};
 // The chapter-complete screen: a row of collected flowers over the summary.
 inline constexpr Element kChapterFlower    {"ChapterFlower",    {0.5f, 1},    {96, 96},   {-150, -130}};
 inline constexpr Xy kChapterFlowerStep{100, 104};
 inline constexpr int kChapterFlowerColumns = 4;
 inline constexpr Element kChapterSummary   {"ChapterSummary",   {0.5f, 0.5f}, {420, 120}, {0, -60},   {}, Label{"", 28, kTextColor}};
-inline constexpr ButtonElement kChapterContinue {{"ChapterContinue", {0.5f, 0}, {340, 80}, {0, 126}}, "Continue", kPrimary};
-inline constexpr ButtonElement kChapterMap      {{"ChapterMap",      {0.5f, 0}, {340, 80}, {0, 30}},  "Level map", kSecondary};
+inline constexpr ButtonElement kChapterContinue {{"ChapterContinue", {0.5f, 0}, {340, 80}, {0, 126}}, "chapter.continue", kPrimary};
+inline constexpr ButtonElement kChapterMap      {{"ChapterMap",      {0.5f, 0}, {340, 80}, {0, 30}},  "chapter.map", kSecondary};
 
 // The boot scene's title card.
-inline constexpr Element kTitle            {"Title",            {0.5f, 0.5f}, {520, 110}, {0, 90},    {}, Label{"Maplewick", 84, kTextColor}};
-inline constexpr Element kSubtitle         {"Subtitle",         {0.5f, 0.5f}, {520, 50},  {0, 10},    {}, Label{"grow a root to the water", 30, kTextColor}};
+inline constexpr Element kTitle            {"Title",            {0.5f, 0.5f}, {520, 110}, {0, 90},    {}, Label{"title.name", 84, kTextColor}};
+inline constexpr Element kSubtitle         {"Subtitle",         {0.5f, 0.5f}, {520, 50},  {0, 10},    {}, Label{"title.subtitle", 30, kTextColor}};
 // clang-format on
 
 /// How a card or panel comes in each time it is shown: its UI group fades in and its card pops
@@ -245,7 +257,7 @@ void AddEntrance(Engine::GameObject* faded, Engine::GameObject* popped, const En
 Engine::GameObject* Place(Engine::Scene& scene, Engine::GameObject* parent, const Element& element);
 /// Gives an object that has none yet the element's rectangle, fill and label (a template's root).
 Engine::GameObject* Dress(Engine::GameObject* obj, const Element& element);
-/// A child filling its whole parent, with the given label (its text replaced by `text`).
+/// A child filling its whole parent, with the given label's look and `text` as it stands.
 Engine::GameObject* PlaceStretched(Engine::Scene& scene, Engine::GameObject* parent, const std::string& name,
                                    const Label& label, const std::string& text);
 /// Creates the button under `parent`; clicks call `action`.

@@ -1,4 +1,5 @@
 #include "levels/HudStep.h"
+#include "core/Texts.h"
 
 #include "core/GameNames.h"
 #include "core/UIElement.h"
@@ -42,6 +43,7 @@ HudHandles HudStep::Build(Engine::Scene& scene, const SpineHandles& spine) {
     // On the canvas, not the start screen: a level that starts by itself leaves that screen
     // before the player has touched anything.
     hud.startHint = Place(scene, canvas, kStartHint);
+    hud.startHintName = Place(scene, hud.startHint, kStartHintName)->GetComponent<Engine::Text>();
     hud.startHintText = Place(scene, hud.startHint, kStartHintText)->GetComponent<Engine::Text>();
 
     // Shown by the mini game once the fruit can be tapped, hidden again by the win.
@@ -82,7 +84,7 @@ void HudStep::BuildProblemCard(Engine::Scene& scene, const SpineHandles& spine, 
                                const std::vector<std::string>& problems) {
     // There is nothing to dig, so the digging hint would only mislead.
     hud.startHint->SetActive(false);
-    std::string text = "This level could not be loaded:";
+    std::string text = CoreFramework::Texts::Get("problem.title");
     for (size_t i = 0; i < problems.size() && i < 4; ++i) text += "\n" + problems[i];
     Engine::GameObject* card = Place(scene, spine.canvas, kLevelProblem);
     PlaceStretched(scene, card, "LevelProblemText", kLevelProblemText, text);

@@ -18,6 +18,7 @@ struct HudHandles {
     Engine::Button* restartButton = nullptr;
     Engine::GameObject* startHint = nullptr;
     Engine::Text* startHintText = nullptr;
+    Engine::Text* startHintName = nullptr;
     /// Hidden until the mini game's fruit can be tapped.
     UI::MiniGameTutorial* miniGameHint = nullptr;
     CoreFramework::CoinManager* wallet = nullptr;

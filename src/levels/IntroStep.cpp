@@ -2,6 +2,7 @@
 
 #include "economy/UnlockManager.h"
 #include "levels/HudLayout.h"
+#include "ui/StartHint.h"
 #include "platform/Image.h"
 #include "platform/RectTransform.h"
 #include "ui/Tutorial.h"
@@ -17,19 +18,19 @@ std::string IntroStep::DefaultPicture(IntroImageKind kind) {
 const char* IntroStep::Line(IntroImageKind kind) {
     switch (kind) {
         case IntroImageKind::Seed:
-            return "A seed! Dig to it to collect it.";
+            return "intro.seed";
         case IntroImageKind::Poison:
-            return "Purple water is poison. Dig round it!";
+            return "intro.poison";
         case IntroImageKind::Worms:
-            return "Worms give coins. Dig through them.";
+            return "intro.worms";
         case IntroImageKind::SecondRoot:
-            return "Two roots! Pick the one that can reach the water.";
+            return "intro.second_root";
         case IntroImageKind::Rocks:
-            return "Roots can't dig through rock. Go round!";
+            return "intro.rocks";
         case IntroImageKind::PlantTrap:
-            return "Plant traps bite. Keep the root away.";
+            return "intro.plant_trap";
         case IntroImageKind::WaterMarker:
-            return "Drink blue pools until the marker is green: then the last water opens.";
+            return "intro.water_marker";
     }
     return "";
 }
@@ -62,6 +63,7 @@ IntroHandles IntroStep::Build(Engine::Scene& scene, const LevelDefinition& level
         handles.unlocks.push_back(unlock);
     }
     if (guide.tutorial) guide.tutorial->introCards = handles.unlocks;
+    if (guide.startHint) guide.startHint->cards = handles.unlocks;
     return handles;
 }
 

@@ -15,6 +15,7 @@
 #include "levels/IntroStep.h"
 #include "levels/PlayManagersStep.h"
 #include "levels/RewardScreensStep.h"
+#include "levels/PlayEffectsStep.h"
 #include "levels/PoolerStep.h"
 #include "levels/RootsStep.h"
 #include "levels/SealStep.h"
@@ -57,6 +58,7 @@ void LevelSceneBuilder::BuildLevel(Engine::Scene& scene, const LevelDefinition& 
     IntroStep::Build(scene, level, spine, guide);
     HintStep::Build(scene, level, spine, hud);
     MenusStep::Build(scene, spine);
+    PlayEffectsStep::Build(hud, roots);
 }
 
 void LevelSceneBuilder::BuildTree(Engine::Scene& scene, const TreeDefinition& tree, const PotDefinition& pot) {

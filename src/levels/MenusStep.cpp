@@ -1,13 +1,19 @@
 #include "levels/MenusStep.h"
 
+#include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
+#include "core/Texts.h"
 #include "levels/FlowerStep.h"
 #include "levels/HudLayout.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/RectTransform.h"
+#include "platform/Resources.h"
 #include "ui/VibrationButton.h"
 
 namespace Orvane::Maplewick::Levels {
@@ -55,11 +61,25 @@ Engine::GameObject* Panel(Engine::Scene& scene, Engine::GameObject* overlay, UI:
     AddEntrance(panel, card, kPanelEntrance);
     Engine::GameObject* heading = Place(scene, card, kMenuTitle);
     auto* text = heading->GetComponent<Engine::Text>();
-    text->SetText(title);
+    CoreFramework::Texts::Set(*text, title);
     if (titleText) *titleText = text;
     panel->SetActive(false);
     menu->panels.push_back(panel);
     return panel;
+}
+
+/// The name a level file gives its level, read once per run ("" when it names none).
+std::string LevelName(int sceneNum) {
+    static std::map<std::pair<std::string, int>, std::string> cache;
+    const std::string root = Engine::Resources::ContentRoot().string();
+    auto [it, fresh] = cache.try_emplace({root, sceneNum});
+    if (fresh) {
+        std::ifstream in(Engine::Resources::ContentRoot() / "levels" / ("Scene" + std::to_string(sceneNum) + ".json"));
+        const nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
+        if (json.is_object() && json.contains("name") && json["name"].is_string())
+            it->second = json["name"].get<std::string>();
+    }
+    return it->second;
 }
 
 Engine::GameObject* CardOf(Engine::GameObject* panel) {
@@ -81,28 +101,34 @@ MenuHandles MenusStep::Build(Engine::Scene& scene, const SpineHandles& spine) {
     UI::PauseMenu* menu = h.menu;
 
     // Pause menu.
-    h.pausePanel = Panel(scene, overlay, menu, "PauseMenu", "Paused");
+    h.pausePanel = Panel(scene, overlay, menu, "PauseMenu", "menu.paused");
     menu->pausePanel = h.pausePanel;
 
     // Settings.
-    h.settingsPanel = Panel(scene, overlay, menu, "SettingsPanel", "Settings");
+    h.settingsPanel = Panel(scene, overlay, menu, "SettingsPanel", "settings.title");
     Engine::GameObject* settingsCard = CardOf(h.settingsPanel);
     h.settings = h.settingsPanel->AddComponent<UI::SettingsPanel>();
     UI::SettingsPanel* settings = h.settings;
     settings->levels = levels;
-    settings->soundLabel = CaptionOf(PlaceButton(scene, settingsCard, Row("SoundButton", "Sound", 0, kSecondary),
-                                                 [settings] { settings->ToggleSound(); }));
-    settings->musicLabel = CaptionOf(PlaceButton(scene, settingsCard, Row("MusicButton", "Music", 1, kSecondary),
-                                                 [settings] { settings->ToggleMusic(); }));
-    auto* vibration = Place(scene, settingsCard, kVibrationIcon);
+    settings->soundLabel =
+        CaptionOf(PlaceButton(scene, settingsCard, Row("SoundButton", "settings.sound.on", 0, kSecondary),
+                              [settings] { settings->ToggleSound(); }));
+    settings->musicLabel =
+        CaptionOf(PlaceButton(scene, settingsCard, Row("MusicButton", "settings.music.on", 1, kSecondary),
+                              [settings] { settings->ToggleMusic(); }));
+    auto* vibration = Place(scene, settingsCard, kVibrationRow);
     vibration->AddComponent<Engine::Button>();  // the switch binds to it
     auto* vibrationSwitch = vibration->AddComponent<UI::VibrationButton>();
+    vibrationSwitch->icon = Place(scene, vibration, kVibrationIcon)->GetComponent<Engine::Image>();
+    vibrationSwitch->label = Place(scene, vibration, kVibrationLabel)->GetComponent<Engine::Text>();
     vibrationSwitch->openedImage = "Art/UI/VibrationOn.svg";
     vibrationSwitch->closedImage = "Art/UI/VibrationOff.svg";
-    vibrationSwitch->label = Place(scene, settingsCard, kVibrationLabel)->GetComponent<Engine::Text>();
-    PlaceButton(scene, settingsCard, Row("ResetButton", "Reset progress", 3, kDanger),
+    settings->languageLabel =
+        CaptionOf(PlaceButton(scene, settingsCard, Row("LanguageButton", "settings.language", 3, kSecondary),
+                              [settings] { settings->NextLanguage(); }));
+    PlaceButton(scene, settingsCard, Row("ResetButton", "settings.reset", 4, kDanger),
                 [settings] { settings->AskReset(); });
-    PlaceButton(scene, settingsCard, Row("SettingsBack", "Back", 4), [menu] { menu->Back(); });
+    PlaceButton(scene, settingsCard, Row("SettingsBack", "settings.back", 5), [menu] { menu->Back(); });
     settings->resetQuestion = Place(scene, settingsCard, kResetQuestion);
     Place(scene, settings->resetQuestion, kResetQuestionText);
     PlaceButton(scene, settings->resetQuestion, kResetYes, [settings] { settings->ConfirmReset(); });
@@ -111,7 +137,7 @@ MenuHandles MenusStep::Build(Engine::Scene& scene, const SpineHandles& spine) {
 
     // Level map: a page per chapter; the map opens on the chapter being played.
     Engine::Text* mapTitle = nullptr;
-    h.mapPanel = Panel(scene, overlay, menu, "LevelMap", "Level map", &mapTitle);
+    h.mapPanel = Panel(scene, overlay, menu, "LevelMap", "map.title", &mapTitle);
     Engine::GameObject* mapCard = CardOf(h.mapPanel);
     h.map = h.mapPanel->AddComponent<UI::LevelMap>();
     UI::LevelMap* map = h.map;
@@ -154,11 +180,14 @@ MenuHandles MenusStep::Build(Engine::Scene& scene, const SpineHandles& spine) {
     map->nextPage = &PlaceButton(scene, mapCard, kMapNext, [map] { map->TurnPage(1); })->GetGameObject();
     map->ShowPage(0);
     map->moreComing = Place(scene, mapCard, kMapMoreComing);
+    map->info = Place(scene, mapCard, kMapInfo)->GetComponent<Engine::Text>();
+    if (levels->levelsInfo)
+        for (const auto& entry : levels->levelsInfo->levels) map->names.push_back(LevelName(entry.sceneNum));
     PlaceButton(scene, mapCard, kMapBack, [menu] { menu->Back(); });
 
     // Chapter complete.
     Engine::Text* chapterTitle = nullptr;
-    h.chapterPanel = Panel(scene, overlay, menu, "ChapterComplete", "Chapter complete!", &chapterTitle);
+    h.chapterPanel = Panel(scene, overlay, menu, "ChapterComplete", "chapter.title", &chapterTitle);
     Engine::GameObject* chapterCard = CardOf(h.chapterPanel);
     h.chapterEnd = h.chapterPanel->AddComponent<UI::ChapterCompleteScreen>();
     UI::ChapterCompleteScreen* chapterEnd = h.chapterEnd;
@@ -190,15 +219,15 @@ MenuHandles MenusStep::Build(Engine::Scene& scene, const SpineHandles& spine) {
 
     // The pause menu's rows and the HUD buttons, now that the panels they open exist.
     Engine::GameObject* pauseCard = CardOf(h.pausePanel);
-    PlaceButton(scene, pauseCard, Row("ResumeButton", "Resume", 0), [menu] { menu->Close(); });
-    PlaceButton(scene, pauseCard, Row("PauseRestartButton", "Restart", 1, kSecondary),
+    PlaceButton(scene, pauseCard, Row("ResumeButton", "menu.resume", 0), [menu] { menu->Close(); });
+    PlaceButton(scene, pauseCard, Row("PauseRestartButton", "menu.restart", 1, kSecondary),
                 [levels] { levels->RestartLevel(); });
-    PlaceButton(scene, pauseCard, Row("SettingsButton", "Settings", 2, kSecondary),
+    PlaceButton(scene, pauseCard, Row("SettingsButton", "menu.settings", 2, kSecondary),
                 [menu, settingsPanel] { menu->Show(settingsPanel); });
-    PlaceButton(scene, pauseCard, Row("MapButton", "Level map", 3, kSecondary),
+    PlaceButton(scene, pauseCard, Row("MapButton", "menu.map", 3, kSecondary),
                 [menu, mapPanel] { menu->Show(mapPanel); });
     // Quitting is the desktop's: the app hands the menu its quit action.
-    Engine::Button* quit = PlaceButton(scene, pauseCard, Row("QuitButton", "Quit", 4, kDanger), [] {
+    Engine::Button* quit = PlaceButton(scene, pauseCard, Row("QuitButton", "menu.quit", 4, kDanger), [] {
         if (UI::PauseMenu::quitAction) UI::PauseMenu::quitAction();
     });
     quit->GetGameObject().SetActive(static_cast<bool>(UI::PauseMenu::quitAction));

@@ -37,11 +37,16 @@ PlayHandles PlayManagersStep::Build(Engine::Scene& scene, const LevelDefinition&
     Engine::GameObject* confetti = scene.CreateObject("WinConfetti");
     confetti->GetTransform().SetPosition({level.pot.position.x, level.pot.position.y + 3, -1});
     auto* burst = confetti->AddComponent<Engine::ParticleEffect>();
-    burst->burstCount = 30;
-    burst->speed = 4;
-    burst->gravity = -6;
-    burst->size = 0.12f;
-    burst->color = Engine::Color::FromHex(0xF7C948);
+    // The win plays it over the grown tree: bright bits in the game's colours, thrown up and falling.
+    burst->burstCount = 40;
+    burst->speed = 5;
+    burst->gravity = 2.5f;
+    burst->particleLifetime = 2.4f;
+    burst->duration = 2.4f;
+    burst->size = 0.3f;
+    burst->palette = {Engine::Color::FromHex(0xE94F37), Engine::Color::FromHex(0xF7C948),
+                      Engine::Color::FromHex(0x2ECC71), Engine::Color::FromHex(0x3FA9F5),
+                      Engine::Color::FromHex(0xF49AC1)};
     confetti->AddComponent<CoreFramework::WinConfetti>();
     return handles;
 }

@@ -2,7 +2,7 @@
 // The level's play managers: the pools' manager, the tip's soil clipper, the steering input
 // (holding the restart button and the mini game's hint), the camera follower on the camera that
 // follows the root, its minimum height, and the win confetti over the pot.
-#include "input/InputController.h"
+#include "roots/InputController.h"
 #include "levels/CameraRigStep.h"
 #include "levels/HudStep.h"
 #include "levels/LevelDefinition.h"

@@ -4,7 +4,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Transform.h"
-#include "tree/Pooler.h"
+#include "roots/Pooler.h"
 
 namespace Orvane::Maplewick::Levels {
 

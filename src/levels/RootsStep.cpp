@@ -16,7 +16,7 @@
 #include "roots/RootPart.h"
 #include "roots/RootWaterHandler.h"
 #include "terrain/DiggingController.h"
-#include "terrain/RootHead.h"
+#include "roots/RootHead.h"
 
 namespace Orvane::Maplewick::Levels {
 using Engine::Color;

@@ -24,13 +24,15 @@ Engine::Button* IconButton(Engine::Scene& scene, Engine::GameObject* parent) {
     return obj->AddComponent<Engine::Button>();
 }
 
-// A tree's button: its own fill with the locked picture, which an unlock replaces.
-Engine::Button* TreeButton(Engine::Scene& scene, Engine::GameObject* panel, const Element& row) {
+// A tree's button: the locked picture, which an unlock replaces with the tree's own, and the
+// tree's name under it, so the four locked ones are told apart.
+Engine::Button* TreeButton(Engine::Scene& scene, Engine::GameObject* panel, const Element& row, Engine::Text** name) {
     Engine::GameObject* obj = Place(scene, panel, row);
     auto* image = obj->GetComponent<Engine::Image>();
     image->SetSprite(ShopStep::kLockedSprite);
     image->preserveAspect = true;
     image->color = Engine::Color::FromHex(0xFFFFFF);
+    *name = Place(scene, obj, kShopTreeName)->GetComponent<Engine::Text>();
     return obj->AddComponent<Engine::Button>();
 }
 
@@ -40,6 +42,7 @@ ShopHandles ShopStep::Build(Engine::Scene& scene, const SpineHandles& spine) {
     ShopHandles h;
     h.startOpenButton = IconButton(scene, spine.startScreen);
     h.winOpenButton = IconButton(scene, spine.winScreen);
+    if (spine.playScreen) h.playOpenButton = IconButton(scene, spine.playScreen);
 
     // Its own canvas, drawn over the HUD, the screens and their cards, so an open shop is never
     // half hidden behind a bar or an intro card.
@@ -56,10 +59,11 @@ ShopHandles ShopStep::Build(Engine::Scene& scene, const SpineHandles& spine) {
     Engine::GameObject* logic = scene.CreateObject("Shop");
     logic->GetTransform().SetParent(&shopCanvas->GetTransform(), false);
     h.shop = logic->AddComponent<ShopManager>();
-    h.shop->_appleTree = TreeButton(scene, h.panel, kShopTreeApple);
-    h.shop->_orangeTree = TreeButton(scene, h.panel, kShopTreeOrange);
-    h.shop->_pearTree = TreeButton(scene, h.panel, kShopTreePear);
-    h.shop->_cherryTree = TreeButton(scene, h.panel, kShopTreeCherry);
+    h.shop->_appleTree = TreeButton(scene, h.panel, kShopTreeApple, &h.shop->_names[0]);
+    h.shop->_orangeTree = TreeButton(scene, h.panel, kShopTreeOrange, &h.shop->_names[1]);
+    h.shop->_pearTree = TreeButton(scene, h.panel, kShopTreePear, &h.shop->_names[2]);
+    h.shop->_cherryTree = TreeButton(scene, h.panel, kShopTreeCherry, &h.shop->_names[3]);
+    Place(scene, h.panel, kShopExplain);
     h.shop->_unlockedImage = "Art/Shop/TreeApple.svg";
     h.shop->_orangeUnlockedImage = "Art/Shop/TreeOrange.svg";
     h.shop->_pearUnlockedImage = "Art/Shop/TreePear.svg";
@@ -77,6 +81,10 @@ ShopHandles ShopStep::Build(Engine::Scene& scene, const SpineHandles& spine) {
     show->_panel = h.panel;
     UIButtonHandler* handler = h.panelButtons;
     h.winOpenButton->onClick.Add(handler, [handler] { handler->OnClickStoreOpenButton(); });
+    if (h.playOpenButton) {
+        h.playOpenButton->GetGameObject().AddComponent<UI::ShopButton>()->_panel = h.panel;
+        h.playOpenButton->onClick.Add(handler, [handler] { handler->OnClickStoreOpenButton(); });
+    }
     h.panel->SetActive(false);
     return h;
 }

@@ -15,6 +15,9 @@ struct ShopHandles {
     Engine::GameObject* panel = nullptr;
     Engine::Button* startOpenButton = nullptr;
     Engine::Button* winOpenButton = nullptr;
+    /// The same icon while the level is played, so the shop is where it always is even in
+    /// levels that leave their start screen by themselves.
+    Engine::Button* playOpenButton = nullptr;
 };
 
 class ShopStep {

@@ -3,6 +3,8 @@
 #include "levels/HudLayout.h"
 #include "core/GameNames.h"
 #include "economy/ShopManager.h"
+#include "game/EndLevelMiniGame.h"
+#include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Material.h"
 #include "platform/MeshRenderer.h"
@@ -39,15 +41,29 @@ PotHandles TreeStep::BuildPot(Engine::Scene& scene, const PotDefinition& pot, co
 }
 
 void TreeStep::BuildTree(Engine::Scene& scene, const TreeDefinition& tree, const PotDefinition& pot) {
-    static constexpr uint32_t kFruitColors[] = {0xE74C3C, 0xF39C12, 0xC9D94E, 0xB0173A};  // by tree kind
     TreeBuilder::Setup setup;
     setup.position = {pot.position.x, pot.position.y, 0};
     setup.targetScale = tree.targetScale;
     // A level that names no kind grows the player's pick from the shop.
     const TreeKind kind = tree.kind.value_or(static_cast<TreeKind>(ShopManager::TreeForLevel()));
-    setup.fruitColor = Engine::Color::FromHex(kFruitColors[static_cast<int>(kind) & 3]);
+    switch (kind) {
+        case TreeKind::Orange:
+            setup.look = TreeBuilder::Look::Orange();
+            break;
+        case TreeKind::Pear:
+            setup.look = TreeBuilder::Look::Pear();
+            break;
+        case TreeKind::Cherry:
+            setup.look = TreeBuilder::Look::Cherry();
+            break;
+        default:
+            setup.look = TreeBuilder::Look::Apple();
+            break;
+    }
     for (const FruitDefinition& f : tree.fruit) setup.fruit.push_back({{f.offset.x, f.offset.y, 0}, f.scaleSize});
     TreeBuilder::Build(scene, setup);
+    // The mini game taps this tree's fruit, so it is made with the tree.
+    scene.CreateObject("EndLevelMiniGame")->AddComponent<EndLevelMiniGame>()->dontDestroyOnLoad = false;
 }
 
 }  // namespace Orvane::Maplewick::Levels

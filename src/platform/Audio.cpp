@@ -5,12 +5,17 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdarg>
+#include <cstdio>
 #include <atomic>
 #include <memory>
 #include <mutex>
 #include <string>
 
 #include "platform/Log.h"
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+#include <dlfcn.h>
+#endif
 #include "platform/PeakLimiter.h"
 
 namespace Engine {
@@ -112,11 +117,38 @@ void StartMusicChannel() {
     Mix_FadeInChannel(kMusicChannel, music->chunks[0], -1, kMusicFadeInMs);
 }
 
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+// ALSA's library prints its complaints (no card, no default device) straight to stderr, a good
+// eight lines on a machine without sound. Its messages go to the verbose log instead; the game's
+// own line says that it plays silently.
+void AlsaMessage(const char* file, int line, const char* function, int err, const char* format, ...) {
+    char text[512];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    Log::Debug(fmt::format("Sound library (ALSA {}:{} {}, error {}): {}", file ? file : "?", line,
+                           function ? function : "?", err, text));
+}
+
+void QuietAlsa() {
+    // SDL loads ALSA itself when it needs it; the handler is set on the same loaded library.
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+    if (alsa == nullptr) return;  // no ALSA: nothing to quieten (kept loaded otherwise)
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(&AlsaMessage);
+}
+#else
+void QuietAlsa() {}
+#endif
+
 }  // namespace
 
 bool Audio::Open() {
     State& s = S();
     if (s.open) return true;
+    QuietAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Info(fmt::format("No sound: {}; the game plays silently", SDL_GetError()));
         return false;

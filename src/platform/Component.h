@@ -88,6 +88,10 @@ private:
     // Which per-frame callbacks the concrete class overrides (set by AddComponent), so the
     // frame loop visits only components with work to do.
     unsigned _callbacks = ~0u;
+    // Place in the creation order, and in the runtime's list of what draws (-1 while not in it).
+    unsigned long long _sequence = 0;
+    int _drawSlot = -1;
+    bool _drawsNothing = false;  // found to be no renderer the first time it was enabled
 };
 
 }  // namespace Engine

@@ -134,16 +134,18 @@ FontChain::Fitted FontChain::Fit(const std::string& text, int pixelSize, float b
     Fitted fitted{pixelSize, 0, Measure(text, pixelSize)};
     const bool limited = boxWidth >= 1.0f && boxHeight >= 1.0f;
     if (!limited || fitted.extent.x <= 0 || fitted.extent.y <= 0) return fitted;
-    constexpr float kMildShrink = 0.8f;
-    if (static_cast<float>(fitted.extent.x) * kMildShrink > boxWidth && text.find(' ') != std::string::npos &&
-        boxHeight >= 2.0f * static_cast<float>(fitted.extent.y)) {
+    auto scale = [&](glm::ivec2 extent) {
+        return std::min({1.0f, boxWidth / static_cast<float>(extent.x), boxHeight / static_cast<float>(extent.y)});
+    };
+    // Broken between words at the box's width, a text may fit larger than on its own lines:
+    // then it is set so.
+    if (scale(fitted.extent) < 1.0f && text.find(' ') != std::string::npos) {
         const int wrap = static_cast<int>(boxWidth);
         const glm::ivec2 wrapped = Measure(text, pixelSize, wrap);
-        if (wrapped.x > 0) fitted = {pixelSize, wrap, wrapped};
+        if (wrapped.x > 0 && scale(wrapped) > scale(fitted.extent)) fitted = {pixelSize, wrap, wrapped};
     }
     for (int attempt = 0; attempt < 4; ++attempt) {
-        const float fit =
-            std::min(boxWidth / static_cast<float>(fitted.extent.x), boxHeight / static_cast<float>(fitted.extent.y));
+        const float fit = scale(fitted.extent);
         if (fit >= 1.0f) break;
         const int size = static_cast<int>(std::floor(static_cast<float>(fitted.pixelSize) * fit));
         if (size < 1) break;

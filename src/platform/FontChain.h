@@ -47,8 +47,8 @@ public:
         glm::ivec2 extent{0, 0};  ///< the block's size at that
     };
     /// How `text` is set to stand within a `boxWidth` x `boxHeight` box (no box when either is
-    /// under 1): at `pixelSize` when it fits; one that would have to shrink a lot is first broken
-    /// between words if the box has room for more lines; then it is set smaller until it fits.
+    /// under 1): at `pixelSize` when it fits; else broken between words at the box's width where
+    /// that lets it stand larger; then set smaller until it fits.
     /// The result's extent may still exceed the box when even that fails.
     Fitted Fit(const std::string& text, int pixelSize, float boxWidth, float boxHeight);
 

@@ -27,6 +27,7 @@ struct LogSinks {
     bool fileTroubleSaid = false;
     bool toStderr = true;
     LogLevel stderrLevel = LogLevel::Info;
+    bool verbose = false;
     // Warnings by cause: the first is said, the rest only counted.
     std::map<std::string, Repeat, std::less<>> repeats;
 };
@@ -36,6 +37,8 @@ LogSinks& Sinks() {
 }
 const char* Prefix(LogLevel level) {
     switch (level) {
+        case LogLevel::Debug:
+            return "debug: ";
         case LogLevel::Info:
             return "";
         case LogLevel::Warning:
@@ -45,7 +48,7 @@ const char* Prefix(LogLevel level) {
     }
     return "";
 }
-void Emit(LogLevel level, std::string_view text);
+void Emit(LogLevel level, std::string_view text, bool terminal = true);
 void OpenLogFile(LogSinks& sinks) {
     if (sinks.fd >= 0) ::close(sinks.fd);
     sinks.fd = -1;
@@ -65,10 +68,10 @@ void OpenLogFile(LogSinks& sinks) {
     const off_t end = ::lseek(sinks.fd, 0, SEEK_END);
     sinks.fileBytes = end > 0 ? static_cast<std::uintmax_t>(end) : 0;
 }
-/// Writes one line to the terminal and the file.
-void Emit(LogLevel level, std::string_view text) {
+/// Writes one line to the file and, unless told not to, the terminal.
+void Emit(LogLevel level, std::string_view text, bool terminal) {
     auto& sinks = Sinks();
-    if (sinks.toStderr && level >= sinks.stderrLevel) std::cerr << Prefix(level) << text << '\n';
+    if (terminal && sinks.toStderr && level >= sinks.stderrLevel) std::cerr << Prefix(level) << text << '\n';
     if (sinks.fd < 0) return;
     const std::string line = fmt::format("{}{}\n", Prefix(level), text);
     std::string error;
@@ -91,6 +94,10 @@ void Emit(LogLevel level, std::string_view text) {
 
 void Log::Said(LogLevel level, std::string_view text) {
     for (LogCapture* c : Sinks().captures) c->_lines.push_back({level, std::string(text)});
+}
+
+void Log::Debug(std::string_view text) {
+    Write(LogLevel::Debug, text);
 }
 
 void Log::Info(std::string_view text) {
@@ -116,7 +123,18 @@ void Log::Write(LogLevel level, std::string_view text) {
         return;
     }
     Said(level, text);
+    if (level == LogLevel::Debug && !Sinks().verbose) return;
     Emit(level, text);
+}
+
+void Log::Record(std::string_view text) {
+    Said(LogLevel::Info, text);
+    Emit(LogLevel::Info, text, false);
+}
+
+void Log::SetVerbose(bool verbose) {
+    Sinks().verbose = verbose;
+    Sinks().stderrLevel = verbose ? LogLevel::Debug : LogLevel::Warning;
 }
 
 void Log::ReportRepeats() {

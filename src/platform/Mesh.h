@@ -22,7 +22,9 @@ public:
     void Clear();
     /// Per-vertex normals: the normalised sum of the faces using the vertex.
     void RecalculateNormals();
-    /// Bumped by Clear and RecalculateNormals, so that a renderer can tell a rebuilt mesh.
+    /// Bumped by Clear and RecalculateNormals, so that a renderer can tell a rebuilt mesh. The
+    /// draw collector keeps a mesh's bounds until this, the vertex storage or the vertex count
+    /// changes: moving vertices in place needs a Touch().
     unsigned Version() const { return _version; }
     void Touch() { ++_version; }
 

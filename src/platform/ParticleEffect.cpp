@@ -37,6 +37,7 @@ void ParticleEffect::Burst() {
         p.velocity = {std::cos(angle) * s, std::sin(angle) * s, 0};
         p.lifetime = particleLifetime;
         p.size = size;
+        p.color = palette.empty() ? color : palette[static_cast<size_t>(i) % palette.size()];
         _particles.push_back(p);
     }
 }

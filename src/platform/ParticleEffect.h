@@ -16,6 +16,7 @@ struct Particle {
     float age = 0;
     float lifetime = 1;
     float size = 0.1f;
+    Color color{};
 };
 
 class ParticleEffect : public Component {
@@ -33,6 +34,8 @@ public:
     /// Downward acceleration in world units per second squared.
     float gravity = 0;
     Color color{};
+    /// When not empty, particles take these colours in turn instead of `color` (confetti).
+    std::vector<Color> palette;
 
     /// Starts (or restarts) the effect with a fresh burst.
     void Play();

@@ -244,9 +244,16 @@ void PreferenceStore::Save() {
     if (_path.empty() || !_savingEnabled) return;
     nlohmann::json j = nlohmann::json::object();
     for (auto& [k, v] : _values) j[k] = v;
+    // Never write a file the next start would refuse as too large: compact if need be, and
+    // not at all beyond the cap (the file on disk then stays as it was).
+    std::string text = j.dump(2);
+    if (text.size() > kMaxFileBytes) text = j.dump();
     std::string error;
-    if (!Write(j.dump(2), error))
-        Trouble(fmt::format("Progress cannot be saved in {} ({}); the game plays on", _path, error));
+    if (text.size() > kMaxFileBytes)
+        error = fmt::format("the values would take more than {} bytes", kMaxFileBytes);
+    else if (Write(text, error))
+        return;
+    Trouble(fmt::format("Progress cannot be saved in {} ({}); the game plays on", _path, error));
 }
 
 void PreferenceStore::RemoveLeftoverTemps() {

@@ -4,11 +4,16 @@
 #include <cassert>
 #include <fmt/format.h>
 
+#include "platform/Drawable.h"
 #include "platform/GameTime.h"
 #include "platform/GuardCall.h"
 #include "platform/InputSource.h"
 #include "platform/InputState.h"
+#include "platform/LineRenderer.h"
 #include "platform/Log.h"
+#include "platform/MeshFilter.h"
+#include "platform/MeshRenderer.h"
+#include "platform/ParticleEffect.h"
 
 namespace Engine {
 
@@ -58,6 +63,11 @@ struct RuntimeData {
     std::vector<void (*)()> sceneLoadHooks;                // not cleared by Reset
     std::vector<void (*)(size_t (*)(size_t))> typeCaches;  // searches by type; not cleared by Reset
     std::vector<size_t> deadIndices;                       // during a sweep
+    unsigned long long nextSequence = 1;
+    // What draws, with the slots of those that left set to null until the next read.
+    std::vector<DrawEntry> drawables;
+    bool drawablesHoles = false;
+    bool drawablesUnordered = false;
 };
 
 constexpr size_t kCompactAfterKills = 256;
@@ -72,6 +82,10 @@ RuntimeData& D() {
 struct RuntimeInternals {
     static bool RefuseInsideFrame(const char* what);
     static void CallOnEnable(Component* c);
+    static void Disable(Component* c);
+    static DrawEntry Classify(Component* c);
+    static void DrawJoin(Component* c);
+    static void DrawLeave(Component* c);
     static void Wake(Component* c);
     static void RunStarts();
     template <class F>
@@ -98,8 +112,69 @@ bool RuntimeInternals::RefuseInsideFrame(const char* what) {
     return true;
 }
 
+DrawEntry RuntimeInternals::Classify(Component* c) {
+    // Once per component, when attached: the frame's collect must not test every type again.
+    if (dynamic_cast<MeshRenderer*>(c)) return {c, DrawKind::Mesh, nullptr, nullptr, {}};
+    if (dynamic_cast<LineRenderer*>(c)) return {c, DrawKind::Line, nullptr, nullptr, {}};
+    if (dynamic_cast<ParticleEffect*>(c)) return {c, DrawKind::Particles, nullptr, nullptr, {}};
+    if (const auto* drawable = dynamic_cast<const Drawable*>(c)) return {c, DrawKind::Custom, drawable, nullptr, {}};
+    return {};
+}
+
+void RuntimeInternals::DrawJoin(Component* c) {
+    if (c->_drawSlot >= 0 || c->_drawsNothing) return;
+    auto& d = D();
+    DrawEntry entry = Classify(c);
+    if (entry.kind == DrawKind::None) {
+        c->_drawsNothing = true;
+        return;
+    }
+    if (!d.drawables.empty()) {
+        const Component* last = d.drawables.back().component;
+        if (last == nullptr || last->_sequence > c->_sequence) d.drawablesUnordered = true;
+    }
+    c->_drawSlot = static_cast<int>(d.drawables.size());
+    d.drawables.push_back(entry);
+}
+
+void RuntimeInternals::DrawLeave(Component* c) {
+    if (c->_drawSlot < 0) return;
+    auto& d = D();
+    d.drawables[static_cast<size_t>(c->_drawSlot)].component = nullptr;
+    c->_drawSlot = -1;
+    d.drawablesHoles = true;
+}
+
+const std::vector<DrawEntry>& Runtime::Drawables() {
+    auto& d = D();
+    if (d.drawablesHoles || d.drawablesUnordered) {
+        std::erase_if(d.drawables, [](const DrawEntry& e) { return e.component == nullptr; });
+        if (d.drawablesUnordered)
+            std::sort(d.drawables.begin(), d.drawables.end(), [](const DrawEntry& a, const DrawEntry& b) {
+                return a.component->_sequence < b.component->_sequence;
+            });
+        for (size_t i = 0; i < d.drawables.size(); ++i) d.drawables[i].component->_drawSlot = static_cast<int>(i);
+        d.drawablesHoles = false;
+        d.drawablesUnordered = false;
+    }
+    return d.drawables;
+}
+
+const MeshFilter* Runtime::MeshFilterOf(const DrawEntry& entry) {
+    if (entry.filter == nullptr) entry.filter = entry.component->GetGameObject().GetComponent<MeshFilter>();
+    return entry.filter;
+}
+
+// Runs OnDisable after the component stopped being enabled and active (or before it dies).
+void RuntimeInternals::Disable(Component* c) {
+    c->_enabledCalled = false;
+    DrawLeave(c);
+    Runtime::Guard("OnDisable", [c] { c->OnDisable(); });
+}
+
 void RuntimeInternals::CallOnEnable(Component* c) {
     if (!c->_started) D().startsDue = true;
+    DrawJoin(c);
     if (c->IsAlive() && c->Enabled() && c->GetGameObject().ActiveInHierarchy()) {
         Runtime::Guard("OnEnable", [c] { c->OnEnable(); });
     }
@@ -113,6 +188,7 @@ bool Runtime::InsideFrame() {
 
 void Runtime::ComponentAttached(Component* c) {
     auto& d = D();
+    c->_sequence = d.nextSequence++;
     d.components.push_back(c);
     if (c->_callbacks & kCallsFixedUpdate) d.fixedList.push_back(c);
     if (c->_callbacks & kCallsUpdate) d.updateList.push_back(c);
@@ -149,8 +225,7 @@ void Runtime::ActiveChanged(GameObject* obj) {
                 RI::CallOnEnable(c);
             }
         } else if (c->_enabledCalled) {
-            c->_enabledCalled = false;
-            Guard("OnDisable", [c] { c->OnDisable(); });
+            RI::Disable(c);
         }
     }
 }
@@ -163,8 +238,7 @@ void Runtime::EnabledChanged(Component* c) {
         RI::CallOnEnable(c);
         if (!c->_started) D().pendingStart.push_back(c);
     } else if (!shouldRun && c->_enabledCalled) {
-        c->_enabledCalled = false;
-        Guard("OnDisable", [c] { c->OnDisable(); });
+        RI::Disable(c);
     }
 }
 
@@ -221,10 +295,12 @@ void RuntimeInternals::MarkDestroyRequested(GameObject* obj) {
 
 void RuntimeInternals::KillComponent(Component* c) {
     if (c->_dead) return;
-    if (c->_enabledCalled) {
-        c->_enabledCalled = false;
-        Runtime::Guard("OnDisable", [c] { c->OnDisable(); });
-    }
+    if (c->_enabledCalled) RI::Disable(c);
+    RI::DrawLeave(c);
+    // A drawn renderer beside it may hold it as its mesh filter.
+    auto& d0 = D();
+    for (auto& sibling : c->_gameObject->_components)
+        if (sibling->_drawSlot >= 0) d0.drawables[static_cast<size_t>(sibling->_drawSlot)].filter = nullptr;
     if (c->_awoken) Runtime::Guard("OnDestroy", [c] { c->OnDestroy(); });
     c->_dead = true;
     c->_life.reset();
@@ -701,6 +777,9 @@ void Runtime::Reset() {
     d.active.reset();
     d.builders.clear();
     d.components.clear();
+    d.drawables.clear();
+    d.drawablesHoles = false;
+    d.drawablesUnordered = false;
     ++_componentsVersion;
     d.deadObjects.clear();
     d.deadComponents.clear();

@@ -22,6 +22,32 @@
 namespace Engine {
 
 class InputSource;
+class Drawable;
+class MeshFilter;
+
+/// What a component draws, worked out once when it is attached.
+enum class DrawKind : unsigned char { None, Mesh, Line, Particles, Custom };
+
+/// A component that draws while it is enabled and its object active.
+struct DrawEntry {
+    Component* component = nullptr;
+    DrawKind kind = DrawKind::None;
+    const Drawable* custom = nullptr;  ///< the component as a Drawable, for DrawKind::Custom
+    /// A mesh renderer's filter once looked up; cleared when a component of its object dies.
+    mutable const MeshFilter* filter = nullptr;
+    /// The collector's note of the drawn mesh's local bounds and of the mesh they were taken
+    /// from (its version, vertex storage and count), so that an unchanged mesh is not walked
+    /// again every frame.
+    struct Bounds {
+        const void* mesh = nullptr;
+        const void* data = nullptr;
+        std::size_t count = 0;
+        unsigned version = 0;
+        float lo[3] = {0, 0, 0};
+        float hi[3] = {0, 0, 0};
+    };
+    mutable Bounds bounds;
+};
 
 using SceneBuilder = std::function<void(Scene&)>;
 
@@ -150,6 +176,14 @@ public:
 
     /// Number of live components (all scenes).
     static size_t ComponentCount();
+
+    /// Every drawing component (mesh, line and particle renderers, Drawables) that is enabled on
+    /// an active object, in creation order. Components join when they are enabled and leave when
+    /// they are disabled, hidden with their object or destroyed, so a frame's collect walks what
+    /// draws and nothing else.
+    static const std::vector<DrawEntry>& Drawables();
+    /// The live mesh filter on a drawn mesh renderer's object, or nullptr; looked up once.
+    static const MeshFilter* MeshFilterOf(const DrawEntry& entry);
 
     // Used by GameObject and Component.
     /// Records a new component and wakes it (or queues it inside a batch).

@@ -82,15 +82,9 @@ glm::vec4 SceneDrawCollector::GradientAt(const Material& material, float worldY)
     return glm::mix(upper, lower, t);
 }
 
-bool SceneDrawCollector::OutsideView(const Mesh& mesh, const glm::mat4& toWorld) const {
+bool SceneDrawCollector::OutsideView(glm::vec3 lo, glm::vec3 hi, const glm::mat4& toWorld) const {
     // The mesh's local bounding box in clip space: outside when every corner lies beyond the
     // same side of the view.
-    glm::vec3 lo(std::numeric_limits<float>::max());
-    glm::vec3 hi(std::numeric_limits<float>::lowest());
-    for (const Vec3& v : mesh.vertices) {
-        lo = glm::min(lo, v);
-        hi = glm::max(hi, v);
-    }
     const glm::mat4 m = cullViewProjection_ * toWorld;
     int left = 0, right = 0, below = 0, above = 0, behind = 0;
     for (int i = 0; i < 8; ++i) {
@@ -110,9 +104,11 @@ bool SceneDrawCollector::OutsideView(const Mesh& mesh, const glm::mat4& toWorld)
     return left == 8 || right == 8 || below == 8 || above == 8;
 }
 
-void SceneDrawCollector::AddMesh(DrawList& list, const MeshRenderer& renderer) {
-    const auto* filter = renderer.GetGameObject().GetComponent<MeshFilter>();
-    if (filter == nullptr || !filter->IsActiveAndEnabled() || !filter->GetMesh()) {
+void SceneDrawCollector::AddMesh(DrawList& list, const DrawEntry& entry) {
+    const auto& renderer = *static_cast<const MeshRenderer*>(entry.component);
+    const MeshFilter* filter = Runtime::MeshFilterOf(entry);
+    // The filter sits on the renderer's object, which is active while the renderer is listed.
+    if (filter == nullptr || !filter->Enabled() || !filter->IsAlive() || !filter->GetMesh()) {
         return;
     }
     const Mesh& mesh = *filter->GetMesh();
@@ -120,17 +116,24 @@ void SceneDrawCollector::AddMesh(DrawList& list, const MeshRenderer& renderer) {
     if (n == 0 || mesh.triangles.size() < 3) {
         return;
     }
+    DrawEntry::Bounds& bounds = entry.bounds;
+    if (bounds.mesh != &mesh || bounds.version != mesh.Version() || bounds.data != mesh.vertices.data() ||
+        bounds.count != n) {
+        glm::vec3 low(std::numeric_limits<float>::max());
+        glm::vec3 high(std::numeric_limits<float>::lowest());
+        for (const Vec3& v : mesh.vertices) {
+            low = glm::min(low, v);
+            high = glm::max(high, v);
+        }
+        bounds = {&mesh, mesh.vertices.data(), n, mesh.Version(), {low.x, low.y, low.z}, {high.x, high.y, high.z}};
+    }
+    const glm::vec3 lo(bounds.lo[0], bounds.lo[1], bounds.lo[2]);
+    const glm::vec3 hi(bounds.hi[0], bounds.hi[1], bounds.hi[2]);
     const glm::mat4 toWorld = renderer.GetTransform().LocalToWorldMatrix();
-    if (OutsideView(mesh, toWorld)) {
+    if (OutsideView(lo, hi, toWorld)) {
         return;  // nothing of it can reach the screen: skip the per-vertex work and the draw
     }
     const std::shared_ptr<Material>& material = renderer.SharedMaterial();
-    glm::vec3 lo(std::numeric_limits<float>::max());
-    glm::vec3 hi(std::numeric_limits<float>::lowest());
-    for (const Vec3& v : mesh.vertices) {
-        lo = glm::min(lo, v);
-        hi = glm::max(hi, v);
-    }
     glm::vec4 tint = material ? MaterialColor(*material) : glm::vec4(1.0f);
     if (material && material->HasProperty(kGradientTopY)) {
         tint = GradientAt(*material, (toWorld * glm::vec4((lo + hi) * 0.5f, 1.0f)).y);
@@ -249,8 +252,8 @@ void SceneDrawCollector::AddLine(DrawList& list, const LineRenderer& line) {
 }
 
 void SceneDrawCollector::AddParticles(DrawList& list, const ParticleEffect& effect) {
-    const glm::vec4 color = ToVec4(effect.color);
     for (const Particle& p : effect.Particles()) {
+        const glm::vec4 color = ToVec4(p.color);
         const float life = p.lifetime > 0.0f ? std::clamp(p.age / p.lifetime, 0.0f, 1.0f) : 1.0f;
         // Particles fade and shrink over their life.
         CircleItem dot;
@@ -356,29 +359,33 @@ glm::mat4 SceneDrawCollector::Collect(DrawList& list, glm::vec2 screenSize) {
     } else {
         list.backdrop.emplace_back(sky);
     }
-    std::vector<const Drawable*> overlays;
-    for (Component* component : Runtime::FindObjectsOfType<Component>()) {
-        if (!component->IsActiveAndEnabled()) {
-            continue;
-        }
-        if (const auto* mesh = dynamic_cast<const MeshRenderer*>(component)) {
-            AddMesh(list, *mesh);
-        } else if (const auto* line = dynamic_cast<const LineRenderer*>(component)) {
-            AddLine(list, *line);
-        } else if (const auto* particles = dynamic_cast<const ParticleEffect*>(component)) {
-            AddParticles(list, *particles);
-        } else if (const auto* drawable = dynamic_cast<const Drawable*>(component)) {
-            if (drawable->DrawsOverCanvases()) {
-                overlays.push_back(drawable);
-            } else {
-                drawable->CollectDraw(context);
-            }
+    overlays_.clear();
+    for (const DrawEntry& entry : Runtime::Drawables()) {
+        switch (entry.kind) {
+            case DrawKind::Mesh:
+                AddMesh(list, entry);
+                break;
+            case DrawKind::Line:
+                AddLine(list, *static_cast<const LineRenderer*>(entry.component));
+                break;
+            case DrawKind::Particles:
+                AddParticles(list, *static_cast<const ParticleEffect*>(entry.component));
+                break;
+            case DrawKind::Custom:
+                if (entry.custom->DrawsOverCanvases()) {
+                    overlays_.push_back(entry.custom);
+                } else {
+                    entry.custom->CollectDraw(context);
+                }
+                break;
+            case DrawKind::None:
+                break;
         }
     }
     for (const Canvas* canvas : Canvas::ActiveCanvases()) {
         AddCanvas(list, *canvas, screenSize);
     }
-    for (const Drawable* overlay : overlays) {
+    for (const Drawable* overlay : overlays_) {
         overlay->CollectDraw(context);
     }
     return context.viewProjection;

@@ -55,8 +55,8 @@ public:
     static glm::vec4 GradientAt(const class Material& material, float worldY);
 
 private:
-    void AddMesh(DrawList& list, const MeshRenderer& renderer);
-    bool OutsideView(const class Mesh& mesh, const glm::mat4& toWorld) const;
+    void AddMesh(DrawList& list, const struct DrawEntry& entry);
+    bool OutsideView(glm::vec3 lo, glm::vec3 hi, const glm::mat4& toWorld) const;
     glm::mat4 cullViewProjection_{1.0f};
     std::vector<float> worldZ_;  // scratch: world depth of each vertex of the mesh being added
     void AddParticles(DrawList& list, const ParticleEffect& effect);
@@ -64,6 +64,7 @@ private:
     void AddCanvas(DrawList& list, const Canvas& canvas, glm::vec2 screenSize);
 
     SpriteCache sprites_;
+    std::vector<const class Drawable*> overlays_;  // scratch: drawn after the canvases
 };
 
 }  // namespace Engine

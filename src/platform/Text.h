@@ -2,6 +2,8 @@
 // A UI text label: a string drawn in its colour at a font size (canvas units), aligned in its
 // rectangle.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/Graphic.h"
 
@@ -23,8 +25,17 @@ public:
 
     /// The label's text.
     const std::string& GetText() const { return text; }
-    /// Replaces the label's text.
-    void SetText(std::string t) { text = std::move(t); }
+    /// Replaces the label's text (and forgets the key it came from).
+    void SetText(std::string t) {
+        text = std::move(t);
+        textKey.clear();
+        textArgs.clear();
+    }
+
+    /// The key of the game's text table the text was made from, with its placeholders' values,
+    /// so that a change of language can make it again; empty for text set as it stands.
+    std::string textKey;
+    std::vector<std::pair<std::string, std::string>> textArgs;
     /// The font size on screen (canvas units times the scale factor).
     float FontSizePixels() const;
 };

@@ -7,18 +7,16 @@
 #include "core/BodyController.h"
 #include "core/util/CollectionHelper.h"
 #include "core/FunctionDelayUtility.h"
-#include "game/GameManager.h"
+#include "core/PlayFlags.h"
 #include "platform/GameTime.h"
 #include "platform/Haptics.h"
 #include "platform/Random.h"
 #include "platform/Runtime.h"
 #include "roots/RootPart.h"
 #include "terrain/DiggingController.h"
-#include "terrain/RootHead.h"
+#include "roots/RootHead.h"
 
 namespace Orvane::Maplewick {
-
-using GameManagement::GameManager;
 
 void RootCreator::SetMovementFree(bool isFree) {
     isRootCompleted = true;
@@ -43,6 +41,7 @@ void RootCreator::Start() {
     _startRootCount = static_cast<int>(rootParts.size());
     _startTime = Engine::GameTime::Time();
     rootHead = GetGameObject().GetComponentInChildren<Digging::RootHead>(true);
+    if (diggingManager) diggingManager->rootCreator = this;
 }
 
 void RootCreator::Update() {
@@ -90,7 +89,7 @@ void RootCreator::AddRootPart(Engine::Vec3 position, Engine::Vec3 direction, flo
     obj->SetActive(true);
     rootParts.push_back(part);
 
-    if (GameManager::IsHapticOpen()) {
+    if (CoreFramework::PlayFlags::IsHapticOpen()) {
         vibrationCounter += 1;
         if (vibrationCounter >= maxVibrationCounter && _vibrationTimer > 0.2f) {
             Engine::Haptics::SoftImpact();

@@ -5,8 +5,7 @@
 #include "audio/SoundBank.h"
 #include "core/util/CollectionHelper.h"
 #include "core/FunctionDelayUtility.h"
-#include "core/ServiceProvider.h"
-#include "game/camera/CameraManager.h"
+#include "core/LevelFlow.h"
 #include "platform/Random.h"
 #include "roots/RootCreator.h"
 #include "roots/RootPart.h"
@@ -74,7 +73,7 @@ float RootEffectHandler::MakeCrushEffect() {
     for (int i = n - 1; i >= 0; --i)
         AtSegment((*_rootParts)[static_cast<size_t>(i)], static_cast<float>(n - i) * 0.003f,
                   [strength](RootPart& p) { p.MakeCrash(strength); });
-    CoreFramework::ServiceProvider::GetService<CameraManager>().Shake(1, 0.5f);
+    CoreFramework::LevelFlow::Current().ShakeCamera(1, 0.5f);
     return d;
 }
 

@@ -4,7 +4,7 @@
 
 #include "core/util/CollectionHelper.h"
 #include "core/FunctionDelayUtility.h"
-#include "game/GameManager.h"
+#include "core/PlayFlags.h"
 #include "platform/GameTime.h"
 #include "platform/Random.h"
 #include "platform/Tweens.h"
@@ -12,7 +12,6 @@
 
 namespace Orvane::Maplewick {
 
-using GameManagement::GameManager;
 using Orvane::Core::Utility::FunctionDelayUtility;
 
 Engine::Vec3 RootPart::GrowTarget(Engine::Vec3 maxScale, float crossRatio, float lengthRatio) {
@@ -103,7 +102,7 @@ void RootPart::CreateRandomBranch(float delay) {
 }
 
 void RootPart::OnGotOutOfDistance() {
-    if (GameManager::WillCollapse()) _hasGotOutOfDistance = true;
+    if (CoreFramework::PlayFlags::WillCollapse()) _hasGotOutOfDistance = true;
 }
 
 Engine::Routine RootPart::DistanceWatch() {

@@ -4,7 +4,7 @@
 
 #include "audio/SoundBank.h"
 #include "core/FunctionDelayUtility.h"
-#include "input/InputController.h"
+#include "roots/InputController.h"
 #include "input/InputFollower.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "game/GameManager.h"
-#include "game/MiniGameState.h"
-#include "input/InputController.h"
+#include "core/LevelFlow.h"
+#include "roots/InputController.h"
 #include "platform/GameObject.h"
 #include "roots/WaterArea.h"
 
@@ -23,6 +22,5 @@ void WaterAreaManager::Unsubscribe(WaterArea* waterArea, float /*time*/) {
 void WaterAreaManager::AbsorbFinishWater(float time) {
     if (auto* input = Orvane::Maplewick::Input::InputController::Current(); input && input->restartButton)
         input->restartButton->GetGameObject().SetActive(false);
-    Orvane::Maplewick::GameManagement::GameManager::SetState(
-        std::make_unique<Orvane::Maplewick::MiniGameState>(1, time));
+    CoreFramework::LevelFlow::Current().FinishDigging(1, time);
 }

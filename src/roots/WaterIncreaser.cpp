@@ -8,7 +8,8 @@
 #include "platform/Image.h"
 #include "platform/MeshRenderer.h"
 #include "platform/Tweens.h"
-#include "ui/FeedBackManager.h"
+#include "core/FeedbackType.h"
+#include "core/LevelFlow.h"
 
 void WaterIncreaser::Start() {
     if (meshRenderer) _waterMat = &meshRenderer->GetMaterial();
@@ -34,7 +35,7 @@ void WaterIncreaser::SetLineToGreen() {
     }
     // Praise once, when the seal opens.
     if (_redLineTrigger && _redLineTrigger->ActiveSelf())
-        CoreFramework::FeedBackManager::Raise(CoreFramework::FeedbackType::VeryGood);
+        CoreFramework::LevelFlow::Current().Feedback(CoreFramework::FeedbackType::VeryGood);
     if (_redLineTrigger) _redLineTrigger->SetActive(false);
     if (_trigger) _trigger->SetActive(true);
 }

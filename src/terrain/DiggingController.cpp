@@ -7,7 +7,6 @@
 #include "platform/GameObject.h"
 #include "platform/PhysicsLayers.h"
 #include "platform/PhysicsWorld.h"
-#include "roots/RootCreator.h"
 #include "terrain/CircleClipper.h"
 
 namespace Orvane::Maplewick::Digging {
@@ -30,7 +29,6 @@ void DiggingController::Initialize() {
 void DiggingController::Start() {
     Initialize();
     _zOffset = {0, 0, StartPosition().z};
-    rootCreator = GetGameObject().GetComponentInParent<RootCreator>();
     _circleClipper = GetGameObject().AddComponent<CircleClipper>();
     const Engine::Vec3 start = StartPosition();
     _circleClipper->Clip({start.x, start.y});

@@ -25,6 +25,7 @@ public:
     /// The controller that most recently accepted a dig point (nullptr once it is destroyed).
     static DiggingController* CurrentDiggingController();
 
+    /// The root this path belongs to; the root creator names itself here when it starts.
     RootCreator* rootCreator = nullptr;
     /// Content references kept with the controller; the controller itself reads neither.
     RuntimeCircleClipper* runtimeCircleClipper = nullptr;

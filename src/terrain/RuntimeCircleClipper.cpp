@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/ServiceProvider.h"
-#include "game/GameManager.h"
+#include "core/PlayFlags.h"
 #include "input/InputManager.h"
 #include "input/MaxDistanceSetter.h"
 #include "platform/Camera.h"
@@ -14,7 +14,6 @@
 #include "terrain/TouchUtility.h"
 
 using Engine::Vec2;
-using Orvane::Maplewick::GameManagement::GameManager;
 
 float RuntimeCircleClipper::CameraZPosition() const {
     return mainCamera ? mainCamera->GetTransform().Position().z : 0.0f;
@@ -31,7 +30,7 @@ void RuntimeCircleClipper::Start() {
 }
 
 void RuntimeCircleClipper::UpdateTouch() {
-    if (!diggingManager || !diggingManager->isMovementFree || !GameManager::isMovementFree) return;
+    if (!diggingManager || !diggingManager->isMovementFree || !CoreFramework::PlayFlags::isMovementFree) return;
     if (TouchUtility::TouchCount() < 1) return;
     if (!terrain) throw Engine::NullReferenceError("RuntimeCircleClipper has no DestructibleTerrain");
     if (!mainCamera) throw Engine::NullReferenceError("RuntimeCircleClipper has no main camera");

@@ -32,7 +32,7 @@ void FlowerPotAnimationHandler::Fade(float to, float time, float delay) {
 
 void FlowerPotAnimationHandler::FadeIn() {
     if (!_isExist) return;
-    Engine::Log::Info(fmt::format("Total Time {}", totalTime));
+    Engine::Log::Debug(fmt::format("Pot fades back in once the tree has grown, Total Time {}", totalTime));
     Fade(1, 1, totalTime);
 }
 

@@ -5,7 +5,7 @@
 #include "audio/SoundBank.h"
 #include "core/ServiceProvider.h"
 #include "economy/CoinManager.h"
-#include "game/GameManager.h"
+#include "core/PlayFlags.h"
 #include "platform/Camera.h"
 #include "platform/EngineError.h"
 #include "platform/GameObject.h"
@@ -36,7 +36,7 @@ void Fruit::Start() {
 }
 
 void Fruit::SplashEffect() {
-    if (GameManagement::GameManager::IsHapticOpen()) Engine::Haptics::Success();
+    if (CoreFramework::PlayFlags::IsHapticOpen()) Engine::Haptics::Success();
     Audio::SoundBank::Play(Audio::SoundCue::FruitTap);
     if (_coinShineEffect) {
         _coinShineEffect->GetGameObject().SetActive(true);

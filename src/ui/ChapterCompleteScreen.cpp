@@ -1,4 +1,5 @@
 #include "ui/ChapterCompleteScreen.h"
+#include "core/Texts.h"
 
 #include <algorithm>
 
@@ -39,8 +40,11 @@ void ChapterCompleteScreen::OnEnable() {
 void ChapterCompleteScreen::Refresh() {
     if (title && levels && levels->levelsInfo) {
         const int chapter = levels->levelsInfo->ChapterIndexOf(levels->CurrentLevel());
-        const std::string name = chapter >= 0 ? levels->levelsInfo->Chapter(chapter).title : std::string("Chapter");
-        title->SetText(name + " complete!");
+        if (chapter >= 0)
+            CoreFramework::Texts::Set(*title, "chapter.complete",
+                                      {{"chapter", levels->levelsInfo->Chapter(chapter).title}});
+        else
+            CoreFramework::Texts::Set(*title, "chapter.title");
     }
     const std::vector<std::string> flowers = CollectedFlowers(flowerKinds, flowerStages, stageSprite);
     for (size_t i = 0; i < flowerSlots.size(); ++i) {
@@ -51,9 +55,8 @@ void ChapterCompleteScreen::Refresh() {
     if (summary) {
         const int pieces = std::max(0, Engine::PreferenceStore::GetInt("WithoutBonusLevelIndex", 0));
         const bool more = ContinuesIntoAChapter();
-        summary->SetText(fmt::format("{} flower{} grown, {} picture piece{} gained{}", flowers.size(),
-                                     flowers.size() == 1 ? "" : "s", pieces, pieces == 1 ? "" : "s",
-                                     more ? "" : "\nMore levels are coming soon!"));
+        CoreFramework::Texts::Set(*summary, more ? "chapter.summary" : "chapter.summary.last",
+                                  {{"flowers", std::to_string(flowers.size())}, {"pieces", std::to_string(pieces)}});
     }
     // With no chapter after this one there is nothing to continue into: the map is the way on.
     if (continueButton) continueButton->SetActive(ContinuesIntoAChapter());

@@ -5,33 +5,11 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "core/Texts.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 
 namespace CoreFramework {
-
-const char* FeedbackTypeName(FeedbackType type) {
-    static const char* kNames[] = {"None",
-                                   "VeryGood",
-                                   "Good",
-                                   "Fine",
-                                   "Bad",
-                                   "Success",
-                                   "Warning",
-                                   "Fail",
-                                   "Accomplishment1",
-                                   "Accomplishment2",
-                                   "Accomplishment3",
-                                   "Win",
-                                   "Lose",
-                                   "PlayerLowHealth",
-                                   "EnemyLowHealth",
-                                   "Fever",
-                                   "PlayerLoseHealth",
-                                   "EnemyLoseHealth"};
-    const int i = static_cast<int>(type);
-    return i >= 0 && i < 18 ? kNames[i] : "";
-}
 
 FeedBackInfo FeedBackInfo::FromJson(const nlohmann::json& doc, std::vector<std::string>& problems) {
     FeedBackInfo info;
@@ -56,13 +34,24 @@ FeedBackInfo FeedBackInfo::FromJson(const nlohmann::json& doc, std::vector<std::
             problems.push_back(where + ".kind: given twice (expected each kind at most once)");
             continue;
         }
+        // Each phrase names a text of the text tables, so it is said in the player's language.
         std::vector<std::string> pool;
-        if (e.contains("phrases") && e["phrases"].is_array())
-            for (const auto& p : e["phrases"])
-                if (p.is_string() && !p.get<std::string>().empty() && p.get<std::string>().size() <= 60)
+        bool unknown = false;
+        if (e.contains("phrases") && e["phrases"].is_array()) {
+            for (size_t k = 0; k < e["phrases"].size(); ++k) {
+                const auto& p = e["phrases"][k];
+                if (p.is_string() && Texts::Has(p.get<std::string>())) {
                     pool.push_back(p.get<std::string>());
+                } else {
+                    problems.push_back(
+                        fmt::format("{}.phrases[{}]: expected a key of the text tables (content/text)", where, k));
+                    unknown = true;
+                }
+            }
+        }
+        if (unknown) continue;
         if (pool.empty()) {
-            problems.push_back(where + ".phrases: expected 1 or more phrases of 1 to 60 characters");
+            problems.push_back(where + ".phrases: expected 1 or more keys of the text tables");
             continue;
         }
         Engine::Color color{1, 1, 1, 1};

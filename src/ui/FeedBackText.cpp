@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/Texts.h"
 #include "platform/GameObject.h"
 #include "platform/GameTime.h"
 #include "platform/Random.h"
@@ -19,8 +20,8 @@ void FeedBackText::Start() {
 
 std::string FeedBackText::GetRandomFromPool() const {
     if (feedback.feedBackPool.empty()) return "";
-    return feedback
-        .feedBackPool[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(feedback.feedBackPool.size())))];
+    return CoreFramework::Texts::Get(feedback.feedBackPool[static_cast<size_t>(
+        Engine::Random::Range(0, static_cast<int>(feedback.feedBackPool.size())))]);
 }
 
 float FeedBackText::Alpha() const {

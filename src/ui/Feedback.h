@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/Types.h"
-#include "ui/FeedbackType.h"
+#include "core/FeedbackType.h"
 
 namespace CoreFramework {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/LevelRecord.h"
+#include "core/Texts.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 
@@ -27,8 +28,25 @@ StopState LevelMap::StateOf(int level) {
 }
 
 bool LevelMap::Tap(int level) {
-    if (!levels || StateOf(level) == StopState::Locked) return false;
+    if (!levels) return false;
+    if (StateOf(level) == StopState::Locked) {
+        if (info)
+            CoreFramework::Texts::Set(*info, "map.locked",
+                                      {{"previous", std::to_string(level - 1)}, {"level", std::to_string(level)}});
+        return false;
+    }
     return levels->PlayFromMap(level);
+}
+
+void LevelMap::ShowInfo() {
+    if (!info) return;
+    const int reached = LevelManager::ReachedLevel();
+    const size_t index = static_cast<size_t>(reached - 1);
+    if (reached >= 1 && index < names.size() && !names[index].empty())
+        CoreFramework::Texts::Set(*info, "start.level_named",
+                                  {{"level", std::to_string(reached)}, {"name", names[index]}});
+    else
+        CoreFramework::Texts::Set(*info, "start.level", {{"level", std::to_string(reached)}});
 }
 
 int LevelMap::PageToOpen() const {
@@ -61,7 +79,7 @@ void LevelMap::Refresh() {
     for (auto& stop : stops) {
         const StopState state = StateOf(stop.level);
         const bool hinted = WonWithHint(stop.level);
-        if (stop.button) stop.button->SetInteractable(state != StopState::Locked);
+        if (stop.button) stop.button->SetInteractable(true);  // a locked stop says how to reach it
         if (stop.back) {
             const uint32_t rgb = hinted                        ? kHintedColor
                                  : state == StopState::Won     ? kWonColor
@@ -75,6 +93,8 @@ void LevelMap::Refresh() {
     const bool allWon = levels && levels->levelsInfo && !levels->levelsInfo->triedAlone &&
                         LevelManager::ReachedLevel() > levels->levelsInfo->Count();
     if (moreComing) moreComing->SetActive(allWon);
+    if (info) info->GetGameObject().SetActive(!allWon);
+    ShowInfo();
 }
 
 }  // namespace Orvane::Maplewick::UI

@@ -38,11 +38,17 @@ public:
     Engine::GameObject* nextPage = nullptr;
     /// "More levels are coming", shown once every listed level is won.
     Engine::GameObject* moreComing = nullptr;
+    /// One line under the stops: the level the run stands at, with its name, or how to reach a
+    /// locked stop just tapped.
+    Engine::Text* info = nullptr;
+    /// Each listed level's name (index: level - 1); empty where a file names none.
+    std::vector<std::string> names;
 
     static StopState StateOf(int level);
     /// A won level whose wins all needed a hint.
     static bool WonWithHint(int level);
-    /// What a tap on the stop of `level` does; false when it cannot be played.
+    /// What a tap on the stop of `level` does; false when it cannot be played (a locked stop
+    /// says how to reach it).
     bool Tap(int level);
     /// The page a player opening the map looks for: the chapter of the level being played, or
     /// the one the run stands in.
@@ -55,6 +61,7 @@ public:
     void Refresh();
 
 private:
+    void ShowInfo();
     int _shownPage = 0;
 };
 

@@ -2,7 +2,7 @@
 
 #include "core/LevelManager.h"
 #include "core/ServiceProvider.h"
-#include "tree/Pooler.h"
+#include "roots/Pooler.h"
 
 void RestartButton::SendRestartEvent() {
     // Pooled copies out in the level would be destroyed with it; the pooler keeps them.

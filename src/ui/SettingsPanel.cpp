@@ -1,4 +1,5 @@
 #include "ui/SettingsPanel.h"
+#include "core/Texts.h"
 
 #include <array>
 #include <utility>
@@ -13,7 +14,7 @@ using Audio::SoundBank;
 
 namespace {
 // The player's switches survive an erased progress.
-constexpr std::array kSettingKeys{"SoundOpen", "MusicOpen", "HapticOpen"};
+constexpr std::array kSettingKeys{"SoundOpen", "MusicOpen", "HapticOpen", CoreFramework::Texts::kLanguageKey};
 }  // namespace
 
 void SettingsPanel::OnEnable() {
@@ -28,6 +29,11 @@ void SettingsPanel::ToggleSound() {
 
 void SettingsPanel::ToggleMusic() {
     SoundBank::SetMusicOpen(!SoundBank::IsMusicOpen());
+    Refresh();
+}
+
+void SettingsPanel::NextLanguage() {
+    CoreFramework::Texts::ChooseLanguage(CoreFramework::Texts::NextLanguage());
     Refresh();
 }
 
@@ -50,8 +56,15 @@ void SettingsPanel::ConfirmReset() {
 }
 
 void SettingsPanel::Refresh() {
-    if (soundLabel) soundLabel->SetText(SoundBank::IsSoundOpen() ? "Sound: on" : "Sound: off");
-    if (musicLabel) musicLabel->SetText(SoundBank::IsMusicOpen() ? "Music: on" : "Music: off");
+    using CoreFramework::Texts;
+    if (soundLabel) Texts::Set(*soundLabel, SoundBank::IsSoundOpen() ? "settings.sound.on" : "settings.sound.off");
+    if (musicLabel) Texts::Set(*musicLabel, SoundBank::IsMusicOpen() ? "settings.music.on" : "settings.music.off");
+    if (languageLabel) {
+        std::string name = Texts::Language();
+        for (const auto& [tag, own] : Texts::Languages())
+            if (tag == Texts::Language()) name = own;
+        Texts::Set(*languageLabel, "settings.language", {{"language", name}});
+    }
 }
 
 }  // namespace Orvane::Maplewick::UI

@@ -1,23 +1,36 @@
 #include "ui/StartHint.h"
 
-#include "game/GameManager.h"
-#include "input/InputController.h"
+#include "core/PlayFlags.h"
+#include "core/Texts.h"
+#include "roots/InputController.h"
 #include "input/PrimaryPointer.h"
+#include "platform/CanvasGroup.h"
 #include "platform/GameObject.h"
+#include "ui/PauseMenu.h"
+#include "economy/ItemUnlock.h"
 
 namespace Orvane::Maplewick::UI {
 
-std::string StartHint::Text(bool tapToStart, int poolsToDrink) {
-    std::string text = tapToStart ? "Tap, then drag the root down to the water" : "Drag the root down to the water";
-    if (poolsToDrink == 1) text += "\nDrink a blue pool first";
-    if (poolsToDrink > 1) text += "\nDrink " + std::to_string(poolsToDrink) + " blue pools first";
-    return text;
+std::pair<std::string, std::vector<std::pair<std::string, std::string>>> StartHint::Words(int poolsToDrink) {
+    if (poolsToDrink == 1) return {"hint.start.one", {}};
+    if (poolsToDrink > 1) return {"hint.start.many", {{"count", std::to_string(poolsToDrink)}}};
+    return {"hint.start", {}};
+}
+
+std::string StartHint::Text(int poolsToDrink) {
+    const auto [key, args] = Words(poolsToDrink);
+    return CoreFramework::Texts::Format(key, args);
 }
 
 void StartHint::Update() {
+    // Under the pause menu or an introduction card it would be a second voice: it waits.
+    auto* menu = PauseMenu::Current();
+    bool covered = menu && menu->IsOpen();
+    for (const ::ItemUnlock* card : cards) covered |= card && card->IsShowing();
+    if (auto* group = GetGameObject().GetComponent<Engine::CanvasGroup>()) group->alpha = covered ? 0.0f : 1.0f;
     // Dragging: a root was picked and the pointer is still down.
     auto* input = Input::InputController::Current();
-    if (!GameManagement::GameManager::isMovementFree || !input || !input->selectedRootHead) return;
+    if (!CoreFramework::PlayFlags::isMovementFree || !input || !input->selectedRootHead) return;
     if (!Input::PrimaryPointer::Current().held) return;
     GetGameObject().SetActive(false);
 }

@@ -1,17 +1,27 @@
 #pragma once
 // The start hint: says what the level needs, and goes for good once the player drags a root.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/Component.h"
+
+class ItemUnlock;
 
 namespace Orvane::Maplewick::UI {
 
 class StartHint : public Engine::Component {
 public:
-    /// The hint's words: whether a tap starts the level, and how many pools open the water.
-    static std::string Text(bool tapToStart, int poolsToDrink);
+    /// The key of the hint's words for a level whose water opens after that many pools, with
+    /// the placeholders it needs (the same press-and-drag words whether or not a tap starts it).
+    static std::pair<std::string, std::vector<std::pair<std::string, std::string>>> Words(int poolsToDrink);
+    /// The hint's words in the current language.
+    static std::string Text(int poolsToDrink);
 
     void Update() override;
+
+    /// The level's introduction cards: the hint waits while one is shown.
+    std::vector<::ItemUnlock*> cards;
 };
 
 }  // namespace Orvane::Maplewick::UI

@@ -2,15 +2,14 @@
 
 #include "core/FunctionDelayUtility.h"
 #include "economy/ItemUnlock.h"
-#include "game/GameManager.h"
+#include "core/PlayFlags.h"
 #include "input/PrimaryPointer.h"
 #include "platform/GameObject.h"
+#include "platform/Image.h"
 #include "roots/WaterAreaManager.h"
 #include "ui/TutorialHandAnimation.h"
 
 namespace Orvane::Maplewick::UI {
-
-using GameManagement::GameManager;
 
 Engine::Component* Tutorial::Animator() const {
     return GetGameObject().GetComponent<TutorialHandAnimation>();
@@ -18,7 +17,7 @@ Engine::Component* Tutorial::Animator() const {
 
 void Tutorial::InstanceInit() {
     if (auto* animator = Animator()) animator->SetEnabled(false);
-    GameManager::isTutorial = true;
+    CoreFramework::PlayFlags::isTutorial = true;
 }
 
 void Tutorial::Start() {
@@ -50,7 +49,20 @@ bool Tutorial::CardHasThePointer(bool held) {
     return true;
 }
 
+bool Tutorial::CardShowing() const {
+    for (const ItemUnlock* card : introCards)
+        if (card && card->IsShowing()) return true;
+    return false;
+}
+
 void Tutorial::Update() {
+    // One thing at a time: while a card speaks, the line waits; the dimming is the card's and
+    // ends with it, so the level is seen clearly once the line tells what to do.
+    const bool cardShowing = CardShowing();
+    if (line) line->SetActive(!cardShowing);
+    if (background) {
+        if (auto* dim = background->GetComponent<Engine::Image>()) dim->color.a = cardShowing ? kDimAlpha : 0.0f;
+    }
     const Input::PrimaryPointer pointer = Input::PrimaryPointer::Current();
     if (CardHasThePointer(pointer.held)) return;
     if (!isFirstTap && pointer.released) {
@@ -69,7 +81,7 @@ void Tutorial::Update() {
 }
 
 void Tutorial::OnDestroy() {
-    GameManager::isTutorial = false;
+    CoreFramework::PlayFlags::isTutorial = false;
 }
 
 }  // namespace Orvane::Maplewick::UI

@@ -17,12 +17,16 @@ namespace Orvane::Maplewick::UI {
 class Tutorial : public CoreFramework::SingletonMono<Tutorial> {
 public:
     static constexpr float kAnimationDelay = 2.0f;
+    /// How dark the level stands behind an introduction card.
+    static constexpr float kDimAlpha = 0.45f;
 
     Tutorial() { dontDestroyOnLoad = false; }
 
     Engine::GameObject* background = nullptr;
     Engine::GameObject* firstWaterHand = nullptr;
     Engine::GameObject* finishWaterHand = nullptr;
+    /// The level's one instruction, hidden while an introduction card says something else.
+    Engine::GameObject* line = nullptr;
     /// The level's intro cards: a tap that closes one is not the player's first drag.
     std::vector<ItemUnlock*> introCards;
     /// The intro still waits to start its animation.
@@ -37,6 +41,8 @@ public:
     void HideWaterHands(bool firstWater, bool finishWater);
     /// The intro has been dismissed by the first hold.
     bool IntroDismissed() const { return _isWaterAbsorbed; }
+    /// Whether one of the level's introduction cards is on screen.
+    bool CardShowing() const;
 
     void Start() override;
     void Update() override;

@@ -1,29 +1,33 @@
 #include "ui/VibrationButton.h"
 
-#include "game/GameManager.h"
+#include "core/Texts.h"
+#include "core/PlayFlags.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Haptics.h"
 
 namespace Orvane::Maplewick::UI {
 
-using GameManagement::GameManager;
-
 void VibrationButton::Start() {
-    _myImage = GetButton()->GetGameObject().GetComponent<Engine::Image>();
+    _myImage = icon ? icon : GetButton()->GetGameObject().GetComponent<Engine::Image>();
     if (!Engine::Haptics::Backend().Available()) {
         if (_myImage) _myImage->SetSprite(closedImage);
-        if (label) label->SetText(kUnavailableText);
+        if (label) CoreFramework::Texts::Set(*label, "settings.vibration.unavailable");
         GetButton()->SetInteractable(false);
         return;
     }
-    if (_myImage) _myImage->SetSprite(GameManager::IsHapticOpen() ? openedImage : closedImage);
+    ShowState(CoreFramework::PlayFlags::IsHapticOpen());
 }
 
 void VibrationButton::DoAction() {
     if (!Engine::Haptics::Backend().Available()) return;
-    if (_myImage) _myImage->SetSprite(GameManager::IsHapticOpen() ? closedImage : openedImage);
-    GameManager::SetIsHapticOpen(!GameManager::IsHapticOpen());
+    ShowState(!CoreFramework::PlayFlags::IsHapticOpen());
+    CoreFramework::PlayFlags::SetIsHapticOpen(!CoreFramework::PlayFlags::IsHapticOpen());
+}
+
+void VibrationButton::ShowState(bool hapticOpen) {
+    if (_myImage) _myImage->SetSprite(hapticOpen ? openedImage : closedImage);
+    if (label) CoreFramework::Texts::Set(*label, hapticOpen ? "settings.vibration.on" : "settings.vibration.off");
 }
 
 }  // namespace Orvane::Maplewick::UI

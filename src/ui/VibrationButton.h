@@ -1,7 +1,8 @@
 #pragma once
 // The haptics switch: its picture shows the state a tap switches to (haptics on shows the
-// picture for on, so the player sees what the button does next). On a device that cannot
-// vibrate (most browsers off phones) it shows off, takes no taps and its label says why.
+// picture for on, so the player sees what the button does next), and its words say the state
+// ("Vibration: on"). On a device that cannot vibrate (most browsers off phones) it shows off,
+// takes no taps and its words say why.
 #include <string>
 
 #include "core/util/UIButton.h"
@@ -14,15 +15,16 @@ class VibrationButton : public Orvane::Core::UI::UIButton {
 public:
     std::string closedImage;  // haptics off
     std::string openedImage;  // haptics on
-    /// The words beside the switch.
+    /// The row's picture and words; without a picture the button's own image shows the state.
+    Engine::Image* icon = nullptr;
     Engine::Text* label = nullptr;
-    static constexpr const char* kUnavailableText = "No vibration here";
 
     void Start() override;
     /// The button's click: flips the stored switch and the picture with it.
     void DoAction() override;
 
 private:
+    void ShowState(bool hapticOpen);
     Engine::Image* _myImage = nullptr;
 };
 

@@ -1,9 +1,9 @@
 #include "ui/WinScreen.h"
+#include "core/PlayFlags.h"
 
 #include <fmt/format.h>
 
 #include "economy/SeedManager.h"
-#include "game/GameManager.h"
 #include "platform/Button.h"
 #include "platform/CanvasGroup.h"
 #include "platform/GameObject.h"
@@ -19,8 +19,6 @@
 #include "ui/puzzle/PuzzleScreen.h"
 
 namespace Orvane::Maplewick::UI {
-
-using GameManagement::GameManager;
 
 PrizePick WinScreen::Pick(const PrizeData& data, int n) {
     const int g = n - 1;
@@ -59,7 +57,7 @@ void WinScreen::OnDisable() {
 
 void WinScreen::Opening() {
     _puzzleDelay = -1;
-    if (!GameManager::WillCollapse()) return;
+    if (!CoreFramework::PlayFlags::WillCollapse()) return;
     if (levels && levels->IsReplaying()) {
         // Nothing of the run moved: no piece, no flower, no puzzle.
         for (WinGainedItem* item : _winGainedItems)
@@ -68,12 +66,12 @@ void WinScreen::Opening() {
     }
     if (SeedManager::Instance()->isThirdUnlocked) {
         const int f = Engine::PreferenceStore::GetInt("FlowerTypeCount", 0);
-        Engine::Log::Info(fmt::format("Flower Type Count :{}", f));
+        Engine::Log::Debug(fmt::format("Win screen shows a new flower, Flower Type Count :{}", f));
         // A type without a sprite shows no flower card rather than an empty one.
         if (f >= 0 && static_cast<size_t>(f) < newFlowerItemSprite.size())
             seedGainedItemSprite = newFlowerItemSprite[static_cast<size_t>(f)];
     }
-    const int n = GameManager::WithoutBonusLevelIndex();
+    const int n = CoreFramework::PlayFlags::WithoutBonusLevelIndex();
     const PrizePick pick = Pick(_prizeData, n);
     WinGainedItem* pieceItem = _winGainedItems.size() > 0 ? _winGainedItems[0] : nullptr;
     WinGainedItem* flowerItem = _winGainedItems.size() > 1 ? _winGainedItems[1] : nullptr;

@@ -348,3 +348,30 @@ TEST_F(BrokenContentTest, AnAutoplayThatWinsNothingStopsWithTheReasonAndFails) {
 
 }  // namespace
 }  // namespace Maplewick::App
+
+namespace Maplewick::App {
+namespace {
+
+// The shop reached without a player: from each win screen the autoplay opens it, picks the
+// first locked tree and unlocks it through the panel's own buttons.
+TEST_F(AppTest, AnAutoplayVisitingTheShopUnlocksATreeFromEachWinScreen) {
+    Options o;
+    o.headless = true;
+    o.autoplay = true;
+    o.visitShop = true;
+    o.levels = 3;  // the run ends at the third win, before its win screen is left
+    o.dataDir = (dir / "data").string();
+    testing::internal::CaptureStdout();
+    const int code = App(o).Run();
+    const std::string out = testing::internal::GetCapturedStdout();
+    ASSERT_EQ(code, 0) << out;
+    std::ifstream in(dir / "data" / "prefs.json");
+    const auto saved = nlohmann::json::parse(in);
+    EXPECT_EQ(saved.value("AppleUnlock", 0), 1);
+    EXPECT_EQ(saved.value("OrangeUnlock", 0), 1);
+    EXPECT_EQ(saved.value("PearUnlock", 0), 0);
+    EXPECT_EQ(saved.value("ShopTree", -1), 1);  // the tree just unlocked is the one chosen
+}
+
+}  // namespace
+}  // namespace Maplewick::App

@@ -22,10 +22,18 @@ TEST(CommandLineTest, ParsesEveryOption) {
     EXPECT_TRUE(o.resetProgress);
     EXPECT_EQ(o.levelFile, "/tmp/MyLevel.json");
     EXPECT_FALSE(o.help);
-    const auto more = ParseCommandLine({"--content-dir", "/opt/mw/content", "--verbose"});
+    const auto more =
+        ParseCommandLine({"--content-dir", "/opt/mw/content", "--verbose", "--no-lock", "--autoplay", "--visit-shop"});
     ASSERT_TRUE(more.options) << more.error;
     EXPECT_EQ(more.options->contentDir, "/opt/mw/content");
     EXPECT_TRUE(more.options->verbose);
+    EXPECT_TRUE(more.options->noLock);
+    EXPECT_TRUE(more.options->visitShop);
+    EXPECT_FALSE(more.options->autoplayHints);
+    const auto stuck = ParseCommandLine({"--autoplay-hints"});
+    ASSERT_TRUE(stuck.options) << stuck.error;
+    EXPECT_TRUE(stuck.options->autoplay);  // it is the autoplay, taking hints
+    EXPECT_TRUE(stuck.options->autoplayHints);
 }
 
 TEST(CommandLineTest, DefaultsWithNoArguments) {
@@ -54,6 +62,7 @@ TEST(CommandLineTest, RejectsBadInputWithOneLine) {
         {"headless"},
         {"--level"},
         {"--stats"},
+        {"--visit-shop"},  // the autoplay visits the shop; nobody else would
         // A value that looks like an option means the value was forgotten: "--screenshot-dir
         // --levels" would otherwise make a folder named "--levels".
         {"--screenshot-dir", "--levels", "2"},
@@ -91,7 +100,7 @@ TEST(CommandLineTest, HelpListsEveryFlag) {
     const std::string help = HelpText("maplewick");
     for (const char* flag :
          {"--data-dir", "--headless", "--autoplay", "--levels", "--seed", "--screenshot-dir", "--sound-trace", "--fps",
-          "--reset-progress", "--check-levels", "--stats", "--level", "--help"}) {
+          "--reset-progress", "--check-levels", "--stats", "--level", "--no-lock", "--visit-shop", "--help"}) {
         EXPECT_NE(help.find(flag), std::string::npos) << flag;
     }
     EXPECT_TRUE(ParseCommandLine({"--help"}).options->help);

@@ -21,7 +21,7 @@ std::vector<std::string> Lines(const std::string& text) {
 TEST(LevelCheckCommandTest, TheShippedLevelsPass) {
     std::ostringstream out;
     EXPECT_EQ(Maplewick::App::RunLevelCheck("", out), 0);
-    EXPECT_EQ(out.str(), "All level files are fine.\n");
+    EXPECT_EQ(out.str(), "All level files and text tables are fine.\n");
 }
 
 TEST(LevelCheckCommandTest, ABrokenFolderGetsOnePreciseLinePerProblem) {

@@ -5,14 +5,13 @@
 #include "TestHarness.h"
 #include "core/SavingManager.h"
 #include "core/ServiceProvider.h"
-#include "game/GameManager.h"
+#include "core/PlayFlags.h"
 #include "terrain/TouchUtility.h"
 
 using namespace Engine;
 using CoreFramework::StaticRegistry;
 using CoreFramework::StaticScope;
 using Orvane::Maplewick::SavingManager;
-using Orvane::Maplewick::GameManagement::GameManager;
 
 namespace {
 int g_levelValue = 0;
@@ -38,11 +37,14 @@ TEST_F(StaticRegistryTest, WhatOneTestSetsIsBackToItsFirstValueInTheNext) {
          [&] { return SavingManager::GetFilePath("progress") == defaultSavePath; }},
         {"game flags",
          [] {
-             GameManager::isTutorial = true;
-             GameManager::isMovementFree = true;
-             GameManager::SetWillCollapse(false);
+             CoreFramework::PlayFlags::isTutorial = true;
+             CoreFramework::PlayFlags::isMovementFree = true;
+             CoreFramework::PlayFlags::SetWillCollapse(false);
          },
-         [] { return !GameManager::isTutorial && !GameManager::isMovementFree && GameManager::WillCollapse(); }},
+         [] {
+             return !CoreFramework::PlayFlags::isTutorial && !CoreFramework::PlayFlags::isMovementFree &&
+                    CoreFramework::PlayFlags::WillCollapse();
+         }},
         {"service registry", [] { CoreFramework::ServiceProvider::Initialize(); },
          [] { return CoreFramework::ServiceProvider::Singleton().Count() == 0; }},
         {"level static", [] { g_levelValue = 3; }, [] { return g_levelValue == 0; }},
@@ -63,11 +65,11 @@ TEST_F(StaticRegistryTest, ASceneLoadPutsBackLevelStaticsAndKeepsProcessOnes) {
     Runtime::RegisterScene("Next", [&](Scene&) { builtWith = g_levelValue; });
     g_levelValue = 5;
     g_processValue = 6;
-    GameManager::isMovementFree = true;  // flags survive a restart of the level
+    CoreFramework::PlayFlags::isMovementFree = true;  // flags survive a restart of the level
     ASSERT_TRUE(Runtime::LoadSceneNow("Next"));
     EXPECT_EQ(builtWith, 0);  // put back before the new scene was built
     EXPECT_EQ(g_processValue, 6);
-    EXPECT_TRUE(GameManager::isMovementFree);
+    EXPECT_TRUE(CoreFramework::PlayFlags::isMovementFree);
     const auto levelNames = StaticRegistry::Names(StaticScope::Level);
     EXPECT_NE(std::find(levelNames.begin(), levelNames.end(), "test level value"), levelNames.end());
 }

@@ -1,5 +1,11 @@
 // The stored keys' ranges: the one table the store applies, the limits the game's code counts
 // to, and the README's list agree, and every key the game stores has a range.
+//
+// GCC 12 with the sanitizers warns that std::regex's own std::function members may be used
+// uninitialized (a known false alarm inside the standard library); warnings are errors here.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 #include <gtest/gtest.h>
 
 #include <filesystem>

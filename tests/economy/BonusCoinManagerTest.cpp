@@ -4,7 +4,7 @@
 #include "economy/BonusCoinManager.h"
 #include "economy/CoinManager.h"
 #include "economy/CoinUI.h"
-#include "game/GameManager.h"
+#include "core/PlayFlags.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
 #include "platform/CircleCollider.h"
@@ -16,7 +16,6 @@ using namespace Engine;
 using CoreFramework::CoinManager;
 using CoreFramework::ServiceProvider;
 using Orvane::Maplewick::BonusCoinManager;
-using Orvane::Maplewick::GameManagement::GameManager;
 
 namespace {
 class BonusCoinManagerTest : public Testing::GameTest {
@@ -59,12 +58,12 @@ protected:
 TEST_F(BonusCoinManagerTest, OnlyALevelWithTheManagerIsABonusLevelFromItsFirstFrame) {
     LoadLevel(false);
     Step();
-    EXPECT_FALSE(GameManager::isBonusLevel);
-    EXPECT_TRUE(GameManager::WillCollapse());
+    EXPECT_FALSE(CoreFramework::PlayFlags::isBonusLevel);
+    EXPECT_TRUE(CoreFramework::PlayFlags::WillCollapse());
     Runtime::Reset();
     LoadLevel(true);
-    EXPECT_TRUE(GameManager::isBonusLevel);
-    EXPECT_FALSE(GameManager::WillCollapse());
+    EXPECT_TRUE(CoreFramework::PlayFlags::isBonusLevel);
+    EXPECT_FALSE(CoreFramework::PlayFlags::WillCollapse());
 }
 
 // Ten touched coins pay exactly ten, one as each coin's scale-down ends; every coin ends its

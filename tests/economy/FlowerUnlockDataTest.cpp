@@ -6,12 +6,11 @@
 #include "GameHarness.h"
 #include "ScratchDir.h"
 #include "economy/FlowerUnlockData.h"
-#include "game/GameManager.h"
+#include "core/PlayFlags.h"
 #include "platform/RectTransform.h"
 
 using namespace Engine;
 using Orvane::Maplewick::FlowerUnlockData;
-using Orvane::Maplewick::GameManagement::GameManager;
 
 namespace {
 class FlowerUnlockDataTest : public Testing::GameTest {
@@ -104,7 +103,7 @@ TEST_F(FlowerUnlockDataTest, TheStoredTypeAndStageAreShownAndABonusLevelShowsNon
     for (bool bonus : {false, true}) {
         SCOPED_TRACE(bonus ? "bonus" : "normal");
         Store(1, 3);
-        GameManager::isBonusLevel = bonus;
+        CoreFramework::PlayFlags::isBonusLevel = bonus;
         auto* flowers = Make();
         for (int type = 0; type < 3; ++type) {
             flowers->flowerList.push_back(Template{"Kind", [](GameObject& root) {
@@ -140,12 +139,12 @@ TEST_F(FlowerUnlockDataTest, CountersSavedAtTheEndOfIntStayInRangeThroughAWin) {
     auto* flowers = Make();
     flowers->IncreaseFlowerCount();
     flowers->IncreaseFlowerType();
-    GameManager::CountWithoutBonusLevel();
+    CoreFramework::PlayFlags::CountWithoutBonusLevel();
     EXPECT_EQ(Stage(), 0);  // a new type starts at its first stage
     EXPECT_EQ(Type(), FlowerUnlockData::kLastType);
-    EXPECT_EQ(GameManager::WithoutBonusLevelIndex(), 9999);
+    EXPECT_EQ(CoreFramework::PlayFlags::WithoutBonusLevelIndex(), 9999);
     PreferenceStore::Open(dir.Path().string());  // and so on disk
     EXPECT_EQ(Type(), FlowerUnlockData::kLastType);
-    EXPECT_EQ(GameManager::WithoutBonusLevelIndex(), 9999);
+    EXPECT_EQ(CoreFramework::PlayFlags::WithoutBonusLevelIndex(), 9999);
     PreferenceStore::OpenInMemory();
 }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "core/PlayFlags.h"
 
 #include "MiniGameLevel.h"
 #include "game/LevelWinState.h"
@@ -13,7 +14,7 @@ protected:
         PlayLevel(fruit, 0);
         ReachFinishingWater(1.0f);
         StepSeconds(3.3);
-        ASSERT_TRUE(GameManager::isMiniGamePlayable);
+        ASSERT_TRUE(CoreFramework::PlayFlags::isMiniGamePlayable);
     }
 };
 }  // namespace
@@ -32,7 +33,7 @@ TEST_F(EndLevelMiniGameTest, ThreeFruitNeedExactlyThreeTapsAndTheThirdWins) {
         StepSeconds(0.2);
     }
     EXPECT_TRUE(In<LevelWinState>());
-    EXPECT_FALSE(GameManager::isMiniGamePlayable);
+    EXPECT_FALSE(CoreFramework::PlayFlags::isMiniGamePlayable);
     auto* win = GameManager::GetCurrentState<LevelWinState>();
     EXPECT_FLOAT_EQ(win->CameraDelay(), 0.0f);
     EXPECT_FLOAT_EQ(win->UIDelay(), 1.0f);

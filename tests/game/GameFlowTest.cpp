@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "core/PlayFlags.h"
 
 #include "GameHarness.h"
 #include "core/FunctionDelayUtility.h"
@@ -35,11 +36,11 @@ TEST_F(GameFlowTest, StartUpOnAFreshInstallWaitsForATap) {
     EXPECT_EQ(Levels().CurrentLevel(), 1);
     StepSeconds(1.0);
     EXPECT_TRUE(In<GameStartState>());  // no stored level: waits for a tap
-    EXPECT_FALSE(GameManager::isMovementFree);
+    EXPECT_FALSE(CoreFramework::PlayFlags::isMovementFree);
     TapNow({270, 400});
     Step();
     EXPECT_TRUE(In<DiggingState>());
-    EXPECT_TRUE(GameManager::isMovementFree);
+    EXPECT_TRUE(CoreFramework::PlayFlags::isMovementFree);
     EXPECT_EQ(ServiceProvider::GetService<UIManager>().CurrentScreen(), ScreenCode::GamePlay);
 }
 

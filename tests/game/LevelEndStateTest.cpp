@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "core/PlayFlags.h"
 
 #include "GameHarness.h"
 #include "core/LevelManager.h"
@@ -12,8 +13,10 @@
 #include "platform/Analytics.h"
 #include "platform/Image.h"
 #include "platform/MeshRenderer.h"
+#include "platform/ParticleEffect.h"
 #include "platform/Text.h"
 #include "tree/FlowerPotAnimationHandler.h"
+#include "tree/WinConfetti.h"
 #include "roots/WaterIncreaser.h"
 
 using namespace Engine;
@@ -60,6 +63,9 @@ protected:
         counter->AddComponent<Text>();
         counter->AddComponent<CoreFramework::CoinUI>();
         s.CreateObject("CoinManager")->AddComponent<CoinManager>();
+        GameObject* confetti = s.CreateObject("WinConfetti");
+        confetti->AddComponent<ParticleEffect>();
+        confetti->AddComponent<CoreFramework::WinConfetti>();
         auto* pot = s.CreateObject("PotWater")->AddComponent<WaterIncreaser>();
         pot->dontDestroyOnLoad = false;
         pot->_line = s.CreateObject("Line")->AddComponent<Engine::Image>();
@@ -90,11 +96,12 @@ TEST_F(LevelEndStateTest, AWinRecordsCoinsAndProgressAtOnceShowsTheScreenAfterAS
     SeedManager::Instance()->isFirstUnlocked = true;  // a seed collected in this level
 
     GameManager::SetState(std::make_unique<LevelWinState>(0, 1));
-    EXPECT_FALSE(GameManager::isMovementFree);
-    EXPECT_TRUE(GameManager::isLevelFinished);
+    EXPECT_FALSE(CoreFramework::PlayFlags::isMovementFree);
+    EXPECT_TRUE(CoreFramework::PlayFlags::isLevelFinished);
+    EXPECT_EQ(Runtime::Find("WinConfetti")->GetComponent<ParticleEffect>()->PlayCount(), 1);  // never played before
     EXPECT_EQ(PreferenceStore::GetInt("currentLevel", 0), 2);
     EXPECT_EQ(Levels().CurrentLevel(), 1);
-    EXPECT_EQ(GameManager::WithoutBonusLevelIndex(), 1);
+    EXPECT_EQ(CoreFramework::PlayFlags::WithoutBonusLevelIndex(), 1);
     EXPECT_EQ(PreferenceStore::GetInt("FirstSeedUnlock", 0), 1);
     EXPECT_EQ(PreferenceStore::GetInt("FlowerCount", 0), 1);  // the flower grew a stage
     // Written with the level advance: a game killed on the win screen keeps this win's coins.
@@ -120,8 +127,8 @@ TEST_F(LevelEndStateTest, AWinRecordsCoinsAndProgressAtOnceShowsTheScreenAfterAS
 
 TEST_F(LevelEndStateTest, ABonusWinSkipsSeedsAndTheNormalLevelCountAndRestoresCollapse) {
     StartDigging();
-    GameManager::isBonusLevel = true;
-    GameManager::SetWillCollapse(false);
+    CoreFramework::PlayFlags::isBonusLevel = true;
+    CoreFramework::PlayFlags::SetWillCollapse(false);
     SeedManager::Instance()->isFirstUnlocked = true;
     PreferenceStore::SetInt("WithoutBonusLevelIndex", 3);
     PreferenceStore::SetInt("FlowerTypeCount", 2);
@@ -129,16 +136,16 @@ TEST_F(LevelEndStateTest, ABonusWinSkipsSeedsAndTheNormalLevelCountAndRestoresCo
     PreferenceStore::SetInt("SecondSeedUnlock", 0);
 
     GameManager::SetState(std::make_unique<LevelWinState>(0, 1));
-    EXPECT_FALSE(GameManager::isBonusLevel);
+    EXPECT_FALSE(CoreFramework::PlayFlags::isBonusLevel);
     EXPECT_EQ(PreferenceStore::GetInt("FirstSeedUnlock", 0), 0);
     EXPECT_EQ(PreferenceStore::GetInt("SecondSeedUnlock", 0), 0);
     EXPECT_EQ(PreferenceStore::GetInt("FlowerTypeCount", 0), 2);
     EXPECT_EQ(PreferenceStore::GetInt("FlowerCount", 0), 1);
-    EXPECT_EQ(GameManager::WithoutBonusLevelIndex(), 3);
+    EXPECT_EQ(CoreFramework::PlayFlags::WithoutBonusLevelIndex(), 3);
     EXPECT_EQ(PreferenceStore::GetInt("currentLevel", 0), 2);  // the level still advances
-    EXPECT_FALSE(GameManager::WillCollapse());
+    EXPECT_FALSE(CoreFramework::PlayFlags::WillCollapse());
     Levels().RestartLevel();
-    EXPECT_TRUE(GameManager::WillCollapse());
+    EXPECT_TRUE(CoreFramework::PlayFlags::WillCollapse());
 }
 
 // A replay from the level map still grew the flower, stored its seed and counted a won level:
@@ -163,13 +170,13 @@ TEST_F(LevelEndStateTest, AReplayedWinPaysItsCoinsAndMovesNothingOfTheRun) {
     EXPECT_EQ(Screen(), ScreenCode::LevelEndWin);
     EXPECT_EQ(PreferenceStore::GetInt("coins", 0), 55);
     EXPECT_EQ(PreferenceStore::GetInt("currentLevel", 0), 2);
-    EXPECT_EQ(GameManager::WithoutBonusLevelIndex(), 5);
+    EXPECT_EQ(CoreFramework::PlayFlags::WithoutBonusLevelIndex(), 5);
     EXPECT_EQ(PreferenceStore::GetInt("FlowerTypeCount", 0), 2);
     EXPECT_EQ(PreferenceStore::GetInt("FlowerCount", 0), 1);
     EXPECT_EQ(PreferenceStore::GetInt("ThirdSeedUnlock", 0), 0);
     Levels().OpenNextLevel();
     Step();
-    EXPECT_EQ(GameManager::WithoutBonusLevelIndex(), 5);
+    EXPECT_EQ(CoreFramework::PlayFlags::WithoutBonusLevelIndex(), 5);
     EXPECT_EQ(Runtime::ActiveScene().Name(), "Scene2");
 }
 
@@ -179,7 +186,7 @@ TEST_F(LevelEndStateTest, ALossHidesTheMarkerShowsTheFailScreenAfterASecondAndKe
     Wallet().AddCoins(15, false);
     SeedManager::Instance()->isFirstUnlocked = true;
     GameObject* line = &WaterIncreaser::Instance()->_line->GetGameObject();
-    GameManager::SetWillCollapse(false);
+    CoreFramework::PlayFlags::SetWillCollapse(false);
 
     auto* pot = FlowerPotAnimationHandler::Instance();
     pot->totalTime = 0.2f;  // the length of the root's last effect
@@ -189,8 +196,8 @@ TEST_F(LevelEndStateTest, ALossHidesTheMarkerShowsTheFailScreenAfterASecondAndKe
     GameManager::SetState(std::make_unique<LevelLoseState>(2.4f, 2));
     EXPECT_FALSE(line->ActiveSelf());
     EXPECT_EQ(Progressions(ProgressionStatus::Fail), std::vector<std::string>{"Level 1"});
-    EXPECT_FALSE(GameManager::isMovementFree);
-    EXPECT_TRUE(GameManager::isLevelFinished);
+    EXPECT_FALSE(CoreFramework::PlayFlags::isMovementFree);
+    EXPECT_TRUE(CoreFramework::PlayFlags::isLevelFinished);
     StepSeconds(0.68);
     EXPECT_EQ(pot->Alpha(), 0);  // the fade-in is asked for at 0.5 s and waits totalTime first
     StepSeconds(0.1);
@@ -203,7 +210,7 @@ TEST_F(LevelEndStateTest, ALossHidesTheMarkerShowsTheFailScreenAfterASecondAndKe
     EXPECT_EQ(pot->Alpha(), 1);
 
     Levels().RestartLevel();
-    EXPECT_TRUE(GameManager::WillCollapse());  // the exit ran before the reload
+    EXPECT_TRUE(CoreFramework::PlayFlags::WillCollapse());  // the exit ran before the reload
     Step();
     EXPECT_EQ(Runtime::ActiveScene().Name(), "Scene1");
     EXPECT_FALSE(PreferenceStore::HasKey("currentLevel"));

@@ -1,6 +1,7 @@
 // Whole levels played to their outcome with a scripted drag of the root tip: the steering input
 // digs along the follower, the root grows, and the tip's contacts decide the level.
 #include <gtest/gtest.h>
+#include "core/PlayFlags.h"
 
 #include "core/LevelManager.h"
 #include "game/DiggingState.h"
@@ -68,7 +69,7 @@ TEST_F(LevelOutcomeTest, DiggingIntoPoisonRotsTheRootLosesAndRestarts) {
     EXPECT_FALSE(poison->GetGameObject().GetComponent<ParticleEffect>()->IsPlaying());
     for (RootPart* p : root.creator->rootParts) EXPECT_TRUE(p->isRotten);
     EXPECT_FALSE(root.digging->isMovementFree);
-    EXPECT_FALSE(GameManager::isMovementFree);
+    EXPECT_FALSE(CoreFramework::PlayFlags::isMovementFree);
     EXPECT_NE(Wallet().InstantiatedCoin(), nullptr);  // the worm on the way flies its coin
     StepSeconds(0.8);
     EXPECT_EQ(Wallet().TotalCoins(), 17);
@@ -116,7 +117,8 @@ TEST_F(LevelOutcomeTest, DrinkingWaterThenFinishingWaterGrowsTheTreeAndTheWinIsS
         AddPool(s, LiquidType::Water, {0, -3.5f, 0}, 0.4f);
         finish = AddPool(s, LiquidType::FinishWater, {0, -5.5f, 0}, 0.6f);
         finish->centerPosition->SetPosition({0, -5.8f, 0});
-        TreeBuilder::Build(s, {{0, 4, 0}, 1, Color::FromHex(0xE74C3C), {{{-0.5f, 2, 0}, 4}, {{0.5f, 2, 0}, 4}}});
+        TreeBuilder::Build(s, {{0, 4, 0}, 1, TreeBuilder::Look::Apple(), {{{-0.5f, 2, 0}, 4}, {{0.5f, 2, 0}, 4}}});
+        s.CreateObject("EndLevelMiniGame")->AddComponent<EndLevelMiniGame>()->dontDestroyOnLoad = false;
     });
     EXPECT_EQ(root.water->WaterCount(), 1);  // 3 listed pools - 1 - 1
     DragTip(root, {{0, -5.6f, 0}}, 120);
@@ -131,7 +133,7 @@ TEST_F(LevelOutcomeTest, DrinkingWaterThenFinishingWaterGrowsTheTreeAndTheWinIsS
     EXPECT_TRUE(root.head->IsDisabled());  // disabled once the absorption is over
 
     StepSeconds(3.5);  // the camera turns to the tree, the fruit grow and taps are accepted
-    ASSERT_TRUE(GameManager::isMiniGamePlayable);
+    ASSERT_TRUE(CoreFramework::PlayFlags::isMiniGamePlayable);
     GameObject* hint = Input::InputController::Instance()->miniGameTutorial->miniGameTutorial;
     EXPECT_TRUE(hint->ActiveSelf());
     // Each tap of the mini game takes one fruit.

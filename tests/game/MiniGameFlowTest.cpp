@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "core/PlayFlags.h"
 
 #include "OutcomeLevel.h"
 #include "core/LevelManager.h"
@@ -7,7 +8,7 @@
 #include "game/EndLevelMiniGame.h"
 #include "game/LevelWinState.h"
 #include "game/MiniGameState.h"
-#include "input/InputController.h"
+#include "roots/InputController.h"
 #include "input/MaxDistanceSetter.h"
 #include "platform/Text.h"
 #include "tree/Fruit.h"
@@ -16,7 +17,6 @@
 using namespace Engine;
 using namespace Orvane::Maplewick;
 using Orvane::Maplewick::Enums::LiquidType;
-using Orvane::Maplewick::GameManagement::GameManager;
 using Orvane::Maplewick::GameManagement::TreeManager;
 
 namespace {
@@ -78,14 +78,14 @@ TEST_F(MiniGameFlowTest, FinishingWaterLeadsThroughTheGrownTreeAndThreeTapsToThe
     Step(3);
     ASSERT_TRUE(In<MiniGameState>());
     const double entry = Now();
-    EXPECT_FALSE(GameManager::isMovementFree);
+    EXPECT_FALSE(CoreFramework::PlayFlags::isMovementFree);
 
     StepSeconds(1.1);
     EXPECT_EQ(Cameras().LastCode(), CameraCode::Minigame);
     Tap();
     EXPECT_EQ(FruitLeft(), 3u);  // the tree is still growing: taps are not let through yet
     StepSeconds(entry + kBlendDelay + 3.25 - Now());
-    ASSERT_TRUE(GameManager::isMiniGamePlayable);
+    ASSERT_TRUE(CoreFramework::PlayFlags::isMiniGamePlayable);
     EXPECT_FLOAT_EQ(TreeManager::Instance()->GetTransform().LocalScale().x, 1.0f);
     EXPECT_EQ(TreeManager::Instance()->_treeGrowEffect->PlayCount(), 1);
 
@@ -98,7 +98,7 @@ TEST_F(MiniGameFlowTest, FinishingWaterLeadsThroughTheGrownTreeAndThreeTapsToThe
     Tap();
     EXPECT_EQ(FruitLeft(), 0u);
     ASSERT_TRUE(In<LevelWinState>());
-    EXPECT_FALSE(GameManager::isMiniGamePlayable);
+    EXPECT_FALSE(CoreFramework::PlayFlags::isMiniGamePlayable);
     EXPECT_EQ(PreferenceStore::GetInt("currentLevel", 0), 2);
 
     StepSeconds(1.05);

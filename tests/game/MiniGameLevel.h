@@ -12,7 +12,7 @@
 #include "game/GameManager.h"
 #include "game/MiniGameState.h"
 #include "game/camera/CameraManager.h"
-#include "input/InputController.h"
+#include "roots/InputController.h"
 #include "levels/LevelSceneBuilder.h"
 #include "tree/Fruit.h"
 #include "tree/TreeManager.h"

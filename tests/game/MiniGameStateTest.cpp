@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "core/PlayFlags.h"
 
 #include "MiniGameLevel.h"
 #include "game/LevelWinState.h"
@@ -21,8 +22,8 @@ TEST_F(MiniGameStateTest, TheCameraTurnsAfterItsDelayTheTreeGrowsAtBPlus2_8AndTa
     const double entry = Now();
     ReachFinishingWater(2.4f);
     EXPECT_TRUE(log.Contains("Blend Time: 2.4"));
-    EXPECT_FALSE(GameManager::isMovementFree);
-    EXPECT_TRUE(GameManager::isLevelFinished);
+    EXPECT_FALSE(CoreFramework::PlayFlags::isMovementFree);
+    EXPECT_TRUE(CoreFramework::PlayFlags::isLevelFinished);
 
     StepSeconds(0.95);
     EXPECT_EQ(Cameras().LastCode(), CameraCode::Gameplay);
@@ -41,12 +42,12 @@ TEST_F(MiniGameStateTest, TheCameraTurnsAfterItsDelayTheTreeGrowsAtBPlus2_8AndTa
     EXPECT_EQ(Tree()._treeGrowEffect->PlayCount(), 1);
 
     StepSeconds(entry + B + 3.15 - Now());
-    EXPECT_FALSE(GameManager::isMiniGamePlayable);
+    EXPECT_FALSE(CoreFramework::PlayFlags::isMiniGamePlayable);
     EXPECT_FALSE(Hint()->ActiveSelf());
     TapMiniGame();
     EXPECT_EQ(Tree().fruitList.size(), 3u);  // too early: the tap is not let through
     StepSeconds(0.1);                        // B + 3.25
-    EXPECT_TRUE(GameManager::isMiniGamePlayable);
+    EXPECT_TRUE(CoreFramework::PlayFlags::isMiniGamePlayable);
     EXPECT_TRUE(Hint()->ActiveSelf());
     EXPECT_TRUE(In<MiniGameState>());
 
@@ -64,9 +65,9 @@ TEST_F(MiniGameStateTest, TheOneArgumentFormBlendsOverTheExtraDelayAloneAndLogsN
     EXPECT_EQ(Cameras().LastCode(), CameraCode::Minigame);
     EXPECT_FLOAT_EQ(Cameras().CurrentBlendTime(), 0.25f);
     StepSeconds(0.25 + 0.5 + 2.2 - 0.55 - 0.05);
-    EXPECT_FALSE(GameManager::isMiniGamePlayable);
+    EXPECT_FALSE(CoreFramework::PlayFlags::isMiniGamePlayable);
     StepSeconds(0.1);
-    EXPECT_TRUE(GameManager::isMiniGamePlayable);
+    EXPECT_TRUE(CoreFramework::PlayFlags::isMiniGamePlayable);
 }
 
 TEST_F(MiniGameStateTest, ItsDelayedStepsStillRunWhenTheStateWasReplacedMeanwhile) {
@@ -76,5 +77,5 @@ TEST_F(MiniGameStateTest, ItsDelayedStepsStillRunWhenTheStateWasReplacedMeanwhil
         GameManager::SetState(std::make_unique<GameManagement::DiggingState>());  // retire it for good
     StepSeconds(3.3);
     EXPECT_EQ(Cameras().LastCode(), CameraCode::Minigame);
-    EXPECT_TRUE(GameManager::isMiniGamePlayable);
+    EXPECT_TRUE(CoreFramework::PlayFlags::isMiniGamePlayable);
 }

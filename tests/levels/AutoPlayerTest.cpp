@@ -11,7 +11,7 @@
 #include "core/UIManager.h"
 #include "LevelFixtures.h"
 #include "game/LevelLoseState.h"
-#include "input/InputController.h"
+#include "roots/InputController.h"
 #include "input/InputFollower.h"
 #include "levels/LevelChecker.h"
 #include "levels/LevelGeometry.h"
@@ -22,7 +22,7 @@
 #include "platform/Image.h"
 #include "platform/Button.h"
 #include "roots/RootWaterHandler.h"
-#include "terrain/RootHead.h"
+#include "roots/RootHead.h"
 
 using namespace Engine;
 using namespace Orvane::Maplewick;

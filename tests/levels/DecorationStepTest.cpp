@@ -10,7 +10,7 @@
 #include "platform/Camera.h"
 #include "platform/MeshFilter.h"
 #include "platform/Mesh.h"
-#include "terrain/RootHead.h"
+#include "roots/RootHead.h"
 
 using namespace Engine;
 using namespace Orvane::Maplewick;

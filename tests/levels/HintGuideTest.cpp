@@ -1,3 +1,4 @@
+#include "core/Texts.h"
 #include "levels/HintGuide.h"
 
 #include <gtest/gtest.h>
@@ -119,7 +120,7 @@ TEST_F(HintGuideTest, TheFailCardOffersTheWayFromTheSecondFailedAttemptOn) {
     Lose();
     ASSERT_TRUE(Offered());
     EXPECT_EQ(ShowWay()->GetGameObject().GetComponentInChildren<Text>(true)->GetText(),
-              HudLayout::kShowWayButton.caption);
+              CoreFramework::Texts::Get(HudLayout::kShowWayButton.caption));
     const auto tryAgain = Span(TryAgain());
     const auto showWay = Span(ShowWay());
     EXPECT_LE(tryAgain.second, showWay.first);  // side by side, not over each other

@@ -187,7 +187,7 @@ TEST_F(HudLayoutTest, IntroCardsComeOneAtATimeWholeAndClearOfTheTopRow) {
 
 // The feedback words ran across the seed chips and over each other: each kind keeps clear of
 // every element at the top (the seed bar also where a full set slides it) and of the other
-// kinds, but for a win and a loss, which never come together.
+// kinds.
 TEST_F(HudLayoutTest, FeedbackWordsKeepClearOfTheHudAndOfEachOther) {
     auto loaded = LevelLoader::FromFile(LevelChecker::DefaultLevelDir() / "Scene12.json", "Scene12.json");
     ASSERT_TRUE(loaded.Ok());
@@ -219,8 +219,7 @@ TEST_F(HudLayoutTest, FeedbackWordsKeepClearOfTheHudAndOfEachOther) {
         for (const auto& [name, other] : hud) EXPECT_FALSE(Overlap(r, other)) << word << " over " << name;
         for (const char* next : words) {
             const std::string a = word, b = next;
-            if (a == b || (a == "FeedbackFail" && b == "FeedbackWin") || (a == "FeedbackWin" && b == "FeedbackFail"))
-                continue;
+            if (a == b) continue;
             EXPECT_FALSE(Overlap(r, RectTransform::ScreenRectOf(*Runtime::Find(next)))) << word << " over " << next;
         }
     }

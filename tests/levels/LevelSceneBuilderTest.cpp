@@ -11,7 +11,7 @@
 #include "terrain/DestructibleTerrain.h"
 #include "game/LevelLoseState.h"
 #include "game/GameManager.h"
-#include "input/InputController.h"
+#include "roots/InputController.h"
 #include "ui/MiniGameTutorial.h"
 
 using namespace Engine;

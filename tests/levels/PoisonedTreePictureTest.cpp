@@ -73,6 +73,7 @@ TEST_F(PoisonedTreePictureTest, LeavesFallFromATreePoisonedByTheRoot) {
     StepSeconds(0.3, 1.0f / 30);  // the fail screen opens after 1 s
     for (size_t i = 0; i < startY.size(); ++i) {
         auto* leaf = tree->stableLeaves[i];
+        if (leaf->isBush) continue;  // the bush at the foot turns dark where it stands
         EXPECT_FALSE(leaf->_body->IsKinematic()) << "leaf " << i << " still held";
         EXPECT_LT(leaf->GetTransform().Position().y, startY[i] - 0.2f) << "leaf " << i << " did not fall";
     }

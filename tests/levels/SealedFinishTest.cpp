@@ -5,7 +5,7 @@
 
 #include "GameHarness.h"
 #include "core/GameStateManagerBase.h"
-#include "game/GameManager.h"
+#include "core/PlayFlags.h"
 #include "game/LevelLoseState.h"
 #include "game/LevelWinState.h"
 #include "levels/AutoPlayer.h"
@@ -15,7 +15,7 @@
 #include "levels/LevelLoader.h"
 #include "levels/LevelSceneBuilder.h"
 #include "roots/WaterIncreaser.h"
-#include "terrain/RootHead.h"
+#include "roots/RootHead.h"
 
 using namespace Engine;
 using namespace Orvane::Maplewick;
@@ -82,7 +82,7 @@ TEST_F(SealedFinishTest, WithTheMarkerRedTheDragStopsAtTheSealAndDoesNotWin) {
     EXPECT_GT(TipToFinish(), 0.05f);
     EXPECT_EQ(dynamic_cast<LevelLoseState*>(StateManager::CurrentState()), nullptr);
     EXPECT_EQ(player->LevelsLost(), 0);
-    EXPECT_TRUE(GameManagement::GameManager::isMovementFree);
+    EXPECT_TRUE(CoreFramework::PlayFlags::isMovementFree);
 }
 
 TEST_F(SealedFinishTest, WithTheMarkerGreenTheSameDragWins) {

@@ -358,3 +358,24 @@ TEST_F(PreferenceStoreTest, ADataFolderThatCannotBeCreatedIsSaidSo) {
     EXPECT_EQ(log.Count("Cannot create the data folder", LogLevel::Warning), 1);
     EXPECT_EQ(log.Count("Cannot read"), 0);
 }
+
+// A file near the size cap, pretty-printed on the next save, grew past the cap: the start
+// after it threw the whole file away as damaged.
+TEST_F(PreferenceStoreTest, ASaveNeverWritesAFileTheNextStartWouldRefuse) {
+    std::string wide = "{";
+    for (int i = 0; wide.size() < PreferenceStore::kMaxFileBytes - 64; ++i) wide += fmt::format("\"k{}\":{},", i, i);
+    wide += "\"last\":1}";
+    WriteFile(wide);
+    PreferenceStore::Open(dir.string());
+    ASSERT_EQ(PreferenceStore::GetInt("last"), 1);
+    PreferenceStore::SetInt("coins", 5);  // still fits when written compactly
+    LogCapture log;
+    PreferenceStore::Open(dir.string());
+    EXPECT_EQ(log.Count("damaged"), 0);
+    EXPECT_EQ(PreferenceStore::GetInt("coins"), 5);
+    for (int i = 0; i < 20; ++i) PreferenceStore::SetInt(fmt::format("more{}", i), 123456789);  // no longer fits
+    EXPECT_NE(PreferenceStore::Notice().find("would take more than"), std::string::npos);
+    PreferenceStore::Open(dir.string());
+    EXPECT_EQ(PreferenceStore::GetInt("coins"), 5);  // the last file that fitted is kept
+    EXPECT_TRUE(FilesStarting("prefs.json.bad-").empty());
+}

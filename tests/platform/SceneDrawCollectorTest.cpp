@@ -489,3 +489,98 @@ TEST_F(CollectedComponentsTest, SvgSpriteIsRasterisedAtItsOnScreenSize) {
 
 }  // namespace
 }  // namespace Engine
+
+namespace Engine {
+namespace {
+
+class DrawnListTest : public Testing::EngineTest {
+protected:
+    std::vector<std::string> Listed() {
+        std::vector<std::string> names;
+        for (const DrawEntry& e : Runtime::Drawables()) names.push_back(e.component->GetGameObject().Name());
+        return names;
+    }
+    GameObject* Object(const char* name, GameObject* parent = nullptr) {
+        GameObject* go = Runtime::CreateObject(name);
+        if (parent) go->GetTransform().SetParent(&parent->GetTransform(), false);
+        return go;
+    }
+};
+
+// Collect walks only what draws: renderers join when enabled and shown, leave with a hidden
+// parent, a disable or a destroy, and always come back in creation order, which is the order of
+// items at equal depth on screen.
+TEST_F(DrawnListTest, RenderersJoinAndLeaveWithTheirStateInCreationOrder) {
+    GameObject* mesh = Object("mesh");
+    mesh->AddComponent<MeshRenderer>();
+    GameObject* parent = Object("parent");
+    GameObject* line = Object("line", parent);
+    auto* lineRenderer = line->AddComponent<LineRenderer>();
+    GameObject* grandchild = Object("particles", line);
+    grandchild->AddComponent<ParticleEffect>();
+    GameObject* square = Object("square");
+    square->AddComponent<SquareDrawable>(glm::vec4(1));
+    Object("plain")->AddComponent<Camera>();  // draws nothing
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"mesh", "line", "particles", "square"}));
+
+    parent->SetActive(false);  // the whole subtree leaves
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"mesh", "square"}));
+    lineRenderer->SetEnabled(false);
+    parent->SetActive(true);
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"mesh", "particles", "square"}));
+    GameObject* later = Object("later");
+    later->AddComponent<MeshRenderer>();
+    lineRenderer->SetEnabled(true);  // back in its place, before what was made after it
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"mesh", "line", "particles", "square", "later"}));
+
+    Runtime::Destroy(mesh);
+    Runtime::Destroy(grandchild->GetComponent<ParticleEffect>());
+    EXPECT_EQ(Listed().size(), 5u);  // destroys happen at the end of the frame
+    Step();
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"line", "square", "later"}));
+}
+
+}  // namespace
+}  // namespace Engine
+
+namespace Engine {
+namespace {
+
+// The collector keeps a mesh's bounds while the mesh stays as it was: a mesh rebuilt from far
+// away into the view, moved in place and touched, or given a new filter, is seen at once.
+TEST_F(CollectedComponentsTest, ARebuiltOrRefilteredMeshIsCulledByItsNewShape) {
+    MainCamera({0, 0, -10});
+    MeshRenderer* r = Square({0, 0, 0}, std::make_shared<Material>("Soil", Color::FromHex(0x8A5A3B)));
+    Mesh& mesh = *r->GetGameObject().GetComponent<MeshFilter>()->GetMesh();
+    mesh.Clear();
+    mesh.vertices = {{40, 40, 0}, {42, 40, 0}, {42, 42, 0}, {40, 42, 0}};
+    mesh.triangles = {0, 1, 2, 0, 2, 3};
+    Step();
+    collector.Collect(list, {90, 160});
+    EXPECT_EQ(list.world.size(), 0u);
+
+    mesh.Clear();  // rebuilt where the camera looks
+    mesh.vertices = {{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}};
+    mesh.triangles = {0, 1, 2, 0, 2, 3};
+    collector.Collect(list, {90, 160});
+    EXPECT_EQ(list.world.size(), 1u);
+
+    // The filter goes; a new one with a mesh out of view takes its place.
+    Runtime::Destroy(r->GetGameObject().GetComponent<MeshFilter>());
+    Step();
+    collector.Collect(list, {90, 160});
+    EXPECT_EQ(list.world.size(), 0u);
+    auto far = std::make_shared<Mesh>();
+    far->vertices = {{40, 40, 0}, {42, 40, 0}, {42, 42, 0}};
+    far->triangles = {0, 1, 2};
+    r->GetGameObject().AddComponent<MeshFilter>()->SetMesh(far);
+    collector.Collect(list, {90, 160});
+    EXPECT_EQ(list.world.size(), 0u);
+    far->vertices = {{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}};  // moved in place into view, and said so
+    far->Touch();
+    collector.Collect(list, {90, 160});
+    EXPECT_EQ(list.world.size(), 1u);
+}
+
+}  // namespace
+}  // namespace Engine

@@ -3,19 +3,18 @@
 #include <cmath>
 
 #include "GameHarness.h"
-#include "game/GameManager.h"
+#include "core/PlayFlags.h"
 #include "platform/Haptics.h"
 #include "roots/RootCreator.h"
 #include "terrain/DestructibleTerrain.h"
 #include "roots/RootPart.h"
 #include "terrain/DiggingController.h"
-#include "terrain/RootHead.h"
+#include "roots/RootHead.h"
 
 using namespace Engine;
 using namespace Orvane::Maplewick;
 using Orvane::Maplewick::Digging::DiggingController;
 using Orvane::Maplewick::Digging::RootHead;
-using Orvane::Maplewick::GameManagement::GameManager;
 
 namespace {
 
@@ -186,7 +185,7 @@ TEST_F(RootCreatorTest, GrowthPulsesNeedEnoughSegmentsAndFillTimeAndStayOffWithH
     EXPECT_EQ(haptics->pulses[0], HapticType::SoftImpact);
     EXPECT_LT(creator->vibrationCounter, 20);
 
-    GameManager::SetIsHapticOpen(false);
+    CoreFramework::PlayFlags::SetIsHapticOpen(false);
     const int counter = creator->vibrationCounter;
     digging->AddDigPoint({1.0f, -8.0f});
     Step();

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "core/PlayFlags.h"
 
 #include "GameHarness.h"
 #include "platform/MeshRenderer.h"
@@ -9,7 +10,6 @@
 using namespace Engine;
 using namespace Orvane::Maplewick;
 using Orvane::Maplewick::Enums::LiquidType;
-using Orvane::Maplewick::GameManagement::GameManager;
 
 namespace {
 const Color kRootColor{0.6f, 0.4f, 0.2f, 1};
@@ -119,7 +119,7 @@ TEST_F(RootPartTest, EachLiquidPlaysItsOwnBurstAndFinishingWaterNone) {
 
 TEST_F(RootPartTest, TheDistanceWatchEndsForGoodOnceTheTipIsOutOfReach) {
     for (bool collapse : {false, true}) {
-        GameManager::SetWillCollapse(collapse);
+        CoreFramework::PlayFlags::SetWillCollapse(collapse);
         RootCreator* creator = MakeCreator();
         RootPart* part = MakePart(&creator->GetTransform());
         creator->rootParts.push_back(part);

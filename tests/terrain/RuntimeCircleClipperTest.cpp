@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/ServiceProvider.h"
-#include "game/GameManager.h"
+#include "core/PlayFlags.h"
 #include "input/InputManager.h"
 #include "input/MaxDistanceSetter.h"
 #include "platform/Camera.h"
@@ -13,7 +13,6 @@
 
 using namespace Engine;
 using Orvane::Maplewick::Digging::DiggingController;
-using Orvane::Maplewick::GameManagement::GameManager;
 using Orvane::Maplewick::Input::MaxDistanceSetter;
 
 namespace {
@@ -22,7 +21,7 @@ class RuntimeCircleClipperTest : public TerrainTesting::TerrainTest {
 protected:
     void SetUp() override {
         TerrainTest::SetUp();
-        GameManager::isMovementFree = true;
+        CoreFramework::PlayFlags::isMovementFree = true;
         touches = std::make_shared<ScriptedInput>(ScriptedInput::Device::Touch);
         Runtime::SetInputSource(touches);
 
@@ -113,7 +112,7 @@ TEST_F(RuntimeCircleClipperTest, NothingHappensWhileMovementIsNotFree) {
         bool global, controller;
     };
     for (const Case c : {Case{false, true}, Case{true, false}}) {
-        GameManager::isMovementFree = c.global;
+        CoreFramework::PlayFlags::isMovementFree = c.global;
         digging->isMovementFree = c.controller;
         touches->Press(Now(), Screen({1.0f, 0.5f}));
         Step();

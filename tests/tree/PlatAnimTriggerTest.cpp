@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "core/PlayFlags.h"
 
 #include "core/LevelManager.h"
 #include "game/DiggingState.h"
@@ -48,7 +49,7 @@ TEST_F(PlatAnimTriggerTest, ThePlayerReachingTheTrapLosesTheLevelOnce) {
     auto* lose = dynamic_cast<LevelLoseState*>(GameManager::CurrentState());
     ASSERT_NE(lose, nullptr);
     EXPECT_FLOAT_EQ(lose->CameraDelay(), 0.5f);
-    EXPECT_FALSE(GameManager::isMovementFree);
+    EXPECT_FALSE(CoreFramework::PlayFlags::isMovementFree);
     EXPECT_TRUE(Trap()->isEaten);
     EXPECT_EQ(Trap()->plantParticle->PlayCount(), 1);
     EXPECT_EQ(haptics->pulses, std::vector<HapticType>{HapticType::Failure});
@@ -76,7 +77,7 @@ TEST_F(PlatAnimTriggerTest, OtherTagsAreIgnoredAndHapticsFollowTheSwitch) {
     EXPECT_FALSE(Trap()->isEaten);
 
     tag = "Player";
-    GameManager::SetIsHapticOpen(false);
+    CoreFramework::PlayFlags::SetIsHapticOpen(false);
     Play();
     MoveTip({0, -3, 0});
     EXPECT_TRUE(In<LevelLoseState>());

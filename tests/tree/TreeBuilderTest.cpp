@@ -6,8 +6,17 @@
 #include "levels/LevelSceneBuilder.h"
 #include "platform/ParticleEffect.h"
 #include "platform/Rigidbody.h"
+#include "core/GameNames.h"
+#include "platform/MeshFilter.h"
+#include "platform/MeshRenderer.h"
+#include "platform/Mesh.h"
 #include "tree/Branch.h"
+#include "tree/Bush.h"
+#include "tree/Flower.h"
+#include "tree/TreeBuilder.h"
 #include "tree/Fruit.h"
+#include "tree/Leaf.h"
+#include "platform/GameObject.h"
 #include "tree/TreeManager.h"
 
 using namespace Engine;
@@ -57,7 +66,7 @@ TEST_F(TreeBuilderTest, TheGrownTreeCarriesItsFruitAtTheirOffsetsFromThePot) {
 
     TreeManager* manager = TreeManager::Instance();
     ASSERT_EQ(manager->fruitList.size(), 2u);
-    ASSERT_EQ(manager->branchList.size(), 1u);
+    ASSERT_EQ(manager->branchList.size(), 3u);  // the trunk and two side branches
     EXPECT_NE(manager->_treeGrowEffect, nullptr);
     EXPECT_TRUE(EndLevelMiniGame::Exists());
     EXPECT_TRUE(manager->branchList[0]->_body->IsKinematic());
@@ -88,4 +97,72 @@ TEST_F(TreeBuilderTest, TheTreeAndItsMiniGameBelongToTheirLevelAlone) {
     EXPECT_TRUE(TreeManager::Exists());
     EXPECT_EQ(TreeManager::Instance()->fruitList.size(), 1u);
     EXPECT_EQ(log.Count("Destroying Object"), 0);
+}
+
+// Every tree was one trunk, three leaves and fruit, only the fruit's colour following the kind:
+// each kind has its own crown, leaves, blossoms and fruit, a bush at its foot, and the model
+// pops in at the start, its blossoms opening once it stands.
+TEST_F(TreeBuilderTest, EachKindHasItsOwnShapeAndColoursAndPopsInWithItsBlossoms) {
+    struct Seen {
+        float crownWidth = 0, crownTop = 0;
+        Color leaf, blossom, fruit;
+        float fruitAspect = 0;
+    };
+    std::vector<Seen> kinds;
+    for (Levels::TreeKind kind :
+         {Levels::TreeKind::Apple, Levels::TreeKind::Orange, Levels::TreeKind::Pear, Levels::TreeKind::Cherry}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        Levels::TreeDefinition tree;
+        tree.kind = kind;
+        tree.fruit = {{{0, 2}, 4}};
+        Load(tree, Levels::PotDefinition{});
+        GameObject* model = Runtime::Find("TreeModel");
+        ASSERT_NE(model, nullptr);
+        EXPECT_LT(model->GetTransform().LocalScale().x, 0.1f);  // it pops in
+        std::vector<TreeComponent::Flower*> blossoms = Runtime::FindObjectsOfType<TreeComponent::Flower>();
+        ASSERT_GE(blossoms.size(), 3u);
+        StepSeconds(TreeBuilder::kBlossomDelay - 0.2);
+        EXPECT_LT(blossoms[0]->GetTransform().LocalScale().x, 0.1f);  // still a bud
+        StepSeconds(1.0);
+        EXPECT_NEAR(model->GetTransform().LocalScale().x, 1.0f, 1e-3f);
+        for (auto* b : blossoms) EXPECT_NEAR(b->GetTransform().LocalScale().x, 1.0f, 1e-3f);
+        ASSERT_NE(Runtime::FindObjectOfType<TreeComponent::Bush>(), nullptr);
+        int bushLeaves = 0;
+        Seen seen;
+        float left = 1e9f, right = -1e9f;
+        for (auto* leaf : TreeManager::Instance()->stableLeaves) {
+            if (leaf->isBush) {
+                ++bushLeaves;
+                continue;
+            }
+            const Vec3 p = leaf->GetTransform().Position();
+            left = std::min(left, p.x);
+            right = std::max(right, p.x);
+            seen.crownTop = std::max(seen.crownTop, p.y);
+            seen.leaf = leaf->GetGameObject().GetComponent<MeshRenderer>()->GetMaterial().GetColor(
+                GameNames::MaterialProperties::BaseColor);
+        }
+        EXPECT_GE(bushLeaves, 2);
+        seen.crownWidth = right - left;
+        seen.blossom = blossoms[0]->GetGameObject().GetComponent<MeshRenderer>()->GetMaterial().GetColor(
+            GameNames::MaterialProperties::BaseColor);
+        auto* fruit = TreeManager::Instance()->fruitList.front();
+        seen.fruit = fruit->_meshRenderer->GetMaterial().GetColor(GameNames::MaterialProperties::BaseColor);
+        const auto& mesh = fruit->GetGameObject().GetComponent<MeshFilter>()->GetMesh();
+        float w = 0, h = 0;
+        for (const Vec3& v : mesh->vertices) w = std::max(w, v.x), h = std::max(h, v.y);
+        seen.fruitAspect = h / w;
+        kinds.push_back(seen);
+    }
+    // No two kinds share their crown's shape, their leaves' and blossoms' colours and their fruit.
+    for (size_t a = 0; a < kinds.size(); ++a)
+        for (size_t b = a + 1; b < kinds.size(); ++b) {
+            SCOPED_TRACE(std::to_string(a) + " and " + std::to_string(b));
+            const bool sameCrown = std::abs(kinds[a].crownWidth - kinds[b].crownWidth) < 0.05f &&
+                                   std::abs(kinds[a].crownTop - kinds[b].crownTop) < 0.05f;
+            EXPECT_FALSE(sameCrown);
+            EXPECT_FALSE(kinds[a].fruit == kinds[b].fruit);
+            EXPECT_FALSE(kinds[a].leaf == kinds[b].leaf && kinds[a].blossom == kinds[b].blossom);
+        }
+    EXPECT_GT(kinds[2].fruitAspect, 1.2f);  // a pear is longer than wide
 }

@@ -5,7 +5,7 @@
 
 #include "GameHarness.h"
 #include "economy/ItemUnlock.h"
-#include "game/GameManager.h"
+#include "core/PlayFlags.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
 #include "roots/WaterArea.h"
@@ -18,7 +18,6 @@
 
 using namespace Engine;
 using Orvane::Maplewick::Enums::UnlockImageType;
-using Orvane::Maplewick::GameManagement::GameManager;
 using Orvane::Maplewick::UI::Tutorial;
 
 namespace {
@@ -50,7 +49,7 @@ protected:
 
 TEST_F(TutorialTest, AHoldFromTheStartWaitsForTheAnimationThenDismissesTheIntroAtOnce) {
     Tutorial* t = Make(2);
-    EXPECT_TRUE(GameManager::isTutorial);
+    EXPECT_TRUE(CoreFramework::PlayFlags::isTutorial);
     input->Press(Now(), {270, 480});
     StepSeconds(1.5);
     EXPECT_TRUE(background->ActiveSelf());
@@ -116,10 +115,10 @@ TEST_F(TutorialTest, ThePressThatClosesAnIntroCardIsNotTheFirstDrag) {
 
 TEST_F(TutorialTest, LeavingTheLevelLowersTheTutorialFlag) {
     Tutorial* t = Make(2);
-    ASSERT_TRUE(GameManager::isTutorial);
+    ASSERT_TRUE(CoreFramework::PlayFlags::isTutorial);
     Runtime::Destroy(&t->GetGameObject());
     Step();
-    EXPECT_FALSE(GameManager::isTutorial);
+    EXPECT_FALSE(CoreFramework::PlayFlags::isTutorial);
 }
 
 TEST_F(TutorialTest, TheMiniGameHintGoesOnAWinEvenIfItWasNeverOpened) {
@@ -293,15 +292,18 @@ TEST_F(FeedbackTest, SubscribingTwiceListsTheTextOnceAndAnUnknownKindIsRefused) 
 TEST(FeedBackInfoTest, TheGamesFileGivesEveryKindItRaisesAndRefusesBrokenEntries) {
     std::vector<std::string> problems;
     auto info = CoreFramework::FeedBackInfo::FromJson(nlohmann::json::parse(R"({"feedBacks": [
-            {"kind": "Good", "color": [0, 0.5, 1], "phrases": ["Yes"]},
-            {"kind": "Good", "phrases": ["Again"]},
-            {"kind": "Dragons", "phrases": ["Roar"]},
+            {"kind": "Good", "color": [0, 0.5, 1], "phrases": ["feedback.good.1"]},
+            {"kind": "Good", "phrases": ["feedback.good.2"]},
+            {"kind": "Dragons", "phrases": ["feedback.good.3"]},
             {"kind": "Win", "phrases": []},
-            {"kind": "Fail", "color": [2, 0, 0], "phrases": ["No"]}]})"),
+            {"kind": "VeryGood", "phrases": ["feedback.verygood.1", "Marker green!"]},
+            {"kind": "Fail", "color": [2, 0, 0], "phrases": ["feedback.fail.1"]}]})"),
                                                       problems);
     ASSERT_EQ(info.feedBacks.size(), 1u);
-    EXPECT_EQ(info.feedBacks[0].feedBackPool, std::vector<std::string>{"Yes"});
-    EXPECT_EQ(problems.size(), 4u);
+    EXPECT_EQ(info.feedBacks[0].feedBackPool, std::vector<std::string>{"feedback.good.1"});
+    // A phrase that is no key of the text tables (an English word) would show as it stands.
+    ASSERT_EQ(problems.size(), 5u);
+    EXPECT_NE(problems[3].find("phrases[1]: expected a key of the text tables"), std::string::npos) << problems[3];
 }
 
 }  // namespace

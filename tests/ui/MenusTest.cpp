@@ -10,7 +10,7 @@
 #include "core/FunctionDelayUtility.h"
 #include "core/LevelManager.h"
 #include "core/ServiceProvider.h"
-#include "game/GameManager.h"
+#include "core/PlayFlags.h"
 #include "levels/FlowerStep.h"
 #include "levels/HudStep.h"
 #include "levels/LevelSceneBuilder.h"
@@ -24,6 +24,7 @@
 #include "platform/Renderer2D.h"
 #include "platform/SceneDrawCollector.h"
 #include "platform/Text.h"
+#include "ui/LevelMap.h"
 #include "ui/VibrationButton.h"
 
 namespace {
@@ -145,30 +146,30 @@ TEST_F(MenusTest, SettingsSurviveARestartOfTheGame) {
     Tap("MusicButton");
     Tap("VibrationButton");
     EXPECT_EQ(Named("SoundButton Label")->GetComponent<Text>()->GetText(), "Sound: off");
-    EXPECT_EQ(Named("VibrationButton")->GetComponent<Image>()->SpritePath(), "Art/UI/VibrationOff.svg");
+    EXPECT_EQ(Named("VibrationIcon")->GetComponent<Image>()->SpritePath(), "Art/UI/VibrationOff.svg");
 
     PreferenceStore::Open(data.Path().string());  // the game starts again and reads its file
     EXPECT_FALSE(Audio::SoundBank::IsSoundOpen());
     EXPECT_FALSE(Audio::SoundBank::IsMusicOpen());
-    EXPECT_FALSE(GameManagement::GameManager::IsHapticOpen());
+    EXPECT_FALSE(CoreFramework::PlayFlags::IsHapticOpen());
     Load(1);
     Tap("GearButton");
     EXPECT_EQ(Named("SoundButton Label")->GetComponent<Text>()->GetText(), "Sound: off");
     EXPECT_EQ(Named("MusicButton Label")->GetComponent<Text>()->GetText(), "Music: off");
-    EXPECT_EQ(Named("VibrationButton")->GetComponent<Image>()->SpritePath(), "Art/UI/VibrationOff.svg");
+    EXPECT_EQ(Named("VibrationIcon")->GetComponent<Image>()->SpritePath(), "Art/UI/VibrationOff.svg");
 }
 
 TEST_F(MenusTest, TwoTapsOnTheVibrationButtonPutSettingAndPictureBack) {
     RegisterMenuLevels(1);
     Load(1);
     Tap("GearButton");
-    auto* image = Named("VibrationButton")->GetComponent<Image>();
+    auto* image = Named("VibrationIcon")->GetComponent<Image>();
     EXPECT_EQ(image->SpritePath(), "Art/UI/VibrationOn.svg");  // missing key: on
     Tap("VibrationButton");
-    EXPECT_FALSE(GameManagement::GameManager::IsHapticOpen());
+    EXPECT_FALSE(CoreFramework::PlayFlags::IsHapticOpen());
     EXPECT_EQ(image->SpritePath(), "Art/UI/VibrationOff.svg");
     Tap("VibrationButton");
-    EXPECT_TRUE(GameManagement::GameManager::IsHapticOpen());
+    EXPECT_TRUE(CoreFramework::PlayFlags::IsHapticOpen());
     EXPECT_EQ(image->SpritePath(), "Art/UI/VibrationOn.svg");
 }
 
@@ -180,11 +181,11 @@ TEST_F(MenusTest, WithoutVibrationOnTheDeviceTheSwitchSaysSoAndTakesNoTaps) {
     RegisterMenuLevels(1);
     Load(1);
     Tap("GearButton");
-    EXPECT_EQ(Named("VibrationButton")->GetComponent<Image>()->SpritePath(), "Art/UI/VibrationOff.svg");
-    EXPECT_EQ(Named("VibrationLabel")->GetComponent<Text>()->GetText(), UI::VibrationButton::kUnavailableText);
+    EXPECT_EQ(Named("VibrationIcon")->GetComponent<Image>()->SpritePath(), "Art/UI/VibrationOff.svg");
+    EXPECT_EQ(Named("VibrationLabel")->GetComponent<Text>()->GetText(), "No vibration here");
     Tap("VibrationButton");
     EXPECT_FALSE(PreferenceStore::HasKey("HapticOpen"));
-    EXPECT_EQ(Named("VibrationButton")->GetComponent<Image>()->SpritePath(), "Art/UI/VibrationOff.svg");
+    EXPECT_EQ(Named("VibrationIcon")->GetComponent<Image>()->SpritePath(), "Art/UI/VibrationOff.svg");
     Haptics::SetBackend(nullptr);
 }
 
@@ -218,15 +219,17 @@ TEST_F(MenusTest, TheMapReplaysAWonLevelOpensTheReachedOneAndRefusesLaterOnes) {
     Step();
     Tap("MapButton");
     ASSERT_NE(Stop(4), nullptr);
-    EXPECT_FALSE(Stop(4)->GetComponent<Button>()->Interactable());
     EXPECT_TRUE(Stop(1)->GetComponent<Button>()->Interactable());
+    // Where the run stands, with the name its level file gives it.
+    EXPECT_EQ(Named("MapInfo")->GetComponent<Text>()->GetText(), "Level 3: Seed in the Dark");
     EXPECT_TRUE(Stop(1)->GetTransform().GetChild(0)->GetGameObject().ActiveSelf());  // won mark
     EXPECT_FALSE(Stop(3)->GetTransform().GetChild(0)->GetGameObject().ActiveSelf());
 
-    // A locked stop: the tap does nothing.
+    // A locked stop: the tap plays nothing and says how to reach it.
     TapNow(RectTransform::ScreenRectOf(*Stop(4)).Center());
     Step(3);
     EXPECT_EQ(Runtime::ActiveScene().Name(), "Scene3");
+    EXPECT_EQ(Named("MapInfo")->GetComponent<Text>()->GetText(), "Win level 3 to open level 4.");
 
     // A won stop replays; its win does not move the run.
     TapNow(RectTransform::ScreenRectOf(*Stop(1)).Center());
@@ -323,7 +326,7 @@ TEST_F(MenusTest, TheMapHasAPagePerChapterAndReplaysWonLevelsOfEveryChapter) {
     EXPECT_TRUE(onPage(3) && onPage(4));
     EXPECT_FALSE(onPage(1) || onPage(5));
     EXPECT_TRUE(Stop(3)->GetComponent<Button>()->Interactable());
-    EXPECT_FALSE(Stop(5)->GetComponent<Button>()->Interactable());
+    EXPECT_FALSE(Runtime::FindObjectOfType<UI::LevelMap>()->Tap(5));  // locked: it only says how to reach it
     Tap("MapNext");
     EXPECT_TRUE(onPage(5));
     EXPECT_FALSE(Named("MapNext")->ActiveInHierarchy());  // the last page
@@ -378,6 +381,7 @@ TEST_F(MenusTest, PanelPicturesOverARealLevel) {
     PreferenceStore::SetInt("FlowerTypeCount", 2);
     PreferenceStore::SetInt("FlowerCount", 3);
     PreferenceStore::SetInt("WithoutBonusLevelIndex", 11);
+    PreferenceStore::SetInt("Level3Won", 1);  // won after a hint: the map shows its badge
     Screen::SetSize(540, 960);
     ASSERT_TRUE(Runtime::LoadSceneNow("Scene5"));
     StepSeconds(1.0);

@@ -2,7 +2,7 @@
 
 #include "GameHarness.h"
 #include "economy/SeedManager.h"
-#include "game/GameManager.h"
+#include "core/PlayFlags.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/CanvasGroup.h"
@@ -17,7 +17,6 @@
 using namespace Engine;
 using namespace Orvane::Maplewick::UI;
 using Orvane::Maplewick::SeedManager;
-using Orvane::Maplewick::GameManagement::GameManager;
 
 namespace {
 PrizeData Prizes(std::initializer_list<int> pieceCounts) {
@@ -154,7 +153,7 @@ TEST_F(WinScreenTest, APictureCompletedWithASeedSetOpensThePuzzleAfterThreeSecon
 TEST_F(WinScreenTest, AfterABonusLevelNothingChangesAndTheButtonStays) {
     PreferenceStore::SetInt("WithoutBonusLevelIndex", 4);
     Build(Prizes({4, 9}));
-    GameManager::SetWillCollapse(false);
+    CoreFramework::PlayFlags::SetWillCollapse(false);
     seeds->isThirdUnlocked = true;
     screenObj->SetActive(true);
     StepSeconds(4);

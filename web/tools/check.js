@@ -10,7 +10,8 @@
 //     one at the next load, every file of it new;
 //  5b. a second page of the game waits with a message while the first is open, and starts when
 //     it closes (two pages would copy their saves over each other's);
-//  6. a browser without WebAssembly, or without WebGL, gets a clear message instead of the game.
+//  6. a browser without WebAssembly, or without WebGL, gets a clear message instead of the game;
+//  7. a browser whose language is German starts the game in German.
 // Usage: node check.js BUILD_WEB_FOLDER OUTPUT_FOLDER
 'use strict';
 const { execFileSync } = require('child_process');
@@ -297,6 +298,24 @@ async function checkUpdate(folder, out) {
   }
 }
 
+/// A browser that asks for German: the game says which language it chose (?verbose=1 brings its
+/// log lines to the console) and shows its first frame in it.
+async function checkLanguage(browser, url, out) {
+  const { page, lines } = await newPage(browser, PHONE);
+  await page.evaluateOnNewDocument(() => {
+    Object.defineProperty(navigator, 'language', { get: () => 'de-DE' });
+    Object.defineProperty(navigator, 'languages', { get: () => ['de-DE', 'de'] });
+  });
+  await page.goto(`${url}?verbose=1&reset-progress=1`);
+  const chosen = () => lines.find((l) => /^Language: /.test(l));
+  await waitFor(chosen, 90, 'the game to say its language');
+  await waitFor(() => page.evaluate(() => (window.maplewick || {}).frames >= 30), 90, 'frames in German');
+  await page.screenshot({ path: path.join(out, 'german.png') });
+  await page.close();
+  if (chosen() !== "Language: de (the system's)") throw new Error(`a German browser got "${chosen()}"`);
+  console.log(`web check: a German browser: "${chosen()}" (${path.join(out, 'german.png')})`);
+}
+
 async function main() {
   const [folder, out] = process.argv.slice(2);
   fs.mkdirSync(out, { recursive: true });
@@ -347,6 +366,7 @@ async function main() {
     await checkShapes(browser, url, out);
     await checkQuitByTouch(browser, url, PHONE);
     await checkSecondPage(browser, url, out);
+    await checkLanguage(browser, url, out);
   } catch (e) {
     console.error('--- page console:\n' + lines.join('\n'));
     throw e;

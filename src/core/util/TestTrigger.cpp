@@ -5,7 +5,7 @@
 namespace CoreFramework {
 
 void TestTrigger::OnTriggerEnter(Engine::Collider& /*other*/) {
-    Engine::Log::Info("Trigger enter");
+    Engine::Log::Debug("Test trigger: Trigger enter");
 }
 
 }  // namespace CoreFramework

@@ -5,7 +5,7 @@
 #include "core/FunctionDelayUtility.h"
 #include "core/ServiceProvider.h"
 #include "game/camera/CameraMinimumHeightData.h"
-#include "input/InputController.h"
+#include "roots/InputController.h"
 #include "input/InputManager.h"
 #include "input/PrimaryPointer.h"
 #include "platform/GameTime.h"
@@ -13,7 +13,7 @@
 #include "platform/Tweens.h"
 #include "roots/RootCreator.h"
 #include "terrain/DiggingController.h"
-#include "terrain/RootHead.h"
+#include "roots/RootHead.h"
 
 namespace Orvane::Maplewick {
 

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "platform/Component.h"
-#include "tree/PoolList.h"
-#include "tree/PooledObject.h"
+#include "roots/PoolList.h"
+#include "roots/PooledObject.h"
 
 namespace Engine {
 class GameObject;

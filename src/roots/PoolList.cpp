@@ -1,4 +1,4 @@
-#include "tree/PoolList.h"
+#include "roots/PoolList.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "core/PlayFlags.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +12,6 @@
 
 using namespace Engine;
 using namespace Orvane::Maplewick;
-using Orvane::Maplewick::GameManagement::GameManager;
 using Orvane::Maplewick::Input::InputController;
 using Orvane::Maplewick::Input::MaxDistanceSetter;
 
@@ -199,7 +199,7 @@ TEST_F(InputControllerTest, WithFinishingDigPointsKeepComingWhileSteeringIsLocke
     input->Press(Now(), TipScreen());
     Step(2);
     controller->ClearInputs();
-    GameManager::isMovementFree = false;
+    CoreFramework::PlayFlags::isMovementFree = false;
     controller->willFinishDig = true;
     controller->inputFollower->SetPosition({0, -1.2f, 0});
     Step();
@@ -214,12 +214,12 @@ TEST_F(InputControllerTest, WithFinishingDigPointsKeepComingWhileSteeringIsLocke
 TEST_F(InputControllerTest, DuringTheMiniGameAPressAlsoReachesTheMiniGame) {
     int taps = 0;
     controller->MiniGameDown.Add(this, [&] { ++taps; });
-    GameManager::isMovementFree = false;
-    GameManager::isMiniGamePlayable = true;
+    CoreFramework::PlayFlags::isMovementFree = false;
+    CoreFramework::PlayFlags::isMiniGamePlayable = true;
     input->Tap(Now(), ToScreen({3, 2}));  // anywhere, even off the dig area
     Step(3);
     EXPECT_EQ(taps, 1);
-    GameManager::isMiniGamePlayable = false;
+    CoreFramework::PlayFlags::isMiniGamePlayable = false;
     input->Tap(Now(), ToScreen({3, 2}));
     Step(3);
     EXPECT_EQ(taps, 1);

@@ -1,4 +1,4 @@
-#include "tree/Pooler.h"
+#include "roots/Pooler.h"
 
 #include <gtest/gtest.h>
 

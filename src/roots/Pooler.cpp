@@ -1,4 +1,4 @@
-#include "tree/Pooler.h"
+#include "roots/Pooler.h"
 
 #include "core/LevelManager.h"
 #include "platform/GameObject.h"

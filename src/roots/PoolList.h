@@ -13,7 +13,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "tree/Pool.h"
+#include "roots/Pool.h"
 
 struct PoolListLoadResult;
 

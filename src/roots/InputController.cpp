@@ -1,9 +1,9 @@
-#include "input/InputController.h"
+#include "roots/InputController.h"
 #include "core/GameNames.h"
 
 #include <cmath>
 
-#include "game/GameManager.h"
+#include "core/PlayFlags.h"
 #include "input/InputFollower.h"
 #include "input/MaxDistanceSetter.h"
 #include "input/PrimaryPointer.h"
@@ -15,14 +15,13 @@
 #include "roots/RootManager.h"
 #include "roots/RootPart.h"
 #include "terrain/DiggingController.h"
-#include "terrain/RootHead.h"
+#include "roots/RootHead.h"
 #include "terrain/RootHeadCircleClipper.h"
 
 namespace Orvane::Maplewick::Input {
 
 using Digging::DiggingController;
 using Digging::RootHead;
-using GameManagement::GameManager;
 
 namespace {
 // A press looks for the dig area as far as the ray goes.
@@ -63,11 +62,11 @@ void InputController::Update() {
         const Engine::Vec3 p = inputFollower->Position();
         _selectedDiggingController->AddDigPoint({p.x, p.y});
     }
-    if (!GameManager::isMovementFree && !GameManager::isMiniGamePlayable) return;
+    if (!CoreFramework::PlayFlags::isMovementFree && !CoreFramework::PlayFlags::isMiniGamePlayable) return;
     const PrimaryPointer pointer = PrimaryPointer::Current();
     if (pointer.pressed) {
         OnDown();
-        if (GameManager::isMiniGamePlayable) OnDownMiniGame();
+        if (CoreFramework::PlayFlags::isMiniGamePlayable) OnDownMiniGame();
     }
     if (pointer.held) OnHold();
     if (pointer.released) ClearInputs();

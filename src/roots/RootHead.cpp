@@ -1,4 +1,4 @@
-#include "terrain/RootHead.h"
+#include "roots/RootHead.h"
 #include "core/GameNames.h"
 
 #include <fmt/format.h>
@@ -6,15 +6,13 @@
 #include "audio/SoundBank.h"
 #include "core/FunctionDelayUtility.h"
 #include "core/GameStateManagerBase.h"
+#include "core/LevelFlow.h"
 #include "core/ServiceProvider.h"
 #include "economy/CoinManager.h"
 #include "economy/BonusCoinManager.h"
 #include "economy/SeedManager.h"
-#include "game/GameManager.h"
-#include "game/LevelLoseState.h"
-#include "game/LevelWinState.h"
-#include "game/MiniGameState.h"
-#include "input/InputController.h"
+#include "core/PlayFlags.h"
+#include "roots/InputController.h"
 #include "input/InputFollower.h"
 #include "platform/Collider.h"
 #include "platform/GameObject.h"
@@ -29,14 +27,13 @@
 #include "roots/RootWaterHandler.h"
 #include "roots/WaterArea.h"
 #include "roots/WaterAreaManager.h"
-#include "ui/FeedBackManager.h"
-#include "ui/Tutorial.h"
+#include "core/FeedbackType.h"
 
 namespace Orvane::Maplewick::Digging {
 
 namespace {
 void HideWaterHands(bool firstWater, bool finishWater) {
-    if (auto* tutorial = UI::Tutorial::Current()) tutorial->HideWaterHands(firstWater, finishWater);
+    CoreFramework::LevelFlow::Current().HideWaterHands(firstWater, finishWater);
 }
 
 void StopFollower() {
@@ -46,7 +43,7 @@ void StopFollower() {
 }  // namespace
 
 using Enums::LiquidType;
-using GameManagement::GameManager;
+using Orvane::Core::StateModule::Core::GameStateManagerBase;
 using Orvane::Core::Utility::FunctionDelayUtility;
 
 void RootHead::Initialize() {
@@ -113,14 +110,14 @@ void RootHead::TouchLiquid(Engine::Collider& col) {
             MakeLose(x, 2, "poison");
             break;
         case LiquidType::Water:
-            if (GameManager::isTutorial) HideWaterHands(false, true);
-            CoreFramework::FeedBackManager::Raise(CoreFramework::FeedbackType::Good);
-            if (GameManager::IsHapticOpen()) Engine::Haptics::Success();
+            if (CoreFramework::PlayFlags::isTutorial) HideWaterHands(false, true);
+            CoreFramework::LevelFlow::Current().Feedback(CoreFramework::FeedbackType::Good);
+            if (CoreFramework::PlayFlags::IsHapticOpen()) Engine::Haptics::Success();
             WaterAreaManager::Instance()->Unsubscribe(pool, x / 3);
             break;
         case LiquidType::FinishWater: {
-            if (GameManager::isTutorial) HideWaterHands(false, false);
-            if (GameManager::IsHapticOpen()) Engine::Haptics::Success();
+            if (CoreFramework::PlayFlags::isTutorial) HideWaterHands(false, false);
+            if (CoreFramework::PlayFlags::IsHapticOpen()) Engine::Haptics::Success();
             WaterAreaManager::Instance()->AbsorbFinishWater(x);
             rootCreator->SetMovementFree(false);
             if (auto* input = Input::InputController::Current()) input->ClearInputs();
@@ -135,16 +132,15 @@ void RootHead::TouchLiquid(Engine::Collider& col) {
 
 bool RootHead::OutcomeDecided() const {
     // The state machine lives with the level's scene, so this is the current attempt only.
-    auto* state = GameManager::CurrentState();
-    return _isTriggered || dynamic_cast<LevelLoseState*>(state) || dynamic_cast<MiniGameState*>(state) ||
-           dynamic_cast<LevelWinState*>(state);
+    auto* state = GameStateManagerBase::CurrentState();
+    return _isTriggered || (state && state->DecidesLevel());
 }
 
 void RootHead::MakeLose(float camDelay, float uiDelay, const char* reason) {
-    if (GameManager::IsHapticOpen()) Engine::Haptics::Failure();
+    if (CoreFramework::PlayFlags::IsHapticOpen()) Engine::Haptics::Failure();
     rootCreator->SetMovementFree(false);
     _isTriggered = true;
-    GameManager::SetState(std::make_unique<LevelLoseState>(camDelay, uiDelay, reason));
+    CoreFramework::LevelFlow::Current().Lose(camDelay, uiDelay, reason);
     StopFollower();
 }
 
@@ -164,7 +160,7 @@ void RootHead::GetSeed(Engine::Collider& /*col*/) {
 
 void RootHead::GetCoin(Engine::Collider& col) {
     Audio::SoundBank::Play(Audio::SoundCue::WormCoin);
-    if (GameManager::IsHapticOpen()) Engine::Haptics::LightImpact();
+    if (CoreFramework::PlayFlags::IsHapticOpen()) Engine::Haptics::LightImpact();
     BonusCoinManager::Instance()->MoveBonusCoinToUI(col);
 }
 

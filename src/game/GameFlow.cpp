@@ -1,0 +1,44 @@
+#include "game/GameFlow.h"
+
+#include <memory>
+
+#include "core/GameStateManagerBase.h"
+#include "core/ServiceProvider.h"
+#include "game/LevelLoseState.h"
+#include "game/MiniGameState.h"
+#include "game/camera/CameraManager.h"
+#include "input/InputFollower.h"
+#include "roots/InputController.h"
+#include "ui/FeedBackManager.h"
+#include "ui/Tutorial.h"
+
+namespace Orvane::Maplewick::GameManagement {
+
+using Orvane::Core::StateModule::Core::GameStateManagerBase;
+
+void GameFlow::Lose(float camDelay, float uiDelay, const char* reason) {
+    GameStateManagerBase::SetState(std::make_unique<LevelLoseState>(camDelay, uiDelay, reason));
+}
+
+void GameFlow::FinishDigging(float camDelay, float drinkTime) {
+    GameStateManagerBase::SetState(std::make_unique<MiniGameState>(camDelay, drinkTime));
+}
+
+void GameFlow::ShakeCamera(float amplitude, float time) {
+    CoreFramework::ServiceProvider::GetService<CameraManager>().Shake(amplitude, time);
+}
+
+void GameFlow::Feedback(CoreFramework::FeedbackType type, const std::string& additional) {
+    CoreFramework::FeedBackManager::Raise(type, additional);
+}
+
+void GameFlow::HideWaterHands(bool firstWater, bool finishWater) {
+    if (auto* tutorial = UI::Tutorial::Current()) tutorial->HideWaterHands(firstWater, finishWater);
+}
+
+void GameFlow::StopFollower() {
+    if (auto* input = Input::InputController::Current(); input && input->inputFollower)
+        input->inputFollower->StopFollower();
+}
+
+}  // namespace Orvane::Maplewick::GameManagement
