@@ -70,7 +70,33 @@
     // ?scene=N plays the shipped level file SceneN.json alone (benchmarks of one late level).
     const scene = query.get('scene');
     if (scene !== null && /^[0-9]{1,4}$/.test(scene)) args.push('--level', '/content/levels/Scene' + Number(scene) + '.json');
+    const replay = replayName(search);
+    if (replay) args.push('--replay', REPLAY_FOLDER + '/' + replay + '.replay');
     return args;
+  }
+
+  // ?replay=NAME plays replays/NAME.replay from the page's own folder; a name of letters,
+  // digits, dashes and underscores only, so a link cannot reach any other file.
+  const REPLAY_FOLDER = '/replays';
+  function replayName(search) {
+    const value = new URLSearchParams(search).get('replay');
+    return value !== null && /^[A-Za-z0-9_-]{1,64}$/.test(value) ? value : null;
+  }
+  function fetchReplay() {
+    const name = replayName(window.location.search);
+    if (!name) return;
+    Module.addRunDependency('replay');
+    fetch('replays/' + name + '.replay')
+      .then(function (response) {
+        if (!response.ok) throw new Error('replays/' + name + '.replay: HTTP ' + response.status);
+        return response.arrayBuffer();
+      })
+      .then(function (bytes) {
+        FS.mkdirTree(REPLAY_FOLDER);
+        FS.writeFile(REPLAY_FOLDER + '/' + name + '.replay', new Uint8Array(bytes));
+        Module.removeRunDependency('replay');
+      })
+      .catch(function (e) { fail('The replay could not be loaded: ' + e.message); });
   }
 
   // Browsers keep audio silent until the player touches the page. Every audio context the game
@@ -191,7 +217,7 @@
   window.Module = {
     canvas: canvas,
     arguments: commandLine(window.location.search),
-    preRun: [mountSaves, timeFrames],
+    preRun: [mountSaves, timeFrames, fetchReplay],
     instantiateWasm: instantiateWasm,
     locateFile: function (file) { return versioned(file); },
     print: function (text) { console.log(text); },

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <limits>
 #include <filesystem>
 #include <memory>
@@ -39,16 +40,27 @@
 #include "platform/WebPlatform.h"
 #include "platform/Window.h"
 #include "platform/WindowInput.h"
+#include "replay/ReplayPlayer.h"
+#include "replay/ReplayRecorder.h"
 
 namespace Maplewick::App {
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using Orvane::Maplewick::Replay::ReplayCommand;
+using Orvane::Maplewick::Replay::ReplayFile;
+using Orvane::Maplewick::Replay::ReplayPlayer;
+using Orvane::Maplewick::Replay::ReplayRecorder;
 
 constexpr const char* kFirstScene = "Boot";
-constexpr float kHeadlessDt = 1.0f / 60.0f;
-constexpr double kHeadlessSeconds = 10.0;  // a headless run without autoplay
+// The game steps in frames of this length everywhere (headless, in a window and in a browser),
+// so that a recorded run plays back frame for frame.
+constexpr float kFrameStep = 1.0f / static_cast<float>(ReplayFile::kStepsPerSecond);
+constexpr float kHeadlessDt = kFrameStep;
+constexpr int kMaxStepsPerFrame = 6;          // a long stall is not caught up with
+constexpr double kReplayStartSeconds = 10.0;  // the boot and the fade before a replayed level
+constexpr double kHeadlessSeconds = 10.0;     // a headless run without autoplay
 // An autoplay that wins nothing for this long is stuck (a level it loses every time, a drag it
 // cannot make): far more than any level takes, retries included.
 constexpr double kAutoplayStallSeconds = 180.0;
@@ -86,6 +98,86 @@ bool TogglePauseMenu() {
     if (!menu) return false;
     menu->Toggle();
     return true;
+}
+
+/// A key recorded in a replay, played back before its frame.
+void ApplyCommand(ReplayCommand command) {
+    switch (command) {
+        case ReplayCommand::OpenPause:
+            if (auto* menu = Orvane::Maplewick::UI::PauseMenu::Current(); menu && !menu->IsOpen()) menu->Open();
+            break;
+        case ReplayCommand::TogglePause:
+            TogglePauseMenu();
+            break;
+        case ReplayCommand::Restart:
+            RestartScene();
+            break;
+    }
+}
+
+/// --record PATH: a folder (existing, or named with a trailing slash) gets one file per level,
+/// anything else is the one file that keeps the last level played.
+std::function<void(const ReplayFile&)> ReplayWriter(const std::string& target) {
+    if (target.empty()) return nullptr;
+    std::error_code ec;
+    const bool folder = target.back() == '/' || std::filesystem::is_directory(target, ec);
+    return [target, folder](const ReplayFile& replay) {
+        const std::filesystem::path path =
+            folder ? std::filesystem::path(target) / fmt::format("level-{}.replay", replay.levelNumber)
+                   : std::filesystem::path(target);
+        std::error_code dirError;
+        if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), dirError);
+        std::string error;
+        if (replay.Save(path.string(), error))
+            Engine::Log::Info(fmt::format("Replay of level {} written to {}", replay.levelNumber, path.string()));
+        else
+            Engine::Log::Warning("The replay was not written: " + error);
+    };
+}
+
+/// The recording or the playback of a run (never both): the one input source the engine samples.
+struct ReplaySession {
+    std::shared_ptr<ReplayRecorder> recorder;
+    std::shared_ptr<ReplayPlayer> player;
+
+    /// Plays `replay` when given, else records what `input` does.
+    ReplaySession(const Options& options, const std::optional<ReplayFile>& replay,
+                  std::shared_ptr<Engine::InputSource> input) {
+        if (replay) {
+            player = std::make_shared<ReplayPlayer>(*replay, options.replay);
+            player->applyCommand = ApplyCommand;
+            Engine::Runtime::SetInputSource(player);
+            Engine::Runtime::AddSystem(player);
+            player->Prepare();
+            return;
+        }
+        recorder = ReplayRecorder::Install({std::move(input), options.seed, MAPLEWICK_VERSION,
+                                            [](const std::string& scene) { return LevelFileFor(scene); }});
+        recorder->onLevelRecorded = ReplayWriter(options.record);
+    }
+    /// The replayed level is loaded the way a level is: through the fader.
+    void LoadReplayedLevel() const {
+        if (player && !Orvane::Maplewick::SceneFader::LoadScene(player->File().sceneName))
+            Engine::Log::Error(fmt::format("The scene \"{}\" cannot be loaded", player->File().sceneName));
+    }
+    void BeforeStep(glm::vec2 screen) const {
+        if (player) player->BeforeStep();
+        if (recorder) recorder->NoteScreen(static_cast<int>(screen.x), static_cast<int>(screen.y));
+    }
+    void Note(ReplayCommand command) const {
+        if (recorder) recorder->Note(command);
+    }
+    /// The level in play is recorded as it stands when the run ends.
+    void Finish() const {
+        if (recorder) recorder->Finish();
+    }
+};
+
+/// How a playback ended, with its speed: the level's seconds over the wall clock's.
+std::string ReplayVerdict(const ReplayPlayer& player, double wallSeconds) {
+    const double played = static_cast<double>(player.FramesPlayed()) / ReplayFile::kStepsPerSecond;
+    return fmt::format("{} ({:.1f} s of play in {:.2f} s, {:.0f}x real time)", player.Summary(), played, wallSeconds,
+                       wallSeconds > 0 ? played / wallSeconds : 0.0);
 }
 
 /// --fps: the frame-time readout, kept across scene loads.
@@ -165,10 +257,13 @@ std::shared_ptr<Orvane::Maplewick::Levels::AutoPlayer> MakeAutoPlayer(const Opti
     using Orvane::Maplewick::Levels::AutoPlayer;
     AutoPlayer::Settings settings;
     settings.visitShop = options.visitShop;
-    return std::make_shared<AutoPlayer>(options.levelFile.empty()
-                                            ? AutoPlayer::FromLevelFolder(Engine::Resources::ContentRoot() / "levels")
-                                            : AutoPlayer::FromLevelFile(options.levelFile),
-                                        settings);
+    settings.takeHints = options.autoplayHints;
+    // A player who gets stuck: two losses, and the fail card offers the way.
+    const int losses = options.autoplayHints ? 2 : 0;
+    return std::make_shared<AutoPlayer>(
+        options.levelFile.empty() ? AutoPlayer::FromLevelFolder(Engine::Resources::ContentRoot() / "levels", losses)
+                                  : AutoPlayer::FromLevelFile(options.levelFile),
+        settings);
 }
 
 /// A result line: on standard output beside the level results, and in the log file.
@@ -229,9 +324,19 @@ int App::SetUp() {
     if (dir.empty()) {
         dir = Engine::SdlRuntime::UserDataDir("Orvane", "Maplewick");
     }
+    dataDir_ = dir;
     // The store keeps each stored key within its range from the moment it loads.
     Orvane::Maplewick::GameNames::TellEngine();
-    if (!options_.levelFile.empty()) {
+    if (!options_.replay.empty()) {
+        // A replay starts from the progress it recorded and must not touch the player's own.
+        auto read = ReplayFile::Load(options_.replay);
+        if (!read.replay) {
+            Engine::Log::Error(read.error);
+            return 1;
+        }
+        replay_ = std::move(read.replay);
+        Engine::PreferenceStore::OpenInMemory();
+    } else if (!options_.levelFile.empty()) {
         // Trying out one level file must not move the player's own progress.
         Engine::PreferenceStore::OpenInMemory();
     } else if (dir.empty()) {
@@ -289,6 +394,14 @@ int App::SetUp() {
             notices_->Add("The levels cannot be started. Fix the file and start the game again (Esc quits).");
         }
     }
+    if (replay_) {
+        const std::string refusal =
+            ReplayPlayer::Refusal(*replay_, options_.replay, MAPLEWICK_VERSION, LevelFileFor(replay_->sceneName));
+        if (!refusal.empty()) {
+            Engine::Log::Error(refusal);
+            return 1;
+        }
+    }
     if (!options_.screenshotDir.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(options_.screenshotDir, ec);
@@ -324,8 +437,13 @@ namespace {
 /// between frames. It lives on the heap because in a browser the frames run after RunWindowed
 /// has returned.
 struct WindowedLoop {
-    WindowedLoop(const Options& options, std::shared_ptr<NoticeBanner> notices)
-        : options(options), notices(std::move(notices)), shots(options.screenshotDir) {}
+    WindowedLoop(const Options& options, std::shared_ptr<NoticeBanner> notices, const std::optional<ReplayFile>& replay,
+                 std::string dataDir)
+        : options(options),
+          notices(std::move(notices)),
+          replay(replay),
+          dataDir(std::move(dataDir)),
+          shots(options.screenshotDir) {}
 
     /// Sets up sound, input and the first scene; false when the window cannot be opened.
     bool Open();
@@ -333,6 +451,9 @@ struct WindowedLoop {
     bool Frame();
     /// After the last frame: the final picture and the autoplay's closing line.
     void Finish();
+    /// The pause menu's "Save a replay of this level": the level so far, into the data folder
+    /// (in a browser, offered as a download). The text key of what the button then says.
+    std::string SaveReplay();
 
     Options options;
     std::shared_ptr<NoticeBanner> notices;
@@ -340,6 +461,10 @@ struct WindowedLoop {
     std::unique_ptr<SoundSession> sound;
     std::shared_ptr<Engine::WindowInput> input;
     std::shared_ptr<Orvane::Maplewick::Levels::AutoPlayer> player;
+    std::optional<ReplayFile> replay;
+    std::string dataDir;
+    std::unique_ptr<ReplaySession> session;
+    Clock::time_point replayStarted;
     bool running = true;
     bool focused = true;
     // An autoplay quits once its levels are won and the last result has been on screen a moment.
@@ -348,6 +473,7 @@ struct WindowedLoop {
     Engine::DrawList list;
     ScreenshotTaker shots;
     Clock::time_point last;
+    double owed = 0;      // real seconds not yet stepped
     bool failed = false;  // the autoplay stopped without progress
     // The window size the player chose, stored once it has held still for a moment.
     glm::ivec2 savedSize{0, 0};
@@ -390,26 +516,37 @@ bool WindowedLoop::Open() {
     sound = std::make_unique<SoundSession>(options.soundTrace);
     input = std::make_shared<Engine::WindowInput>();
     input->onQuit = [this] { running = false; };
+    // Keys and focus that change play go into the recording; a replay plays its own and takes
+    // none from the keyboard but quitting.
     input->onFocus = [this](bool gained) {
         focused = gained;
         Engine::Audio::SetPaused(!gained);
         // Back from the background the player finds the pause menu, not a game already running.
-        if (!gained) {
+        if (!gained && !replay) {
             if (auto* menu = Orvane::Maplewick::UI::PauseMenu::Current())
-                if (!menu->IsOpen()) menu->Open();
+                if (!menu->IsOpen()) {
+                    menu->Open();
+                    session->Note(ReplayCommand::OpenPause);
+                }
         }
     };
     Orvane::Maplewick::UI::PauseMenu::quitAction = [this] { running = false; };
+    if (!replay) Orvane::Maplewick::UI::PauseMenu::saveReplayAction = [this] { return SaveReplay(); };
     input->onKey = [this](Engine::Key key) {
+        if (replay && key != Engine::Key::Escape && key != Engine::Key::Fullscreen) return;
         switch (key) {
             case Engine::Key::Escape:
-                if (!TogglePauseMenu()) running = false;
+                if (replay || !TogglePauseMenu())
+                    running = false;
+                else
+                    session->Note(ReplayCommand::TogglePause);
                 break;
             case Engine::Key::Pause:
-                TogglePauseMenu();
+                if (TogglePauseMenu()) session->Note(ReplayCommand::TogglePause);
                 break;
             case Engine::Key::Restart:
                 RestartScene();
+                session->Note(ReplayCommand::Restart);
                 break;
             case Engine::Key::Fullscreen:
                 window->ToggleFullscreen();
@@ -417,15 +554,17 @@ bool WindowedLoop::Open() {
         }
     };
     // With autoplay the solver drives the pointer; the window still delivers keys and quitting.
+    std::shared_ptr<Engine::InputSource> source = input;
     if (options.autoplay) {
         player = MakeAutoPlayer(options);
-        Engine::Runtime::SetInputSource(player);
-    } else {
-        Engine::Runtime::SetInputSource(input);
+        source = player;
     }
     const glm::vec2 initial = window->GameScreenSize();
     input->SetScreenSize(static_cast<int>(initial.x), static_cast<int>(initial.y));
+    session = std::make_unique<ReplaySession>(options, replay, source);
     LoadFirstScene();
+    session->LoadReplayedLevel();
+    replayStarted = Clock::now();
     if (options.showFps) {
         AddFpsDisplay();
     }
@@ -445,7 +584,10 @@ bool WindowedLoop::Frame() {
     if (!running) {
         return false;
     }
-    const glm::vec2 screen = window->GameScreenSize();
+    // A replay keeps the screen it was recorded on, drawn scaled into the window's.
+    const glm::vec2 screen =
+        replay ? glm::vec2(Engine::Screen::Width(), Engine::Screen::Height()) : window->GameScreenSize();
+    window->Renderer().SetLogicalSize(replay ? glm::ivec2(screen) : glm::ivec2(0));
     if (!focused) {
         // Paused while the window is in the background: no game time passes, but the
         // window is still redrawn now and then in case it was uncovered or resized.
@@ -456,14 +598,27 @@ bool WindowedLoop::Frame() {
 #endif
         return true;
     }
-    input->SetScreenSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
-    Engine::Runtime::Step(dt);
+    if (!replay) input->SetScreenSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+    // Fixed frames, as many as the clock owes: a frame time within a moment of one frame is
+    // taken as one, so that a display at the frame rate steps once per refresh without judder.
+    owed += std::abs(dt - kFrameStep) < 0.002f ? kFrameStep : dt;
+    int steps = 0;
+    while (owed + 1e-6 >= kFrameStep && steps < kMaxStepsPerFrame) {
+        session->BeforeStep({Engine::Screen::Width(), Engine::Screen::Height()});
+        Engine::Runtime::Step(kFrameStep);
+        owed -= kFrameStep;
+        ++steps;
+    }
+    if (steps == kMaxStepsPerFrame) owed = 0;
     const glm::mat4 camera = collector.Collect(list, screen);
     notices->Refresh();
     notices->Draw(list, screen.x, screen.y);
     window->Renderer().Draw(list, camera);
     if (player && quitAt < 0.0 &&
         (player->LevelsWon() >= options.levels || player->OutOfLevels() || !StallReason(*player).empty())) {
+        quitAt = Engine::GameTime::UnscaledTime() + kResultSettleSeconds;
+    }
+    if (session->player && quitAt < 0.0 && session->player->Done()) {
         quitAt = Engine::GameTime::UnscaledTime() + kResultSettleSeconds;
     }
     const bool finalFrame = quitAt >= 0.0 && Engine::GameTime::UnscaledTime() >= quitAt;
@@ -489,6 +644,36 @@ bool WindowedLoop::Frame() {
     return true;
 }
 
+std::string WindowedLoop::SaveReplay() {
+    const std::optional<ReplayFile> replay = session->recorder ? session->recorder->Current() : std::nullopt;
+    if (!replay) return "menu.replayNothing";
+    std::string error;
+#ifdef __EMSCRIPTEN__
+    const std::string name = fmt::format("maplewick-level-{}.replay", replay->levelNumber);
+    const std::string path = "/tmp/" + name;
+    if (!replay->Save(path, error)) {
+        Engine::Log::Warning("The replay was not saved: " + error);
+        return "menu.replayNotSaved";
+    }
+    Engine::WebPlatform::OfferDownload(path, name);
+    return "menu.replayDownloaded";
+#else
+    const std::time_t now = std::time(nullptr);
+    char stamp[32] = "";
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
+    const std::filesystem::path folder = std::filesystem::path(dataDir.empty() ? "." : dataDir) / "replays";
+    const std::filesystem::path path = folder / fmt::format("level-{}-{}.replay", replay->levelNumber, stamp);
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (!replay->Save(path.string(), error)) {
+        Engine::Log::Warning("The replay was not saved: " + error);
+        return "menu.replayNotSaved";
+    }
+    Result(fmt::format("Replay of level {} saved to {}", replay->levelNumber, path.string()));
+    return "menu.replaySaved";
+#endif
+}
+
 void WindowedLoop::Finish() {
     if (shots.FinalMissing()) {
         // Quit from the keyboard or the window: draw the last state once more for its picture.
@@ -497,6 +682,15 @@ void WindowedLoop::Finish() {
     }
     // Quitting early is the player's choice, not a failure; an autoplay that got stuck is one.
     if (player && !ReportAutoplay(*player, options.levels) && !StallReason(*player).empty()) failed = true;
+    session->Finish();
+    if (const auto& replayer = session->player) {
+        const double wall = std::chrono::duration<double>(Clock::now() - replayStarted).count();
+        if (replayer->Done() && !replayer->Matched())
+            Engine::Log::Error(replayer->Summary());
+        else
+            Result(ReplayVerdict(*replayer, wall));
+        if (!replayer->Matched()) failed = true;
+    }
 }
 
 #ifdef __EMSCRIPTEN__
@@ -522,7 +716,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void maplewick_hold(int hold) {
 #endif
 
 int App::RunWindowed() {
-    auto loop = std::make_shared<WindowedLoop>(options_, notices_);
+    auto loop = std::make_shared<WindowedLoop>(options_, notices_, replay_, dataDir_);
     if (!loop->Open()) {
         return 1;
     }
@@ -547,14 +741,15 @@ int App::RunHeadless() {
     Engine::Log::Info("Headless run: no sound");
     // Autoplay drives the pointer itself; otherwise nothing touches the screen.
     std::shared_ptr<Orvane::Maplewick::Levels::AutoPlayer> player;
+    std::shared_ptr<Engine::InputSource> input = std::make_shared<Engine::ScriptedInput>();
     if (options_.autoplay) {
         player = MakeAutoPlayer(options_);
-        Engine::Runtime::SetInputSource(player);
-    } else {
-        Engine::Runtime::SetInputSource(std::make_shared<Engine::ScriptedInput>());
+        input = player;
     }
     Engine::Screen::SetSize(kHeadlessWidth, kHeadlessHeight);
+    const ReplaySession session(options_, replay_, input);
     LoadFirstScene();
+    session.LoadReplayedLevel();
     if (options_.showFps) {
         AddFpsDisplay();
     }
@@ -599,6 +794,7 @@ int App::RunHeadless() {
         return Engine::GameTime::UnscaledTime() - stuckSince >= kResultSettleSeconds;
     };
     auto step = [&] {
+        session.BeforeStep({Engine::Screen::Width(), Engine::Screen::Height()});
         Engine::Runtime::Step(kHeadlessDt);
         if (renderer && shots.Due(player ? player->ShopStep() : 0)) {
             photograph();
@@ -611,11 +807,30 @@ int App::RunHeadless() {
         Engine::Log::Error("No level can be started: the level list cannot be read");
         return 1;
     }
+    if (session.player) {
+        // The replayed level's frames, after the boot and the fade that lead to it.
+        const ReplayPlayer& replayer = *session.player;
+        const auto started = Clock::now();
+        const double frames =
+            (kReplayStartSeconds + static_cast<double>(replayer.File().steps.size()) / ReplayFile::kStepsPerSecond) /
+            kHeadlessDt;
+        for (double n = 0; n < frames && !replayer.Done() && !stopped(); ++n) step();
+        const double wall = std::chrono::duration<double>(Clock::now() - started).count();
+        if (renderer && shots.FinalMissing()) photograph();
+        if (const int signal = Engine::QuitSignal::Requested()) return StoppedBySignal(signal);
+        if (!replayer.Matched()) {
+            Engine::Log::Error(replayer.Summary());
+            return 1;
+        }
+        Result(ReplayVerdict(replayer, wall));
+        return 0;
+    }
     while (Engine::GameTime::UnscaledTime() < duration && !done() && !stopped() && !stuck() && !stalled()) step();
     // Let the last result settle: the win screen opens a moment after the win.
     for (double end = Engine::GameTime::UnscaledTime() + kResultSettleSeconds;
          done() && !stopped() && Engine::GameTime::UnscaledTime() < end;)
         step();
+    session.Finish();
     if (renderer && shots.FinalMissing()) {
         photograph();  // the final state
     }

@@ -5,6 +5,9 @@
 #include "platform/FolderLock.h"
 
 #include <memory>
+#include <optional>
+
+#include "replay/ReplayFile.h"
 
 namespace Maplewick::App {
 
@@ -32,6 +35,8 @@ private:
     // Shared with the window's frame loop, which in a browser outlives this call.
     std::shared_ptr<NoticeBanner> notices_ = std::make_shared<NoticeBanner>();
     bool levelListBroken_ = false;
+    std::string dataDir_;                                          // where saved replays go
+    std::optional<Orvane::Maplewick::Replay::ReplayFile> replay_;  // --replay: the file to play
 };
 
 }  // namespace Maplewick::App

@@ -81,6 +81,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(o.soundTrace)) {
                 return {std::nullopt, "--sound-trace needs a file"};
             }
+        } else if (a == "--record") {
+            if (!value(o.record)) {
+                return {std::nullopt, "--record needs a file or a folder"};
+            }
+        } else if (a == "--replay") {
+            if (!value(o.replay)) {
+                return {std::nullopt, "--replay needs a replay file"};
+            }
         } else if (a == "--levels") {
             if (!value(v) || !ParseNumber(v, 1, o.levels)) {
                 return {std::nullopt, "--levels needs a whole number of 1 or more, got '" + v + "'"};
@@ -92,6 +100,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else {
             return {std::nullopt, "unknown option '" + a + "' (see --help)"};
         }
+    }
+    if (!o.replay.empty() && (o.autoplay || !o.record.empty())) {
+        return {std::nullopt, "--replay plays a recorded run: it goes with neither --autoplay nor --record"};
     }
     if (o.visitShop && !o.autoplay) {
         return {std::nullopt, "--visit-shop goes with --autoplay"};
@@ -119,6 +130,9 @@ std::string HelpText(const std::string& program) {
            "  --check-levels [DIR]  check the level files (default: the game's own) and quit\n"
            "  --stats               with --check-levels: print the solver's measures of each level\n"
            "  --level FILE          play this one level file (its images still come from the content folder)\n"
+           "  --record PATH         write a replay of every level played: PATH/level-N.replay when PATH is a\n"
+           "                        folder (or ends in /), else PATH holds the last level played\n"
+           "  --replay FILE         play a replay back (headless or in the window) and check it ends as recorded\n"
            "  --content-dir DIR     read levels and resources from DIR (default: found beside the game)\n"
            "  --no-lock             play even if the data folder cannot be locked (a second game could\n"
            "                        then write over this one's progress)\n"

@@ -26,6 +26,8 @@ struct Options {
     std::string levelFile;       ///< play this one level file instead of the level list
     std::string contentDir;      ///< the content folder; empty: found beside the game
     bool verbose = false;        ///< every log line in the terminal, not only warnings and errors
+    std::string record;          ///< write each level's replay here (a folder: one file per level)
+    std::string replay;          ///< play this replay file back and check it plays as recorded
     bool noLock = false;         ///< play even when the data folder's lock cannot be taken
     bool visitShop = false;      ///< with --autoplay: unlock a shop tree from each win screen
 };

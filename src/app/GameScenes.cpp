@@ -26,8 +26,15 @@ std::map<std::string, Levels::LevelDefinition>& Definitions() {
     static std::map<std::string, Levels::LevelDefinition> definitions;
     return definitions;
 }
-const bool kDefinitionsRegistered = CoreFramework::StaticRegistry::Register(
-    "GameScenes level definitions", CoreFramework::StaticScope::Process, [] { Definitions().clear(); });
+std::map<std::string, std::filesystem::path>& Files() {
+    static std::map<std::string, std::filesystem::path> files;
+    return files;
+}
+const bool kDefinitionsRegistered =
+    CoreFramework::StaticRegistry::Register("GameScenes level definitions", CoreFramework::StaticScope::Process, [] {
+        Definitions().clear();
+        Files().clear();
+    });
 
 void RegisterBoot(const std::shared_ptr<Orvane::Maplewick::LevelsInfo>& levelsInfo) {
     Engine::Runtime::RegisterScene(Levels::LevelSceneBuilder::kBootScene, [levelsInfo](Engine::Scene& scene) {
@@ -37,6 +44,7 @@ void RegisterBoot(const std::shared_ptr<Orvane::Maplewick::LevelsInfo>& levelsIn
 
 void RegisterLevelScene(const std::string& sceneName, const std::filesystem::path& file, const std::string& fileName,
                         const std::shared_ptr<Orvane::Maplewick::LevelsInfo>& levelsInfo) {
+    Files()[sceneName] = file;
     Engine::Runtime::RegisterScene(sceneName, [levelsInfo, file, fileName](Engine::Scene& scene) {
         // The file is read when the scene loads, so a damaged file costs only its own level.
         const auto level = Levels::LevelLoader::FromFile(file, fileName);
@@ -94,6 +102,11 @@ bool RegisterLevelFile(const std::filesystem::path& contentDir, const std::files
 const Levels::LevelDefinition* LevelDefinitionFor(const std::string& sceneName) {
     const auto it = Definitions().find(sceneName);
     return it == Definitions().end() ? nullptr : &it->second;
+}
+
+std::filesystem::path LevelFileFor(const std::string& sceneName) {
+    const auto it = Files().find(sceneName);
+    return it == Files().end() ? std::filesystem::path() : it->second;
 }
 
 bool RegisterGameScenes(const std::filesystem::path& contentDir, std::vector<std::string>* problems) {

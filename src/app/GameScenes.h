@@ -12,6 +12,9 @@ namespace Maplewick::App {
 /// `contentDir/levels`. Returns false, with the problems logged, when the list cannot be read;
 /// the boot scene is registered either way so the game still starts.
 /// The problems also go to `problems` when given.
+/// The level file a registered scene is built from; empty for the boot scene and unknown names.
+std::filesystem::path LevelFileFor(const std::string& sceneName);
+
 bool RegisterGameScenes(const std::filesystem::path& contentDir, std::vector<std::string>* problems = nullptr);
 
 /// Registers the boot scene and one level file, for trying a level out without the level list;

@@ -20,7 +20,8 @@ constexpr StoredKey kStoredKeys[] = {
     {"SoundOpen", 0, 1},         {"MusicOpen", 0, 1},        {"FirstSeed", 0, 1},
     {"FirstPoison", 0, 1},       {"FirstWorm", 0, 1},        {"SecondRoot", 0, 1},
     {"FirstRock", 0, 1},         {"FirstPlantTrap", 0, 1},   {"FirstWaterMarker", 0, 1},
-    {"Language", 0, 2147483647}, {"WindowWidth", 0, 16384},  {"WindowHeight", 0, 16384},
+    {"Language", 0, 2147483647}, {"SeenStageLabel", 0, 1},   {"SeenSeedLabel", 0, 1},
+    {"WindowWidth", 0, 16384},   {"WindowHeight", 0, 16384},
 };
 }  // namespace
 

@@ -22,10 +22,12 @@ std::string LevelReport::LostLine(int level, const std::string& reason) {
 }
 
 void LevelReport::Won(int level, float seconds, int coins) {
-    Emit(WonLine(level, seconds, coins));
+    _lastLine = WonLine(level, seconds, coins);
+    Emit(_lastLine);
 }
 void LevelReport::Lost(int level, const std::string& reason) {
-    Emit(LostLine(level, reason));
+    _lastLine = LostLine(level, reason);
+    Emit(_lastLine);
 }
 
 }  // namespace Orvane::Maplewick

@@ -11,6 +11,12 @@ public:
     static std::string LostLine(int level, const std::string& reason);
     static void Won(int level, float seconds, int coins);
     static void Lost(int level, const std::string& reason);
+    /// The last line reported since ForgetLastLine ("" when none was): what a recording keeps.
+    static const std::string& LastLine() { return _lastLine; }
+    static void ForgetLastLine() { _lastLine.clear(); }
+
+private:
+    static inline std::string _lastLine;
 };
 
 }  // namespace Orvane::Maplewick

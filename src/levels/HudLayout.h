@@ -105,6 +105,8 @@ inline constexpr ButtonElement kNextLevelButton {{"NextLevelButton", {0.5f, 0}, 
 // The bar rests at the top of its dock, under the pause and gear buttons; a full set slides it
 // down inside the dock (the bar's own place is relative to the dock, so "down" stays down).
 inline constexpr Element kSeedBarDock      {"SeedBarDock",      {0, 1},       {150, 50},  {20, -170}};
+// Under the seed bar, once, the first time a level with a seed is dug.
+inline constexpr Element kSeedExplain      {"SeedExplain",      {0, 1},       {280, 56},  {20, -226}, kHintPill, Label{"hud.seeds.explain", 18, kTextColor}};
 inline constexpr Element kSeedBar          {"SeedBar",          {0, 1},       {150, 50},  {0, 0}};
 inline constexpr Element kSeedSlots[3] {
     {"SeedSlot1", {0, 1}, {34, 34}, {11, -6}},
@@ -113,6 +115,8 @@ inline constexpr Element kSeedSlots[3] {
 inline constexpr Element kFlowerPot        {"FlowerPot",        {0, 0},       {100, 80},  {0, 0}};
 inline constexpr Element kFlowerStage      {"Flower",           {0.5f, 0},    {110, 110}, {0, 66}};
 inline constexpr Element kGainedRow        {"GainedItems",      {0.5f, 0},    {400, 150}, {0, 16}};
+// Over the picture piece's card, from the first win on: what the piece is for.
+inline constexpr Element kPieceExplain     {"PieceExplain",     {0.5f, 1},    {330, 48},  {0, 52},    {}, Label{"win.picture.explain", 19, kTextColor}};
 inline constexpr Element kGainedItem       {"GainedItem",       {0.5f, 0.5f}, {125, 150}, {0, 0}};
 // The piece or flower inside a card's window (20..180 of 200 wide, 20..180 of 240 high).
 inline constexpr Element kGainedPicture    {"Picture",          {0.5f, 1},    {100, 100}, {0, -12.5f}};
@@ -136,7 +140,7 @@ inline constexpr ButtonElement kTryAgainButton  {{"TryAgainButton",  {0.5f, 0}, 
 inline constexpr ButtonElement kTryAgainBeside  {{"TryAgainButton",  {0.5f, 0}, {250, 96}, {-131, 120}}, "fail.retry", kPrimary};
 inline constexpr ButtonElement kShowWayButton   {{"ShowWayButton",   {0.5f, 0}, {250, 96}, {131, 120}},  "fail.show_way", kSecondary};
 // Its longer caption is set a little smaller, so that it stays on one line.
-inline constexpr float kShowWayCaptionSize = 30;
+inline constexpr float kShowWayCaptionSize = 26;
 inline constexpr const char* kFindingWayCaption = "fail.finding_way";
 inline constexpr Element kNoHintLine       {"NoHintLine",       {0.5f, 0},    {420, 88},  {0, 12},    {}, Label{"", 22, kTextColor}};
 
@@ -195,6 +199,8 @@ inline constexpr Element kStageThisLevel   {"StageThisLevel",   {0.5f, 0.5f}, {4
 inline constexpr Element kStageNextLevel   {"StageNextLevel",   {0.5f, 0.5f}, {48, 48},   {0, 0},     Fill{{0xDFE6E9}, -1}, Label{"", 24, kTextColor}};
 inline constexpr Element kStageCell        {"StageCell",        {0.5f, 0.5f}, {40, 40},   {0, 0},     Fill{{0xFFFFFF}, -1}};
 inline constexpr float kStageSpacing = 8;
+// Under the stage bar, once, the first time a level is dug: what its cells count.
+inline constexpr Element kStageExplain     {"StageExplain",     {0.5f, 1},    {260, 56},  {28, -150}, kHintPill, Label{"hud.stage.explain", 18, kTextColor}};
 inline constexpr float kStageWidthShare = 0.5f;
 
 // Menus: the HUD's pause and gear buttons, the pause menu, settings, level map and chapter end.

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/Utf8.h"
+
 namespace Orvane::Maplewick::Levels {
 
 std::string Range::Describe() const {
@@ -152,10 +154,8 @@ bool LevelReader::String(const json& obj, const char* key, const std::string& ob
         return false;
     }
     const auto& s = v->get_ref<const std::string&>();
-    // Characters, not bytes: "é" is one character in two bytes. The parser has already refused
-    // text that is not UTF-8, so every byte but a continuation byte starts a character.
-    const size_t characters = static_cast<size_t>(
-        std::count_if(s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    // Characters, not bytes: "é" is one character in two bytes.
+    const size_t characters = Engine::Utf8::Length(s);
     if (characters > maxLength) {
         Add(path, fmt::format("has {} characters", characters), expected);
         return false;

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -226,8 +227,18 @@ MenuHandles MenusStep::Build(Engine::Scene& scene, const SpineHandles& spine) {
                 [menu, settingsPanel] { menu->Show(settingsPanel); });
     PlaceButton(scene, pauseCard, Row("MapButton", "menu.map", 3, kSecondary),
                 [menu, mapPanel] { menu->Show(mapPanel); });
-    // Quitting is the desktop's: the app hands the menu its quit action.
-    Engine::Button* quit = PlaceButton(scene, pauseCard, Row("QuitButton", "menu.quit", 4, kDanger), [] {
+    // Saving a replay and quitting are the app's: it hands the menu the actions it offers.
+    ButtonElement saveRow = Row("SaveReplayButton", "menu.saveReplay", 4, kSecondary);
+    saveRow.box.size.x = kMenuCard.size.x - 40;
+    auto saveCaption = std::make_shared<Engine::Text*>(nullptr);
+    Engine::Button* save = PlaceButton(scene, pauseCard, saveRow, [saveCaption] {
+        if (UI::PauseMenu::saveReplayAction && *saveCaption)
+            CoreFramework::Texts::Set(**saveCaption, UI::PauseMenu::saveReplayAction());
+    });
+    *saveCaption = CaptionOf(save);
+    save->GetGameObject().SetActive(static_cast<bool>(UI::PauseMenu::saveReplayAction));
+    const int quitRow = UI::PauseMenu::saveReplayAction ? 5 : 4;
+    Engine::Button* quit = PlaceButton(scene, pauseCard, Row("QuitButton", "menu.quit", quitRow, kDanger), [] {
         if (UI::PauseMenu::quitAction) UI::PauseMenu::quitAction();
     });
     quit->GetGameObject().SetActive(static_cast<bool>(UI::PauseMenu::quitAction));

@@ -96,6 +96,7 @@ RewardScreensHandles RewardScreensStep::Build(Engine::Scene& scene, const SpineH
     row->AddComponent<Engine::CanvasGroup>()->blocksRaycasts = false;
 
     auto* piece = Card<UI::WinGainedItem>(scene, row, "Art/UI/FramePiece.svg", "PieceItem");
+    Place(scene, &piece->GetGameObject(), kPieceExplain);
     auto* flower = Card<UI::FlowerGainedItem>(scene, row, "Art/UI/FrameFlower.svg", "FlowerItem");
     Engine::GameObject* seeds = Place(scene, &flower->GetGameObject(), kGainedSeeds);
     for (const Element& e : kGainedSeed) {

@@ -4,6 +4,8 @@
 #include "platform/Camera.h"
 #include "platform/CanvasGroup.h"
 #include "platform/Image.h"
+#include "platform/RectTransform.h"
+#include "ui/OneTimeLabel.h"
 
 namespace Orvane::Maplewick::Levels {
 using namespace HudLayout;
@@ -30,6 +32,14 @@ SeedBarHandles SeedBarStep::Build(Engine::Scene& scene, const SpineHandles& spin
     settings.camera = spine.mainCamera->GetComponent<Engine::Camera>();
     spine.seeds->Configure(settings);
     handles.bar->SetActive(showBar);
+    if (hazards.seed && showBar) {
+        auto* holder = scene.CreateObject("SeedExplainHolder");
+        holder->GetTransform().SetParent(&spine.canvas->GetTransform(), false);
+        holder->AddComponent<Engine::RectTransform>()->StretchToParent();
+        auto* once = holder->AddComponent<UI::OneTimeLabel>();
+        once->seenKey = kSeedLabelSeenKey;
+        once->label = Place(scene, holder, kSeedExplain);
+    }
     return handles;
 }
 

@@ -13,6 +13,8 @@ struct SeedBarHandles {
 
 class SeedBarStep {
 public:
+    /// Marks the seed bar's one-time explanation as seen.
+    static constexpr const char* kSeedLabelSeenKey = "SeenSeedLabel";
     static constexpr const char* kActiveSprite = "Art/Seeds/SeedActive.svg";
     static constexpr const char* kPassiveSprite = "Art/Seeds/SeedPassive.svg";
     static constexpr const char* kBarSprite = "Art/Seeds/SeedBar.svg";

@@ -8,7 +8,9 @@
 #include "levels/LevelRouteCheck.h"
 #include "platform/HorizontalLayoutGroup.h"
 #include "platform/Image.h"
+#include "platform/RectTransform.h"
 #include "platform/Text.h"
+#include "ui/OneTimeLabel.h"
 #include "roots/RootWaterHandler.h"
 
 namespace Orvane::Maplewick::Levels {
@@ -24,6 +26,12 @@ int StageStep::StageCount(const LevelDefinition& level) {
 StageHandles StageStep::Build(Engine::Scene& scene, const LevelDefinition& level, const SpineHandles& spine,
                               const RootsHandles& roots) {
     Engine::GameObject* bar = Place(scene, spine.canvas, kStageBar);
+    auto* explain = scene.CreateObject("StageExplainHolder");
+    explain->GetTransform().SetParent(&spine.canvas->GetTransform(), false);
+    explain->AddComponent<Engine::RectTransform>()->StretchToParent();
+    auto* once = explain->AddComponent<UI::OneTimeLabel>();
+    once->seenKey = kStageLabelSeenKey;
+    once->label = Place(scene, explain, kStageExplain);
     bar->GetComponent<Engine::Image>()->raycastTarget = false;
     auto* row = bar->AddComponent<Engine::HorizontalLayoutGroup>();
     row->spacing = kStageSpacing;

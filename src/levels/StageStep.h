@@ -20,6 +20,8 @@ struct StageHandles {
 
 class StageStep {
 public:
+    /// Marks the stage bar's one-time explanation as seen.
+    static constexpr const char* kStageLabelSeenKey = "SeenStageLabel";
     static constexpr const char* kEmptySprite = "Art/Stage/StageEmpty.svg";
     static constexpr const char* kSuccessSprite = "Art/Stage/StageSuccess.svg";
     static constexpr const char* kPassSprite = "Art/Stage/StagePass.svg";

@@ -97,6 +97,40 @@ void InputState::PushMouseMove(Vec2 position) {
     if (Finite(position)) _mouse = position;
 }
 
+InputSample InputState::Sample() {
+    return {_mouse, _down[0], _held[0], _up[0], _touches};
+}
+
+void InputState::Restore(const InputSample& sample) {
+    _mouse = sample.mouse;
+    _down[0] = sample.down;
+    _held[0] = sample.held;
+    _up[0] = sample.up;
+    _touches = sample.touches;
+    _deferredUps.clear();
+}
+
+namespace {
+float RoundToGrid(float v) {
+    // Far outside any screen the grid ends; a finite position stays finite.
+    constexpr float kLimit = 1048576.0f;
+    const float clamped = std::clamp(v, -kLimit, kLimit);
+    return std::round(clamped * InputState::kPositionSteps) / InputState::kPositionSteps;
+}
+Vec2 RoundToGrid(Vec2 p) {
+    return {RoundToGrid(p.x), RoundToGrid(p.y)};
+}
+}  // namespace
+
+void InputState::RoundPositions() {
+    _mouse = RoundToGrid(_mouse);
+    for (Touch& t : _touches) {
+        t.position = RoundToGrid(t.position);
+        t.deltaPosition = RoundToGrid(t.deltaPosition);
+    }
+    for (Pending& p : _deferredUps) p.position = RoundToGrid(p.position);
+}
+
 void InputState::Reset() {
     _touches.clear();
     _deferredUps.clear();

@@ -16,6 +16,18 @@ struct Touch {
     Vec2 position{0, 0};
     Vec2 deltaPosition{0, 0};
     TouchPhase phase = TouchPhase::Began;
+    bool operator==(const Touch&) const = default;
+};
+
+/// Everything the game can read of one frame's pointers (the left mouse button and the touch
+/// list): what a recording keeps and a playback puts back.
+struct InputSample {
+    Vec2 mouse{0, 0};
+    bool down = false;  ///< left button pressed this frame
+    bool held = false;
+    bool up = false;  ///< left button released this frame
+    std::vector<Touch> touches;
+    bool operator==(const InputSample&) const = default;
 };
 
 class InputState {
@@ -38,6 +50,14 @@ public:
     static void BeginFrame();
     static void EndSampling() {}
     static void Reset();
+    /// This frame's sample, read after the input source has pushed its events.
+    static InputSample Sample();
+    /// Replaces this frame's pointers with a recorded sample (nothing waits for a later frame).
+    static void Restore(const InputSample& sample);
+    /// Rounds every position to a 1/16 pixel grid, so that what the game reads is exactly what
+    /// a compact recording can keep. Deltas follow their rounded positions.
+    static void RoundPositions();
+    static constexpr float kPositionSteps = 16.0f;  ///< grid steps per pixel
 
 private:
     static constexpr int kButtons = 3;

@@ -43,6 +43,8 @@ public:
     /// at the ends of int.
     static void AddInt(const std::string& key, int delta, int defaultValue = 0);
     static bool HasKey(const std::string& key);
+    /// Every stored value, by key.
+    static const std::map<std::string, int>& Values() { return _values; }
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
 

@@ -9,7 +9,7 @@ namespace Engine {
 class Random {
 public:
     static void Seed(uint64_t seed);
-    /// Uniform float in [min, max].
+    /// Uniform float in [min, max] (the same numbers with every standard library).
     static float Range(float min, float max);
     /// Uniform int in [min, max) (max exclusive); returns min when max <= min.
     static int Range(int min, int max);

@@ -471,9 +471,17 @@ void Renderer2D::Draw(const DrawList& list, const glm::mat4& viewProjection) {
     SDL_RenderClear(renderer_);
 
     viewport_ = Viewport();
-    DrawBars(list.backdrop);
-    const SDL_Rect vp{static_cast<int>(viewport_.x), static_cast<int>(viewport_.y), static_cast<int>(viewport_.w),
-                      static_cast<int>(viewport_.h)};
+    // A logical size draws everything in its pixels, scaled onto the viewport by SDL.
+    float sx = 1.0f;
+    float sy = 1.0f;
+    if (logical_.x > 0 && logical_.y > 0 && viewport_.w > 0 && viewport_.h > 0) {
+        sx = viewport_.w / static_cast<float>(logical_.x);
+        sy = viewport_.h / static_cast<float>(logical_.y);
+    }
+    DrawBars(list.backdrop, {sx, sy});
+    SDL_RenderSetScale(renderer_, sx, sy);
+    const SDL_Rect vp{static_cast<int>(viewport_.x / sx), static_cast<int>(viewport_.y / sy),
+                      static_cast<int>(viewport_.w / sx + 0.5f), static_cast<int>(viewport_.h / sy + 0.5f)};
     SDL_RenderSetViewport(renderer_, &vp);
     const SDL_Rect clip{0, 0, vp.w, vp.h};
     SDL_RenderSetClipRect(renderer_, &clip);
@@ -490,7 +498,7 @@ void Renderer2D::Draw(const DrawList& list, const glm::mat4& viewProjection) {
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::stable_sort(order.begin(), order.end(),
                      [&](std::size_t a, std::size_t b) { return DepthOf(list.world[a]) > DepthOf(list.world[b]); });
-    const Projector proj{viewProjection, viewport_.w, viewport_.h};
+    const Projector proj{viewProjection, static_cast<float>(vp.w), static_cast<float>(vp.h)};
     Batch batch{vertices_, indices_, stats_.triangles};
     for (std::size_t i : order) {
         std::visit(
@@ -515,6 +523,7 @@ void Renderer2D::Draw(const DrawList& list, const glm::mat4& viewProjection) {
     // SDL rewrites each finger event relative to the renderer's viewport of the moment the event
     // arrives, which is between frames. Left on the whole output, a finger arrives in window
     // terms like the mouse, and the window applies the letterbox to both, once.
+    SDL_RenderSetScale(renderer_, 1.0f, 1.0f);
     SDL_RenderSetViewport(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
     EndFrameCaches();
@@ -578,7 +587,7 @@ void Renderer2D::DrawUi(const std::vector<UiItem>& items) {
     FlushGeometry();
 }
 
-void Renderer2D::DrawBars(const std::vector<UiItem>& backdrop) {
+void Renderer2D::DrawBars(const std::vector<UiItem>& backdrop, glm::vec2 scale) {
     // The bars around the game screen continue its backdrop: each square band runs out to the
     // sides, the first one up to the top edge and the last one down to the bottom edge.
     const glm::ivec2 output = OutputSize();
@@ -590,7 +599,8 @@ void Renderer2D::DrawBars(const std::vector<UiItem>& backdrop) {
         UiRectItem band = *bands[i];
         band.rect.x = 0.0f;
         band.rect.w = static_cast<float>(output.x);
-        band.rect.y += viewport_.y;
+        band.rect.y = band.rect.y * scale.y + viewport_.y;  // from the game's pixels to the output's
+        band.rect.h *= scale.y;
         if (i == 0 && band.rect.y > 0.0f) {
             // Above the game screen the band's top colour holds.
             UiRectItem above = band;

@@ -45,6 +45,10 @@ public:
     /// The shape of the game screen inside the output.
     const Letterbox& GetLetterbox() const { return letterbox_; }
 
+    /// Draws the game screen as one of `size` pixels scaled to fit the viewport (a replay made on
+    /// another screen keeps that screen's layout); {0, 0}: the viewport's own size.
+    void SetLogicalSize(glm::ivec2 size) { logical_ = size; }
+
     /// Colour of the bars beside the game screen.
     void SetBarColor(glm::vec4 color) { barColor_ = color; }
 
@@ -94,8 +98,9 @@ private:
     void DrawUi(const std::vector<UiItem>& items);
     void FlushGeometry();
     void FillBands(const UiRectItem& item);
-    /// Fills the letterbox bars with the backdrop's colours (the viewport is the whole output).
-    void DrawBars(const std::vector<UiItem>& backdrop);
+    /// Fills the letterbox bars with the backdrop's colours (the viewport is the whole output, at
+    /// scale 1; `scale` maps the game's pixels to the output's).
+    void DrawBars(const std::vector<UiItem>& backdrop, glm::vec2 scale);
     /// `rotation`: degrees clockwise about the rectangle's centre.
     void DrawTexture(SDL_Texture* texture, const ScreenRect& rect, glm::vec4 tint, float rotation = 0.0f);
     SDL_Texture* ImageTexture(const std::shared_ptr<const ProceduralImage>& image);
@@ -106,6 +111,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // offscreen target, null for a window
     Letterbox letterbox_;
+    glm::ivec2 logical_{0, 0};
     glm::vec4 barColor_{0.0f, 0.0f, 0.0f, 1.0f};
     std::unique_ptr<TextCache> text_;
     Stats stats_;

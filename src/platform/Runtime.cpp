@@ -61,6 +61,7 @@ struct RuntimeData {
     double fixedAccumulator = 0;
     bool inFrame = false;
     std::vector<void (*)()> sceneLoadHooks;                // not cleared by Reset
+    std::string loadingScene;                              // while BuildScene runs
     std::vector<void (*)(size_t (*)(size_t))> typeCaches;  // searches by type; not cleared by Reset
     std::vector<size_t> deadIndices;                       // during a sweep
     unsigned long long nextSequence = 1;
@@ -411,12 +412,14 @@ void RuntimeInternals::BuildScene(const std::string& name) {
     auto& d = D();
     if (d.active) RI::DestroyScene(*d.active);
     RI::ProcessDestroys();
+    d.loadingScene = name;
     for (auto hook : d.sceneLoadHooks) Runtime::Guard("scene load hook", hook);
     d.active = std::make_unique<Scene>(name, false);
     auto builder = d.builders.at(name);
     Runtime::BeginBatch();
     Runtime::Guard("scene builder", [&] { builder(*d.active); });
     Runtime::EndBatch();
+    d.loadingScene.clear();
 }
 
 // ---- scenes and objects ---------------------------------------------------------------------
@@ -430,6 +433,10 @@ bool Runtime::CanBeLoaded(const std::string& name) {
 
 void Runtime::AddSceneLoadHook(void (*hook)()) {
     if (hook) D().sceneLoadHooks.push_back(hook);
+}
+
+const std::string& Runtime::SceneBeingLoaded() {
+    return D().loadingScene;
 }
 
 bool Runtime::LoadScene(const std::string& name) {
@@ -763,6 +770,18 @@ void Runtime::Step(float dt) {
         RI::RunStarts();
     }
     d.inFrame = false;
+}
+
+Runtime::Clock Runtime::GetClock() {
+    return {GameTime::_time, GameTime::_unscaledTime, GameTime::_frame, D().fixedAccumulator, GameTime::_timeScale};
+}
+
+void Runtime::SetClock(const Clock& clock) {
+    GameTime::_time = clock.time;
+    GameTime::_unscaledTime = clock.unscaledTime;
+    GameTime::_frame = clock.frame;
+    D().fixedAccumulator = clock.fixedDebt;
+    GameTime::_timeScale = clock.timeScale;
 }
 
 void Runtime::Reset() {

@@ -77,6 +77,8 @@ public:
     /// Adds a call made at every scene load, after the old scene is gone and before the new one
     /// is built (the game puts its level statics back there). Kept across Reset.
     static void AddSceneLoadHook(void (*hook)());
+    /// The name of the scene being built, while its load hooks and builder run; "" otherwise.
+    static const std::string& SceneBeingLoaded();
     /// The scene new objects go to (an empty "Untitled" one before any load).
     static Scene& ActiveScene();
     /// The scene whose objects survive scene loads.
@@ -154,6 +156,21 @@ public:
         AddSystem(s);
         return ref;
     }
+
+    // Clock.
+    /// The game's clocks and the physics steps' debt: what a recorded level starts from.
+    struct Clock {
+        double time = 0;
+        double unscaledTime = 0;
+        long long frame = 0;
+        double fixedDebt = 0;  ///< game time not yet stepped by physics
+        float timeScale = 1;
+        bool operator==(const Clock&) const = default;
+    };
+    static Clock GetClock();
+    /// Puts the clocks back as they were (a replayed level starts where its recording did).
+    /// Meant for a scene load hook; the current frame's delta stays as it is.
+    static void SetClock(const Clock& clock);
 
     // Input.
     /// The source sampled at the start of every frame (window, scripted input).

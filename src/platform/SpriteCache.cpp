@@ -100,8 +100,16 @@ std::shared_ptr<const ProceduralImage> SpriteCache::LoadSvgFile(const std::strin
     }
     // The library's SVG loader loses memory on a document it cannot size, so a file that is no
     // SVG document at all is refused before it gets there.
-    if (read.text.find("<svg") == std::string::npos) {
+    const std::size_t open = read.text.find("<svg");
+    if (open == std::string::npos) {
         error = fmt::format("{} is not an SVG document", file);
+        return nullptr;
+    }
+    // Nor does it free what it made of a document cut short: the root element must be closed.
+    const std::size_t tagEnd = read.text.find('>', open);
+    if (tagEnd == std::string::npos ||
+        (read.text[tagEnd - 1] != '/' && read.text.find("</svg>", tagEnd) == std::string::npos)) {
+        error = fmt::format("{} is not a complete SVG document (its svg element is not closed)", file);
         return nullptr;
     }
     // Colour names the rasteriser does not know would come out grey.

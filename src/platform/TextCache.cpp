@@ -57,7 +57,17 @@ glm::ivec2 TextCache::Measure(const std::string& text, float pixelSize, int wrap
 }
 
 FontChain::Fitted TextCache::Fit(const std::string& text, float pixelSize, float boxWidth, float boxHeight) {
-    return fonts_.Fit(text, PixelSize(pixelSize), boxWidth, boxHeight);
+    // Boxes are compared in whole pixels: a box a fraction wider fits the same.
+    auto key = std::make_tuple(PixelSize(pixelSize), static_cast<int>(std::floor(boxWidth)),
+                               static_cast<int>(std::floor(boxHeight)), text);
+    auto it = fits_.find(key);
+    if (it == fits_.end()) {
+        const FontChain::Fitted fitted = fonts_.Fit(text, std::get<0>(key), static_cast<float>(std::get<1>(key)),
+                                                    static_cast<float>(std::get<2>(key)));
+        it = fits_.emplace(std::move(key), FitEntry{fitted, frame_}).first;
+    }
+    it->second.lastUsed = frame_;
+    return it->second.fitted;
 }
 
 void TextCache::EndFrame(int keepFrames) {
@@ -68,6 +78,12 @@ void TextCache::EndFrame(int keepFrames) {
         } else {
             ++it;
         }
+    }
+    for (auto it = fits_.begin(); it != fits_.end();) {
+        if (frame_ - it->second.lastUsed >= static_cast<std::uint64_t>(std::max(keepFrames, 1)))
+            it = fits_.erase(it);
+        else
+            ++it;
     }
     ++frame_;
 }

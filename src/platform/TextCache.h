@@ -40,7 +40,8 @@ public:
     /// Width and height the text would take, without keeping a texture.
     glm::ivec2 Measure(const std::string& text, float pixelSize, int wrapWidth = 0);
 
-    /// How `text` at `pixelSize` is set to stand within its box (FontChain::Fit).
+    /// How `text` at `pixelSize` is set to stand within its box (FontChain::Fit); kept like the
+    /// textures, as measuring every label every frame would cost more than drawing it.
     FontChain::Fitted Fit(const std::string& text, float pixelSize, float boxWidth, float boxHeight);
 
     /// Drops what was not used during the last `keepFrames` frames.
@@ -62,6 +63,11 @@ private:
     FontChain fonts_;
     std::uint64_t frame_ = 0;
     std::map<std::tuple<int, int, int, int, std::string>, Entry> entries_;
+    struct FitEntry {
+        FontChain::Fitted fitted;
+        std::uint64_t lastUsed = 0;
+    };
+    std::map<std::tuple<int, int, int, std::string>, FitEntry> fits_;
 };
 
 }  // namespace Engine

@@ -47,5 +47,26 @@ void SyncSavedFiles() {
     maplewick_sync_saves();
 }
 
+void OfferDownload(const std::string& path, const std::string& name) {
+    // The browser saves a link's file when the link is clicked with a download name.
+    EM_ASM(
+        {
+            const bytes = FS.readFile(UTF8ToString($0));
+            const url = URL.createObjectURL(new Blob([bytes], {
+                type:
+                    'application/octet-stream'
+            }));
+            const link = document.createElement('a');
+            link.href = url;
+            link.download = UTF8ToString($1);
+            document.body.appendChild(link);
+            link.click();
+            link.remove();
+            setTimeout(
+                function() { URL.revokeObjectURL(url); }, 10000);
+        },
+        path.c_str(), name.c_str());
+}
+
 }  // namespace Engine::WebPlatform
 #endif

@@ -4,6 +4,7 @@
 // IndexedDB, copied from and to memory explicitly. Only the browser build compiles this.
 #ifdef __EMSCRIPTEN__
 #include <functional>
+#include <string>
 
 namespace Engine::WebPlatform {
 
@@ -15,6 +16,9 @@ namespace Engine::WebPlatform {
 /// Copies the saved files from memory to the browser's storage (IDBFS) in the background.
 /// Call after every completed write.
 void SyncSavedFiles();
+
+/// Offers a file of the in-memory file system to the player as a download named `name`.
+void OfferDownload(const std::string& path, const std::string& name);
 
 }  // namespace Engine::WebPlatform
 #endif

@@ -2,6 +2,7 @@
 // The overlay panels over a level (pause menu, settings, level map, chapter end): while one is
 // open the game's clock stands still, so roots, tweens and delayed calls all wait.
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "core/LevelManager.h"
@@ -45,9 +46,13 @@ private:
 public:
     /// Set by a desktop app: the menu then offers "Quit".
     static inline std::function<void()> quitAction;
+    /// Set by an app that records play: the menu then offers "Save a replay of this level". It
+    /// returns the text key of what the button says afterwards.
+    static inline std::function<std::string()> saveReplayAction;
     static inline const bool _registered =
         CoreFramework::StaticRegistry::Register("PauseMenu::quitAction", CoreFramework::StaticScope::Process, [] {
             quitAction = nullptr;
+            saveReplayAction = nullptr;
             _current = nullptr;
         });
 

@@ -1,16 +1,16 @@
 // The stored keys' ranges: the one table the store applies, the limits the game's code counts
 // to, and the README's list agree, and every key the game stores has a range.
-//
-// GCC 12 with the sanitizers warns that std::regex's own std::function members may be used
-// uninitialized (a known false alarm inside the standard library); warnings are errors here.
+#include <gtest/gtest.h>
+
+// GCC 12 with the sanitizers warns falsely inside std::regex (maybe-uninitialized), which
+// warnings-as-errors turns into a failed build.
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #endif
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
-#include <regex>
+#include <algorithm>
+#include <cctype>
 #include <set>
 #include <string>
 
@@ -59,32 +59,52 @@ TEST(StoredKeysTest, TheRangesAreTheLimitsTheGameCountsTo) {
     }
 }
 
+namespace {
+/// The README table's row that lists `key`: "| `a`, `key` | min to max | ... |".
+std::string RowOf(const std::string& readme, const std::string& key) {
+    for (std::size_t at = readme.find("\n|"); at != std::string::npos; at = readme.find("\n|", at + 1)) {
+        const std::string row = readme.substr(at + 1, readme.find('\n', at + 1) - at - 1);
+        const std::string names = row.substr(0, row.find('|', 1));
+        if (names.find("`" + key + "`") != std::string::npos) return row;
+    }
+    return {};
+}
+
+/// The quoted words that follow each `before` in `text` ("GetInt(\"coins\"" gives coins).
+void QuotedAfter(const std::string& text, const std::string& before, std::set<std::string>& out) {
+    for (std::size_t at = text.find(before); at != std::string::npos; at = text.find(before, at + 1)) {
+        std::size_t from = at + before.size();
+        while (from < text.size() && (text[from] == ' ' || text[from] == '=')) ++from;
+        if (from >= text.size() || text[from] != '"') continue;
+        const std::size_t end = text.find('"', from + 1);
+        const std::string word = text.substr(from + 1, end - from - 1);
+        if (!word.empty() && std::all_of(word.begin(), word.end(), [](unsigned char c) { return std::isalpha(c); }))
+            out.insert(word);
+    }
+}
+}  // namespace
+
 TEST(StoredKeysTest, TheReadmeListsEveryKeyWithItsRange) {
     const std::string readme = ReadAll(kSource / "README.md");
     for (const StoredKey& k : StoredKeys()) {
         SCOPED_TRACE(k.name);
-        // A row of the table: the key among the row's names, then "min to max".
-        const std::regex row("\\n\\|[^\\n]*`" + std::string(k.name) + "`[^\\n]*\\| " + std::to_string(k.min) + " to " +
-                             std::to_string(k.max) + " \\|");
-        EXPECT_TRUE(std::regex_search(readme, row));
+        const std::string row = RowOf(readme, k.name);
+        ASSERT_FALSE(row.empty());
+        EXPECT_NE(row.find("| " + std::to_string(k.min) + " to " + std::to_string(k.max) + " |"), std::string::npos)
+            << row;
     }
 }
 
 // Every string key handed to the store in the game's sources has a range.
 TEST(StoredKeysTest, EveryKeyTheGameStoresHasARange) {
-    const std::regex use(R"re((?:GetInt|SetInt|AddInt|HasKey)\("([A-Za-z]+)")re");
-    const std::regex constant(R"re(k[A-Za-z]*Key\s*=\s*"([A-Za-z]+)")re");
-    const std::regex slot(R"re(Slot\("([A-Za-z]+)")re");
-    const std::regex image(R"re(return "([A-Za-z]+)";)re");
     std::set<std::string> keys;
     for (const auto& e : fs::recursive_directory_iterator(kSource / "src")) {
         if (e.path().extension() != ".cpp" && e.path().extension() != ".h") continue;
         if (e.path().parent_path().filename() == "platform") continue;
         const std::string text = ReadAll(e.path());
-        for (const std::regex* r : {&use, &constant, &slot})
-            for (std::sregex_iterator it(text.begin(), text.end(), *r), end; it != end; ++it) keys.insert((*it)[1]);
-        if (e.path().filename() == "UnlockImageType.h")
-            for (std::sregex_iterator it(text.begin(), text.end(), image), end; it != end; ++it) keys.insert((*it)[1]);
+        for (const char* call : {"GetInt(", "SetInt(", "AddInt(", "HasKey(", "Slot(", "Key ="})
+            QuotedAfter(text, call, keys);
+        if (e.path().filename() == "UnlockImageType.h") QuotedAfter(text, "return", keys);
     }
     EXPECT_GE(keys.size(), 20u);  // the search still finds the keys
     for (const std::string& key : keys) EXPECT_NE(Find(key), nullptr) << key << " has no range";

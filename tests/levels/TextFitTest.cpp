@@ -93,6 +93,12 @@ TEST_F(TextFitTest, EachTextABoxMayShowFitsItInEveryLanguage) {
         {&Layout::kFeedbackFail,
          {{"feedback.fail.1", none}, {"feedback.fail.2", none}, {"feedback.fail.3", none}},
          "fail.short.plant_trap"},
+        {&Layout::kStageExplain, {{"hud.stage.explain", none}}},
+        {&Layout::kSeedExplain, {{"hud.seeds.explain", none}}},
+        {&Layout::kPieceExplain, {{"win.picture.explain", none}}},
+        {&Layout::kMapInfo,
+         {{"map.locked", {{"previous", "35"}, {"level", "36"}}},
+          {"start.level_named", {{"level", "36"}, {"name", "The Deepest Spring"}}}}},
         {&Layout::kFeedbackVeryGood,
          {{"feedback.verygood.1", none}, {"feedback.verygood.2", none}, {"feedback.verygood.3", none}}},
     };

@@ -179,6 +179,26 @@ TEST_F(Renderer2DTest, UiIsDrawnOverTheWorldAndBlendsByAlpha) {
     EXPECT_EQ(At(50, 100), Bytes(kRed));
 }
 
+// A screen of another size (a replay recorded elsewhere) is drawn in its own pixels, scaled
+// onto the output: here a 45 x 80 screen fills the 90 x 160 output at twice the size, the world
+// as well as the UI, and the next frame without it is drawn unscaled again.
+TEST_F(Renderer2DTest, ALogicalSizeScalesTheWholeScreenOntoTheOutput) {
+    list.world.push_back(Quad({-4.5f, -8.0f}, {4.5f, 8.0f}, kRed, -50.0f));
+    UiRectItem corner;
+    corner.rect = {0, 0, 20, 20};
+    corner.topColor = corner.bottomColor = kGreen;
+    list.ui = {corner};
+    renderer->SetLogicalSize({45, 80});
+    Draw();
+    EXPECT_EQ(At(35, 35), Bytes(kGreen));  // 20 logical pixels are 40 output pixels
+    EXPECT_EQ(At(45, 45), Bytes(kRed));
+    EXPECT_EQ(At(85, 155), Bytes(kRed));  // the world still fills the output
+    renderer->SetLogicalSize({0, 0});
+    Draw();
+    EXPECT_EQ(At(25, 25), Bytes(kRed));
+    EXPECT_EQ(At(15, 15), Bytes(kGreen));
+}
+
 TEST_F(Renderer2DTest, UiItemsDrawInSubmissionOrder) {
     UiRectItem a;
     a.rect = {0, 0, 60, 60};

@@ -9,6 +9,7 @@
 #include "audio/SoundBank.h"
 #include "core/FunctionDelayUtility.h"
 #include "core/LevelManager.h"
+#include "core/Texts.h"
 #include "core/ServiceProvider.h"
 #include "core/PlayFlags.h"
 #include "levels/FlowerStep.h"
@@ -104,6 +105,40 @@ TEST_F(MenusTest, ThePauseMenuStopsTheGamesClockAndResumeStartsIt) {
     StepSeconds(0.3);
     EXPECT_EQ(fired, 1);
     EXPECT_GT(GameTime::Time(), before);
+}
+
+// The app that records play hands the menu its save action: the row appears, a tap saves once
+// and the row says what happened; without the action (a replay being watched) there is no row.
+TEST_F(MenusTest, ThePauseMenuSavesAReplayWhereTheAppOffersIt) {
+    RegisterMenuLevels(1);
+    Load(1);
+    Menu().Open();
+    Step();
+    EXPECT_FALSE(Named("SaveReplayButton")->ActiveInHierarchy());
+
+    int saves = 0;
+    UI::PauseMenu::saveReplayAction = [&saves] {
+        ++saves;
+        return std::string("menu.replaySaved");
+    };
+    UI::PauseMenu::quitAction = [] {};
+    Load(1);
+    Menu().Open();
+    Step();
+    Tap("SaveReplayButton");
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(Named("SaveReplayButton")->GetComponentInChildren<Text>(true)->GetText(),
+              CoreFramework::Texts::Get("menu.replaySaved"));
+    EXPECT_TRUE(Menu().IsOpen());  // saving leaves the player in the menu
+    // Both rows fit the card, one above the other.
+    GameObject* saveRow = Named("SaveReplayButton");
+    const auto save = RectTransform::ScreenRectOf(*saveRow);
+    const auto quit = RectTransform::ScreenRectOf(*Named("QuitButton"));
+    EXPECT_TRUE(save.min.y >= quit.max.y || quit.min.y >= save.max.y) << "the rows overlap";
+    const auto card = RectTransform::ScreenRectOf(saveRow->GetTransform().Parent()->GetGameObject());
+    EXPECT_GE(quit.min.y, card.min.y);
+    EXPECT_GE(save.min.x, card.min.x);
+    EXPECT_LE(save.max.x, card.max.x);
 }
 
 TEST_F(MenusTest, SettingsOpenedFromThePauseMenuGoBackToItAndTheGearClosesStraightAway) {
@@ -383,6 +418,8 @@ TEST_F(MenusTest, PanelPicturesOverARealLevel) {
     PreferenceStore::SetInt("WithoutBonusLevelIndex", 11);
     PreferenceStore::SetInt("Level3Won", 1);  // won after a hint: the map shows its badge
     Screen::SetSize(540, 960);
+    UI::PauseMenu::quitAction = [] {};  // the desktop's full menu
+    UI::PauseMenu::saveReplayAction = [] { return std::string("menu.replaySaved"); };
     ASSERT_TRUE(Runtime::LoadSceneNow("Scene5"));
     StepSeconds(1.0);
     auto renderer = Renderer2D::CreateOffscreen(540, 960);

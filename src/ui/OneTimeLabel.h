@@ -1,0 +1,32 @@
+#pragma once
+// A HUD element's one-line explanation, shown once: the first time the level is being dug it
+// stands beside its element for a few seconds, and the preferences remember it was seen (as
+// the introduction cards are remembered), so it never comes back.
+#include <string>
+
+#include "core/StaticRegistry.h"
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+
+namespace Orvane::Maplewick::UI {
+
+class OneTimeLabel : public Engine::Component {
+public:
+    /// The preference key that marks it seen (1).
+    std::string seenKey;
+    /// The label itself, a child hidden until its time comes.
+    Engine::GameObject* label = nullptr;
+    float seconds = 5.0f;
+
+    void Start() override;
+    void Update() override;
+
+private:
+    double _shownAt = -1;
+    // Two explanations at once would be two things to read: a label waits for one on screen.
+    static inline int _onScreen = 0;
+    static inline const bool _registered = CoreFramework::StaticRegistry::Register(
+        "OneTimeLabel", CoreFramework::StaticScope::Level, [] { _onScreen = 0; });
+};
+
+}  // namespace Orvane::Maplewick::UI
