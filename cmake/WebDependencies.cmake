@@ -55,7 +55,7 @@ function(maplewick_web_page target)
     -sALLOW_MEMORY_GROWTH=1
     -sINITIAL_MEMORY=64MB
     -sMAX_WEBGL_VERSION=2
-    -sEXPORTED_RUNTIME_METHODS=FS
+    -sEXPORTED_RUNTIME_METHODS=FS,UTF8ToString
     -sFORCE_FILESYSTEM=1
     -lidbfs.js
     "--js-library=${CMAKE_SOURCE_DIR}/web/saves-library.js"

@@ -10,13 +10,19 @@
   const message = document.getElementById('message');
   const canvas = document.getElementById('canvas');
 
+  // Every file of the page is asked for with the build's name, so that a page never gets files of
+  // another build, from the browser's cache or the service worker's.
+  const buildMeta = document.querySelector('meta[name="maplewick-build"]');
+  const BUILD = buildMeta ? buildMeta.content : '';
+  const versioned = function (file) { return BUILD ? file + '?build=' + BUILD : file; };
+
   // The folder SDL_GetPrefPath gives the game in a browser ("/libsdl/<organisation>/<game>/").
   const SAVE_FOLDER = '/libsdl/Orvane/Maplewick';
 
   // Read by scripts that measure or test the page (.ci/web, bench/web-page.js).
   const stats = (window.maplewick = {
     // frameMs: the game's work in each frame; frameEndMs: when each frame ended (page clock).
-    started: false, waiting: false, ended: false, firstFrameMs: null, frames: 0, frameMs: [], frameEndMs: [], saveError: null, failed: null,
+    build: BUILD, offlineReady: false, started: false, waiting: false, ended: false, firstFrameMs: null, frames: 0, frameMs: [], frameEndMs: [], saveError: null, failed: null,
   });
 
   function fail(text) {
@@ -61,6 +67,9 @@
       const value = query.get(name);
       if (value !== null && /^[0-9]{1,9}$/.test(value)) args.push('--' + name, value);
     }
+    // ?scene=N plays the shipped level file SceneN.json alone (benchmarks of one late level).
+    const scene = query.get('scene');
+    if (scene !== null && /^[0-9]{1,4}$/.test(scene)) args.push('--level', '/content/levels/Scene' + Number(scene) + '.json');
     const replay = replayName(search);
     if (replay) args.push('--replay', REPLAY_FOLDER + '/' + replay + '.replay');
     return args;
@@ -139,7 +148,7 @@
 
   // The program is fetched by the page itself, so that its bytes show on the loading bar.
   function instantiateWasm(imports, receive) {
-    fetch('maplewick.wasm')
+    fetch(versioned('maplewick.wasm'))
       .then(function (response) {
         if (!response.ok) throw new Error('maplewick.wasm: HTTP ' + response.status);
         progress.wasm[1] = Number(response.headers.get('Content-Length')) || 0;
@@ -185,6 +194,7 @@
       if (stats.firstFrameMs === null) {
         stats.firstFrameMs = end;  // milliseconds since the page started loading
         loading.style.display = 'none';
+        holdWhileSideways();  // a page opened sideways waits from its first frame
       }
       stats.frames += 1;
       if (stats.frameMs.length < 100000) {
@@ -209,6 +219,7 @@
     arguments: commandLine(window.location.search),
     preRun: [mountSaves, timeFrames, fetchReplay],
     instantiateWasm: instantiateWasm,
+    locateFile: function (file) { return versioned(file); },
     print: function (text) { console.log(text); },
     printErr: function (text) { console.log(text); },
     setStatus: function (text) {
@@ -221,26 +232,54 @@
       if (text && !stats.started) statusText.textContent = text.replace(/\s*\(.*\)$/, '');
     },
     onRuntimeInitialized: function () {
+      // What the game shows (its state, open panels, where the root tip, pools, fruit and
+      // buttons are, in CSS pixels), for page scripts that play by touch.
+      stats.status = function () { return JSON.parse(Module.UTF8ToString(Module._maplewick_status())); };
       stats.started = true;
       statusText.textContent = 'Starting…';
       fill.style.width = '100%';
     },
     onGameEnded: function () {
+      sideways.removeListener(holdWhileSideways);
       stats.ended = true;
       message.textContent = 'Maplewick has ended. Reload the page to play again.';
       message.style.display = 'block';
     },
     onAbort: function (what) { fail('The game stopped with an error: ' + what); },
   };
+  // A phone held sideways gets the card in index.html over the game, which pauses behind it (its
+  // pause menu opens, as when the page goes into the background) until the phone is upright.
+  const sideways = window.matchMedia('(orientation: landscape) and (pointer: coarse) and (max-height: 600px)');
+  function holdWhileSideways() {
+    stats.sideways = sideways.matches;
+    if (stats.started && !stats.ended && Module._maplewick_hold) Module._maplewick_hold(sideways.matches ? 1 : 0);
+  }
+  sideways.addListener(holdWhileSideways);
+  stats.sideways = sideways.matches;
+
   window.addEventListener('error', function (e) {
     if (!stats.started) fail('The game could not be loaded: ' + e.message);
   });
 
   function start() {
     const script = document.createElement('script');
-    script.src = 'maplewick.js';
+    script.src = versioned('maplewick.js');
     script.onerror = function () { fail('maplewick.js could not be loaded.'); };
     document.body.appendChild(script);
+  }
+
+  // Offline and installable: the service worker keeps this build's files for the next visit.
+  // Browsers offer it only to pages served over https or from this machine.
+  if ('serviceWorker' in navigator && window.isSecureContext && BUILD) {
+    navigator.serviceWorker.register('sw.js').then(function () {
+      return navigator.serviceWorker.ready;
+    }).then(function () {
+      return caches.has('maplewick-' + BUILD);
+    }).then(function (kept) {
+      stats.offlineReady = kept;
+    }).catch(function (e) {
+      console.warn('Maplewick: the game cannot be kept for playing offline (' + e.message + ')');
+    });
   }
 
   // One game per browser profile, as one per data folder on the desktop: two pages would each

@@ -9,10 +9,15 @@
 #include <memory>
 #include <thread>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
 #include "app/GameScenes.h"
+#include "app/PageStatus.h"
 #include "audio/SoundBank.h"
 #include "core/LevelManager.h"
 #include "core/SceneFader.h"
@@ -65,6 +70,9 @@ constexpr double kScreenshotEverySeconds = 2.0;
 constexpr double kResultSettleSeconds = 1.5;  // the win screen opens 1 s after the win
 constexpr int kHeadlessWidth = 540;
 constexpr int kHeadlessHeight = 960;
+// The size the player last gave the window (read back through Window's checks).
+constexpr const char* kWindowWidthKey = "WindowWidth";
+constexpr const char* kWindowHeightKey = "WindowHeight";
 
 void LoadFirstScene() {
     if (!Engine::Runtime::LoadSceneNow(kFirstScene)) {
@@ -471,11 +479,36 @@ struct WindowedLoop {
     bool firstFrameShown = false;
     double owed = 0;      // real seconds not yet stepped
     bool failed = false;  // the autoplay stopped without progress
+    // The window size the player chose, stored once it has held still for a moment.
+    glm::ivec2 savedSize{0, 0};
+    glm::ivec2 seenSize{0, 0};
+    Clock::time_point seenSince;
+    void RememberWindowSize(Clock::time_point now);
 };
+
+void WindowedLoop::RememberWindowSize(Clock::time_point now) {
+    if (window->IsFullscreen()) return;
+    const glm::ivec2 size = window->Size();
+    if (size != seenSize) {
+        seenSize = size;
+        seenSince = now;
+        return;
+    }
+    if (size == savedSize || now - seenSince < std::chrono::milliseconds(500)) return;
+    Engine::PreferenceStore::SetInt(kWindowWidthKey, size.x);
+    Engine::PreferenceStore::SetInt(kWindowHeightKey, size.y);
+    savedSize = size;
+}
 
 bool WindowedLoop::Open() {
     try {
-        window = std::make_unique<Engine::Window>();
+        Engine::WindowSettings settings;
+#ifndef __EMSCRIPTEN__
+        settings.remembered = {Engine::PreferenceStore::GetInt(kWindowWidthKey, 0),
+                               Engine::PreferenceStore::GetInt(kWindowHeightKey, 0)};
+#endif
+        window = std::make_unique<Engine::Window>(settings);
+        savedSize = window->Size();
     } catch (const std::exception& e) {
         Engine::Log::Error(fmt::format("The game window could not be opened: {}", e.what()));
         return false;
@@ -608,6 +641,7 @@ bool WindowedLoop::Frame() {
         return false;
     }
 #ifndef __EMSCRIPTEN__
+    RememberWindowSize(now);
     // Without vsync, keep to the target frame rate instead of spinning. (A browser calls each
     // frame at its own display rate.)
     const int target = Engine::GameTime::TargetFrameRate();
@@ -669,7 +703,27 @@ void WindowedLoop::Finish() {
     }
 }
 
+#ifdef __EMSCRIPTEN__
+// The running game, for the page's calls between frames.
+WindowedLoop* pageLoop = nullptr;
+#endif
+
 }  // namespace
+
+#ifdef __EMSCRIPTEN__
+/// The page's view of the game (PageStatus), in CSS pixels; the text lives until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* maplewick_status() {
+    static std::string text;
+    text = PageStatus::Text(
+        [](glm::vec2 game) { return pageLoop && pageLoop->window ? pageLoop->window->GameToWindow(game) : game; });
+    return text.c_str();
+}
+
+/// The page holds the game (a phone turned sideways) or lets it go on, as the window's focus does.
+extern "C" EMSCRIPTEN_KEEPALIVE void maplewick_hold(int hold) {
+    if (pageLoop && pageLoop->input && pageLoop->input->onFocus) pageLoop->input->onFocus(hold == 0);
+}
+#endif
 
 int App::RunWindowed() {
     auto loop = std::make_shared<WindowedLoop>(options_, notices_, replay_, dataDir_);
@@ -677,6 +731,8 @@ int App::RunWindowed() {
         return 1;
     }
 #ifdef __EMSCRIPTEN__
+    pageLoop = loop.get();
+    PageStatus::CountSceneLoads();
     // The page keeps showing the last frame after an autoplay ends; the game stays loaded.
     Engine::WebPlatform::RunFrameLoop([loop] { return loop->Frame(); }, [loop] { loop->Finish(); });
 #else

@@ -1,6 +1,7 @@
 #include "platform/Haptics.h"
 
 #include "platform/SdlRumbleHaptics.h"
+#include "platform/WebVibrationHaptics.h"
 
 namespace Engine {
 namespace {
@@ -34,7 +35,11 @@ void Haptics::SetBackend(std::shared_ptr<HapticsBackend> backend) {
 
 HapticsBackend& Haptics::Backend() {
     auto& b = Current();
+#ifdef __EMSCRIPTEN__
+    if (!b) b = std::make_shared<WebVibrationHaptics>();
+#else
     if (!b) b = std::make_shared<SdlRumbleHaptics>();
+#endif
     return *b;
 }
 

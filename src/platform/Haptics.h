@@ -17,13 +17,17 @@ class HapticsBackend {
 public:
     virtual ~HapticsBackend() = default;
     virtual void Pulse(HapticType type) = 0;
+    /// Whether this device can vibrate at all (a browser without the vibration call cannot).
+    virtual bool Available() const { return true; }
 };
 
 /// Keeps every pulse in order (tests).
 class RecordingHaptics : public HapticsBackend {
 public:
     void Pulse(HapticType type) override { pulses.push_back(type); }
+    bool Available() const override { return available; }
     std::vector<HapticType> pulses;
+    bool available = true;
 };
 
 class Haptics {
@@ -35,7 +39,8 @@ public:
     static void LightImpact() { Pulse(HapticType::LightImpact); }
     static void SoftImpact() { Pulse(HapticType::SoftImpact); }
 
-    /// Replaces the backend; nullptr goes back to the device rumble backend.
+    /// Replaces the backend; nullptr goes back to the device's own (a browser's vibration, a
+    /// controller's rumble on the desktop).
     static void SetBackend(std::shared_ptr<HapticsBackend> backend);
     static HapticsBackend& Backend();
 };

@@ -46,4 +46,12 @@ glm::vec2 Letterbox::WindowToGameClamped(glm::vec2 windowPoint, glm::ivec2 windo
             std::clamp(p.y - vp.y, 0.0f, std::max(vp.h - 1.0f, 0.0f))};
 }
 
+glm::vec2 Letterbox::GameToWindow(glm::vec2 gamePoint, glm::ivec2 windowSize, glm::ivec2 outputSize) const {
+    const ScreenRect vp = Viewport(outputSize.x, outputSize.y);
+    const glm::vec2 output{gamePoint.x + vp.x, gamePoint.y + vp.y};
+    const float sx = outputSize.x > 0 ? static_cast<float>(windowSize.x) / static_cast<float>(outputSize.x) : 1.0f;
+    const float sy = outputSize.y > 0 ? static_cast<float>(windowSize.y) / static_cast<float>(outputSize.y) : 1.0f;
+    return {output.x * sx, output.y * sy};
+}
+
 }  // namespace Engine

@@ -28,6 +28,9 @@ public:
     /// Like WindowToGame, but a point outside is pulled to the nearest edge of the game screen.
     glm::vec2 WindowToGameClamped(glm::vec2 windowPoint, glm::ivec2 windowSize, glm::ivec2 outputSize) const;
 
+    /// The inverse of WindowToGame: where a game-screen pixel lies in window coordinates.
+    glm::vec2 GameToWindow(glm::vec2 gamePoint, glm::ivec2 windowSize, glm::ivec2 outputSize) const;
+
 private:
     float aspect_;
 };

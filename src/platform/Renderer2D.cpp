@@ -478,6 +478,7 @@ void Renderer2D::Draw(const DrawList& list, const glm::mat4& viewProjection) {
         sx = viewport_.w / static_cast<float>(logical_.x);
         sy = viewport_.h / static_cast<float>(logical_.y);
     }
+    DrawBars(list.backdrop, {sx, sy});
     SDL_RenderSetScale(renderer_, sx, sy);
     const SDL_Rect vp{static_cast<int>(viewport_.x / sx), static_cast<int>(viewport_.y / sy),
                       static_cast<int>(viewport_.w / sx + 0.5f), static_cast<int>(viewport_.h / sy + 0.5f)};
@@ -584,6 +585,40 @@ void Renderer2D::DrawUi(const std::vector<UiItem>& items) {
         }
     }
     FlushGeometry();
+}
+
+void Renderer2D::DrawBars(const std::vector<UiItem>& backdrop, glm::vec2 scale) {
+    // The bars around the game screen continue its backdrop: each square band runs out to the
+    // sides, the first one up to the top edge and the last one down to the bottom edge.
+    const glm::ivec2 output = OutputSize();
+    if (viewport_.x <= 0.0f && viewport_.y <= 0.0f) return;
+    std::vector<const UiRectItem*> bands;
+    for (const UiItem& item : backdrop)
+        if (const auto* rect = std::get_if<UiRectItem>(&item); rect && rect->rect.h > 0.0f) bands.push_back(rect);
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+        UiRectItem band = *bands[i];
+        band.rect.x = 0.0f;
+        band.rect.w = static_cast<float>(output.x);
+        band.rect.y = band.rect.y * scale.y + viewport_.y;  // from the game's pixels to the output's
+        band.rect.h *= scale.y;
+        if (i == 0 && band.rect.y > 0.0f) {
+            // Above the game screen the band's top colour holds.
+            UiRectItem above = band;
+            above.rect = {0.0f, 0.0f, band.rect.w, band.rect.y};
+            above.bottomColor = band.topColor;
+            FillBands(above);
+        }
+        if (i + 1 == bands.size()) {
+            const float bottom = band.rect.y + band.rect.h;
+            if (bottom < static_cast<float>(output.y)) {
+                UiRectItem below = band;
+                below.rect = {0.0f, bottom, band.rect.w, static_cast<float>(output.y) - bottom};
+                below.topColor = band.bottomColor;
+                FillBands(below);
+            }
+        }
+        FillBands(band);
+    }
 }
 
 void Renderer2D::FillBands(const UiRectItem& item) {

@@ -98,6 +98,9 @@ private:
     void DrawUi(const std::vector<UiItem>& items);
     void FlushGeometry();
     void FillBands(const UiRectItem& item);
+    /// Fills the letterbox bars with the backdrop's colours (the viewport is the whole output, at
+    /// scale 1; `scale` maps the game's pixels to the output's).
+    void DrawBars(const std::vector<UiItem>& backdrop, glm::vec2 scale);
     /// `rotation`: degrees clockwise about the rectangle's centre.
     void DrawTexture(SDL_Texture* texture, const ScreenRect& rect, glm::vec4 tint, float rotation = 0.0f);
     SDL_Texture* ImageTexture(const std::shared_ptr<const ProceduralImage>& image);

@@ -25,7 +25,8 @@ void RunOneFrame(void* arg) {
     }
     emscripten_cancel_main_loop();
     loop->finished();
-    delete loop;
+    // The loop, and the window its frame holds, stay: destroying the window would blank the
+    // canvas, and the page shows its last frame under the message that the game has ended.
     // A browser page has nothing to return to: it says that the game has ended.
     EM_ASM({
         if (Module['onGameEnded']) Module['onGameEnded']();

@@ -1,11 +1,15 @@
 #include "platform/Window.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_syswm.h>
 
+#include <fmt/format.h>
+
 #include "platform/Log.h"
+#include "platform/WindowPlacement.h"
 
 namespace Engine {
 
@@ -13,15 +17,40 @@ bool Window::ShowStartError(const std::string& title, const std::string& message
     return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) == 0;
 }
 
+namespace {
+constexpr glm::ivec2 kMinimumSize{180, 320};
+}  // namespace
+
 Window::Window(const WindowSettings& settings) : runtime_(std::make_unique<SdlRuntime>(true)) {
     SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
-                               settings.height, flags);
+    glm::ivec2 size{settings.width, settings.height};
+    int x = SDL_WINDOWPOS_CENTERED;
+    int y = SDL_WINDOWPOS_CENTERED;
+    SDL_Rect usable{};
+    if (settings.fitDisplay && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        const glm::ivec2 room{usable.w, usable.h};
+        if (settings.remembered != glm::ivec2(0, 0) &&
+            WindowPlacement::Usable(settings.remembered, room - WindowPlacement::kFrame, kMinimumSize)) {
+            size = settings.remembered;
+        } else {
+            if (settings.remembered != glm::ivec2(0, 0)) {
+                Log::Warning(
+                    fmt::format("The stored window size {}x{} does not fit this {}x{} display; the window "
+                                "gets a size that does",
+                                settings.remembered.x, settings.remembered.y, usable.w, usable.h));
+            }
+            size = WindowPlacement::Fit(room, 9.0f / 16.0f, size, kMinimumSize);
+        }
+        // Centred in the usable area, below a top panel rather than under it.
+        x = usable.x + std::max(0, (usable.w - size.x) / 2);
+        y = usable.y + std::max(0, (usable.h - size.y) / 2);
+    }
+    window_ = SDL_CreateWindow(settings.title.c_str(), x, y, size.x, size.y, flags);
     if (window_ == nullptr) {
         throw std::runtime_error(std::string("window: ") + SDL_GetError());
     }
-    SDL_SetWindowMinimumSize(window_, 180, 320);
+    SDL_SetWindowMinimumSize(window_, kMinimumSize.x, kMinimumSize.y);
     try {
         renderer_ = Renderer2D::CreateForWindow(window_, settings.vsync);
     } catch (...) {

@@ -19,8 +19,13 @@ namespace Engine {
 
 struct WindowSettings {
     std::string title = "Maplewick";
+    /// The game's own size; a smaller display gets the largest window of this shape that fits.
     int width = 540;
     int height = 960;
+    /// The size the player gave the window last time (0 x 0: none); used while it fits.
+    glm::ivec2 remembered{0, 0};
+    /// Fit the first window to the display's usable area (tests ask for the size as it stands).
+    bool fitDisplay = true;
     bool vsync = true;
     bool fullscreen = false;
 };
@@ -58,6 +63,10 @@ public:
     glm::ivec2 Size() const;
     /// Size of the letterboxed game screen in its own pixels.
     glm::vec2 GameScreenSize() const;
+    /// Where a game-screen pixel lies in window coordinates (points; CSS pixels in a browser).
+    glm::vec2 GameToWindow(glm::vec2 gamePoint) const {
+        return renderer_->GetLetterbox().GameToWindow(gamePoint, Size(), renderer_->OutputSize());
+    }
     bool QuitRequested() const { return quit_; }
     SDL_Window* Handle() { return window_; }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The haptics switch: its picture shows the state a tap switches to (haptics on shows the
 // picture for on, so the player sees what the button does next), and its words say the state
-// ("Vibration: on").
+// ("Vibration: on"). On a device that cannot vibrate (most browsers off phones) it shows off,
+// takes no taps and its words say why.
 #include <string>
 
 #include "core/util/UIButton.h"

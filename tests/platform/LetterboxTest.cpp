@@ -83,6 +83,9 @@ TEST(LetterboxTest, PointsLandOnTheSamePlaceAtEveryShapeAndDensity) {
                 ASSERT_TRUE(got.has_value());
                 EXPECT_NEAR(got->x, game.x, 0.01f);
                 EXPECT_NEAR(got->y, game.y, 0.01f);
+                const glm::vec2 back = box.GameToWindow(game, window, output);
+                EXPECT_NEAR(back.x, point.x, 0.01f);
+                EXPECT_NEAR(back.y, point.y, 0.01f);
             }
             // Half a point outside the game screen, in a bar, is not on it.
             const glm::vec2 bar = vp.x > 0.0f ? glm::vec2(vp.x / density - 0.5f, shape.h / 2.0f)

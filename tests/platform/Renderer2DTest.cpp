@@ -374,6 +374,36 @@ TEST(Renderer2DLetterboxTest, WideOutputGetsBarsBesideTheGameScreen) {
     EXPECT_EQ(renderer->ReadPixel(57, 2), Bytes(kGreen));  // UI origin is the game screen's corner
 }
 
+// On a screen of another shape the bars carry on the game's backdrop (sky beside and above the
+// sky, ground beside and below the ground) instead of standing out black.
+TEST(Renderer2DLetterboxTest, BarsContinueTheBackdrop) {
+    struct Shape {
+        const char* name;
+        int w, h;
+        glm::ivec2 skyBar, groundBar;  // a pixel in a bar beside or beyond each band
+    };
+    const Shape shapes[] = {
+        {"tall", 90, 240, {45, 10}, {45, 230}},
+        {"wide", 200, 160, {30, 20}, {170, 150}},
+    };
+    for (const Shape& shape : shapes) {
+        SCOPED_TRACE(shape.name);
+        auto renderer = Renderer2D::CreateOffscreen(shape.w, shape.h);
+        renderer->SetBarColor(glm::vec4(0, 0, 0, 1));
+        DrawList list;
+        UiRectItem sky;
+        sky.rect = {0, 0, 90, 80};
+        sky.topColor = sky.bottomColor = kBlue;
+        UiRectItem ground;
+        ground.rect = {0, 80, 90, 80};
+        ground.topColor = ground.bottomColor = kGreen;
+        list.backdrop = {sky, ground};
+        renderer->Draw(list, Camera());
+        EXPECT_EQ(renderer->ReadPixel(shape.skyBar.x, shape.skyBar.y), Bytes(kBlue));
+        EXPECT_EQ(renderer->ReadPixel(shape.groundBar.x, shape.groundBar.y), Bytes(kGreen));
+    }
+}
+
 TEST(Renderer2DPngTest, SavedPngReadsBackWithTheDrawnPixels) {
     auto renderer = Renderer2D::CreateOffscreen(90, 160);
     DrawList list;

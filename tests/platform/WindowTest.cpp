@@ -1,4 +1,5 @@
 #include "platform/Window.h"
+#include "platform/WindowPlacement.h"
 
 #include <cstdlib>
 #include <string>
@@ -54,6 +55,7 @@ protected:
     void SetUp() override {
         WindowSettings s;
         s.vsync = false;
+        s.fitDisplay = false;
         window = std::make_unique<Window>(s);
     }
     std::unique_ptr<Window> window;
@@ -198,6 +200,42 @@ TEST_F(WindowTest, PointersInTheBarsAreIgnoredButAReleaseThereIsDelivered) {
     EXPECT_FLOAT_EQ(sink.pointers[0].position.x, 640.0f - 370.0f);
     EXPECT_EQ(sink.pointers[1].phase, PointerPhase::Up);
     EXPECT_EQ(sink.pointers[1].position, glm::vec2(0.0f, 480.0f));  // pulled onto the edge
+}
+
+// The first window fits the display's usable area at the game's shape, and takes the size the
+// player gave it last time only while that still fits (the dummy display is 1024x768).
+TEST(WindowFitTest, TheFirstWindowFitsTheDisplayAndARememberedSizeIsCheckedFirst) {
+    SdlRuntime sdl(true);
+    SDL_Rect usable{};
+    ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0);
+    struct Case {
+        const char* name;
+        glm::ivec2 remembered;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"none stored", {0, 0}, false},
+        {"a size that fits", {300, 500}, true},
+        {"taller than the display", {540, 4000}, false},
+        {"smaller than the window may be", {20, 30}, false},
+        {"negative", {-300, 500}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WindowSettings s;
+        s.vsync = false;
+        s.remembered = c.remembered;
+        Window window(s);
+        const glm::ivec2 size = window.Size();
+        if (c.kept) {
+            EXPECT_EQ(size, c.remembered);
+            continue;
+        }
+        EXPECT_LE(size.y, usable.h);
+        EXPECT_LE(size.x, usable.w);
+        EXPECT_NEAR(static_cast<float>(size.x) / static_cast<float>(size.y), 9.0f / 16.0f, 0.01f);
+        EXPECT_GE(size.y, usable.h - 2 * WindowPlacement::kFrame.y);  // as large as fits
+    }
 }
 
 TEST_F(WindowTest, KeysFocusAndQuit) {

@@ -18,6 +18,7 @@
 #include "levels/MenusStep.h"
 #include "platform/Button.h"
 #include "platform/GameTime.h"
+#include "platform/Haptics.h"
 #include "platform/Image.h"
 #include "platform/PreferenceStore.h"
 #include "platform/RectTransform.h"
@@ -205,6 +206,22 @@ TEST_F(MenusTest, TwoTapsOnTheVibrationButtonPutSettingAndPictureBack) {
     Tap("VibrationButton");
     EXPECT_TRUE(CoreFramework::PlayFlags::IsHapticOpen());
     EXPECT_EQ(image->SpritePath(), "Art/UI/VibrationOn.svg");
+}
+
+// A browser without the vibration call: the switch shows off, says why, and a tap stores nothing.
+TEST_F(MenusTest, WithoutVibrationOnTheDeviceTheSwitchSaysSoAndTakesNoTaps) {
+    auto haptics = std::make_shared<RecordingHaptics>();
+    haptics->available = false;
+    Haptics::SetBackend(haptics);
+    RegisterMenuLevels(1);
+    Load(1);
+    Tap("GearButton");
+    EXPECT_EQ(Named("VibrationIcon")->GetComponent<Image>()->SpritePath(), "Art/UI/VibrationOff.svg");
+    EXPECT_EQ(Named("VibrationLabel")->GetComponent<Text>()->GetText(), "No vibration here");
+    Tap("VibrationButton");
+    EXPECT_FALSE(PreferenceStore::HasKey("HapticOpen"));
+    EXPECT_EQ(Named("VibrationIcon")->GetComponent<Image>()->SpritePath(), "Art/UI/VibrationOff.svg");
+    Haptics::SetBackend(nullptr);
 }
 
 TEST_F(MenusTest, ResetAsksAgainAndKeepsTheSettings) {

@@ -33,7 +33,8 @@ async function waitForServer(port, deadline) {
   }
 }
 
-/// Starts the server and the browser (with `extraArgs` for Chromium); returns { url, browser, close }.
+/// Starts the server and the browser (with `extraArgs` for Chromium); returns
+/// { url, browser, close, stopServer }.
 async function open(folder, extraArgs = []) {
   if (!fs.existsSync(path.join(folder, 'index.html'))) throw new Error(`no page in ${folder}: run make web`);
   const port = await freePort();
@@ -63,7 +64,13 @@ async function open(folder, extraArgs = []) {
     await close();
     throw e;
   }
-  return { url: `http://127.0.0.1:${port}/`, browser, close };
+  // The network gone: the page's server stops (the browser and its pages stay).
+  const stopServer = () => new Promise((resolve) => {
+    if (server.exitCode !== null || server.signalCode !== null) return resolve();
+    server.once('exit', () => resolve());
+    server.kill();
+  });
+  return { url: `http://127.0.0.1:${port}/`, browser, close, stopServer };
 }
 
 /// A new page that keeps the console's lines; `lines` grows as the page logs.

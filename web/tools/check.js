@@ -3,71 +3,198 @@
 //  2. ?autoplay=1&levels=1 wins level 1 (the game's result line reaches the console)
 //     and then ends, the page saying so;
 //  3. a reload starts at level 2, so the win was saved in the browser's storage;
-//  4. a finger dragged from the root tip digs (the soil changes far more than while untouched);
-//  5. a second page of the game waits with a message while the first is open, and starts when
+//  4. by touch alone at 390x844 (pixel ratio 3), 412x915 and 360x640, level 1 is won (the root
+//     dragged from its tip through the water to the finishing water, the fruit tapped), and the
+//     pause menu opens and its buttons work; positions come from the game's own status;
+//  5. a visited page plays level 1 again with the network off, and a new build replaces the kept
+//     one at the next load, every file of it new;
+//  5b. a second page of the game waits with a message while the first is open, and starts when
 //     it closes (two pages would copy their saves over each other's);
 //  6. a browser without WebAssembly, or without WebGL, gets a clear message instead of the game;
 //  7. a browser whose language is German starts the game in German.
 // Usage: node check.js BUILD_WEB_FOLDER OUTPUT_FOLDER
 'use strict';
-const { execFileSync, spawnSync } = require('child_process');
+const { execFileSync } = require('child_process');
 const fs = require('fs');
+const os = require('os');
 const path = require('path');
 const { open, newPage, waitFor } = require('./browser');
+const { TouchPlayer } = require('./touch-player');
 
 const MIN_COLOURS = 10;
 const PHONE = { width: 360, height: 640, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+// Today's tall phones: 19.5:9 at pixel ratio 3 and 20:9 at a fractional ratio.
+const TALL_PHONES = [
+  { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+  { width: 412, height: 915, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true },
+];
 
 function colours(file) {
   return Number(execFileSync('convert', [file, '-format', '%k', 'info:']).toString().trim());
 }
 
-/// How many pixels differ between two pictures (ImageMagick's compare prints it on stderr).
-function differingPixels(a, b) {
-  const run = spawnSync('compare', ['-metric', 'AE', '-fuzz', '5%', a, b, 'null:'], { encoding: 'utf8' });
-  const n = Number(String(run.stderr).trim().split(/\s/)[0]);
-  if (run.status > 1 || Number.isNaN(n)) throw new Error(`compare ${a} ${b} failed: ${run.stderr}`);
-  return n;
-}
-
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
-/// Plays by touch without autoplay: a tap on the root tip, then a drag down into the soil. The
-/// tip starts under the pot, at the middle of the screen's width near a third of its height.
-async function checkTouch(browser, url, out) {
-  const { page, lines } = await newPage(browser, PHONE);
-  await page.goto(url);
-  await waitFor(() => page.evaluate(() => window.maplewick && window.maplewick.frames >= 60), 90, 'the game to run');
-  const still = [path.join(out, 'touch-0.png'), path.join(out, 'touch-1.png'), path.join(out, 'touch-2.png')];
-  // The level opens with a camera move; the baseline is taken once the picture holds still.
-  let untouched = Infinity;
-  for (let tries = 0; tries < 15 && untouched > 5000; tries++) {
-    await page.screenshot({ path: still[0] });
-    await sleep(1000);
-    await page.screenshot({ path: still[1] });
-    untouched = differingPixels(still[0], still[1]);
-  }
-  const x = PHONE.width / 2;
-  const y = PHONE.height * 0.34;
-  await page.touchscreen.touchStart(x, y);
-  await page.touchscreen.touchEnd();
-  await sleep(300);
-  await page.touchscreen.touchStart(x, y);
-  for (let i = 1; i <= 30; i++) {
-    await page.touchscreen.touchMove(x + i * 1.5, y + i * 6);
-    await sleep(30);
-  }
-  await sleep(300);
-  await page.touchscreen.touchEnd();
-  await sleep(300);
-  await page.screenshot({ path: still[2] });
-  const touched = differingPixels(still[1], still[2]);
-  console.log(`web check: touch: ${touched} pixels changed by the drag, ${untouched} while untouched`);
-  if (!(touched > 2000 && touched > 5 * untouched)) {
+/// Plays level 1 by touch alone at one phone shape: closes the intro card, presses the root tip and
+/// drags it through the water pool to the finishing water, taps the fruit, and reads the game's
+/// own result line. Positions come from the game (window.maplewick.status()), never from pixels.
+/// With `menu`, first opens the pause menu by touch and tries each of its buttons.
+async function checkTouchPlay(browser, url, out, viewport, { menu = false } = {}) {
+  const name = `${viewport.width}x${viewport.height}`;
+  const { page, lines } = await newPage(browser, viewport);
+  try {
+    // The phone's vibration, recorded: the game's pulses arrive as navigator.vibrate() calls.
+    await page.evaluateOnNewDocument(() => {
+      window.vibrations = [];
+      navigator.vibrate = function (pattern) { window.vibrations.push(pattern); return true; };
+    });
+    await page.goto(`${url}?reset-progress=1`);
+    await waitFor(() => page.evaluate(() => window.maplewick && window.maplewick.frames >= 30), 90, 'the game to run');
+    // Touch alone: a mouse event reaching the canvas (one a browser makes up from a touch that
+    // the game did not claim) would be a second pointer.
+    await page.evaluate(() => {
+      window.mouseEvents = 0;
+      for (const type of ['mousedown', 'mouseup', 'mousemove']) {
+        document.getElementById('canvas').addEventListener(type, () => { window.mouseEvents += 1; }, true);
+      }
+    });
+    const player = new TouchPlayer(page);
+    await player.closeCards(viewport);
+    if (menu) await checkPauseMenu(player, viewport, page, out, name);
+    const presses = await player.dig(['Water', 'FinishWater']);
+    await page.screenshot({ path: path.join(out, `touch-${name}-dug.png`) });
+    const taps = await player.pickFruit();
+    await waitFor(() => lines.some((l) => /^level 1 won in /.test(l)) || lines.some((l) => /^level 1 lost/.test(l)), 60,
+                  '"level 1 won in ..."');
+    const won = lines.find((l) => /^level 1 won in /.test(l));
+    await page.screenshot({ path: path.join(out, `touch-${name}-won.png`) });
+    if (!won) throw new Error(`at ${name} level 1 was not won by touch`);
+    const mouse = await page.evaluate(() => window.mouseEvents);
+    if (mouse !== 0) throw new Error(`at ${name} ${mouse} mouse events reached the game while it was played by touch`);
+    const vibrations = await page.evaluate(() => window.vibrations);
+    if (vibrations.length === 0 || !vibrations.every((v) => v > 0)) {
+      throw new Error(`at ${name} the game's pulses did not reach navigator.vibrate: ${JSON.stringify(vibrations)}`);
+    }
+    console.log(`web check: touch at ${name} (pixel ratio ${viewport.deviceScaleFactor}): ${won} ` +
+                `(${presses} presses on the root, ${taps} taps on the fruit, no mouse events, ` +
+                `vibrations ${JSON.stringify(vibrations)} ms)`);
+  } catch (e) {
+    await page.screenshot({ path: path.join(out, `touch-${name}-failed.png`) }).catch(() => {});
     console.error(lines.join('\n'));
-    throw new Error('a drag on the touch screen did not dig (see touch-*.png)');
+    throw e;
+  } finally {
+    await page.close();
   }
-  await page.close();
+}
+
+/// The pause button opens the pause menu, and its settings, level map, restart and resume buttons
+/// each do what they say, all by touch.
+async function checkPauseMenu(player, viewport, page, out, name) {
+  const expect = (s, what, ok) => {
+    if (!ok) throw new Error(`pause menu at ${name}: ${what} (${JSON.stringify(s)})`);
+  };
+  let s = await player.tapButton('PauseButton');
+  expect(s, 'the pause button did not open it', s.paused && s.panel === 'PauseMenu');
+  await page.screenshot({ path: path.join(out, `touch-${name}-paused.png`) });
+  s = await player.tapButton('SettingsButton');
+  expect(s, 'Settings did not open the settings', s.panel === 'SettingsPanel');
+  s = await player.tapButton('SettingsBack');
+  expect(s, 'Back did not return from the settings', s.panel === 'PauseMenu');
+  s = await player.tapButton('MapButton');
+  expect(s, 'Level map did not open the map', s.panel === 'LevelMap');
+  s = await player.tapButton('MapBack');
+  expect(s, 'Back did not return from the map', s.panel === 'PauseMenu');
+  // Restart builds the level again.
+  const loads = s.sceneLoads;
+  await player.tapButton('PauseRestartButton');
+  s = await player.until((x) => x.sceneLoads > loads && !x.paused && x.tip, 20, 'the level to restart');
+  await player.closeCards(viewport);
+  s = await player.tapButton('PauseButton');
+  expect(s, 'the pause button did not open it again', s.paused);
+  s = await player.tapButton('ResumeButton');
+  expect(s, 'Resume did not close it', !s.paused);
+  console.log(`web check: pause menu at ${name} by touch: opens, Settings, Level map, Restart and Resume work`);
+}
+
+/// A browser without navigator.vibrate: the game says the switch has nothing to drive, and the
+/// switch takes no taps.
+async function checkWithoutVibration(browser, url, out) {
+  const { page } = await newPage(browser, PHONE);
+  try {
+    await page.evaluateOnNewDocument(() => { delete Navigator.prototype.vibrate; });
+    await page.goto(url);
+    await waitFor(() => page.evaluate(() => window.maplewick && window.maplewick.frames >= 30), 90, 'the game to run');
+    const player = new TouchPlayer(page);
+    await player.closeCards(PHONE);
+    await player.tapButton('GearButton');
+    const s = await player.status();
+    await page.screenshot({ path: path.join(out, 'without-vibration.png') });
+    if (s.panel !== 'SettingsPanel') throw new Error(`the gear button did not open the settings: ${JSON.stringify(s)}`);
+    if (s.vibration !== 'unavailable') throw new Error(`without navigator.vibrate the game says vibration is "${s.vibration}"`);
+    if (s.buttons.some((b) => b.name === 'VibrationButton')) throw new Error('the vibration switch takes taps with nothing to drive');
+    console.log('web check: without navigator.vibrate the vibration switch says so and takes no taps');
+  } finally {
+    await page.close();
+  }
+}
+
+/// Every shape looks intended: a phone held sideways gets the "turn your phone upright" card and
+/// the game pauses behind it, until the phone is upright again; a desktop window of any shape
+/// gets the game with no card. (Pictures for a person to look at: shape-*.png.)
+async function checkShapes(browser, url, out) {
+  const sideways = { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+  const upright = { ...sideways, width: 390, height: 844 };
+  const desktop = { width: 1280, height: 800, deviceScaleFactor: 1, isMobile: false, hasTouch: false };
+  const cardShown = (page) => page.evaluate(() => getComputedStyle(document.getElementById('upright')).display !== 'none');
+  const { page } = await newPage(browser, upright);
+  try {
+    await page.goto(url);
+    await waitFor(() => page.evaluate(() => window.maplewick && window.maplewick.frames >= 30), 90, 'the game to run');
+    const player = new TouchPlayer(page);
+    await player.closeCards(upright);
+    if (await cardShown(page)) throw new Error('an upright phone gets the card');
+    // The player turns the phone mid-level.
+    await page.setViewport(sideways);
+    let s = await player.until((x) => x.paused, 10, 'the game to pause while the phone is sideways');
+    if (!(await cardShown(page))) throw new Error('a phone held sideways gets no card');
+    await page.screenshot({ path: path.join(out, 'shape-844x390.png') });
+    await page.setViewport(upright);
+    await waitFor(async () => !(await cardShown(page)), 10, 'the card to go when the phone is upright');
+    await sleep(500);
+    s = await player.status();
+    if (!s.paused) throw new Error('the game went on by itself when the phone was turned upright');
+    await page.screenshot({ path: path.join(out, 'shape-390x844.png') });
+    s = await player.tapButton('ResumeButton');
+    if (s.paused) throw new Error('Resume did not close the pause menu after turning upright');
+    // (Puppeteer reloads the page for a viewport without touch.)
+    await page.setViewport(desktop);
+    await waitFor(() => page.evaluate(() => window.maplewick && window.maplewick.frames >= 30), 90, 'the game to run');
+    await player.until((x) => x.tip && !x.introOpen, 30, 'the level in the desktop window').catch(() => player.closeCards(desktop));
+    if (await cardShown(page)) throw new Error('a desktop window wider than tall gets the card');
+    s = await player.status();
+    if (s.paused) throw new Error('the game paused in a wide desktop window');
+    await page.screenshot({ path: path.join(out, 'shape-1280x800.png') });
+    console.log('web check: sideways phone: card over a paused game, gone upright; a wide desktop window plays');
+  } finally {
+    await page.close();
+  }
+}
+
+/// Quit in the pause menu ends the game, and the page says so.
+async function checkQuitByTouch(browser, url, viewport) {
+  const { page } = await newPage(browser, viewport);
+  try {
+    await page.goto(url);
+    await waitFor(() => page.evaluate(() => window.maplewick && window.maplewick.frames >= 30), 90, 'the game to run');
+    const player = new TouchPlayer(page);
+    await player.closeCards(viewport);
+    await player.tapButton('PauseButton');
+    await player.tapButton('QuitButton', 300);
+    await waitFor(() => page.evaluate(() => window.maplewick.ended), 20, 'Quit to end the game');
+    console.log('web check: Quit in the pause menu ended the game by touch');
+  } finally {
+    await page.close();
+  }
 }
 
 /// A second page waits for the first to close before its game starts.
@@ -110,6 +237,64 @@ async function checkMissing(folder, feature, chromiumArgs, out) {
     console.log(`web check: without ${feature}: "${shown}"`);
   } finally {
     await close();
+  }
+}
+
+/// Offline: a visited page keeps its build's files, and a reload with the network off (the
+/// browser offline and the server stopped) plays level 1.
+async function checkOffline(folder, out) {
+  const { url, browser, close, stopServer } = await open(folder);
+  try {
+    const { page, lines } = await newPage(browser, PHONE);
+    await page.goto(url);
+    await waitFor(() => page.evaluate(() => window.maplewick && window.maplewick.offlineReady), 60,
+                  'the service worker to keep the page');
+    const build = await page.evaluate(() => window.maplewick.build);
+    await page.setOfflineMode(true);
+    await stopServer();
+    const before = lines.length;
+    await page.goto(`${url}?autoplay=1&levels=1&reset-progress=1`);
+    const won = () => lines.slice(before).find((l) => /^level 1 won in /.test(l));
+    await waitFor(() => won() || lines.slice(before).some((l) => /lost|Autoplay stopped/.test(l)), 300,
+                  '"level 1 won in ..." offline');
+    await page.screenshot({ path: path.join(out, 'offline.png') });
+    if (!won()) throw new Error('offline, level 1 was not won');
+    console.log(`web check: offline (no network, no server), the kept build ${build} played: ${won()}`);
+  } finally {
+    await close();
+  }
+}
+
+/// An update: a page visited at one build, reloaded after a new build was put in its place, runs
+/// the new build with every file of the new build (never a mix), and keeps it for offline play.
+async function checkUpdate(folder, out) {
+  const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'maplewick-update-'));
+  fs.cpSync(folder, copy, { recursive: true, filter: (src) => !/\/(game|ci|tools-node)(\/|$)/.test(src) });
+  const { url, browser, close } = await open(copy);
+  try {
+    const { page } = await newPage(browser, PHONE);
+    await page.goto(url);
+    await waitFor(() => page.evaluate(() => window.maplewick && window.maplewick.offlineReady), 60, 'the first build to be kept');
+    const first = await page.evaluate(() => window.maplewick.build);
+    // The next build: the same files under another name, as a changed build would be.
+    const next = execFileSync('python3', [path.join(__dirname, 'stamp.py'), copy, path.join(__dirname, '..'),
+                                          path.join(__dirname, '../../content/resources/Art/Shop/TreeApple.svg'),
+                                          '--salt', 'next']).toString().trim();
+    if (next === first) throw new Error('the next build has the same name as the first');
+    const asked = [];
+    page.on('request', (r) => asked.push(r.url()));
+    await page.reload();
+    await waitFor(() => page.evaluate(() => window.maplewick && window.maplewick.frames > 0), 90, 'the next build to run');
+    const running = await page.evaluate(() => window.maplewick.build);
+    if (running !== next) throw new Error(`after the update the page runs build ${running}, not ${next}`);
+    const files = asked.filter((u) => /\/(page\.js|maplewick\.(js|wasm|data))(\?|$)/.test(u));
+    const stray = files.filter((u) => !u.includes(`build=${next}`));
+    if (files.length < 4 || stray.length > 0) throw new Error(`files of another build were asked for: ${stray.join(', ') || files.join(', ')}`);
+    await waitFor(() => page.evaluate((b) => caches.has('maplewick-' + b), next), 60, 'the next build to be kept');
+    console.log(`web check: update from build ${first} to ${next}: the reload ran the new build, all ${files.length} of its files new`);
+  } finally {
+    await close();
+    fs.rmSync(copy, { recursive: true, force: true });
   }
 }
 
@@ -174,7 +359,12 @@ async function main() {
     if (!won(2, before)) throw new Error(`after the reload the game did not play level 2: ${anyWin() || 'no level won'}`);
     console.log(`web check: after the reload, ${won(2, before)}`);
     await page.close();
-    await checkTouch(browser, url, out);
+    await checkTouchPlay(browser, url, out, TALL_PHONES[0], { menu: true });
+    await checkTouchPlay(browser, url, out, TALL_PHONES[1]);
+    await checkTouchPlay(browser, url, out, PHONE);
+    await checkWithoutVibration(browser, url, out);
+    await checkShapes(browser, url, out);
+    await checkQuitByTouch(browser, url, PHONE);
     await checkSecondPage(browser, url, out);
     await checkLanguage(browser, url, out);
   } catch (e) {
@@ -184,13 +374,19 @@ async function main() {
     fs.writeFileSync(path.join(out, 'console.log'), lines.join('\n') + '\n');
     await close();
   }
+  await checkOffline(folder, out);
+  await checkUpdate(folder, out);
   // Without its JIT, V8 offers no WebAssembly at all.
   await checkMissing(folder, 'WebAssembly', ['--js-flags=--jitless'], out);
   await checkMissing(folder, 'WebGL', ['--disable-webgl', '--disable-3d-apis'], out);
   console.log('web check: ok');
 }
 
-main().catch((e) => {
-  console.error(`web check: FAILED: ${e.message}`);
-  process.exit(1);
-});
+if (require.main === module) {
+  main().catch((e) => {
+    console.error(`web check: FAILED: ${e.message}`);
+    process.exit(1);
+  });
+}
+
+module.exports = { checkShapes, checkTouchPlay, checkOffline, checkUpdate, PHONE, TALL_PHONES };
