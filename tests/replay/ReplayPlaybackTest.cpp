@@ -29,6 +29,8 @@ using ::Maplewick::App::Options;
 class ReplayPlaybackTest : public Testing::EngineTest {
 protected:
     void TearDown() override {
+        recorder.reset();  // as a test's own locals, gone before the engine is torn down
+        autoplay.reset();
         Engine::Log::SetFile("");
         EngineTest::TearDown();
     }
@@ -45,6 +47,21 @@ protected:
         EXPECT_EQ(App(o).Run(), 0);
         return dir / "rec";
     }
+    /// Starts the game with the autoplay recorded, and steps until the autoplay drags level 1's root.
+    void RecordLevelOneUntilItsDrag() {
+        ASSERT_TRUE(::Maplewick::App::RegisterGameScenes(Engine::Resources::ContentRoot()));
+        autoplay = std::make_shared<Levels::AutoPlayer>(
+            Levels::AutoPlayer::FromLevelFolder(Engine::Resources::ContentRoot() / "levels"));
+        recorder = ReplayRecorder::Install({autoplay, 1, MAPLEWICK_VERSION, [](const std::string& scene) {
+                                                return ::Maplewick::App::LevelFileFor(scene);
+                                            }});
+        ASSERT_TRUE(Engine::Runtime::LoadSceneNow("Boot"));
+        SceneFader::Instance();
+        for (int i = 0; i < 60 * 30 && autoplay->CurrentPhase() != Levels::AutoPlayer::Phase::Dragging; ++i) Step();
+        ASSERT_EQ(autoplay->CurrentPhase(), Levels::AutoPlayer::Phase::Dragging);
+    }
+    std::shared_ptr<Levels::AutoPlayer> autoplay;
+    std::shared_ptr<ReplayRecorder> recorder;
     /// Plays a replay back; the process's exit code.
     int Play(const fs::path& file, const std::string& levelFile = "") {
         Options o;
@@ -142,16 +159,7 @@ TEST_F(ReplayPlaybackTest, AChangedLevelFileOrAnotherVersionIsRefusedByName) {
 // What the pause menu saves: the level as far as it was played, unfinished, which plays back to
 // the same state at the same frame.
 TEST_F(ReplayPlaybackTest, ALevelSavedMidwayPlaysBackToTheMomentItWasSaved) {
-    ASSERT_TRUE(::Maplewick::App::RegisterGameScenes(Engine::Resources::ContentRoot()));
-    auto autoplay = std::make_shared<Levels::AutoPlayer>(
-        Levels::AutoPlayer::FromLevelFolder(Engine::Resources::ContentRoot() / "levels"));
-    auto recorder = ReplayRecorder::Install({autoplay, 1, MAPLEWICK_VERSION, [](const std::string& scene) {
-                                                 return ::Maplewick::App::LevelFileFor(scene);
-                                             }});
-    ASSERT_TRUE(Engine::Runtime::LoadSceneNow("Boot"));
-    SceneFader::Instance();
-    for (int i = 0; i < 60 * 30 && autoplay->CurrentPhase() != Levels::AutoPlayer::Phase::Dragging; ++i) Step();
-    ASSERT_EQ(autoplay->CurrentPhase(), Levels::AutoPlayer::Phase::Dragging);
+    ASSERT_NO_FATAL_FAILURE(RecordLevelOneUntilItsDrag());
     Step(90);  // well into the drag
     const auto saved = recorder->Current();
     ASSERT_TRUE(saved);
@@ -167,16 +175,7 @@ TEST_F(ReplayPlaybackTest, ALevelSavedMidwayPlaysBackToTheMomentItWasSaved) {
 // A pause opened and closed by key while digging is part of the recording: the playback pauses at
 // the same frames, and without those keys the same pointer plays otherwise.
 TEST_F(ReplayPlaybackTest, KeysThatPauseArePlayedBackAtTheirFrames) {
-    ASSERT_TRUE(::Maplewick::App::RegisterGameScenes(Engine::Resources::ContentRoot()));
-    auto autoplay = std::make_shared<Levels::AutoPlayer>(
-        Levels::AutoPlayer::FromLevelFolder(Engine::Resources::ContentRoot() / "levels"));
-    auto recorder = ReplayRecorder::Install({autoplay, 1, MAPLEWICK_VERSION, [](const std::string& scene) {
-                                                 return ::Maplewick::App::LevelFileFor(scene);
-                                             }});
-    ASSERT_TRUE(Engine::Runtime::LoadSceneNow("Boot"));
-    SceneFader::Instance();
-    for (int i = 0; i < 60 * 30 && autoplay->CurrentPhase() != Levels::AutoPlayer::Phase::Dragging; ++i) Step();
-    ASSERT_EQ(autoplay->CurrentPhase(), Levels::AutoPlayer::Phase::Dragging);
+    ASSERT_NO_FATAL_FAILURE(RecordLevelOneUntilItsDrag());
     Step(20);
     auto toggle = [&] {
         UI::PauseMenu* menu = UI::PauseMenu::Current();
