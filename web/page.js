@@ -55,7 +55,7 @@
   // Only these query parameters reach the command line, as flags or as numbers; anything else in
   // the address is ignored, so a link cannot point the game at other folders or modes.
   const FLAGS = ['autoplay', 'fps', 'reset-progress', 'verbose'];
-  const NUMBERS = ['levels', 'seed'];
+  const NUMBERS = ['levels', 'seed', 'generate', 'difficulty'];
   function commandLine(search) {
     const query = new URLSearchParams(search);
     const args = [];
@@ -72,6 +72,9 @@
     if (scene !== null && /^[0-9]{1,4}$/.test(scene)) args.push('--level', '/content/levels/Scene' + Number(scene) + '.json');
     const replay = replayName(search);
     if (replay) args.push('--replay', REPLAY_FOLDER + '/' + replay + '.replay');
+    // ?generate=N writes generated levels into the page's own file system (the desktop's check
+    // that the browser makes the same bytes); the folder is the page's, never the address's.
+    if (args.includes('--generate')) args.push('--out', '/generated');
     return args;
   }
 

@@ -17,6 +17,8 @@
 #include "levels/LevelLoader.h"
 #include "levels/LevelSceneBuilder.h"
 #include "platform/Log.h"
+#include "ui/LevelMap.h"
+#include "platform/PreferenceStore.h"
 #include "platform/Runtime.h"
 
 namespace Maplewick::App {
@@ -170,9 +172,20 @@ bool RegisterGameScenes(const std::filesystem::path& contentDir, std::vector<std
                 info);
         return name;
     };
+    // The daily level is the day's it was started on, also when it is won after midnight.
+    auto dailyDay = std::make_shared<Levels::CalendarDay>(Levels::EndlessGarden::Today());
     RegisterGeneratedScene(
         Levels::EndlessGarden::DailyScene,
-        [] { return Levels::EndlessGarden::DailyRequest(Levels::EndlessGarden::Today()); }, levelsInfo);
+        [dailyDay] {
+            *dailyDay = Levels::EndlessGarden::Today();
+            return Levels::EndlessGarden::DailyRequest(*dailyDay);
+        },
+        levelsInfo);
+    levelsInfo->onSceneWon = [dailyDay](const std::string& scene) {
+        if (scene == Levels::EndlessGarden::DailyScene)
+            Engine::PreferenceStore::SetInt(Orvane::Maplewick::UI::LevelMap::kDailyWonKey,
+                                            static_cast<int>(dailyDay->Number()));
+    };
     return true;
 }
 

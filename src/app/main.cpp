@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
     Engine::Resources::SetContentRoot(*content);
     if (parsed.options->generate > 0) {
         return Maplewick::App::RunGenerate(parsed.options->generate, parsed.options->difficulty, parsed.options->seed,
-                                           parsed.options->outDir, std::cout);
+                                           parsed.options->outDir, std::cout, parsed.options->bonus);
     }
     if (parsed.options->checkLevels) {
         return Maplewick::App::RunLevelCheck(parsed.options->checkLevelsDir, std::cout, parsed.options->stats);

@@ -28,6 +28,8 @@ void LevelManager::Awake() {
         _pendingReplay = 0;
         _pendingAllPlayed = false;
     }
+    _playedScene = std::move(_pendingScene);
+    _pendingScene.clear();
     CoreFramework::ServiceProvider::Initialize();
 }
 
@@ -52,12 +54,30 @@ void LevelManager::OpenNextLevel() {
 
 void LevelManager::RestartLevel() {
     Restarting();
+    if (!_playedScene.empty()) {
+        const std::string scene = _playedScene;
+        Leave();
+        PlayScene(scene);
+        return;
+    }
     if (_replaying) PlayNextAsReplay(CurrentLevel(), _allPlayed);
     Leave();
     OpenLevel(CurrentLevel());
 }
 
+bool LevelManager::PlayScene(const std::string& sceneName) {
+    if (sceneName.empty() || !Engine::Runtime::CanBeLoaded(sceneName)) return false;
+    PlayNextAsReplay(std::clamp(ReachedLevel(), 1, kMaxLevel), _allPlayed);
+    _pendingScene = sceneName;
+    Leave();
+    if (SceneFader::LoadScene(sceneName)) return true;
+    _pendingScene.clear();
+    _pendingReplay = 0;
+    return false;
+}
+
 void LevelManager::OnLevelSuccess() {
+    if (!_playedScene.empty() && levelsInfo && levelsInfo->onSceneWon) levelsInfo->onSceneWon(_playedScene);
     if (_replaying) return;
     Engine::PreferenceStore::SetInt("currentLevel", std::min(CurrentLevel(), kMaxLevel - 1) + 1);
 }

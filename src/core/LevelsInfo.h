@@ -33,12 +33,15 @@ public:
     /// ready to load) the scene that plays level `levelNum`. Empty: nothing follows the list,
     /// and the last level replays.
     std::function<std::string(int levelNum)> generatedScene;
+    /// Told when a scene played beside the run (LevelManager::PlayScene) is won.
+    std::function<void(const std::string& sceneName)> onSceneWon;
 
     void Init() {
         levels = {};
         chapters = {};
         triedAlone = false;
         generatedScene = {};
+        onSceneWon = {};
     }
     /// True for a level past the list that a generated scene plays.
     bool IsGenerated(int levelNum) const { return generatedScene && !levels.empty() && levelNum > Count(); }

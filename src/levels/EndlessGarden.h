@@ -50,8 +50,6 @@ public:
     static GeneratorRequest DailyRequest(const CalendarDay& day);
     static CalendarDay Today();  // by the UTC clock
     static constexpr const char* DailyScene = "Daily";
-    // The day whose daily level was won last, as yyyymmdd ("DailyWon").
-    static constexpr const char* DailyWonKey = "DailyWon";
 };
 
 }  // namespace Orvane::Maplewick::Levels

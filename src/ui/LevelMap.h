@@ -2,6 +2,7 @@
 // The levels as paths of numbered stops, one page per chapter: won ones marked and replayable,
 // the one the run stands at open, later ones locked. Arrows turn the pages. Past the last listed
 // level it says more are coming.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,17 @@ public:
     Engine::Text* info = nullptr;
     /// Each listed level's name (index: level - 1); empty where a file names none.
     std::vector<std::string> names;
+    /// The endless garden's page (the last one), when the list goes on into generated levels.
+    int gardenPage = -1;
+    /// Today's daily level (on the garden page): its button, the player's result for the day,
+    /// today as yyyymmdd and what the button plays.
+    Engine::GameObject* daily = nullptr;
+    Engine::Text* dailyResult = nullptr;
+    int today = 0;
+    std::function<bool()> playDaily;
+    /// The key holding the day whose daily level was won last.
+    static constexpr const char* kDailyWonKey = "DailyWon";
+    bool DailyWonToday() const;
 
     static StopState StateOf(int level);
     /// A won level whose wins all needed a hint.

@@ -49,8 +49,8 @@ TEST(EndlessGardenScheduleTest, RisesSlowlyWithBreathersAndABonusEveryDozen) {
 
 TEST(EndlessGardenScheduleTest, SceneNamesRoundTripAndOthersAreNotGardenScenes) {
     EXPECT_EQ(EndlessGarden::IndexOfScene(EndlessGarden::SceneName(7)), 7);
-    for (const char* other : {"Scene7", "Endless", "Endless0", "Endless07", "Endless-3", "Endless3x", "Daily",
-                              "Endless99999999999"})
+    for (const char* other :
+         {"Scene7", "Endless", "Endless0", "Endless07", "Endless-3", "Endless3x", "Daily", "Endless99999999999"})
         EXPECT_EQ(EndlessGarden::IndexOfScene(other), 0) << other;
 }
 
@@ -95,8 +95,8 @@ TEST(EndlessGardenScheduleTest, TheDailyLevelIsTheSameFileForADayAndAnotherTheNe
 // (and the browser, which .ci/web compares with the same file) another level that day. A
 // deliberate change of the generator rewrites the file (the failure says where the new one is).
 TEST(EndlessGardenScheduleTest, TheDailyLevelOfAFixedDayIsTheKeptFile) {
-    const std::filesystem::path golden = std::filesystem::path(MAPLEWICK_TESTS_DIR) / "levels" / "golden" /
-                                         "Daily-20270102.json";
+    const std::filesystem::path golden =
+        std::filesystem::path(MAPLEWICK_TESTS_DIR) / "levels" / "golden" / "Daily-20270102.json";
     std::ifstream in(golden, std::ios::binary);
     std::stringstream kept;
     kept << in.rdbuf();
@@ -105,7 +105,7 @@ TEST(EndlessGardenScheduleTest, TheDailyLevelOfAFixedDayIsTheKeptFile) {
     if (made.text != kept.str()) {
         const auto fresh = std::filesystem::temp_directory_path() / "Daily-20270102.json";
         std::ofstream(fresh, std::ios::binary) << made.text;
-        FAIL() << golden << " differs from the level generated now; if the generator changed on purpose, copy "
-               << fresh << " over it";
+        FAIL() << golden << " differs from the level generated now; if the generator changed on purpose, copy " << fresh
+               << " over it";
     }
 }
