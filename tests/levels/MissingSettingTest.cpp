@@ -28,11 +28,18 @@ struct Case {
 };
 
 const Case kCases[] = {
-    {"TerrainWithoutMaterial", [](GameObject& o) { o.AddComponent<DestructibleTerrain>(DestructibleTerrain::Settings{}); },
+    {"TerrainWithoutMaterial",
+     [](GameObject& o) { o.AddComponent<DestructibleTerrain>(DestructibleTerrain::Settings{}); },
      "DestructibleTerrain needs a material"},
-    {"TipWithoutRoot", [](GameObject& o) { o.AddComponent<Digging::RootHead>()->Configure({nullptr, nullptr}); },
+    {"TipWithoutRoot",
+     [](GameObject& o) {
+         o.AddComponent<Digging::RootHead>()->Configure({nullptr, nullptr});
+     },
      "RootHead needs its root"},
-    {"WavesWithoutRoot", [](GameObject& o) { o.AddComponent<RootEffectHandler>()->Configure({nullptr, 1, 0.05f}); },
+    {"WavesWithoutRoot",
+     [](GameObject& o) {
+         o.AddComponent<RootEffectHandler>()->Configure({nullptr, 1, 0.05f});
+     },
      "RootEffectHandler needs its root"},
     {"WavesThatNeverMove",
      [](GameObject& o) {
