@@ -49,8 +49,8 @@ int RunGenerate(int count, int difficulty, std::uint64_t firstSeed, const std::s
     }
     std::string list = "{\n  \"version\": 2,\n  \"chapters\": [\n    {\n      \"title\": ";
     list += fmt::format("\"Generated, difficulty {}\",\n      \"levels\": [\n", difficulty);
-    out << fmt::format("{:<12} {:>10} {:>7} {:>9} {:>9} {:>7} {:>10}\n", "file", "seed", "length", "clearance",
-                       "pools", "near<1", "candidates");
+    out << fmt::format("{:<12} {:>10} {:>7} {:>9} {:>9} {:>7} {:>10}\n", "file", "seed", "length", "clearance", "pools",
+                       "near<1", "candidates");
     for (int k = 1; k <= count; ++k) {
         Levels::GeneratorRequest request;
         request.seed = firstSeed + static_cast<std::uint64_t>(k - 1);
@@ -67,8 +67,8 @@ int RunGenerate(int count, int difficulty, std::uint64_t firstSeed, const std::s
         const std::string clearance = m.narrowestClearance >= Levels::LevelDifficulty::NoHazard
                                           ? std::string("-")
                                           : fmt::format("{:.2f}", m.narrowestClearance);
-        out << fmt::format("{:<12} {:>10} {:>7.1f} {:>9} {:>4}/{:<4} {:>7} {:>10}\n", name, request.seed,
-                           m.routeLength, clearance, m.poolsNeeded, m.poolsAvailable, m.hazardsNear, g.candidates);
+        out << fmt::format("{:<12} {:>10} {:>7.1f} {:>9} {:>4}/{:<4} {:>7} {:>10}\n", name, request.seed, m.routeLength,
+                           clearance, m.poolsNeeded, m.poolsAvailable, m.hazardsNear, g.candidates);
         list += fmt::format("        {{ \"sceneNum\": {} }}{}\n", k, k < count ? "," : "");
     }
     list += "      ]\n    }\n  ]\n}\n";

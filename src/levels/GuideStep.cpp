@@ -36,10 +36,10 @@ Engine::GameObject* PointingHand(Engine::Scene& scene, Engine::GameObject* canva
     Engine::GameObject* obj = Place(scene, canvas, anchor);
     obj->AddComponent<UI::WorldPointer>()->target = {world.x, world.y, 0};
     Engine::GameObject* hand = Place(scene, obj, kTutorialHand);
-    hand->GetComponent<Engine::RectTransform>()->pivot = kFingertip;
+    hand->GetComponent<Engine::RectTransform>()->SetPivot(kFingertip);
     auto* image = hand->GetComponent<Engine::Image>();
     image->SetSprite(kHandSprite);
-    image->raycastTarget = false;
+    image->SetRaycastTarget(false);
     if (handOut) *handOut = hand;
     return obj;
 }
@@ -128,7 +128,7 @@ GuideHandles GuideStep::Build(Engine::Scene& scene, const LevelDefinition& level
 
     Engine::GameObject* dim = Place(scene, spine.canvas, kTutorialDim);
     dim->GetComponent<Engine::RectTransform>()->StretchToParent();
-    dim->GetComponent<Engine::Image>()->raycastTarget = false;
+    dim->GetComponent<Engine::Image>()->SetRaycastTarget(false);
     Engine::GameObject* first =
         PointingHand(scene, spine.canvas, "FirstWaterHand",
                      firstWater ? LevelGeometry::Centre(firstWater->shape) : start + Engine::Vec2{0, -2});

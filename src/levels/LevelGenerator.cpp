@@ -20,7 +20,7 @@ namespace {
 
 // Everything below is in hundredths of a unit.
 constexpr int kUnit = 100;
-constexpr int kHalfWidth = 450;    // the soil spans x -4.5 to 4.5
+constexpr int kHalfWidth = 450;      // the soil spans x -4.5 to 4.5
 constexpr int kViewHalfWidth = 420;  // what the narrowest screen shows, less a margin for the view check
 constexpr int kFinishRx = 180;
 constexpr int kFinishRy = 70;
@@ -116,7 +116,8 @@ std::string Write(const Draft& d) {
     for (size_t i = 0; i < d.roots.size(); ++i)
         out += fmt::format(
             "    {{\"startPoint\": {}, \"segmentTemplates\": [\"RootSegmentA\", \"RootSegmentB\", \"RootSegmentC\"], "
-            "\"thickness\": {{\"keys\": [[0, 0.35], [0.5, 0.8], [1, 1], [2, 1.3]]}}, \"waterCountThreshold\": {}{}}}{}\n",
+            "\"thickness\": {{\"keys\": [[0, 0.35], [0.5, 0.8], [1, 1], [2, 1.3]]}}, \"waterCountThreshold\": "
+            "{}{}}}{}\n",
             Pt(d.roots[i]), d.threshold, d.roots.size() > 1 ? ", \"highlight\": true" : "",
             i + 1 < d.roots.size() ? "," : "");
     out += "  ],\n  \"pools\": [\n";
@@ -258,8 +259,8 @@ Draft Layout(const GeneratorRequest& request, std::uint64_t seed, int hazardPerc
                         r.bar = true;
                         r.bar_ = next.cx >= 0 ? Box{gapEdge, cy - 20, kHalfWidth, cy + 20}
                                               : Box{-kHalfWidth, cy - 20, -gapEdge, cy + 20};
-                        const bool clear = std::none_of(taken.begin(), taken.end(),
-                                                        [&](const Box& t) { return t.Meets(r.bar_, 60); });
+                        const bool clear =
+                            std::none_of(taken.begin(), taken.end(), [&](const Box& t) { return t.Meets(r.bar_, 60); });
                         if (!clear) continue;
                         d.rocks.push_back(r);
                         taken.push_back(r.bar_);
@@ -367,10 +368,9 @@ GeneratedLevel LevelGenerator::Generate(const GeneratorRequest& request) {
     for (int c = 0; c < MaxCandidates; ++c) {
         // The last candidates thin the hazards out, so that a crowded seed still ends in a level.
         const int hazards = c < 10 ? 100 : (c < 14 ? 50 : 0);
-        const std::uint64_t seed = LevelRandom::Mix(request.seed ^ LevelRandom::Mix(
-                                                                      (static_cast<std::uint64_t>(diff) << 32) |
-                                                                      (static_cast<std::uint64_t>(c) << 1) |
-                                                                      (request.bonus ? 1u : 0u)));
+        const std::uint64_t seed = LevelRandom::Mix(
+            request.seed ^ LevelRandom::Mix((static_cast<std::uint64_t>(diff) << 32) |
+                                            (static_cast<std::uint64_t>(c) << 1) | (request.bonus ? 1u : 0u)));
         ++out.candidates;
         auto cand = Accept(Layout(request, seed, hazards), file, why);
         if (!cand) {
