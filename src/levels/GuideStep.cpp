@@ -52,14 +52,15 @@ Engine::GameObject* BuildMarkerEffect(Engine::Scene& scene, const LevelDefinitio
         Engine::GameObject* at = scene.CreateObject("MarkerSparkle");
         at->GetTransform().SetParent(&vfx->GetTransform(), false);
         at->GetTransform().SetPosition({pool.centerPoint.x, pool.centerPoint.y, -0.32f});
-        auto* sparkle = at->AddComponent<Engine::ParticleEffect>();
-        sparkle->loop = true;
-        sparkle->playOnEnable = true;
-        sparkle->duration = 0.6f;
-        sparkle->burstCount = 6;
-        sparkle->speed = 0.8f;
-        sparkle->size = 0.1f;
-        sparkle->color = Engine::Color{1, 1, 1, 0.9f};
+        Engine::ParticleEffect::Settings sparkleLook;
+        sparkleLook.loop = true;
+        sparkleLook.playOnEnable = true;
+        sparkleLook.duration = 0.6f;
+        sparkleLook.burstCount = 6;
+        sparkleLook.speed = 0.8f;
+        sparkleLook.size = 0.1f;
+        sparkleLook.color = Engine::Color{1, 1, 1, 0.9f};
+        at->AddComponent<Engine::ParticleEffect>(std::move(sparkleLook));
     }
     vfx->SetActive(false);
     scene.CreateObject("CheckState")->AddComponent<CheckState>()->VFX = vfx;
