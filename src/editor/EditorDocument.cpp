@@ -1,5 +1,6 @@
 #include "editor/EditorDocument.h"
 
+#include "levels/LevelGeometry.h"
 #include "levels/LevelLoader.h"
 #include "platform/JsonDuplicateKey.h"
 #include "platform/JsonNesting.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace Orvane::Maplewick::Editor {
 
@@ -20,9 +22,11 @@ namespace {
 
 // Written numbers keep a thousandth of a unit: a dragged pool lands on -2.35, not on
 // -2.3499999046325684.
-double Tidy(double v) {
+// Whole numbers are written as such ("-9", not "-9.0"), as a person writes them.
+Json Tidy(double v) {
     const double r = std::round(v * 1000.0) / 1000.0;
-    return r == 0.0 ? 0.0 : r;
+    if (r == std::floor(r) && std::abs(r) < 1e9) return static_cast<std::int64_t>(r);
+    return r;
 }
 
 std::optional<glm::vec2> ReadPoint(const Json* j) {
@@ -362,6 +366,61 @@ std::optional<glm::vec2> EditorDocument::AnchorOf(ElementRef element) const {
         default:
             return ReadPoint(Find(*fields, "position"));
     }
+}
+
+std::optional<Levels::Shape> EditorDocument::ShapeOf(ElementRef element) const {
+    if (element.kind != ElementKind::Pool && element.kind != ElementKind::Rock) return std::nullopt;
+    const Json* fields = FieldsOf(element);
+    if (!fields) return std::nullopt;
+    Levels::Shape shape;
+    if (const Json* ellipse = Find(*fields, "ellipse")) {
+        const auto centre = ReadPoint(Find(*ellipse, "center"));
+        const auto radii = ReadPoint(Find(*ellipse, "radii"));
+        if (!centre || !radii || radii->x <= 0.0f || radii->y <= 0.0f) return std::nullopt;
+        shape.kind = Levels::Shape::Kind::Ellipse;
+        shape.center = *centre;
+        shape.radii = glm::min(*radii, glm::vec2(100.0f));
+        shape.rotationDegrees = static_cast<float>(ReadNumber(*ellipse, "rotation", 0.0));
+        return shape;
+    }
+    const Json* outline = Find(*fields, "outline");
+    if (!outline || !outline->is_array()) return std::nullopt;
+    shape.kind = Levels::Shape::Kind::Polygon;
+    for (const auto& p : *outline)
+        if (const auto v = ReadPoint(&p)) shape.points.push_back(*v);
+    if (shape.points.size() < 3 || shape.points.size() > 1024) return std::nullopt;
+    return shape;
+}
+
+std::optional<ElementRef> EditorDocument::ElementAt(glm::vec2 point, float reach) const {
+    // Small things first: they sit on top of pools and rocks, which sit on the soil.
+    std::optional<ElementRef> best;
+    float bestDistance = reach;
+    for (const ElementRef& e : Elements()) {
+        if (e.kind == ElementKind::Soil || e.kind == ElementKind::Pool || e.kind == ElementKind::Rock) continue;
+        const auto anchor = AnchorOf(e);
+        if (!anchor) continue;
+        float d = glm::distance(*anchor, point);
+        // The camera's floor and ceiling are lines across the soil.
+        if (e.kind == ElementKind::CameraFloor || e.kind == ElementKind::CameraCeiling)
+            d = std::abs(anchor->y - point.y);
+        if (d <= bestDistance) {
+            bestDistance = d;
+            best = e;
+        }
+    }
+    if (best) return best;
+    const auto all = Elements();
+    for (auto it = all.rbegin(); it != all.rend(); ++it) {
+        if (const auto shape = ShapeOf(*it); shape && Levels::LevelGeometry::Contains(*shape, point)) return *it;
+    }
+    if (const auto soil = ReadSoil(_level)) {
+        const glm::vec2 lo = soil->origin;
+        const glm::vec2 hi = lo + glm::vec2(soil->block * soil->columns, soil->block * soil->rows);
+        if (point.x >= lo.x && point.x <= hi.x && point.y >= lo.y && point.y <= hi.y)
+            return ElementRef{ElementKind::Soil, 0};
+    }
+    return std::nullopt;
 }
 
 template <class Edit>

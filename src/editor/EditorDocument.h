@@ -9,6 +9,7 @@
 // to edit.
 
 #include "editor/EditorElement.h"
+#include "levels/LevelDefinition.h"
 
 #include <glm/vec2.hpp>
 #include <nlohmann/json.hpp>
@@ -54,6 +55,12 @@ public:
     // Where the element sits in the world (its centre, start point or height); nothing for
     // elements without a place (flags, intro cards) and for ones the file gives no valid place.
     std::optional<glm::vec2> AnchorOf(ElementRef element) const;
+    // The area of a pool or rock as the file describes it, read leniently (a shape the loader
+    // would refuse is still drawn and picked); nothing for other kinds or no readable shape.
+    std::optional<Levels::Shape> ShapeOf(ElementRef element) const;
+    // The topmost element under a world point: shapes by their area, the others within `reach`
+    // of their anchor (the soil last, by its rectangle). Nothing over empty ground.
+    std::optional<ElementRef> ElementAt(glm::vec2 point, float reach) const;
     // The element's fields as the file holds them (the follower's for the camera's floor and
     // ceiling); null when absent.
     const Json* FieldsOf(ElementRef element) const;
