@@ -70,8 +70,9 @@ EditorView* EditorScene::Build(Engine::Scene& scene, Opening opening) {
 
     // Sky above the soil's top, dark earth below, as in play.
     Engine::GameObject* sky = scene.CreateObject("Backdrop");
-    auto* backdrop = sky->AddComponent<Engine::Backdrop>();
-    backdrop->groundColor = Levels::LevelArt::TunnelWall();
+    // The pot stands on the soil's top in every level made so far.
+    const float horizon = opening.document.AnchorOf({ElementKind::Pot, 0}).value_or(glm::vec2{0.0f, 0.0f}).y;
+    sky->AddComponent<Engine::Backdrop>(horizon, Levels::LevelArt::TunnelWall());
     Engine::GameObject* drawing = scene.CreateObject("LevelDrawing");
     auto* route = scene.CreateObject("Route")->AddComponent<Levels::HintLine>();
 
