@@ -385,7 +385,8 @@ void EditorView::Update() {
             const Engine::Vec2 anchor = wide ? Engine::Vec2{1.0f, 1.0f} : Engine::Vec2{0.5f, 1.0f};
             rect->SetAnchors(anchor, anchor);
             rect->pivot = anchor;
-            rect->sizeDelta = wide ? Engine::Vec2{kSidePanelWidth, size.y - 20.0f} : Engine::Vec2{size.x - 16.0f, 190.0f};
+            rect->sizeDelta =
+                wide ? Engine::Vec2{kSidePanelWidth, size.y - 20.0f} : Engine::Vec2{size.x - 16.0f, 190.0f};
             rect->SetAnchoredPosition(wide ? Engine::Vec2{-10.0f, -10.0f} : Engine::Vec2{0.0f, -8.0f});
         }
     }
