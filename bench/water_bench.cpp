@@ -30,6 +30,7 @@ RootEffectHandler* BuildRoot(int segments) {
     Engine::Runtime::Reset();
     Engine::GameObject* root = Engine::Runtime::CreateObject("Root");
     auto* creator = root->AddComponent<RootCreator>();
+    RootCreator::Settings placed;
     for (int i = 0; i < segments; ++i) {
         Engine::GameObject* obj = Engine::Runtime::CreateObject("Part");
         obj->GetTransform().SetParent(&root->GetTransform());
@@ -37,11 +38,11 @@ RootEffectHandler* BuildRoot(int segments) {
         auto* part = obj->AddComponent<RootPart>();
         part->waterAbsorbingParticle = obj->AddComponent<Engine::ParticleEffect>();
         part->waterAbsorbingParticle->burstCount = 2;
-        creator->rootParts.push_back(part);
+        placed.placedParts.push_back(part);
     }
+    creator->Configure(placed);
     auto* effects = root->AddComponent<RootEffectHandler>();
-    effects->rootCreator = creator;
-    effects->waterSpeed = 2;
+    effects->Configure({creator, 2, 0.05f});
     Orvane::Maplewick::FlowerPotAnimationHandler::Instance();
     Engine::Runtime::Step(1.0f / 60);
     return effects;

@@ -11,7 +11,7 @@
 #include "game/GameManager.h"
 #include "levels/LevelSceneBuilder.h"
 #include "platform/GameObject.h"
-#include "ui/PauseMenu.h"
+#include "core/ScreenStack.h"
 
 namespace Testing {
 
@@ -33,8 +33,8 @@ protected:
     }
     /// The name of the panel shown over the level ("" when none).
     static std::string ShownPanel() {
-        auto* menu = Orvane::Maplewick::UI::PauseMenu::Current();
-        return menu && menu->IsOpen() ? menu->Shown()->Name() : std::string();
+        auto* screens = Orvane::Maplewick::ScreenStack::Current();
+        return screens && screens->Paused() ? screens->Top()->Root()->Name() : std::string();
     }
 };
 

@@ -27,7 +27,7 @@
 #include "game/AnalyticsLineWriter.h"
 #include "game/GameManager.h"
 #include "levels/AutoPlayer.h"
-#include "ui/PauseMenu.h"
+#include "levels/screens/PauseScreen.h"
 #include "platform/Audio.h"
 #include "platform/Engine.h"
 #include "platform/FontFinder.h"
@@ -94,22 +94,14 @@ void RestartScene() {
     }
 }
 
-/// Esc and P open or close the level's pause menu; false where the scene has none.
-bool TogglePauseMenu() {
-    auto* menu = Orvane::Maplewick::UI::PauseMenu::Current();
-    if (!menu) return false;
-    menu->Toggle();
-    return true;
-}
-
 /// A key recorded in a replay, played back before its frame.
 void ApplyCommand(ReplayCommand command) {
     switch (command) {
         case ReplayCommand::OpenPause:
-            if (auto* menu = Orvane::Maplewick::UI::PauseMenu::Current(); menu && !menu->IsOpen()) menu->Open();
+            Orvane::Maplewick::Levels::PauseScreen::Open();
             break;
         case ReplayCommand::TogglePause:
-            TogglePauseMenu();
+            Orvane::Maplewick::Levels::PauseScreen::Toggle();
             break;
         case ReplayCommand::Restart:
             RestartScene();
@@ -527,26 +519,22 @@ bool WindowedLoop::Open() {
         Engine::Audio::SetPaused(!gained);
         // Back from the background the player finds the pause menu, not a game already running.
         if (!gained && !replay) {
-            if (auto* menu = Orvane::Maplewick::UI::PauseMenu::Current())
-                if (!menu->IsOpen()) {
-                    menu->Open();
-                    session->Note(ReplayCommand::OpenPause);
-                }
+            if (Orvane::Maplewick::Levels::PauseScreen::Open()) session->Note(ReplayCommand::OpenPause);
         }
     };
-    Orvane::Maplewick::UI::PauseMenu::quitAction = [this] { running = false; };
-    if (!replay) Orvane::Maplewick::UI::PauseMenu::saveReplayAction = [this] { return SaveReplay(); };
+    Orvane::Maplewick::Levels::PauseScreen::quitAction = [this] { running = false; };
+    if (!replay) Orvane::Maplewick::Levels::PauseScreen::saveReplayAction = [this] { return SaveReplay(); };
     input->onKey = [this](Engine::Key key) {
         if (replay && key != Engine::Key::Escape && key != Engine::Key::Fullscreen) return;
         switch (key) {
             case Engine::Key::Escape:
-                if (replay || !TogglePauseMenu())
+                if (replay || !Orvane::Maplewick::Levels::PauseScreen::Toggle())
                     running = false;
                 else
                     session->Note(ReplayCommand::TogglePause);
                 break;
             case Engine::Key::Pause:
-                if (TogglePauseMenu()) session->Note(ReplayCommand::TogglePause);
+                if (Orvane::Maplewick::Levels::PauseScreen::Toggle()) session->Note(ReplayCommand::TogglePause);
                 break;
             case Engine::Key::Restart:
                 RestartScene();

@@ -7,6 +7,7 @@
 #include "core/TypeName.h"
 #include "economy/ItemUnlock.h"
 #include "core/PlayFlags.h"
+#include "core/ScreenStack.h"
 #include "platform/Button.h"
 #include "platform/Haptics.h"
 #include "platform/Camera.h"
@@ -19,7 +20,6 @@
 #include "roots/RootHead.h"
 #include "tree/Fruit.h"
 #include "tree/TreeManager.h"
-#include "ui/PauseMenu.h"
 
 namespace Maplewick::App {
 
@@ -90,9 +90,10 @@ json PageStatus::Describe(const ToPage& toPage) {
     for (auto* card : Engine::Runtime::FindObjectsOfType<ItemUnlock>())
         intro |= card->GetGameObject().ActiveInHierarchy() && card->IsShowing();
     out["introOpen"] = intro;
-    const auto* menu = Orvane::Maplewick::UI::PauseMenu::Current();
-    out["paused"] = menu && menu->IsOpen();
-    out["panel"] = menu && menu->IsOpen() ? menu->Shown()->Name() : "";
+    const auto* screens = Orvane::Maplewick::ScreenStack::Current();
+    const bool paused = screens && screens->Paused();
+    out["paused"] = paused;
+    out["panel"] = paused && screens->Top()->Root() ? screens->Top()->Root()->Name() : "";
     out["vibration"] = !Engine::Haptics::Backend().Available()    ? "unavailable"
                        : CoreFramework::PlayFlags::IsHapticOpen() ? "on"
                                                                   : "off";

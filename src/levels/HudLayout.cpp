@@ -96,4 +96,35 @@ Engine::Button* PlaceButton(Engine::Scene& scene, Engine::GameObject* parent, co
     return clickable;
 }
 
+Engine::GameObject* PlaceBackdrop(Engine::Scene& scene, Engine::GameObject* parent, const char* name,
+                                  const Fill& backdrop) {
+    Engine::GameObject* obj = Child(scene, parent, name);
+    obj->AddComponent<Engine::RectTransform>()->StretchToParent();
+    AddFill(obj, backdrop, 0);
+    return obj;
+}
+
+Panel PlacePanel(Engine::Scene& scene, Engine::GameObject* parent, const char* name, const char* title) {
+    Panel panel;
+    panel.root = PlaceBackdrop(scene, parent, name);
+    panel.card = Place(scene, panel.root, kMenuCard);
+    AddEntrance(panel.root, panel.card, kPanelEntrance);
+    panel.title = Place(scene, panel.card, kMenuTitle)->GetComponent<Engine::Text>();
+    CoreFramework::Texts::Set(*panel.title, title);
+    return panel;
+}
+
+ButtonElement MenuRow(const char* name, const char* caption, int row, Paint color) {
+    ButtonElement b = kMenuButton;
+    b.box.name = name;
+    b.caption = caption;
+    b.color = color;
+    b.box.position.y -= kMenuRowStep * static_cast<float>(row);
+    return b;
+}
+
+Engine::Text* CaptionOf(Engine::Button* button) {
+    return button->GetGameObject().GetComponentInChildren<Engine::Text>(true);
+}
+
 }  // namespace Orvane::Maplewick::Levels::HudLayout

@@ -19,8 +19,7 @@ void PlayEffectsStep::Build(const HudHandles& hud, const RootsHandles& roots) {
         line->startColor = line->endColor = Engine::Color::FromHex(0xC9A46B);
         line->SetSharedMaterial(std::make_shared<Engine::Material>("RootVein", Engine::Color::FromHex(0xC9A46B)));
         auto* drawing = root->GetGameObject().AddComponent<Digging::RootLineDrawing>();
-        drawing->lineDrawing = line;
-        drawing->diggingManager = root->diggingManager;
+        drawing->Configure(line, root->GetDiggingController());
     }
     if (hud.miniGameHint && hud.miniGameHint->miniGameTutorial) {
         // Pops in from nothing when the fruit can be tapped, and out when the win takes it away.

@@ -1,7 +1,7 @@
 #pragma once
 // The objects every level scene holds: the game manager, the level manager, the camera
-// manager and the rendering camera, input, the canvas with its four screens, the seed manager
-// and the flower pot's animation handler.
+// manager and the rendering camera, input, the canvas with its four screens and its screen
+// stack, the seed manager and the flower pot's animation handler.
 #include <memory>
 
 #include "core/LevelsInfo.h"
@@ -12,6 +12,10 @@
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "tree/FlowerPotAnimationHandler.h"
+
+namespace Orvane::Maplewick {
+class ScreenStack;
+}
 
 namespace Orvane::Maplewick::Input {
 class InputManager;
@@ -25,6 +29,8 @@ struct SpineHandles {
     Engine::GameObject* mainCamera = nullptr;
     Engine::GameObject* canvas = nullptr;
     UIManager* ui = nullptr;
+    /// The level's screens and which of them are open; on the canvas, beside the UI manager.
+    ScreenStack* screens = nullptr;
     Engine::GameObject* startScreen = nullptr;
     Engine::GameObject* playScreen = nullptr;
     Engine::GameObject* winScreen = nullptr;

@@ -57,8 +57,9 @@ StageHandles StageStep::Build(Engine::Scene& scene, const LevelDefinition& level
 
     Orvane::Core::UI::StageManager* stages = h.stages;
     for (RootCreator* root : roots.roots)
-        if (root->rootWaterHandler)
-            root->rootWaterHandler->WaterCounted.Add(stages, [stages] { stages->SetStageEvent(StageEvents::Success); });
+        if (root->GetWaterHandler())
+            root->GetWaterHandler()->WaterCounted.Add(stages,
+                                                      [stages] { stages->SetStageEvent(StageEvents::Success); });
     spine.ui->ScreenOpened.Add(stages, [stages](ScreenCode screen) {
         if (screen == ScreenCode::LevelEndFail) stages->MarkRemaining(StageEvents::Fail);
     });

@@ -1,11 +1,11 @@
 #include "ui/OneTimeLabel.h"
 
 #include "core/PlayFlags.h"
+#include "core/ScreenStack.h"
 #include "economy/ItemUnlock.h"
 #include "platform/Runtime.h"
 #include "platform/GameTime.h"
 #include "platform/PreferenceStore.h"
-#include "ui/PauseMenu.h"
 #include "ui/Tutorial.h"
 
 namespace Orvane::Maplewick::UI {
@@ -20,7 +20,7 @@ void OneTimeLabel::Update() {
     if (_shownAt < 0) {
         // It matters once the level is being dug, and not while a menu covers the level.
         if (!CoreFramework::PlayFlags::isMovementFree) return;
-        if (auto* menu = PauseMenu::Current(); menu && menu->IsOpen()) return;
+        if (auto* screens = ScreenStack::Current(); screens && screens->Paused()) return;
         if (_onScreen > 0) return;
         // Nor while the first level's line says what to do.
         if (auto* tutorial = Tutorial::Current(); tutorial && !tutorial->IntroDismissed()) return;
