@@ -25,7 +25,9 @@
 #include "core/Texts.h"
 #include "core/UIManager.h"
 #include "core/util/FPSDisplay.h"
+#include "editor/EditorPlaytest.h"
 #include "editor/EditorScene.h"
+#include "editor/EditorView.h"
 #include "game/AnalyticsLineWriter.h"
 #include "game/GameManager.h"
 #include "levels/AutoPlayer.h"
@@ -455,6 +457,9 @@ struct WindowedLoop {
     bool Frame();
     /// After the last frame: the final picture and the autoplay's closing line.
     void Finish();
+    /// The editor's "Play" and "Watch": the saved level as the game plays it, then back.
+    void PlayFromEditor(const std::filesystem::path& file, bool watch);
+    bool playingFromEditor = false;  // the preferences are in memory since the first try
     /// The pause menu's "Save a replay of this level": the level so far, into the data folder
     /// (in a browser, offered as a download). The text key of what the button then says.
     std::string SaveReplay();
@@ -563,7 +568,12 @@ bool WindowedLoop::Open() {
     const glm::vec2 initial = window->GameScreenSize();
     input->SetScreenSize(static_cast<int>(initial.x), static_cast<int>(initial.y));
     session = std::make_unique<ReplaySession>(options, replay, source);
-    LoadFirstScene(options.edit ? "Editor" : kFirstScene);
+    if (options.edit) {
+        Orvane::Maplewick::Editor::EditorView::playAction = [this](const std::filesystem::path& file, bool watch) {
+            PlayFromEditor(file, watch);
+        };
+    }
+    LoadFirstScene(options.edit ? Orvane::Maplewick::Editor::EditorScene::kSceneName : kFirstScene);
     session->LoadReplayedLevel();
     replayStarted = Clock::now();
     if (options.showFps) {
@@ -653,6 +663,37 @@ bool WindowedLoop::Frame() {
     }
 #endif
     return true;
+}
+
+void WindowedLoop::PlayFromEditor(const std::filesystem::path& file, bool watch) {
+    using Orvane::Maplewick::Levels::AutoPlayer;
+    // The editor offers to play only what the checker accepts; a file changed behind its back
+    // since is refused here with the same lines.
+    if (!RegisterLevelFile(Engine::Resources::ContentRoot(), file)) return;
+    // A level tried from the editor keeps its progress in memory, as --level does, so that the
+    // player's own save is left alone; the player's switches and language come along.
+    if (!playingFromEditor) {
+        playingFromEditor = true;
+        std::vector<std::pair<const char*, int>> kept;
+        for (const char* key : {"SoundOpen", "MusicOpen", "HapticOpen", "Language"})
+            if (Engine::PreferenceStore::HasKey(key)) kept.emplace_back(key, Engine::PreferenceStore::GetInt(key, 0));
+        Engine::PreferenceStore::OpenInMemory();
+        for (const auto& [key, value] : kept) Engine::PreferenceStore::SetInt(key, value);
+        Engine::Log::Info("Levels played from the editor keep their progress in memory until the game closes");
+    }
+    const std::string scene = LevelFileSceneName(file);
+    std::function<void()> back;
+    if (watch) {
+        Engine::Runtime::SetInputSource(std::make_shared<AutoPlayer>(AutoPlayer::FromLevelFile(file)));
+        back = [this] {
+            std::shared_ptr<Engine::InputSource> own = input;
+            if (session->recorder) own = session->recorder;
+            Engine::Runtime::SetInputSource(own);
+        };
+    }
+    Orvane::Maplewick::Editor::EditorPlaytest::Begin(scene, watch, std::move(back));
+    if (!Orvane::Maplewick::SceneFader::LoadScene(scene))
+        Engine::Log::Error(fmt::format("The scene \"{}\" cannot be loaded", scene));
 }
 
 std::string WindowedLoop::SaveReplay() {
@@ -759,7 +800,7 @@ int App::RunHeadless() {
     }
     Engine::Screen::SetSize(kHeadlessWidth, kHeadlessHeight);
     const ReplaySession session(options_, replay_, input);
-    LoadFirstScene(options_.edit ? "Editor" : kFirstScene);
+    LoadFirstScene(options_.edit ? Orvane::Maplewick::Editor::EditorScene::kSceneName : kFirstScene);
     session.LoadReplayedLevel();
     if (options_.showFps) {
         AddFpsDisplay();

@@ -11,6 +11,7 @@
 #include "platform/Component.h"
 
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 #include <filesystem>
 #include <functional>
@@ -50,6 +51,8 @@ public:
         std::vector<Engine::Text*> messageLabels;  // laid beside elements, as many as needed
     };
     void Configure(EditorDocument document, Setup setup);
+    // Where the camera looks from, as kept over a visit to the level (x, y, distance).
+    void SetView(glm::vec3 view);
 
     const EditorDocument& Document() const { return _document; }
     const Judgement& Verdict() const { return _verdict; }
@@ -71,6 +74,8 @@ public:
     // Writes the level; true when written. A level the checker refuses is still saved (work is
     // never lost) and the status line says it cannot be played yet.
     bool Save();
+    // Saves and, when the checker accepts the level, plays it (or lets the autoplay play it).
+    void Play(bool watch);
 
     // Called with the saved file for "Play" and "Watch"; set by whoever runs the level.
     static inline std::function<void(const std::filesystem::path&, bool watch)> playAction;
@@ -81,6 +86,9 @@ public:
 
     void Start() override;
     void Update() override;
+    // Leaving the scene (to play the level) keeps the level, its undo steps and the view for
+    // the editor's return.
+    void OnDestroy() override;
 
     static constexpr float kLongPressSeconds = 0.6f;
     static constexpr float kDragSlopPixels = 12.0f;
@@ -116,6 +124,7 @@ private:
     std::optional<glm::vec2> _dragAnchor;  // the dragged element's anchor at the press
     std::optional<ElementRef> _dragged;
 
+    std::optional<glm::vec2> _viewSet;
     float _distance = 17.0f;  // the camera's distance from the level's plane
 };
 
