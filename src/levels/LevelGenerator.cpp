@@ -159,7 +159,7 @@ std::string Write(const Draft& d) {
         "[0, -3, -10]}}, {{\"code\": \"Gameplay\", \"priority\": 10, \"position\": [0, -3, -10], \"followsRoot\": "
         "true}}, {{\"code\": \"Minigame\", \"priority\": 10, \"position\": [0, 2.5, -10], \"viewHeight\": 9}}], "
         "\"follower\": {{\"smoothSpeed\": {}, \"maxHeight\": -3, \"minMarkerY\": {}, \"minOffset\": 8}}}},\n",
-        d.depth > 20 ? "2" : "0.125", Num(-h));
+        d.depth > 16 ? "2" : "0.125", Num(-h));
     std::vector<std::string> flags;
     if (d.bonus) flags.push_back("\"bonusLevel\": true");
     if (d.roots.size() > 1) flags.push_back("\"blinkRootChoice\": true");

@@ -9,6 +9,7 @@
 
 #include "ScratchDir.h"
 #include "TestHarness.h"
+#include "levels/LevelList.h"
 #include "platform/PngReader.h"
 #include "platform/Resources.h"
 
@@ -297,13 +298,17 @@ namespace {
 TEST_F(AppTest, AnAutoplayPastTheEndOfTheListGoesOnIntoGeneratedLevelsAndWinsThem) {
     struct Case {
         const char* name;
-        int storedLevel, levels;
-        int firstGarden;  // the garden level the run reaches first
+        int storedLevel, levels;  // the stored level counts from the last listed one
+        int firstGarden;          // the garden level the run reaches first
     };
+    const auto list = Orvane::Maplewick::Levels::LevelList::FromFile(
+        std::filesystem::path(MAPLEWICK_CONTENT_DIR) / "levels" / "levels.json", "levels.json");
+    ASSERT_TRUE(list.list);
+    const int listed = static_cast<int>(list.list->SceneNums().size());
     const Case cases[] = {
-        {"everything already won", 37, 2, 1},
-        {"the list runs out", 36, 2, 1},
-        {"deep in the garden", 48, 1, 12},  // a bonus level
+        {"everything already won", listed + 1, 2, 1},
+        {"the list runs out", listed, 2, 1},
+        {"deep in the garden", listed + 12, 1, 12},  // a bonus level
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

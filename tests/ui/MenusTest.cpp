@@ -15,6 +15,7 @@
 #include "levels/EndlessGarden.h"
 #include "levels/FlowerStep.h"
 #include "levels/LevelGenerator.h"
+#include "levels/LevelList.h"
 #include "levels/HudStep.h"
 #include "levels/LevelSceneBuilder.h"
 #include "levels/MenusStep.h"
@@ -451,7 +452,7 @@ TEST_F(MenusTest, PanelPicturesOverARealLevel) {
     shoot("map");
     Open<Levels::ChapterEndScreen>();
     shoot("chapter");
-    PreferenceStore::SetInt("currentLevel", 37);  // every listed level won
+    PreferenceStore::SetInt("currentLevel", 49);  // every listed level won
     Open<Levels::LevelMapScreen>();
     shoot("map-all-won");
 }
@@ -461,17 +462,21 @@ TEST_F(MenusTest, PanelPicturesOverARealLevel) {
 // player's result for the day, played beside the run.
 TEST_F(MenusTest, TheGardenPageReplaysGardenLevelsAndOffersTheDailyLevel) {
     ASSERT_TRUE(Maplewick::App::RegisterGameScenes(MAPLEWICK_CONTENT_DIR));
-    PreferenceStore::SetInt("currentLevel", 39);  // two garden levels won
+    const auto list = Levels::LevelList::FromFile(
+        std::filesystem::path(MAPLEWICK_CONTENT_DIR) / "levels" / "levels.json", "levels.json");
+    ASSERT_TRUE(list.list);
+    const int n = static_cast<int>(list.list->SceneNums().size());  // the last listed level
+    PreferenceStore::SetInt("currentLevel", n + 3);                 // two garden levels won
     PreferenceStore::SetInt(Levels::EndlessGarden::SeedKey(1), 777);
     Engine::Screen::SetSize(540, 960);
-    ASSERT_TRUE(Runtime::LoadSceneNow("Scene36"));
+    ASSERT_TRUE(Runtime::LoadSceneNow(Levels::LevelList::SceneName(list.list->SceneNums().back())));
     StepSeconds(0.5);
     Open<Levels::LevelMapScreen>();
     Step(30);
     EXPECT_EQ(Named("LevelMap")->GetComponentInChildren<Text>()->GetText(), "Endless garden");
-    ASSERT_NE(Stop(37), nullptr);
-    ASSERT_NE(Stop(45), nullptr);
-    EXPECT_TRUE(Stop(37)->ActiveInHierarchy() && Stop(45)->ActiveInHierarchy());
+    ASSERT_NE(Stop(n + 1), nullptr);
+    ASSERT_NE(Stop(n + 9), nullptr);
+    EXPECT_TRUE(Stop(n + 1)->ActiveInHierarchy() && Stop(n + 9)->ActiveInHierarchy());
     EXPECT_FALSE(Named("MapMoreComing")->ActiveInHierarchy());
     EXPECT_EQ(Named("MapDailyResult")->GetComponent<Text>()->GetText(), "Today's daily level: not won yet");
     if (const char* dir = std::getenv("MAPLEWICK_MENU_SHOTS")) {
@@ -481,9 +486,9 @@ TEST_F(MenusTest, TheGardenPageReplaysGardenLevelsAndOffersTheDailyLevel) {
         renderer->Draw(list, collector.Collect(list, {540, 960}));
         EXPECT_TRUE(renderer->SavePng((std::filesystem::path(dir) / "map-garden.png").string()));
     }
-    EXPECT_FALSE(Runtime::FindObjectOfType<UI::LevelMap>()->Tap(40));  // not reached yet
+    EXPECT_FALSE(Runtime::FindObjectOfType<UI::LevelMap>()->Tap(n + 4));  // not reached yet
 
-    TapNow(RectTransform::ScreenRectOf(*Stop(37)).Center());
+    TapNow(RectTransform::ScreenRectOf(*Stop(n + 1)).Center());
     Step(3);
     ASSERT_EQ(Runtime::ActiveScene().Name(), Levels::EndlessGarden::SceneName(1));
     EXPECT_TRUE(Levels().IsReplaying());
@@ -506,7 +511,7 @@ TEST_F(MenusTest, TheGardenPageReplaysGardenLevelsAndOffersTheDailyLevel) {
     ASSERT_EQ(Runtime::ActiveScene().Name(), Levels::EndlessGarden::DailyScene)
         << "a restart plays the day's level again";
     Levels().OnLevelSuccess();
-    EXPECT_EQ(PreferenceStore::GetInt("currentLevel", 0), 39) << "the daily level does not move the run";
+    EXPECT_EQ(PreferenceStore::GetInt("currentLevel", 0), n + 3) << "the daily level does not move the run";
     EXPECT_EQ(PreferenceStore::GetInt(UI::LevelMap::kDailyWonKey, 0),
               static_cast<int>(Levels::EndlessGarden::Today().Number()));
     Open<Levels::LevelMapScreen>();
