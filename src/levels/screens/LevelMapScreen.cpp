@@ -45,7 +45,8 @@ std::string LevelName(int sceneNum) {
 Xy StopAt(int i) {
     const int row = i / kMapColumns;
     const int column = row % 2 == 0 ? i % kMapColumns : kMapColumns - 1 - i % kMapColumns;
-    return Xy{(static_cast<float>(column) - (kMapColumns - 1) * 0.5f) * kMapStep.x, -static_cast<float>(row) * kMapStep.y};
+    return Xy{(static_cast<float>(column) - (kMapColumns - 1) * 0.5f) * kMapStep.x,
+              -static_cast<float>(row) * kMapStep.y};
 }
 
 }  // namespace
