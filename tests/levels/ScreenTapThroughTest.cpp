@@ -35,10 +35,16 @@ using Engine::GameObject;
 using Engine::Runtime;
 using Testing::ScreenTour;
 
-class ScreenTapThroughTest : public Testing::GameTest {
+/// The window's size in pixels: the reference shape and a tall phone's.
+struct Shape {
+    int width, height;
+};
+
+class ScreenTapThroughTest : public Testing::GameTest, public ::testing::WithParamInterface<Shape> {
 protected:
     void SetUp() override {
         GameTest::SetUp();
+        Engine::Screen::SetSize(GetParam().width, GetParam().height);
         ASSERT_TRUE(::Maplewick::App::RegisterGameScenes(MAPLEWICK_CONTENT_DIR));
         Engine::PreferenceStore::SetInt("currentLevel", kLevel);
     }
@@ -47,7 +53,7 @@ protected:
         Seconds(0.5);
         // The level's cards go at a tap each; then it is underway.
         for (int i = 0; i < 3; ++i) {
-            input->Tap(Now(), {270, 700});
+            input->Tap(Now(), {GetParam().width * 0.5f, GetParam().height * 0.73f});
             Seconds(0.6);
         }
         // Every button writes down its clicks, so a tap that reaches one beneath is seen.
@@ -120,15 +126,16 @@ protected:
             ASSERT_EQ(Runtime::ActiveScene().Name(), scene);
             ASSERT_EQ(Screens().Top(), top);
         }
-        for (Engine::Vec2 soil : {Engine::Vec2{30, 30}, Engine::Vec2{510, 930}, Engine::Vec2{270, 480},
-                                  Engine::Vec2{30, 900}, Engine::Vec2{510, 60}})
+        const Engine::Rect screen{{0, 0},
+                                  {static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)}};
+        for (Engine::Vec2 soil : {screen.min + 4.0f, screen.max - 4.0f, screen.Center(),
+                                  Engine::Vec2{screen.min.x + 4, screen.max.y - 4}, Engine::Vec2{screen.max.x - 4, 4}})
             EXPECT_FALSE(Engine::UIEventSystem::RaycastAll(soil).empty())
                 << "the soil at " << soil.x << "," << soil.y << " takes a tap";
         // A result card lies over the level alone (the HUD's restart went with the play screen).
         if (over == Over::TheLevel) return;
         EXPECT_GT(beneath, 0) << "nothing beneath to tap: the check would prove nothing";
         // Nothing shows through: the top screen has a fully opaque graphic over the whole screen.
-        const Engine::Rect screen{{0, 0}, {540, 960}};
         bool covered = false;
         for (Engine::Graphic* g : Engine::UIEventSystem::RaycastAll(screen.Center())) {
             const Engine::Rect r = g->ScreenRect();
@@ -147,7 +154,7 @@ protected:
     std::vector<std::string> clicks;
 };
 
-TEST_F(ScreenTapThroughTest, TheMenusTakeEveryTapAndEscPopsOneAtATime) {
+TEST_P(ScreenTapThroughTest, TheMenusTakeEveryTapAndEscPopsOneAtATime) {
     Load();
     Tap("PauseButton");
     ASSERT_EQ(Screens().Top(), &The<Levels::PauseScreen>());
@@ -180,7 +187,7 @@ TEST_F(ScreenTapThroughTest, TheMenusTakeEveryTapAndEscPopsOneAtATime) {
 
 // The tree shop lay over "Level complete!" with the next-level button still to be pressed around
 // it, and the chapter end let the win card's "+25" show through.
-TEST_F(ScreenTapThroughTest, NothingOverTheWinCardLetsItsButtonsBePressed) {
+TEST_P(ScreenTapThroughTest, NothingOverTheWinCardLetsItsButtonsBePressed) {
     Load();
     Win();
     GameObject* hudButtons[] = {ScreenTour::Named("PauseButton"), ScreenTour::Named("GearButton")};
@@ -222,7 +229,7 @@ TEST_F(ScreenTapThroughTest, NothingOverTheWinCardLetsItsButtonsBePressed) {
     EXPECT_EQ(Screens().Depth(), 2u);
 }
 
-TEST_F(ScreenTapThroughTest, TheFailCardIsTheOnlyThingThatTakesATap) {
+TEST_P(ScreenTapThroughTest, TheFailCardIsTheOnlyThingThatTakesATap) {
     Load();
     GameManagement::GameManager::SetState(std::make_unique<LevelLoseState>(0.1f, 0.2f, "poison"));
     Seconds(1.5);
@@ -233,5 +240,10 @@ TEST_F(ScreenTapThroughTest, TheFailCardIsTheOnlyThingThatTakesATap) {
     Seconds(1.0);
     EXPECT_TRUE(Screens().Empty());  // a new attempt: the card went with the old scene
 }
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ScreenTapThroughTest, ::testing::Values(Shape{540, 960}, Shape{1080, 2400}),
+                         [](const ::testing::TestParamInfo<Shape>& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 }  // namespace
