@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,9 @@ using Testing::ScreenTour;
 struct Shape {
     int width, height;
 };
+void PrintTo(const Shape& shape, std::ostream* out) {
+    *out << shape.width << "x" << shape.height;
+}
 
 class ScreenTapThroughTest : public Testing::GameTest, public ::testing::WithParamInterface<Shape> {
 protected:
