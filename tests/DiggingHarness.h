@@ -59,10 +59,11 @@ protected:
 
         GameObject* ground = Runtime::CreateObject("Terrain");
         ground->GetTransform().SetPosition({-4, -10, 0});
-        terrain = ground->AddComponent<DestructibleTerrain>();
-        terrain->resolutionX = 8;
-        terrain->resolutionY = 10;
-        terrain->material = std::make_shared<Material>("Soil");
+        DestructibleTerrain::Settings grid;
+        grid.material = std::make_shared<Material>("Soil");
+        grid.columns = 8;
+        grid.rows = 10;
+        terrain = ground->AddComponent<DestructibleTerrain>(std::move(grid));
 
         Box("DigArea", {0, -5}, {8, 10}, true);
         Box("Rock", {0, -4}, {3, 1}, false);
@@ -70,17 +71,19 @@ protected:
 
         GameObject* rootObj = Runtime::CreateObject("Root");
         creator = rootObj->AddComponent<RootCreator>();
-        creator->animationCurve = curve;
         digging = rootObj->AddComponent<Digging::DiggingController>();
         GameObject* start = Runtime::CreateObject("RootStart");
         start->GetTransform().SetParent(&rootObj->GetTransform());
         start->GetTransform().SetPosition({0, -0.5f, 0});
-        digging->rootStartPoint = &start->GetTransform();
-        creator->diggingManager = digging;
+        digging->Configure({&start->GetTransform(), 0.3f, 0.1f});
+        RootCreator::Settings root;
+        root.digging = digging;
+        root.thickness = curve;
+        creator->Configure(std::move(root));
         GameObject* tipObj = Runtime::CreateObject("RootHead");
         tipObj->GetTransform().SetParent(&rootObj->GetTransform());
         tip = tipObj->AddComponent<Digging::RootHead>();
-        tip->rootCreator = creator;
+        tip->Configure({creator, nullptr});
 
         controller = Runtime::CreateObject("InputController")->AddComponent<Input::InputController>();
         controller->inputFollowerZPos = 0;

@@ -16,6 +16,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "app/EditorScenes.h"
 #include "app/GameScenes.h"
 #include "app/PageStatus.h"
 #include "audio/SoundBank.h"
@@ -24,6 +25,7 @@
 #include "core/Texts.h"
 #include "core/UIManager.h"
 #include "core/util/FPSDisplay.h"
+#include "editor/EditorScene.h"
 #include "game/AnalyticsLineWriter.h"
 #include "game/GameManager.h"
 #include "levels/AutoPlayer.h"
@@ -74,9 +76,9 @@ constexpr int kHeadlessHeight = 960;
 constexpr const char* kWindowWidthKey = "WindowWidth";
 constexpr const char* kWindowHeightKey = "WindowHeight";
 
-void LoadFirstScene() {
-    if (!Engine::Runtime::LoadSceneNow(kFirstScene)) {
-        Engine::Log::Warning(fmt::format("No scene named \"{}\" is registered; the screen stays empty", kFirstScene));
+void LoadFirstScene(const char* name = kFirstScene) {
+    if (!Engine::Runtime::LoadSceneNow(name)) {
+        Engine::Log::Warning(fmt::format("No scene named \"{}\" is registered; the screen stays empty", name));
     }
     // Every later scene change fades out and in.
     Orvane::Maplewick::SceneFader::Instance();
@@ -389,6 +391,13 @@ int App::SetUp() {
             notices_->Add("The levels cannot be started. Fix the file and start the game again (Esc quits).");
         }
     }
+    if (options_.edit) {
+        std::string error;
+        if (!RegisterEditorScene(Engine::Resources::ContentRoot(), dataDir_, options_.editFile, error)) {
+            Engine::Log::Error(error);
+            return 1;
+        }
+    }
     if (replay_) {
         const std::string refusal =
             ReplayPlayer::Refusal(*replay_, options_.replay, MAPLEWICK_VERSION, LevelFileFor(replay_->sceneName));
@@ -554,7 +563,7 @@ bool WindowedLoop::Open() {
     const glm::vec2 initial = window->GameScreenSize();
     input->SetScreenSize(static_cast<int>(initial.x), static_cast<int>(initial.y));
     session = std::make_unique<ReplaySession>(options, replay, source);
-    LoadFirstScene();
+    LoadFirstScene(options.edit ? "Editor" : kFirstScene);
     session->LoadReplayedLevel();
     replayStarted = Clock::now();
     if (options.showFps) {
@@ -576,6 +585,10 @@ bool WindowedLoop::Frame() {
     if (!running) {
         return false;
     }
+    // The editor takes the whole window (its panel stands beside the level on a wide one); play
+    // keeps the game's portrait shape.
+    const bool editing = Engine::Runtime::ActiveScene().Name() == Orvane::Maplewick::Editor::EditorScene::kSceneName;
+    window->Renderer().SetLetterbox(editing ? Engine::Letterbox(0.0f) : Engine::Letterbox());
     // A replay keeps the screen it was recorded on, drawn scaled into the window's.
     const glm::vec2 screen =
         replay ? glm::vec2(Engine::Screen::Width(), Engine::Screen::Height()) : window->GameScreenSize();
@@ -746,7 +759,7 @@ int App::RunHeadless() {
     }
     Engine::Screen::SetSize(kHeadlessWidth, kHeadlessHeight);
     const ReplaySession session(options_, replay_, input);
-    LoadFirstScene();
+    LoadFirstScene(options_.edit ? "Editor" : kFirstScene);
     session.LoadReplayedLevel();
     if (options_.showFps) {
         AddFpsDisplay();

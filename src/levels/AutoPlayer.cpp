@@ -202,8 +202,8 @@ Digging::RootHead* AutoPlayer::Tip() {
     // still move.
     float best = std::numeric_limits<float>::infinity();
     for (auto* head : Engine::Runtime::FindObjectsOfType<Digging::RootHead>()) {
-        RootCreator* creator = head->rootCreator;
-        if (creator && creator->diggingManager && !creator->diggingManager->isMovementFree) continue;
+        RootCreator* creator = head->GetRootCreator();
+        if (creator && creator->GetDiggingController() && !creator->GetDiggingController()->isMovementFree) continue;
         const Engine::Vec3 p = head->GetTransform().Position();
         const float d = glm::length(Vec2{p.x, p.y} - _plan.waypoints.front());
         if (d < best) {

@@ -26,8 +26,8 @@ constexpr float kRowSpacing = 24;
 Engine::Image* Sprite(Engine::GameObject* obj, const std::string& sprite) {
     auto* image = obj->AddComponent<Engine::Image>();
     image->SetSprite(sprite);
-    image->preserveAspect = true;
-    image->raycastTarget = false;
+    image->SetPreserveAspect(true);
+    image->SetRaycastTarget(false);
     return image;
 }
 
@@ -51,9 +51,9 @@ RewardScreensHandles RewardScreensStep::Build(Engine::Scene& scene, const SpineH
 
     Engine::GameObject* row = Place(scene, hud.winCard, kGainedRow);
     auto* layout = row->AddComponent<Engine::HorizontalLayoutGroup>();
-    layout->spacing = kRowSpacing;
-    layout->childAlignment = Engine::TextAnchor::MiddleCenter;
-    row->AddComponent<Engine::CanvasGroup>()->blocksRaycasts = false;
+    layout->SetSpacing(kRowSpacing);
+    layout->SetChildAlignment(Engine::TextAnchor::MiddleCenter);
+    row->AddComponent<Engine::CanvasGroup>()->SetBlocksRaycasts(false);
 
     auto* piece = Card<UI::WinGainedItem>(scene, row, "Art/UI/FramePiece.svg", "PieceItem");
     Place(scene, &piece->GetGameObject(), kPieceExplain);

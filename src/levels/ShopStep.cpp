@@ -17,7 +17,7 @@ Engine::Button* IconButton(Engine::Scene& scene, Engine::GameObject* parent) {
     Engine::GameObject* obj = Place(scene, parent, kShopOpenButton);
     auto* icon = Place(scene, obj, kShopIcon)->AddComponent<Engine::Image>();
     icon->SetSprite(ShopStep::kIconSprite);
-    icon->preserveAspect = true;
+    icon->SetPreserveAspect(true);
     return obj->AddComponent<Engine::Button>();
 }
 

@@ -341,7 +341,7 @@ glm::mat4 SceneDrawCollector::Collect(DrawList& list, glm::vec2 screenSize) {
     if (backdrop && backdrop->IsActiveAndEnabled()) {
         // The horizon's screen row (game-screen pixels, y down): sky above it, ground below.
         const glm::vec4 clip = context.viewProjection * glm::vec4(backdrop->GetTransform().Position().x,
-                                                                  backdrop->horizonY, backdrop->horizonZ, 1);
+                                                                  backdrop->HorizonY(), backdrop->HorizonZ(), 1);
         float row = 0.0f;
         if (clip.w > 0.0f) {
             row = std::clamp((0.5f - 0.5f * clip.y / clip.w) * screenSize.y, 0.0f, screenSize.y);
@@ -353,7 +353,7 @@ glm::mat4 SceneDrawCollector::Collect(DrawList& list, glm::vec2 screenSize) {
         if (row < screenSize.y) {
             UiRectItem ground;
             ground.rect = {0.0f, row, screenSize.x, screenSize.y - row};
-            ground.topColor = ground.bottomColor = ToVec4(backdrop->groundColor);
+            ground.topColor = ground.bottomColor = ToVec4(backdrop->GroundColor());
             list.backdrop.emplace_back(ground);
         }
     } else {

@@ -13,10 +13,15 @@ class RootCreator;
 
 class RootManager : public Engine::Component {
 public:
-    /// One root per direct child of this node, in child order.
-    std::vector<Orvane::Maplewick::RootCreator*> rootCreator;
+    RootManager() = default;
+    /// `blinked`: a root's highlight shows from the start, to be switched off at the first touch.
+    explicit RootManager(bool blinked) : isBlinked(blinked) {}
+
+    /// One root per direct child of this node, in child order (less the ones dropped from the
+    /// choice).
+    const std::vector<Orvane::Maplewick::RootCreator*>& RootCreators() const { return rootCreator; }
     /// A highlight is showing and must be switched off at the next touch.
-    bool isBlinked = false;
+    bool IsBlinked() const { return isBlinked; }
 
     /// The manager of the loaded level, or nullptr (also once its object is destroyed).
     static RootManager* Instance();
@@ -28,6 +33,8 @@ public:
     void Awake() override;
 
 private:
+    std::vector<Orvane::Maplewick::RootCreator*> rootCreator;
+    bool isBlinked = false;
     static inline RootManager* _instance = nullptr;
     static inline std::weak_ptr<const char> _life;
     static inline const bool _registered =

@@ -25,9 +25,7 @@ Engine::GameObject* CardScreen::PlaceResultCard(Engine::Scene& scene, Engine::Ga
 }
 
 void CardScreen::NameWidget(Engine::GameObject* obj, const char* id, UIManager& ui) {
-    auto* widget = obj->AddComponent<UIElement>();
-    widget->id = id;
-    ui.uiElements.push_back(widget);
+    ui.uiElements.push_back(obj->AddComponent<UIElement>(id));
 }
 
 }  // namespace Orvane::Maplewick::Levels

@@ -20,8 +20,8 @@ namespace {
 
 Engine::Image* Picture(Engine::GameObject* obj) {
     auto* image = obj->AddComponent<Engine::Image>();
-    image->preserveAspect = true;
-    image->raycastTarget = false;
+    image->SetPreserveAspect(true);
+    image->SetRaycastTarget(false);
     return image;
 }
 
@@ -40,8 +40,8 @@ Engine::GameObject* PuzzleCardScreen::Build(Engine::Scene& scene, Engine::GameOb
     auto* contentRect = content->AddComponent<Engine::RectTransform>();
     contentRect->StretchToParent();
     auto* grid = content->AddComponent<Engine::GridLayoutGroup>();
-    grid->constraint = Engine::GridLayoutGroup::Constraint::FixedColumnCount;
-    grid->childAlignment = Engine::TextAnchor::MiddleCenter;
+    grid->SetConstraint(Engine::GridLayoutGroup::Constraint::FixedColumnCount);
+    grid->SetChildAlignment(Engine::TextAnchor::MiddleCenter);
     area->_content = contentRect;
     area->_puzzleAreaCanvasGroup = content->AddComponent<Engine::CanvasGroup>();
     Engine::GameObject* whole = scene.CreateObject("CompletePicture");
@@ -55,7 +55,7 @@ Engine::GameObject* PuzzleCardScreen::Build(Engine::Scene& scene, Engine::GameOb
     area->_puzzlePieceTemplate = Engine::Template{"PuzzlePiece", [](Engine::GameObject& piece) {
                                                       piece.AddComponent<Engine::RectTransform>()->StretchToParent();
                                                       auto* image = piece.AddComponent<Engine::Image>();
-                                                      image->raycastTarget = false;
+                                                      image->SetRaycastTarget(false);
                                                       piece.AddComponent<UI::PuzzleModule::PuzzlePiece>()->_image =
                                                           image;
                                                   }};

@@ -25,8 +25,8 @@ Engine::Button* TreeButton(Engine::Scene& scene, Engine::GameObject* panel, cons
     Engine::GameObject* obj = Place(scene, panel, row);
     auto* image = obj->GetComponent<Engine::Image>();
     image->SetSprite(ShopScreen::kLockedSprite);
-    image->preserveAspect = true;
-    image->color = Engine::Color::FromHex(0xFFFFFF);
+    image->SetPreserveAspect(true);
+    image->SetColor(Engine::Color::FromHex(0xFFFFFF));
     *name = Place(scene, obj, kShopTreeName)->GetComponent<Engine::Text>();
     return obj->AddComponent<Engine::Button>();
 }
@@ -37,7 +37,7 @@ Engine::GameObject* ShopScreen::Build(Engine::Scene& scene, Engine::GameObject& 
     // Its own canvas, drawn over the HUD, the screens and their cards, so an open shop is never
     // half hidden behind a bar or an intro card.
     Engine::GameObject* canvas = scene.CreateObject("ShopCanvas");
-    canvas->AddComponent<Engine::Canvas>()->sortOrder = kCanvasOrder;
+    canvas->AddComponent<Engine::Canvas>()->SetSortOrder(kCanvasOrder);
     // The backdrop is the panel's sibling, not its parent: the handler shows the panel by itself.
     Engine::GameObject* backdrop = PlaceBackdrop(scene, canvas, "ShopBackdrop");
     backdrop->AddComponent<Engine::CanvasGroup>();
@@ -45,7 +45,7 @@ Engine::GameObject* ShopScreen::Build(Engine::Scene& scene, Engine::GameObject& 
     _panel = Place(scene, canvas, kShopPanel);
     auto* group = _panel->AddComponent<Engine::CanvasGroup>();
     // Closed until opened: shrunk, clear and put away.
-    group->alpha = 0;
+    group->SetAlpha(0);
     _panel->GetTransform().SetLocalScale({0, 0, 0});
     Place(scene, _panel, kShopTitle);
 
