@@ -36,10 +36,10 @@ Engine::GameObject* PointingHand(Engine::Scene& scene, Engine::GameObject* canva
     Engine::GameObject* obj = Place(scene, canvas, anchor);
     obj->AddComponent<UI::WorldPointer>()->target = {world.x, world.y, 0};
     Engine::GameObject* hand = Place(scene, obj, kTutorialHand);
-    hand->GetComponent<Engine::RectTransform>()->pivot = kFingertip;
+    hand->GetComponent<Engine::RectTransform>()->SetPivot(kFingertip);
     auto* image = hand->GetComponent<Engine::Image>();
     image->SetSprite(kHandSprite);
-    image->raycastTarget = false;
+    image->SetRaycastTarget(false);
     if (handOut) *handOut = hand;
     return obj;
 }
@@ -52,14 +52,15 @@ Engine::GameObject* BuildMarkerEffect(Engine::Scene& scene, const LevelDefinitio
         Engine::GameObject* at = scene.CreateObject("MarkerSparkle");
         at->GetTransform().SetParent(&vfx->GetTransform(), false);
         at->GetTransform().SetPosition({pool.centerPoint.x, pool.centerPoint.y, -0.32f});
-        auto* sparkle = at->AddComponent<Engine::ParticleEffect>();
-        sparkle->loop = true;
-        sparkle->playOnEnable = true;
-        sparkle->duration = 0.6f;
-        sparkle->burstCount = 6;
-        sparkle->speed = 0.8f;
-        sparkle->size = 0.1f;
-        sparkle->color = Engine::Color{1, 1, 1, 0.9f};
+        Engine::ParticleEffect::Settings sparkleLook;
+        sparkleLook.loop = true;
+        sparkleLook.playOnEnable = true;
+        sparkleLook.duration = 0.6f;
+        sparkleLook.burstCount = 6;
+        sparkleLook.speed = 0.8f;
+        sparkleLook.size = 0.1f;
+        sparkleLook.color = Engine::Color{1, 1, 1, 0.9f};
+        at->AddComponent<Engine::ParticleEffect>(std::move(sparkleLook));
     }
     vfx->SetActive(false);
     scene.CreateObject("CheckState")->AddComponent<CheckState>()->VFX = vfx;
@@ -127,7 +128,7 @@ GuideHandles GuideStep::Build(Engine::Scene& scene, const LevelDefinition& level
 
     Engine::GameObject* dim = Place(scene, spine.canvas, kTutorialDim);
     dim->GetComponent<Engine::RectTransform>()->StretchToParent();
-    dim->GetComponent<Engine::Image>()->raycastTarget = false;
+    dim->GetComponent<Engine::Image>()->SetRaycastTarget(false);
     Engine::GameObject* first =
         PointingHand(scene, spine.canvas, "FirstWaterHand",
                      firstWater ? LevelGeometry::Centre(firstWater->shape) : start + Engine::Vec2{0, -2});

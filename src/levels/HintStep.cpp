@@ -22,7 +22,7 @@ HintGuide* HintStep::Build(Engine::Scene& scene, const LevelDefinition& level, c
     guide->tryAgainButton = hud.tryAgainButton;
     guide->hintButton = PlaceButton(scene, spine.failScreen, kShowWayButton, [guide] { guide->TakeHint(); });
     if (auto* caption = guide->hintButton->GetGameObject().GetComponentInChildren<Engine::Text>(true))
-        caption->fontSize = kShowWayCaptionSize;
+        caption->SetFontSize(kShowWayCaptionSize);
     guide->hintButton->GetGameObject().SetActive(false);
     if (hud.failCard) {
         Engine::GameObject* noHint = Place(scene, hud.failCard, kNoHintLine);

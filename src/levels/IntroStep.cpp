@@ -48,8 +48,8 @@ IntroHandles IntroStep::Build(Engine::Scene& scene, const LevelDefinition& level
         // A level file names its picture relative to content/, sprites are relative to resources/.
         picture->SetSprite(def.image.empty() ? DefaultPicture(def.kind)
                                              : def.image.substr(std::string("resources/").size()));
-        picture->preserveAspect = true;
-        picture->raycastTarget = false;
+        picture->SetPreserveAspect(true);
+        picture->SetRaycastTarget(false);
         Element line = kIntroText;
         line.label->text = Line(def.kind);
         Place(scene, cardObj, line);
