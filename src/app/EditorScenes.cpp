@@ -15,6 +15,10 @@ std::filesystem::path UserLevelFolder(const std::filesystem::path& dataDir) {
     return (dataDir.empty() ? std::filesystem::path(".") : dataDir) / "levels";
 }
 
+namespace {
+constexpr size_t kNameBytes = 40;
+}  // namespace
+
 std::vector<OwnLevelFile> OwnLevels(const std::filesystem::path& folder) {
     std::vector<std::pair<std::filesystem::file_time_type, OwnLevelFile>> found;
     std::error_code ec;
@@ -27,8 +31,14 @@ std::vector<OwnLevelFile> OwnLevels(const std::filesystem::path& folder) {
             if (opened.document) {
                 const auto& json = opened.document->Level();
                 if (json.contains("name") && json["name"].is_string() && !json["name"].get<std::string>().empty())
-                    level.name = json["name"].get<std::string>().substr(0, 40);
+                    level.name = json["name"].get<std::string>();
             }
+        }
+        // A long name is cut for its button, never inside a letter of several bytes.
+        if (level.name.size() > kNameBytes) {
+            size_t cut = kNameBytes;
+            while (cut > 0 && (static_cast<unsigned char>(level.name[cut]) & 0xC0) == 0x80) --cut;
+            level.name = level.name.substr(0, cut) + "...";
         }
         found.emplace_back(it->last_write_time(ec), std::move(level));
     }
