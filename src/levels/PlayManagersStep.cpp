@@ -13,7 +13,7 @@ namespace Orvane::Maplewick::Levels {
 PlayHandles PlayManagersStep::Build(Engine::Scene& scene, const LevelDefinition& level, const HudHandles& hud,
                                     const CameraRigHandles& rig) {
     PlayHandles handles;
-    scene.CreateObject("WaterAreaManager")->AddComponent<WaterAreaManager>()->dontDestroyOnLoad = false;
+    scene.CreateObject("WaterAreaManager")->AddComponent<WaterAreaManager>();
     scene.CreateObject("RootHeadCircleClipper")->AddComponent<RootHeadCircleClipper>();
     handles.input = scene.CreateObject("InputController")->AddComponent<Input::InputController>();
     handles.input->inputFollowerZPos = 0;

@@ -102,7 +102,6 @@ protected:
 
         GameObject* water = s.CreateObject("PotWater");
         auto* increaser = water->AddComponent<WaterIncreaser>();
-        increaser->dontDestroyOnLoad = false;
         auto* waterRenderer = water->AddComponent<MeshRenderer>();
         waterRenderer->GetMaterial().SetFloat("_Height", 0.65f);
         increaser->meshRenderer = waterRenderer;
@@ -142,7 +141,7 @@ protected:
         steering->miniGameTutorial->miniGameTutorial = hint;
         s.CreateObject("MaxDistanceSetter")->AddComponent<Input::MaxDistanceSetter>();
 
-        s.CreateObject("WaterAreaManager")->AddComponent<WaterAreaManager>()->dontDestroyOnLoad = false;
+        s.CreateObject("WaterAreaManager")->AddComponent<WaterAreaManager>();
         if (content) content(s);
     }
 
