@@ -7,6 +7,7 @@
 // empty ground pans, a long press (or the right button) deletes what it is on.
 
 #include "editor/EditorDocument.h"
+#include "core/StaticRegistry.h"
 #include "editor/LevelJudge.h"
 #include "platform/Component.h"
 
@@ -79,6 +80,8 @@ public:
 
     // Called with the saved file for "Play" and "Watch"; set by whoever runs the level.
     static inline std::function<void(const std::filesystem::path&, bool watch)> playAction;
+    // Called by "Back" (back to the game); unset (the editor alone): no Back button.
+    static inline std::function<void()> backAction;
 
     // The world point under a screen point.
     glm::vec2 ScreenToWorld(glm::vec2 screen) const;
@@ -91,6 +94,11 @@ public:
     void OnDestroy() override;
 
     static constexpr float kLongPressSeconds = 0.6f;
+    static inline const bool _actionsRegistered =
+        CoreFramework::StaticRegistry::Register("EditorView actions", CoreFramework::StaticScope::Process, [] {
+            playAction = nullptr;
+            backAction = nullptr;
+        });
     static constexpr float kDragSlopPixels = 12.0f;
 
 private:
