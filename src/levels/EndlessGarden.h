@@ -24,8 +24,8 @@ struct CalendarDay {
 
 class EndlessGarden {
 public:
-    // Where the last chapter's measures sit on the generator's scale.
-    static constexpr int StartDifficulty = 80;
+    // Where the last chapter's late levels sit on the generator's scale (its finale is harder).
+    static constexpr int StartDifficulty = 88;
     // The garden's levels rise by one step of difficulty every this many levels.
     static constexpr int LevelsPerStep = 4;
     static constexpr int BonusEvery = 12;
