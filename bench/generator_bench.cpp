@@ -3,12 +3,14 @@
 // win by the autoplay in the real game (headless, the game's own 1/60 s frames); the run fails
 // when one is not. Counters: gen_p50_ms is the median time of generating one level,
 // levels_per_s the levels generated per second of generating, rejected_share the share of laid
-// out candidates the checks refused, won the levels the autoplay won. The table printed after
+// out candidates the checks refused, gen_cpu_p50_ms the median processor time of one level
+// (what a shared machine's other work does not change), won the levels the autoplay won. The table printed after
 // the run gives, per target, the medians of the measured route length, pools needed and hazards
 // within one unit of the route.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,6 +64,12 @@ bool AutoplayWins(const LevelDefinition& level) {
     return won;
 }
 
+double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 double Median(std::vector<double> v) {
     if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
@@ -72,7 +80,7 @@ void BM_GenerateCheckAndWin1000(benchmark::State& state) {
     constexpr int kTargets[] = {0, 25, 50, 75, 100};
     constexpr int kPerTarget = 200;
     for (auto _ : state) {
-        std::vector<double> ms;
+        std::vector<double> ms, cpuMs;
         double genSeconds = 0;
         int candidates = 0, rejected = 0, checked = 0, won = 0, levels = 0;
         std::string table = "target  length  pools_needed  near<1  (medians of 200 levels)\n";
@@ -83,7 +91,9 @@ void BM_GenerateCheckAndWin1000(benchmark::State& state) {
                 request.seed = 1000003ull * static_cast<unsigned>(target + 1) + static_cast<unsigned>(i);
                 request.difficulty = target;
                 const auto t0 = std::chrono::steady_clock::now();
+                const double c0 = ThreadCpuSeconds();
                 const GeneratedLevel g = LevelGenerator::Generate(request);
+                cpuMs.push_back((ThreadCpuSeconds() - c0) * 1e3);
                 const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
                 genSeconds += s;
                 ms.push_back(s * 1e3);
@@ -111,6 +121,7 @@ void BM_GenerateCheckAndWin1000(benchmark::State& state) {
         state.counters["checked"] = checked;
         state.counters["won"] = won;
         state.counters["gen_p50_ms"] = Median(ms);
+        state.counters["gen_cpu_p50_ms"] = Median(cpuMs);
         state.counters["gen_max_ms"] = *std::max_element(ms.begin(), ms.end());
         state.counters["levels_per_s"] = genSeconds > 0 ? levels / genSeconds : 0;
         state.counters["rejected_share"] = candidates > 0 ? static_cast<double>(rejected) / candidates : 0;
