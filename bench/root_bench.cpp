@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/LevelContext.h"
 #include "core/FunctionDelayUtility.h"
 #include "platform/Engine.h"
 #include "platform/KeyedCurve.h"
@@ -66,6 +67,7 @@ struct Scene {
         Engine::Runtime::Reset();
         Engine::PhysicsLayers::Reset();
         Engine::Runtime::BeginBatch();
+        auto& context = *Engine::Runtime::CreateObject("Level")->AddComponent<CoreFramework::LevelContext>();
         Engine::GameObject* ground = Engine::Runtime::CreateObject("Terrain");
         ground->GetTransform().SetPosition({0, -16, 0});
         auto* terrain = ground->AddComponent<DestructibleTerrain>();
@@ -75,9 +77,9 @@ struct Scene {
         const Engine::KeyedCurve curve{{0, 0.3f, 0, 0}, {1, 1, 0, 0}, {2, 1.2f, 0, 0}};
         for (int r = 0; r < kRoots; ++r) {
             Engine::GameObject* root = Engine::Runtime::CreateObject("Root");
-            auto* creator = root->AddComponent<RootCreator>();
+            auto* creator = root->AddComponent<RootCreator>(context);
             creator->animationCurve = curve;
-            auto* digger = root->AddComponent<DiggingController>();
+            auto* digger = root->AddComponent<DiggingController>(context);
             Engine::GameObject* start = Engine::Runtime::CreateObject("Start");
             start->GetTransform().SetParent(&root->GetTransform());
             paths.push_back(Path{8.0f * r, 0});
@@ -86,7 +88,7 @@ struct Scene {
             creator->diggingManager = digger;
             Engine::GameObject* tip = Engine::Runtime::CreateObject("RootHead");
             tip->GetTransform().SetParent(&root->GetTransform());
-            tip->AddComponent<Orvane::Maplewick::Digging::RootHead>()->rootCreator = creator;
+            tip->AddComponent<Orvane::Maplewick::Digging::RootHead>(context)->rootCreator = creator;
             diggers.push_back(digger);
             creators.push_back(creator);
         }

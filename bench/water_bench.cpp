@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/FunctionDelayUtility.h"
-#include "core/ServiceProvider.h"
+#include "core/LevelContext.h"
 #include "platform/Engine.h"
 #include "platform/ParticleEffect.h"
 #include "roots/RootCreator.h"
@@ -28,8 +28,9 @@ using namespace Orvane::Maplewick;
 RootEffectHandler* BuildRoot(int segments) {
     Engine::Log::SetStderr(false);
     Engine::Runtime::Reset();
+    auto& context = *Engine::Runtime::CreateObject("Level")->AddComponent<CoreFramework::LevelContext>();
     Engine::GameObject* root = Engine::Runtime::CreateObject("Root");
-    auto* creator = root->AddComponent<RootCreator>();
+    auto* creator = root->AddComponent<RootCreator>(context);
     for (int i = 0; i < segments; ++i) {
         Engine::GameObject* obj = Engine::Runtime::CreateObject("Part");
         obj->GetTransform().SetParent(&root->GetTransform());
@@ -39,10 +40,10 @@ RootEffectHandler* BuildRoot(int segments) {
         part->waterAbsorbingParticle->burstCount = 2;
         creator->rootParts.push_back(part);
     }
-    auto* effects = root->AddComponent<RootEffectHandler>();
+    auto* effects = root->AddComponent<RootEffectHandler>(context);
     effects->rootCreator = creator;
     effects->waterSpeed = 2;
-    Orvane::Maplewick::FlowerPotAnimationHandler::Instance();
+    context.pot.Set(Engine::Runtime::CreateObject("FlowerPot")->AddComponent<FlowerPotAnimationHandler>());
     Engine::Runtime::Step(1.0f / 60);
     return effects;
 }

@@ -7,7 +7,6 @@
 #include "TestHarness.h"
 #include "core/GameStateManagerBase.h"
 #include "core/LevelsInfo.h"
-#include "core/ServiceProvider.h"
 #include "game/GameManager.h"
 #include "levels/LevelSceneBuilder.h"
 #include "platform/GameObject.h"
@@ -33,7 +32,8 @@ protected:
     }
     /// The name of the panel shown over the level ("" when none).
     static std::string ShownPanel() {
-        auto* menu = Orvane::Maplewick::UI::PauseMenu::Current();
+        auto* level = CoreFramework::LevelContext::Active();
+        auto* menu = level ? level->pauseMenu.Get() : nullptr;
         return menu && menu->IsOpen() ? menu->Shown()->Name() : std::string();
     }
 };

@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "core/LevelContext.h"
 #include "core/GameNames.h"
 
 #include <chrono>
@@ -95,8 +96,14 @@ void RestartScene() {
 }
 
 /// Esc and P open or close the level's pause menu; false where the scene has none.
+/// The pause menu of the level being played, if it has one.
+Orvane::Maplewick::UI::PauseMenu* LevelPauseMenu() {
+    auto* level = CoreFramework::LevelContext::Active();
+    return level ? level->pauseMenu.Get() : nullptr;
+}
+
 bool TogglePauseMenu() {
-    auto* menu = Orvane::Maplewick::UI::PauseMenu::Current();
+    auto* menu = LevelPauseMenu();
     if (!menu) return false;
     menu->Toggle();
     return true;
@@ -106,7 +113,7 @@ bool TogglePauseMenu() {
 void ApplyCommand(ReplayCommand command) {
     switch (command) {
         case ReplayCommand::OpenPause:
-            if (auto* menu = Orvane::Maplewick::UI::PauseMenu::Current(); menu && !menu->IsOpen()) menu->Open();
+            if (auto* menu = LevelPauseMenu(); menu && !menu->IsOpen()) menu->Open();
             break;
         case ReplayCommand::TogglePause:
             TogglePauseMenu();
@@ -527,7 +534,7 @@ bool WindowedLoop::Open() {
         Engine::Audio::SetPaused(!gained);
         // Back from the background the player finds the pause menu, not a game already running.
         if (!gained && !replay) {
-            if (auto* menu = Orvane::Maplewick::UI::PauseMenu::Current())
+            if (auto* menu = LevelPauseMenu())
                 if (!menu->IsOpen()) {
                     menu->Open();
                     session->Note(ReplayCommand::OpenPause);

@@ -1,4 +1,6 @@
 #include "app/PageStatus.h"
+#include "core/LevelContext.h"
+#include "core/StoredSettings.h"
 
 #include <cmath>
 #include <typeinfo>
@@ -6,7 +8,6 @@
 #include "core/GameStateManagerBase.h"
 #include "core/TypeName.h"
 #include "economy/ItemUnlock.h"
-#include "core/PlayFlags.h"
 #include "platform/Button.h"
 #include "platform/Haptics.h"
 #include "platform/Camera.h"
@@ -90,12 +91,13 @@ json PageStatus::Describe(const ToPage& toPage) {
     for (auto* card : Engine::Runtime::FindObjectsOfType<ItemUnlock>())
         intro |= card->GetGameObject().ActiveInHierarchy() && card->IsShowing();
     out["introOpen"] = intro;
-    const auto* menu = Orvane::Maplewick::UI::PauseMenu::Current();
+    const auto* level = CoreFramework::LevelContext::Active();
+    const auto* menu = level ? level->pauseMenu.Get() : nullptr;
     out["paused"] = menu && menu->IsOpen();
     out["panel"] = menu && menu->IsOpen() ? menu->Shown()->Name() : "";
-    out["vibration"] = !Engine::Haptics::Backend().Available()    ? "unavailable"
-                       : CoreFramework::PlayFlags::IsHapticOpen() ? "on"
-                                                                  : "off";
+    out["vibration"] = !Engine::Haptics::Backend().Available()         ? "unavailable"
+                       : CoreFramework::StoredSettings::IsHapticOpen() ? "on"
+                                                                       : "off";
 
     // The tip that may still move: a finished or lost root's tip cannot be dragged.
     out["tip"] = nullptr;
@@ -111,7 +113,7 @@ json PageStatus::Describe(const ToPage& toPage) {
         out["pools"].push_back({{"kind", LiquidName(pool->liquidType)}, {"at", WorldPoint(at.Position(), toPage)}});
     }
     out["fruit"] = json::array();
-    if (auto* tree = Orvane::Maplewick::GameManagement::TreeManager::Current())
+    if (auto* tree = level ? level->tree.Get() : nullptr)
         for (auto* fruit : tree->fruitList)
             if (fruit && fruit->GetGameObject().ActiveInHierarchy())
                 out["fruit"].push_back(WorldPoint(fruit->GetTransform().Position(), toPage));

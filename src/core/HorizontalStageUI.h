@@ -7,6 +7,8 @@ namespace Orvane::Core::UI {
 
 class HorizontalStageUI : public StageUI {
 public:
+    using StageUI::StageUI;
+
     /// Largest share of the canvas width the bar may take; kept within 0..1 (content).
     float maxRatioToScreenWidth = 1;
 

@@ -5,6 +5,7 @@
 // is dismissed.
 #include <memory>
 
+#include "core/LevelContext.h"
 #include "economy/UnlockImageType.h"
 #include "platform/Component.h"
 
@@ -14,6 +15,8 @@ class Image;
 
 class ItemUnlock : public Engine::Component {
 public:
+    explicit ItemUnlock(CoreFramework::LevelContext& level) : _level(level) {}
+
     static constexpr float kShowDelay = 0.25f;
 
     Orvane::Maplewick::Enums::UnlockImageType unlockImageType = Orvane::Maplewick::Enums::UnlockImageType::Seed;
@@ -37,6 +40,7 @@ public:
     void Update() override;
 
 private:
+    CoreFramework::LevelContext& _level;
     void ShowWhenDue();
 
     bool _isUnlocked = true;

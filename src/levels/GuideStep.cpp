@@ -45,7 +45,8 @@ Engine::GameObject* PointingHand(Engine::Scene& scene, Engine::GameObject* canva
 }
 
 // The goal's sparkle while the root can be steered.
-Engine::GameObject* BuildMarkerEffect(Engine::Scene& scene, const LevelDefinition& level) {
+Engine::GameObject* BuildMarkerEffect(Engine::Scene& scene, CoreFramework::LevelContext& context,
+                                      const LevelDefinition& level) {
     Engine::GameObject* vfx = scene.CreateObject("MarkerEffect");
     for (const auto& pool : level.pools) {
         if (pool.kind != LiquidKind::FinishWater) continue;
@@ -62,7 +63,7 @@ Engine::GameObject* BuildMarkerEffect(Engine::Scene& scene, const LevelDefinitio
         sparkle->color = Engine::Color{1, 1, 1, 0.9f};
     }
     vfx->SetActive(false);
-    scene.CreateObject("CheckState")->AddComponent<CheckState>()->VFX = vfx;
+    scene.CreateObject("CheckState")->AddComponent<CheckState>(context)->VFX = vfx;
     return vfx;
 }
 
@@ -79,6 +80,7 @@ int PoolsToDrink(const LevelDefinition& level) {
 
 void BuildFeedback(Engine::Scene& scene, const SpineHandles& spine) {
     auto* manager = scene.CreateObject("FeedBackManager")->AddComponent<CoreFramework::FeedBackManager>();
+    spine.context->feedback.Set(manager);
     manager->feedBackInfo = CoreFramework::FeedBackInfo::Load();
     manager->LoadFeedBacks();
     const std::pair<CoreFramework::FeedbackType, const Element*> kinds[] = {
@@ -109,11 +111,11 @@ GuideHandles GuideStep::Build(Engine::Scene& scene, const LevelDefinition& level
                                       {{"level", number}, {"name", level.name}});
     }
     if (hud.startHint) {
-        handles.startHint = hud.startHint->AddComponent<UI::StartHint>();
+        handles.startHint = hud.startHint->AddComponent<UI::StartHint>(*spine.context);
         if (!hud.startHint->GetComponent<Engine::CanvasGroup>()) hud.startHint->AddComponent<Engine::CanvasGroup>();
     }
 
-    handles.markerEffect = BuildMarkerEffect(scene, level);
+    handles.markerEffect = BuildMarkerEffect(scene, *spine.context, level);
     if (!level.flags.tutorial || level.roots.empty()) return handles;
     const Engine::Vec2 start{level.roots.front().startPoint.x, level.roots.front().startPoint.y};
     const PoolDefinition* firstWater = nullptr;
@@ -142,7 +144,8 @@ GuideHandles GuideStep::Build(Engine::Scene& scene, const LevelDefinition& level
     // Under the background, so the intro hand goes with it.
     PointingHand(scene, dim, "TutorialHandAnchor", start, &hand);
     hand->AddComponent<UI::TutorialHandAnimation>();
-    auto* tutorial = hand->AddComponent<UI::Tutorial>();
+    auto* tutorial = hand->AddComponent<UI::Tutorial>(*spine.context);
+    spine.context->tutorial.Set(tutorial);
     tutorial->background = dim;
     tutorial->firstWaterHand = first;
     tutorial->finishWaterHand = last;

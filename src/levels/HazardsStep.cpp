@@ -41,16 +41,18 @@ GameObject* Pickup(Engine::Scene& scene, const std::string& name, const char* ta
 }
 }  // namespace
 
-HazardHandles HazardsStep::Build(Engine::Scene& scene, const LevelDefinition& level) {
+HazardHandles HazardsStep::Build(Engine::Scene& scene, CoreFramework::LevelContext& context,
+                                 const LevelDefinition& level) {
     HazardHandles handles;
-    BuildPools(scene, level, handles);
+    BuildPools(scene, context, level, handles);
     BuildRocks(scene, level);
     BuildPickups(scene, level, handles);
-    BuildTraps(scene, level);
+    BuildTraps(scene, context, level);
     return handles;
 }
 
-void HazardsStep::BuildPools(Engine::Scene& scene, const LevelDefinition& level, HazardHandles& handles) {
+void HazardsStep::BuildPools(Engine::Scene& scene, CoreFramework::LevelContext& context, const LevelDefinition& level,
+                             HazardHandles& handles) {
     int index = 0;
     for (const auto& pool : level.pools) {
         const char* kind = pool.kind == LiquidKind::Water    ? "Water"
@@ -62,7 +64,7 @@ void HazardsStep::BuildPools(Engine::Scene& scene, const LevelDefinition& level,
         auto outline = LevelGeometry::Local(LevelGeometry::Outline(pool.shape), centre);
         auto* renderer = LevelMeshes::Attach(obj, LevelMeshes::Pool(pool.kind, outline), kind);
         renderer->GetMaterial().SetFloat(GameNames::MaterialProperties::Height, 1.0f);
-        auto* area = obj->AddComponent<WaterArea>();
+        auto* area = obj->AddComponent<WaterArea>(context);
         area->liquidType = static_cast<Enums::LiquidType>(static_cast<int>(pool.kind));
         area->meshRenderer = renderer;
         if (pool.kind == LiquidKind::Poison) {
@@ -131,7 +133,7 @@ void HazardsStep::BuildPickups(Engine::Scene& scene, const LevelDefinition& leve
     }
 }
 
-void HazardsStep::BuildTraps(Engine::Scene& scene, const LevelDefinition& level) {
+void HazardsStep::BuildTraps(Engine::Scene& scene, CoreFramework::LevelContext& context, const LevelDefinition& level) {
     int index = 0;
     for (const auto& trap : level.plantTraps) {
         GameObject* obj = scene.CreateObject("PlantTrap " + std::to_string(++index));
@@ -144,7 +146,7 @@ void HazardsStep::BuildTraps(Engine::Scene& scene, const LevelDefinition& level)
         auto* snap = obj->AddComponent<Engine::ParticleEffect>();
         snap->burstCount = 16;
         snap->color = LevelArt::TrapJaw();
-        obj->AddComponent<PlatAnimTrigger>()->plantParticle = snap;
+        obj->AddComponent<PlatAnimTrigger>(context)->plantParticle = snap;
     }
 }
 

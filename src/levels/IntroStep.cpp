@@ -39,7 +39,7 @@ IntroHandles IntroStep::Build(Engine::Scene& scene, const LevelDefinition& level
                               const GuideHandles& guide) {
     IntroHandles handles;
     if (level.introImages.empty()) return handles;
-    scene.CreateObject("UnlockManager")->AddComponent<UnlockManager>();
+    spine.context->unlocks.Set(scene.CreateObject("UnlockManager")->AddComponent<UnlockManager>());
     for (size_t i = 0; i < level.introImages.size(); ++i) {
         const IntroImageDefinition& def = level.introImages[i];
         // The cards come one at a time in the middle of the screen, each after the one before.
@@ -56,7 +56,7 @@ IntroHandles IntroStep::Build(Engine::Scene& scene, const LevelDefinition& level
         Place(scene, cardObj, kIntroTapHint);
         cardObj->SetActive(false);
 
-        auto* unlock = scene.CreateObject("ItemUnlock")->AddComponent<ItemUnlock>();
+        auto* unlock = scene.CreateObject("ItemUnlock")->AddComponent<ItemUnlock>(*spine.context);
         unlock->unlockImageType = static_cast<Enums::UnlockImageType>(static_cast<int>(def.kind));
         unlock->_unlockItemImage = cardObj->GetComponent<Engine::Image>();
         if (!handles.unlocks.empty()) unlock->waitsFor = handles.unlocks.back();

@@ -99,6 +99,7 @@ MenuHandles MenusStep::Build(Engine::Scene& scene, const SpineHandles& spine) {
     overlay->GetTransform().SetParent(&spine.canvas->GetTransform(), false);
     overlay->AddComponent<Engine::RectTransform>()->StretchToParent();
     h.menu = overlay->AddComponent<UI::PauseMenu>();
+    spine.context->pauseMenu.Set(h.menu);
     UI::PauseMenu* menu = h.menu;
 
     // Pause menu.

@@ -10,25 +10,28 @@
 
 namespace Orvane::Maplewick::Levels {
 
-PlayHandles PlayManagersStep::Build(Engine::Scene& scene, const LevelDefinition& level, const HudHandles& hud,
-                                    const CameraRigHandles& rig) {
+PlayHandles PlayManagersStep::Build(Engine::Scene& scene, CoreFramework::LevelContext& context,
+                                    const LevelDefinition& level, const HudHandles& hud, const CameraRigHandles& rig) {
     PlayHandles handles;
-    scene.CreateObject("WaterAreaManager")->AddComponent<WaterAreaManager>()->dontDestroyOnLoad = false;
-    scene.CreateObject("RootHeadCircleClipper")->AddComponent<RootHeadCircleClipper>();
-    handles.input = scene.CreateObject("InputController")->AddComponent<Input::InputController>();
+    context.pools.Set(scene.CreateObject("WaterAreaManager")->AddComponent<WaterAreaManager>(context));
+    context.tipClipper.Set(scene.CreateObject("RootHeadCircleClipper")->AddComponent<RootHeadCircleClipper>());
+    handles.input = scene.CreateObject("InputController")->AddComponent<Input::InputController>(context);
+    context.steering.Set(handles.input);
     handles.input->inputFollowerZPos = 0;
     handles.input->restartButton = hud.restartButton;
     handles.input->miniGameTutorial = hud.miniGameHint;
-    scene.CreateObject("MaxDistanceSetter")->AddComponent<Input::MaxDistanceSetter>();
+    context.maxDistance.Set(scene.CreateObject("MaxDistanceSetter")->AddComponent<Input::MaxDistanceSetter>(context));
 
     Engine::GameObject* marker = scene.CreateObject("CameraMinimumHeight");
     marker->GetTransform().SetPosition({0, level.camera.follower.minMarkerY, 0});
-    marker->AddComponent<CameraMinimumHeightData>()->offset = level.camera.follower.minOffset;
+    auto* floor = marker->AddComponent<CameraMinimumHeightData>();
+    floor->offset = level.camera.follower.minOffset;
+    context.cameraFloor.Set(floor);
     // The follower rides on the camera that follows the root.
     for (CameraController* controller : rig.cameras) {
         for (const auto& def : level.camera.cameras) {
             if (def.code != controller->cameraCode || !def.followsRoot) continue;
-            auto* follower = controller->GetGameObject().AddComponent<CamFollower>();
+            auto* follower = controller->GetGameObject().AddComponent<CamFollower>(context);
             follower->smoothSpeed = level.camera.follower.smoothSpeed;
             follower->maxDistance = level.camera.follower.maxHeight;
         }

@@ -114,7 +114,7 @@ RewardScreensHandles RewardScreensStep::Build(Engine::Scene& scene, const SpineH
     UI::PuzzleScreen* puzzle = nullptr;
     BuildPuzzle(scene, spine, puzzle);
 
-    auto* win = spine.winScreen->AddComponent<UI::WinScreen>();
+    auto* win = spine.winScreen->AddComponent<UI::WinScreen>(*spine.context);
     win->_prizeData = UI::PrizeData::LoadShipped();
     win->_puzzleScreen = puzzle;
     win->_gainedContainer = row->GetComponent<Engine::RectTransform>();

@@ -49,7 +49,8 @@ Engine::KeyedCurve ToCurve(const KeyedCurve& def) {
 }
 }  // namespace
 
-RootsHandles RootsStep::Build(Engine::Scene& scene, const LevelDefinition& level) {
+RootsHandles RootsStep::Build(Engine::Scene& scene, CoreFramework::LevelContext& context,
+                              const LevelDefinition& level) {
     RootsHandles handles;
     GameObject* managerObj = scene.CreateObject("Roots");
     int index = 0;
@@ -57,7 +58,7 @@ RootsHandles RootsStep::Build(Engine::Scene& scene, const LevelDefinition& level
         ++index;
         GameObject* rootObj = scene.CreateObject(def.name.empty() ? "Root " + std::to_string(index) : def.name);
         rootObj->GetTransform().SetParent(&managerObj->GetTransform(), false);
-        auto* creator = rootObj->AddComponent<RootCreator>();
+        auto* creator = rootObj->AddComponent<RootCreator>(context);
         creator->animationCurve = ToCurve(def.thickness);
         creator->MaxDistance = def.segmentGap;
         creator->minDistance = def.segmentSpacing;
@@ -69,14 +70,14 @@ RootsHandles RootsStep::Build(Engine::Scene& scene, const LevelDefinition& level
         GameObject* start = scene.CreateObject("StartPoint");
         start->GetTransform().SetParent(&rootObj->GetTransform(), false);
         start->GetTransform().SetPosition({def.startPoint.x, def.startPoint.y, kRootZ});
-        auto* digging = rootObj->AddComponent<Digging::DiggingController>();
+        auto* digging = rootObj->AddComponent<Digging::DiggingController>(context);
         digging->rootStartPoint = &start->GetTransform();
         digging->minDistanceBetweenPoints = def.digPointMinDistance;
         digging->simplificationDistance = def.simplificationDistance;
         creator->diggingManager = digging;
 
-        auto* water = rootObj->AddComponent<RootWaterHandler>();
-        auto* effects = rootObj->AddComponent<RootEffectHandler>();
+        auto* water = rootObj->AddComponent<RootWaterHandler>(context);
+        auto* effects = rootObj->AddComponent<RootEffectHandler>(context);
         effects->rootCreator = creator;
         effects->waterSpeed = def.waterSpeed;
         effects->crushStrength = def.crushStrength;
@@ -91,7 +92,7 @@ RootsHandles RootsStep::Build(Engine::Scene& scene, const LevelDefinition& level
         auto* circle = tip->AddComponent<Engine::CircleCollider>();
         circle->SetRadius(0.3f);
         circle->SetIsTrigger(true);
-        auto* head = tip->AddComponent<Digging::RootHead>();
+        auto* head = tip->AddComponent<Digging::RootHead>(context);
         head->rootCreator = creator;
         head->sphereCollider = circle;
         creator->rootHead = head;
@@ -114,7 +115,8 @@ RootsHandles RootsStep::Build(Engine::Scene& scene, const LevelDefinition& level
         handles.tips.push_back(tip);
         handles.effects.push_back(effects);
     }
-    handles.manager = managerObj->AddComponent<RootManager>();
+    handles.manager = managerObj->AddComponent<RootManager>(context);
+    context.roots.Set(handles.manager);
     // The other root's sparkle goes off at the first touch.
     handles.manager->isBlinked = level.flags.blinkRootChoice;
     return handles;

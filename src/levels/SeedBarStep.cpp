@@ -36,7 +36,7 @@ SeedBarHandles SeedBarStep::Build(Engine::Scene& scene, const SpineHandles& spin
         auto* holder = scene.CreateObject("SeedExplainHolder");
         holder->GetTransform().SetParent(&spine.canvas->GetTransform(), false);
         holder->AddComponent<Engine::RectTransform>()->StretchToParent();
-        auto* once = holder->AddComponent<UI::OneTimeLabel>();
+        auto* once = holder->AddComponent<UI::OneTimeLabel>(*spine.context);
         once->seenKey = kSeedLabelSeenKey;
         once->label = Place(scene, holder, kSeedExplain);
     }

@@ -10,19 +10,25 @@ namespace Orvane::Maplewick::Levels {
 
 SpineHandles SpineStep::Build(Engine::Scene& scene, std::shared_ptr<LevelsInfo> levelsInfo) {
     SpineHandles spine;
-    scene.CreateObject("GameManager")->AddComponent<GameManagement::GameManager>();
+    // First, so that the scene's first object is the one the app and the replays look for.
+    spine.context = scene.CreateObject("Level")->AddComponent<CoreFramework::LevelContext>();
+    CoreFramework::LevelContext& context = *spine.context;
+    scene.CreateObject("GameManager")->AddComponent<GameManagement::GameManager>(context);
     spine.levels = scene.CreateObject("LevelManager")->AddComponent<LevelManager>();
     spine.levels->levelsInfo = std::move(levelsInfo);
-    scene.CreateObject("CameraManager")->AddComponent<CameraManager>();
+    context.levels.Set(spine.levels);
+    context.cameras.Set(scene.CreateObject("CameraManager")->AddComponent<CameraManager>());
     // The rendering camera: the touch input converts screen points through it.
     spine.mainCamera = scene.CreateObject("Main Camera");
     spine.mainCamera->SetTag(Engine::Camera::kMainCameraTag);
     spine.mainCamera->GetTransform().SetPosition({0, 0, -Engine::Camera::kUsualDistance});
     spine.mainCamera->AddComponent<Engine::Camera>();
     spine.input = scene.CreateObject("InputManager")->AddComponent<Input::InputManager>();
+    context.input.Set(spine.input);
 
     spine.canvas = scene.CreateObject("Canvas");
     spine.ui = spine.canvas->AddComponent<UIManager>();
+    context.ui.Set(spine.ui);
     const std::tuple<const char*, ScreenCode, Engine::GameObject**> panels[] = {
         {"StartScreen", ScreenCode::Start, &spine.startScreen},
         {"GamePlayScreen", ScreenCode::GamePlay, &spine.playScreen},
@@ -39,9 +45,9 @@ SpineHandles SpineStep::Build(Engine::Scene& scene, std::shared_ptr<LevelsInfo> 
     }
 
     spine.seeds = scene.CreateObject("SeedManager")->AddComponent<SeedManager>();
-    spine.seeds->dontDestroyOnLoad = false;
+    context.seeds.Set(spine.seeds);
     spine.flowerPot = scene.CreateObject("FlowerPot")->AddComponent<FlowerPotAnimationHandler>();
-    spine.flowerPot->dontDestroyOnLoad = false;
+    context.pot.Set(spine.flowerPot);
     return spine;
 }
 

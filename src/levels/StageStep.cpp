@@ -29,7 +29,7 @@ StageHandles StageStep::Build(Engine::Scene& scene, const LevelDefinition& level
     auto* explain = scene.CreateObject("StageExplainHolder");
     explain->GetTransform().SetParent(&spine.canvas->GetTransform(), false);
     explain->AddComponent<Engine::RectTransform>()->StretchToParent();
-    auto* once = explain->AddComponent<UI::OneTimeLabel>();
+    auto* once = explain->AddComponent<UI::OneTimeLabel>(*spine.context);
     once->seenKey = kStageLabelSeenKey;
     once->label = Place(scene, explain, kStageExplain);
     bar->GetComponent<Engine::Image>()->raycastTarget = false;
@@ -38,7 +38,7 @@ StageHandles StageStep::Build(Engine::Scene& scene, const LevelDefinition& level
     row->childAlignment = Engine::TextAnchor::MiddleCenter;
 
     StageHandles h;
-    h.bar = bar->AddComponent<Orvane::Core::UI::HorizontalStageUI>();
+    h.bar = bar->AddComponent<Orvane::Core::UI::HorizontalStageUI>(*spine.context);
     h.bar->layoutGroup = row;
     h.bar->maxRatioToScreenWidth = kStageWidthShare;
     h.bar->currentLevelText = Place(scene, bar, kStageThisLevel)->GetComponent<Engine::Text>();

@@ -4,7 +4,8 @@
 // frame the follower's position is offered to the selected tip's digging controller.
 #include <vector>
 
-#include "core/SingletonMono.h"
+#include "core/LevelContext.h"
+#include "platform/Component.h"
 #include "platform/Button.h"
 #include "platform/Event.h"
 #include "platform/GameObject.h"
@@ -32,12 +33,12 @@ namespace Orvane::Maplewick::Input {
 
 class InputFollower;
 
-class InputController : public CoreFramework::SingletonMono<InputController> {
+class InputController : public Engine::Component {
 public:
+    explicit InputController(CoreFramework::LevelContext& level) : _level(level) {}
+
     /// Length of the hold's ray onto the dig area.
     static constexpr float kHoldRayLength = 300.0f;
-
-    InputController() { dontDestroyOnLoad = false; }
 
     InputFollower* inputFollower = nullptr;
     /// The follower's template; without one a plain follower body is made.
@@ -80,10 +81,8 @@ public:
     void Update() override;
     void FixedUpdate() override;
 
-protected:
-    void InstanceInit() override {}
-
 private:
+    CoreFramework::LevelContext& _level;
     /// Casts the pointer onto the dig area; false for a miss or a pointer off the screen.
     bool CastPointer(Engine::Vec2 screen, float maxDistance, Engine::Vec3& hitPoint) const;
 

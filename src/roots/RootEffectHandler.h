@@ -5,6 +5,7 @@
 // segment's place in the wave. It also tells the pot how long the effect lasts.
 #include <vector>
 
+#include "core/LevelContext.h"
 #include "platform/Component.h"
 #include "platform/Types.h"
 #include "roots/LiquidType.h"
@@ -16,6 +17,8 @@ class RootPart;
 
 class RootEffectHandler : public Engine::Component {
 public:
+    explicit RootEffectHandler(CoreFramework::LevelContext& level) : _level(level) {}
+
     RootCreator* rootCreator = nullptr;
     /// Decorative segments that join the absorbing wave after the real root.
     std::vector<RootPart*> fakeRootParts;
@@ -39,6 +42,7 @@ public:
     void Start() override;
 
 private:
+    CoreFramework::LevelContext& _level;
     int RealCount() const;
     /// The creator's own list, so segments created later take part.
     std::vector<RootPart*>* _rootParts = nullptr;

@@ -7,11 +7,10 @@
 #include "core/FunctionDelayUtility.h"
 #include "core/GameStateManagerBase.h"
 #include "core/LevelFlow.h"
-#include "core/ServiceProvider.h"
 #include "economy/CoinManager.h"
 #include "economy/BonusCoinManager.h"
 #include "economy/SeedManager.h"
-#include "core/PlayFlags.h"
+#include "core/StoredSettings.h"
 #include "roots/InputController.h"
 #include "input/InputFollower.h"
 #include "platform/Collider.h"
@@ -31,17 +30,6 @@
 
 namespace Orvane::Maplewick::Digging {
 
-namespace {
-void HideWaterHands(bool firstWater, bool finishWater) {
-    CoreFramework::LevelFlow::Current().HideWaterHands(firstWater, finishWater);
-}
-
-void StopFollower() {
-    if (auto* input = Input::InputController::Current(); input && input->inputFollower)
-        input->inputFollower->StopFollower();
-}
-}  // namespace
-
 using Enums::LiquidType;
 using Orvane::Core::StateModule::Core::GameStateManagerBase;
 using Orvane::Core::Utility::FunctionDelayUtility;
@@ -52,7 +40,6 @@ void RootHead::Initialize() {
         _creatorLife = rootCreator->LifeToken();
         _subscribed = true;
     }
-    _coinManager = &CoreFramework::ServiceProvider::GetService<CoreFramework::CoinManager>();
 }
 
 void RootHead::OnRootDisabled() {
@@ -110,18 +97,18 @@ void RootHead::TouchLiquid(Engine::Collider& col) {
             MakeLose(x, 2, "poison");
             break;
         case LiquidType::Water:
-            if (CoreFramework::PlayFlags::isTutorial) HideWaterHands(false, true);
-            CoreFramework::LevelFlow::Current().Feedback(CoreFramework::FeedbackType::Good);
-            if (CoreFramework::PlayFlags::IsHapticOpen()) Engine::Haptics::Success();
-            WaterAreaManager::Instance()->Unsubscribe(pool, x / 3);
+            if (_level.flags.isTutorial) _level.Flow().HideWaterHands(false, true);
+            _level.Flow().Feedback(CoreFramework::FeedbackType::Good);
+            if (CoreFramework::StoredSettings::IsHapticOpen()) Engine::Haptics::Success();
+            _level.pools->Unsubscribe(pool, x / 3);
             break;
         case LiquidType::FinishWater: {
-            if (CoreFramework::PlayFlags::isTutorial) HideWaterHands(false, false);
-            if (CoreFramework::PlayFlags::IsHapticOpen()) Engine::Haptics::Success();
-            WaterAreaManager::Instance()->AbsorbFinishWater(x);
+            if (_level.flags.isTutorial) _level.Flow().HideWaterHands(false, false);
+            if (CoreFramework::StoredSettings::IsHapticOpen()) Engine::Haptics::Success();
+            _level.pools->AbsorbFinishWater(x);
             rootCreator->SetMovementFree(false);
-            if (auto* input = Input::InputController::Current()) input->ClearInputs();
-            StopFollower();
+            if (auto* input = _level.steering.Get()) input->ClearInputs();
+            _level.Flow().StopFollower();
             RootCreator* root = rootCreator;
             FunctionDelayUtility::CallDelayedFor(
                 root, [root] { root->Disable(); }, x);
@@ -137,15 +124,15 @@ bool RootHead::OutcomeDecided() const {
 }
 
 void RootHead::MakeLose(float camDelay, float uiDelay, const char* reason) {
-    if (CoreFramework::PlayFlags::IsHapticOpen()) Engine::Haptics::Failure();
+    if (CoreFramework::StoredSettings::IsHapticOpen()) Engine::Haptics::Failure();
     rootCreator->SetMovementFree(false);
     _isTriggered = true;
-    CoreFramework::LevelFlow::Current().Lose(camDelay, uiDelay, reason);
-    StopFollower();
+    _level.Flow().Lose(camDelay, uiDelay, reason);
+    _level.Flow().StopFollower();
 }
 
 void RootHead::GetSeed(Engine::Collider& /*col*/) {
-    SeedManager* seeds = SeedManager::Instance();
+    SeedManager* seeds = &*_level.seeds;
     if (!seeds->isFirstUnlocked && !seeds->IsFirstSeedUnlocked()) {
         seeds->isFirstUnlocked = true;
         seeds->MoveSeedToUI(seeds->_firstSeed);
@@ -160,8 +147,8 @@ void RootHead::GetSeed(Engine::Collider& /*col*/) {
 
 void RootHead::GetCoin(Engine::Collider& col) {
     Audio::SoundBank::Play(Audio::SoundCue::WormCoin);
-    if (CoreFramework::PlayFlags::IsHapticOpen()) Engine::Haptics::LightImpact();
-    BonusCoinManager::Instance()->MoveBonusCoinToUI(col);
+    if (CoreFramework::StoredSettings::IsHapticOpen()) Engine::Haptics::LightImpact();
+    _level.bonusCoins->MoveBonusCoinToUI(col);
 }
 
 void RootHead::TouchWorm(Engine::Collider& col) {
@@ -170,7 +157,7 @@ void RootHead::TouchWorm(Engine::Collider& col) {
     if (auto* burst = worm.GetComponentInChildren<Engine::ParticleEffect>(true)) burst->Play();
     for (Engine::Collider* c : worm.GetComponents<Engine::Collider>()) c->SetEnabled(false);
     Engine::Tweens::Scale(worm.GetTransform(), 0.0f, 1).SetEase(Engine::Ease::OutCubic);
-    _coinManager->MoveCoinToUI(col);
+    _level.coins->MoveCoinToUI(col);
 }
 
 }  // namespace Orvane::Maplewick::Digging

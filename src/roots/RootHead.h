@@ -4,16 +4,13 @@
 // obstacles lose the level, finishing water wins it, seeds, coins and worms are collected.
 #include <memory>
 
+#include "core/LevelContext.h"
 #include "platform/Component.h"
 
 namespace Engine {
 class CircleCollider;
 class Collider;
 }  // namespace Engine
-
-namespace CoreFramework {
-class CoinManager;
-}
 
 namespace Orvane::Maplewick {
 class RootCreator;
@@ -23,12 +20,14 @@ namespace Orvane::Maplewick::Digging {
 
 class RootHead : public Engine::Component {
 public:
+    explicit RootHead(CoreFramework::LevelContext& level) : _level(level) {}
+
     /// The root this tip belongs to.
     RootCreator* rootCreator = nullptr;
     Engine::CircleCollider* sphereCollider = nullptr;
     float radius = 0;
 
-    /// Subscribes to the root's Disabled event and finds the wallet.
+    /// Subscribes to the root's Disabled event.
     void Initialize();
     /// The root has finished: stop following it.
     void OnRootDisabled();
@@ -49,10 +48,10 @@ public:
     void OnDestroy() override;
 
 private:
+    CoreFramework::LevelContext& _level;
     void TouchLiquid(Engine::Collider& col);
     void TouchWorm(Engine::Collider& col);
 
-    CoreFramework::CoinManager* _coinManager = nullptr;
     bool _isTriggered = false;
     bool _isDisabled = false;
     bool _subscribed = false;

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/StaticRegistry.h"
+#include "core/LevelContext.h"
 #include "platform/Component.h"
 
 namespace Orvane::Maplewick {
@@ -13,13 +13,12 @@ class RootCreator;
 
 class RootManager : public Engine::Component {
 public:
+    explicit RootManager(CoreFramework::LevelContext& level) : _level(level) {}
+
     /// One root per direct child of this node, in child order.
     std::vector<Orvane::Maplewick::RootCreator*> rootCreator;
     /// A highlight is showing and must be switched off at the next touch.
     bool isBlinked = false;
-
-    /// The manager of the loaded level, or nullptr (also once its object is destroyed).
-    static RootManager* Instance();
 
     /// Drops `root` from the choice (unless it is the only one left) and sets the highlight of
     /// the first remaining root to `isActive`.
@@ -28,11 +27,5 @@ public:
     void Awake() override;
 
 private:
-    static inline RootManager* _instance = nullptr;
-    static inline std::weak_ptr<const char> _life;
-    static inline const bool _registered =
-        CoreFramework::StaticRegistry::Register("RootManager::Instance", CoreFramework::StaticScope::Level, [] {
-            _instance = nullptr;
-            _life.reset();
-        });
+    CoreFramework::LevelContext& _level;
 };

@@ -7,12 +7,12 @@
 
 void WaterArea::Start() {
     if (meshRenderer) _waterMat = &meshRenderer->GetMaterial();
-    WaterAreaManager::Instance()->Subscribe(this);
+    if (auto* manager = _level.pools.Get()) manager->Subscribe(this);
 }
 
 void WaterArea::OnDestroy() {
     // A pool removed with its scene must not stay listed in a manager that outlives it.
-    if (auto* manager = WaterAreaManager::Current()) manager->Unsubscribe(this, 0);
+    if (auto* manager = _level.pools.Get()) manager->Unsubscribe(this, 0);
 }
 
 float WaterArea::Height() const {

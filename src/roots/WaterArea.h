@@ -1,6 +1,7 @@
 #pragma once
 // A pool of liquid in the soil. Its trigger collider lies on this object or below it; the root
 // tip finds the pool from the collider it touched.
+#include "core/LevelContext.h"
 #include "platform/Component.h"
 #include "roots/LiquidType.h"
 
@@ -12,6 +13,8 @@ class Transform;
 
 class WaterArea : public Engine::Component {
 public:
+    explicit WaterArea(CoreFramework::LevelContext& level) : _level(level) {}
+
     Orvane::Maplewick::Enums::LiquidType liquidType = Orvane::Maplewick::Enums::LiquidType::Water;
     /// Where the root is drawn to when this pool is finishing water.
     Engine::Transform* centerPosition = nullptr;
@@ -27,5 +30,6 @@ public:
     void OnDestroy() override;
 
 private:
+    CoreFramework::LevelContext& _level;
     Engine::Material* _waterMat = nullptr;
 };

@@ -1,5 +1,6 @@
 #pragma once
 // A plant trap in the soil: the first time the root tip reaches it, the attempt is lost.
+#include "core/LevelContext.h"
 #include "platform/Component.h"
 
 namespace Engine {
@@ -9,6 +10,8 @@ class ParticleEffect;
 
 class PlatAnimTrigger : public Engine::Component {
 public:
+    explicit PlatAnimTrigger(CoreFramework::LevelContext& level) : _level(level) {}
+
     bool isEaten = false;
     Engine::ParticleEffect* plantParticle = nullptr;
 
@@ -16,6 +19,7 @@ public:
     void OnTriggerEnter(Engine::Collider& other) override;
 
 private:
+    CoreFramework::LevelContext& _level;
     Engine::Collider* _collider = nullptr;
     bool _canEat = true;
 };

@@ -1,6 +1,6 @@
 #pragma once
 // The mini game's hint ("Tap the fruit!"): shown once the fruit can be tapped, hidden by the win.
-#include "core/SingletonMono.h"
+#include "platform/Component.h"
 
 namespace Engine {
 class GameObject;
@@ -8,10 +8,8 @@ class GameObject;
 
 namespace Orvane::Maplewick::UI {
 
-class MiniGameTutorial : public CoreFramework::SingletonMono<MiniGameTutorial> {
+class MiniGameTutorial : public Engine::Component {
 public:
-    MiniGameTutorial() { dontDestroyOnLoad = false; }
-
     /// The hint (content).
     Engine::GameObject* miniGameTutorial = nullptr;
 
@@ -20,7 +18,6 @@ public:
 
 protected:
     // Every level has its own hint.
-    void InstanceInit() override { dontDestroyOnLoad = false; }
 };
 
 }  // namespace Orvane::Maplewick::UI

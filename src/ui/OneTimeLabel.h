@@ -4,6 +4,7 @@
 // the introduction cards are remembered), so it never comes back.
 #include <string>
 
+#include "core/LevelContext.h"
 #include "core/StaticRegistry.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
@@ -12,6 +13,8 @@ namespace Orvane::Maplewick::UI {
 
 class OneTimeLabel : public Engine::Component {
 public:
+    explicit OneTimeLabel(CoreFramework::LevelContext& level) : _level(level) {}
+
     /// The preference key that marks it seen (1).
     std::string seenKey;
     /// The label itself, a child hidden until its time comes.
@@ -22,6 +25,7 @@ public:
     void Update() override;
 
 private:
+    CoreFramework::LevelContext& _level;
     double _shownAt = -1;
     // Two explanations at once would be two things to read: a label waits for one on screen.
     static inline int _onScreen = 0;

@@ -47,7 +47,6 @@ void PauseMenu::OnDestroy() {
     // A scene change from inside a panel must not leave the next level frozen.
     if (_shown) Engine::GameTime::SetTimeScale(_savedScale);
     _shown = nullptr;
-    if (_current == this) _current = nullptr;
 }
 
 }  // namespace Orvane::Maplewick::UI

@@ -22,10 +22,6 @@ public:
     Engine::GameObject* allPlayedPanel = nullptr;
     LevelManager* levels = nullptr;
 
-    /// The menu of the level being played, if that level has one (the app's keys reach it here).
-    static PauseMenu* Current() { return _current; }
-
-    void Awake() override { _current = this; }
     void Start() override;
 
     void Open() { Show(pausePanel); }
@@ -40,10 +36,6 @@ public:
 
     void OnDestroy() override;
 
-private:
-    static inline PauseMenu* _current = nullptr;
-
-public:
     /// Set by a desktop app: the menu then offers "Quit".
     static inline std::function<void()> quitAction;
     /// Set by an app that records play: the menu then offers "Save a replay of this level". It
@@ -53,7 +45,6 @@ public:
         CoreFramework::StaticRegistry::Register("PauseMenu::quitAction", CoreFramework::StaticScope::Process, [] {
             quitAction = nullptr;
             saveReplayAction = nullptr;
-            _current = nullptr;
         });
 
 private:

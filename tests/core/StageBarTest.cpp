@@ -53,7 +53,7 @@ protected:
             auto* row = barObj->AddComponent<HorizontalLayoutGroup>();
             row->spacing = shape.spacing;
             row->childAlignment = TextAnchor::MiddleCenter;
-            bar = barObj->AddComponent<HorizontalStageUI>();
+            bar = barObj->AddComponent<HorizontalStageUI>(Testing::PlayedLevel());
             bar->layoutGroup = row;
             bar->maxRatioToScreenWidth = shape.ratio;
             bar->currentLevelText = Cell(s, barObj, "This", shape.levelCell)->GetComponent<Text>();

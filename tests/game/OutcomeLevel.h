@@ -9,6 +9,7 @@
 #include "core/UIManager.h"
 #include "economy/CoinManager.h"
 #include "economy/CoinUI.h"
+#include "economy/FlowerUnlockData.h"
 #include "game/camera/CameraController.h"
 #include "game/camera/CameraManager.h"
 #include "platform/Camera.h"
@@ -63,10 +64,17 @@ protected:
         Engine::PhysicsLayers::Reset();
     }
 
+    /// The context of a level scene being built.
+    static CoreFramework::LevelContext& LevelOf(Engine::Scene& s) {
+        auto* level = CoreFramework::LevelContext::InScene(s);
+        if (!level) throw Engine::NullReferenceError("The scene has no level context");
+        return *level;
+    }
+
     void Build(Engine::Scene& s) {
         using namespace Engine;
         using namespace Orvane::Maplewick;
-        Levels::LevelSceneBuilder::BuildSpine(s, info);
+        CoreFramework::LevelContext& level = *Levels::LevelSceneBuilder::BuildSpine(s, info).context;
 
         GameObject* main = s.CreateObject("Main Camera");
         main->SetTag(Camera::kMainCameraTag);
@@ -77,7 +85,7 @@ protected:
             GameObject* go = s.CreateObject("vcam" + std::to_string(static_cast<int>(code)));
             go->GetTransform().SetPosition({0, 0, -14});
             go->AddComponent<VirtualCamera>();
-            go->AddComponent<CameraController>()->cameraCode = code;
+            go->AddComponent<CameraController>(level)->cameraCode = code;
         }
 
         GameObject* canvas = Runtime::Find("Canvas");
@@ -85,7 +93,7 @@ protected:
         GameObject* counter = s.CreateObject("Counter");
         counter->GetTransform().SetParent(&canvas->GetTransform(), false);
         counter->AddComponent<Text>();
-        counter->AddComponent<CoreFramework::CoinUI>();
+        counter->AddComponent<CoreFramework::CoinUI>(level);
         GameObject* icon = s.CreateObject("CoinIcon");
         icon->SetTag("StartCoin");
         icon->GetTransform().SetParent(&canvas->GetTransform(), false);
@@ -94,6 +102,7 @@ protected:
         rect->SetSize({60, 60});
         rect->SetAnchoredPosition({-50, -50});
         auto* wallet = s.CreateObject("CoinManager")->AddComponent<CoreFramework::CoinManager>();
+        level.coins.Set(wallet);
         wallet->_coinImage = icon->AddComponent<Image>();
         wallet->_coinTemplate = {"Coin", [](GameObject&) {}};
 
@@ -101,8 +110,8 @@ protected:
         potObj->GetComponent<FlowerPotAnimationHandler>()->meshRenderer = potObj->AddComponent<MeshRenderer>();
 
         GameObject* water = s.CreateObject("PotWater");
-        auto* increaser = water->AddComponent<WaterIncreaser>();
-        increaser->dontDestroyOnLoad = false;
+        auto* increaser = water->AddComponent<WaterIncreaser>(level);
+        level.water.Set(increaser);
         auto* waterRenderer = water->AddComponent<MeshRenderer>();
         waterRenderer->GetMaterial().SetFloat("_Height", 0.65f);
         increaser->meshRenderer = waterRenderer;
@@ -131,8 +140,9 @@ protected:
         auto* digBox = dig->AddComponent<BoxCollider>();
         digBox->SetSize({14, 18, 1});
         digBox->SetIsTrigger(true);
-        s.CreateObject("RootHeadCircleClipper")->AddComponent<RootHeadCircleClipper>();
-        auto* steering = s.CreateObject("InputController")->AddComponent<Input::InputController>();
+        level.tipClipper.Set(s.CreateObject("RootHeadCircleClipper")->AddComponent<RootHeadCircleClipper>());
+        auto* steering = s.CreateObject("InputController")->AddComponent<Input::InputController>(level);
+        level.steering.Set(steering);
         steering->inputFollowerRadius = 0.2f;
         steering->perceptionRadius = 1.0f;
         steering->restartButton = s.CreateObject("RestartButton")->AddComponent<Button>();
@@ -140,9 +150,12 @@ protected:
         hint->SetActive(false);
         steering->miniGameTutorial = s.CreateObject("MiniGameTutorial")->AddComponent<UI::MiniGameTutorial>();
         steering->miniGameTutorial->miniGameTutorial = hint;
-        s.CreateObject("MaxDistanceSetter")->AddComponent<Input::MaxDistanceSetter>();
+        level.miniGameTutorial.Set(steering->miniGameTutorial);
+        level.maxDistance.Set(s.CreateObject("MaxDistanceSetter")->AddComponent<Input::MaxDistanceSetter>(level));
 
-        s.CreateObject("WaterAreaManager")->AddComponent<WaterAreaManager>()->dontDestroyOnLoad = false;
+        level.pools.Set(s.CreateObject("WaterAreaManager")->AddComponent<WaterAreaManager>(level));
+        // The flower beside the tree, which a normal level's win grows.
+        level.flowers.Set(s.CreateObject("Flowers")->AddComponent<FlowerUnlockData>(level));
         if (content) content(s);
     }
 
@@ -159,17 +172,18 @@ protected:
         using namespace Engine;
         using namespace Orvane::Maplewick;
         Root r{};
+        CoreFramework::LevelContext& level = LevelOf(s);
         GameObject* root = s.CreateObject("Root");
-        r.creator = root->AddComponent<RootCreator>();
+        r.creator = root->AddComponent<RootCreator>(level);
         r.creator->animationCurve = KeyedCurve::Linear(0, 1, 2, 1);
         GameObject* startPoint = s.CreateObject("StartPoint");
         startPoint->GetTransform().SetParent(&root->GetTransform());
         startPoint->GetTransform().SetPosition(start);
-        r.digging = root->AddComponent<Digging::DiggingController>();
+        r.digging = root->AddComponent<Digging::DiggingController>(level);
         r.digging->rootStartPoint = &startPoint->GetTransform();
         r.creator->diggingManager = r.digging;
-        r.water = root->AddComponent<RootWaterHandler>();
-        r.effects = root->AddComponent<RootEffectHandler>();
+        r.water = root->AddComponent<RootWaterHandler>(level);
+        r.effects = root->AddComponent<RootEffectHandler>(level);
         r.effects->rootCreator = r.creator;
         r.water->rootEffectHandler = r.effects;
         r.creator->rootWaterHandler = r.water;
@@ -181,7 +195,7 @@ protected:
         auto* circle = tip->AddComponent<CircleCollider>();
         circle->SetRadius(0.3f);  // past the follower's 0.2, so a tip stopped at a rock touches it
         circle->SetIsTrigger(true);
-        r.head = tip->AddComponent<Digging::RootHead>();
+        r.head = tip->AddComponent<Digging::RootHead>(level);
         r.head->rootCreator = r.creator;
         r.head->sphereCollider = circle;
         return r;
@@ -192,7 +206,7 @@ protected:
         using namespace Engine;
         GameObject* obj = s.CreateObject("Pool");
         obj->GetTransform().SetPosition(at);
-        auto* pool = obj->AddComponent<WaterArea>();
+        auto* pool = obj->AddComponent<WaterArea>(LevelOf(s));
         pool->liquidType = type;
         auto* renderer = obj->AddComponent<MeshRenderer>();
         renderer->GetMaterial().SetFloat("_Height", 1);
@@ -259,9 +273,7 @@ protected:
     bool In() {
         return dynamic_cast<T*>(Orvane::Maplewick::GameManagement::GameManager::CurrentState()) != nullptr;
     }
-    Orvane::Maplewick::ScreenCode CurrentScreen() {
-        return CoreFramework::ServiceProvider::GetService<Orvane::Maplewick::UIManager>().CurrentScreen();
-    }
+    Orvane::Maplewick::ScreenCode CurrentScreen() { return Testing::PlayedLevel().ui->CurrentScreen(); }
 
     std::function<void(Engine::Scene&)> content;
     std::shared_ptr<Orvane::Maplewick::LevelsInfo> info;

@@ -178,14 +178,14 @@ TEST_F(ReplayPlaybackTest, KeysThatPauseArePlayedBackAtTheirFrames) {
     ASSERT_NO_FATAL_FAILURE(RecordLevelOneUntilItsDrag());
     Step(20);
     auto toggle = [&] {
-        UI::PauseMenu* menu = UI::PauseMenu::Current();
+        UI::PauseMenu* menu = Testing::PlayedLevel().pauseMenu.Get();
         ASSERT_NE(menu, nullptr);
         menu->Toggle();
         recorder->Note(ReplayCommand::TogglePause);
     };
     toggle();
     Step(45);  // the autoplay leaves a pause open a while before it resumes by the button
-    if (UI::PauseMenu::Current()->IsOpen()) toggle();
+    if (Testing::PlayedLevel().pauseMenu.Get()->IsOpen()) toggle();
     Step(150);
     const auto saved = recorder->Current();
     ASSERT_TRUE(saved);

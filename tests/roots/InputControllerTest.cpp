@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include "core/PlayFlags.h"
 
 #include <algorithm>
 #include <cmath>
@@ -139,14 +138,14 @@ TEST_F(InputControllerTest, DraggingAwayFromTheFollowerEndsTheDrag) {
     input->Press(Now(), TipScreen());
     Step(2);
     ASSERT_EQ(controller->selectedRootHead, tip);
-    EXPECT_EQ(MaxDistanceSetter::Instance()->selectedController, digging);
-    EXPECT_FLOAT_EQ(MaxDistanceSetter::Instance()->maxDistance, 10.0f);
+    EXPECT_EQ(Testing::PlayedLevel().maxDistance.Get()->selectedController, digging);
+    EXPECT_FLOAT_EQ(Testing::PlayedLevel().maxDistance.Get()->maxDistance, 10.0f);
     input->Move(Now(), ToScreen({0, -2.2f}));  // 1.7 below the follower: more than 1.5 x 1.0
     Step();
     EXPECT_EQ(controller->selectedRootHead, nullptr);
     EXPECT_FALSE(controller->isInputFollowerChose);
-    EXPECT_EQ(MaxDistanceSetter::Instance()->selectedController, nullptr);
-    EXPECT_FLOAT_EQ(MaxDistanceSetter::Instance()->maxDistance, 2.0f);
+    EXPECT_EQ(Testing::PlayedLevel().maxDistance.Get()->selectedController, nullptr);
+    EXPECT_FLOAT_EQ(Testing::PlayedLevel().maxDistance.Get()->maxDistance, 2.0f);
     EXPECT_EQ(controller->SelectedDiggingController(), digging);  // kept for the finishing dig
     EXPECT_EQ(controller->SelectedDiggingControllerAtStart(), nullptr);
 }
@@ -155,21 +154,22 @@ TEST_F(InputControllerTest, SelectionPrefersTheNearerLastSegmentAndSkipsRootsTha
     // A second root beside the first: tips at (0, -0.5) and (0.8, -0.5).
     Runtime::BeginBatch();
     GameObject* rootObj = Runtime::CreateObject("Root2");
-    auto* creator2 = rootObj->AddComponent<RootCreator>();
-    auto* digging2 = rootObj->AddComponent<Digging::DiggingController>();
+    auto* creator2 = rootObj->AddComponent<RootCreator>(Testing::PlayedLevel());
+    auto* digging2 = rootObj->AddComponent<Digging::DiggingController>(Testing::PlayedLevel());
     GameObject* start = Runtime::CreateObject("Start2");
     start->GetTransform().SetParent(&rootObj->GetTransform());
     start->GetTransform().SetPosition({0.8f, -0.5f, 0});
     digging2->rootStartPoint = &start->GetTransform();
     creator2->diggingManager = digging2;
-    auto* tip2 = Runtime::CreateObject("Tip2")->AddComponent<Digging::RootHead>();
+    auto* tip2 = Runtime::CreateObject("Tip2")->AddComponent<Digging::RootHead>(Testing::PlayedLevel());
     tip2->rootCreator = creator2;
     Runtime::EndBatch();
     Step();
     // The controller collected the tips when it started; collect again with the new one.
     Runtime::Destroy(&controller->GetGameObject());
     Step();
-    controller = Runtime::CreateObject("InputController2")->AddComponent<InputController>();
+    controller = Runtime::CreateObject("InputController2")->AddComponent<InputController>(Testing::PlayedLevel());
+    Testing::PlayedLevel().steering.Set(controller);
     controller->perceptionRadius = 1.0f;
     Step();
 
@@ -191,7 +191,7 @@ TEST_F(InputControllerTest, ATipWhoseLastPartIsNearButItselfIsNotIsSelectedWitho
     EXPECT_EQ(controller->selectedRootHead, tip);  // its last part is 0.1 away
     EXPECT_FALSE(controller->willDig);
     EXPECT_TRUE(controller->isInputFollowerChose);
-    EXPECT_EQ(MaxDistanceSetter::Instance()->selectedController, nullptr);  // not snapped
+    EXPECT_EQ(Testing::PlayedLevel().maxDistance.Get()->selectedController, nullptr);  // not snapped
     EXPECT_NE(controller->inputFollower->Position(), tip->GetTransform().Position());
 }
 
@@ -199,7 +199,7 @@ TEST_F(InputControllerTest, WithFinishingDigPointsKeepComingWhileSteeringIsLocke
     input->Press(Now(), TipScreen());
     Step(2);
     controller->ClearInputs();
-    CoreFramework::PlayFlags::isMovementFree = false;
+    level->flags.isMovementFree = false;
     controller->willFinishDig = true;
     controller->inputFollower->SetPosition({0, -1.2f, 0});
     Step();
@@ -214,12 +214,12 @@ TEST_F(InputControllerTest, WithFinishingDigPointsKeepComingWhileSteeringIsLocke
 TEST_F(InputControllerTest, DuringTheMiniGameAPressAlsoReachesTheMiniGame) {
     int taps = 0;
     controller->MiniGameDown.Add(this, [&] { ++taps; });
-    CoreFramework::PlayFlags::isMovementFree = false;
-    CoreFramework::PlayFlags::isMiniGamePlayable = true;
+    level->flags.isMovementFree = false;
+    level->flags.isMiniGamePlayable = true;
     input->Tap(Now(), ToScreen({3, 2}));  // anywhere, even off the dig area
     Step(3);
     EXPECT_EQ(taps, 1);
-    CoreFramework::PlayFlags::isMiniGamePlayable = false;
+    level->flags.isMiniGamePlayable = false;
     input->Tap(Now(), ToScreen({3, 2}));
     Step(3);
     EXPECT_EQ(taps, 1);
@@ -230,10 +230,11 @@ TEST_F(InputControllerTest, AFirstTouchSwitchesOffTheOtherRootsHighlight) {
     GameObject* managerObj = Runtime::CreateObject("Roots");
     GameObject* other = Runtime::CreateObject("OtherRoot");
     other->GetTransform().SetParent(&managerObj->GetTransform());
-    auto* otherCreator = other->AddComponent<RootCreator>();
+    auto* otherCreator = other->AddComponent<RootCreator>(Testing::PlayedLevel());
     otherCreator->rootSelectorParticle = Runtime::CreateObject("Highlight")->AddComponent<ParticleEffect>();
     creator->GetTransform().SetParent(&managerObj->GetTransform());
-    auto* manager = managerObj->AddComponent<RootManager>();
+    auto* manager = managerObj->AddComponent<RootManager>(Testing::PlayedLevel());
+    Testing::PlayedLevel().roots.Set(manager);
     Runtime::EndBatch();
     manager->isBlinked = true;
     ASSERT_EQ(manager->rootCreator.size(), 2u);

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "GameHarness.h"
-#include "core/PlayFlags.h"
+#include "core/StoredSettings.h"
 #include "platform/Haptics.h"
 #include "roots/RootCreator.h"
 #include "terrain/DestructibleTerrain.h"
@@ -37,17 +37,17 @@ protected:
         Runtime::EndBatch();
         GameObject* rootObj = Runtime::CreateObject("Root");
         Runtime::BeginBatch();
-        creator = rootObj->AddComponent<RootCreator>();
+        creator = rootObj->AddComponent<RootCreator>(Testing::PlayedLevel());
         creator->animationCurve = KeyedCurve::Linear(0, Identity(0), 2, Identity(2));
         GameObject* start = Runtime::CreateObject("Start");
         start->GetTransform().SetParent(&rootObj->GetTransform());
         start->GetTransform().SetPosition({1.0f, -0.5f, 0.4f});
-        digging = rootObj->AddComponent<DiggingController>();
+        digging = rootObj->AddComponent<DiggingController>(Testing::PlayedLevel());
         digging->rootStartPoint = &start->GetTransform();
         creator->diggingManager = digging;
         GameObject* tip = Runtime::CreateObject("Tip");
         tip->GetTransform().SetParent(&rootObj->GetTransform());
-        head = tip->AddComponent<RootHead>();
+        head = tip->AddComponent<RootHead>(Testing::PlayedLevel());
         head->rootCreator = creator;
         Runtime::EndBatch();
     }
@@ -185,7 +185,7 @@ TEST_F(RootCreatorTest, GrowthPulsesNeedEnoughSegmentsAndFillTimeAndStayOffWithH
     EXPECT_EQ(haptics->pulses[0], HapticType::SoftImpact);
     EXPECT_LT(creator->vibrationCounter, 20);
 
-    CoreFramework::PlayFlags::SetIsHapticOpen(false);
+    CoreFramework::StoredSettings::SetIsHapticOpen(false);
     const int counter = creator->vibrationCounter;
     digging->AddDigPoint({1.0f, -8.0f});
     Step();

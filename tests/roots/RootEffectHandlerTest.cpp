@@ -26,21 +26,21 @@ protected:
     void Load(int real, int fake, float waterSpeed, int branchesEach = 0) {
         Runtime::RegisterScene("Roots", [=, this](Scene& s) {
             s.CreateObject("Main Camera")->AddComponent<CameraBrain>();
-            s.CreateObject("CameraManager")->AddComponent<CameraManager>();
+            Testing::PlayedLevel().cameras.Set(s.CreateObject("CameraManager")->AddComponent<CameraManager>());
+            Testing::PlayedLevel().pot.Set(s.CreateObject("FlowerPot")->AddComponent<FlowerPotAnimationHandler>());
             GameObject* vcam = s.CreateObject("vcam");
             vcam->AddComponent<VirtualCamera>();
-            vcam->AddComponent<CameraController>()->cameraCode = CameraCode::Main;
+            vcam->AddComponent<CameraController>(Testing::PlayedLevel())->cameraCode = CameraCode::Main;
             GameObject* root = s.CreateObject("Root");
-            creator = root->AddComponent<RootCreator>();
+            creator = root->AddComponent<RootCreator>(Testing::PlayedLevel());
             for (int i = 0; i < real; ++i) creator->rootParts.push_back(Segment(s, root, "Part", branchesEach));
-            effects = root->AddComponent<RootEffectHandler>();
+            effects = root->AddComponent<RootEffectHandler>(Testing::PlayedLevel());
             effects->rootCreator = creator;
             effects->waterSpeed = waterSpeed;
             effects->crushStrength = 0.3f;
             for (int i = 0; i < fake; ++i) effects->fakeRootParts.push_back(Segment(s, nullptr, "Fake", branchesEach));
         });
         Runtime::LoadSceneNow("Roots");
-        CoreFramework::ServiceProvider::Initialize();
         Step();
     }
     RootPart* Segment(Scene& s, GameObject* parent, const char* name, int branchCount) {
@@ -82,7 +82,7 @@ protected:
             for (auto* b : h->branches) n += b->ActiveSelf() ? 1 : 0;
         return n;
     }
-    float TotalTime() { return FlowerPotAnimationHandler::Instance()->totalTime; }
+    float TotalTime() { return Testing::PlayedLevel().pot.Get()->totalTime; }
 
     RootCreator* creator = nullptr;
     RootEffectHandler* effects = nullptr;
@@ -107,7 +107,7 @@ TEST_F(RootEffectHandlerTest, TheAbsorbingWaveRunsFromTheTipBackThenThroughTheDe
 
 TEST_F(RootEffectHandlerTest, TheCrushWaveShakesFromTheTipAndTheCameraAndLastsPastThePot) {
     Load(150, 10, 2);
-    CameraNoise* noise = CoreFramework::ServiceProvider::GetService<CameraManager>().CurrentCamera()->Noise();
+    CameraNoise* noise = Testing::PlayedLevel().cameras->CurrentCamera()->Noise();
     ASSERT_NE(noise, nullptr);
     float d = effects->MakeCrushEffect();
     EXPECT_NEAR(d, 2.48f, 1e-5f);

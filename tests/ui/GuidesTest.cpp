@@ -5,7 +5,7 @@
 
 #include "GameHarness.h"
 #include "economy/ItemUnlock.h"
-#include "core/PlayFlags.h"
+#include "economy/UnlockManager.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
 #include "roots/WaterArea.h"
@@ -26,7 +26,9 @@ class TutorialTest : public Testing::GameTest {
 protected:
     // A tutorial with its background and hands, over a level with `pools` registered pools.
     Tutorial* Make(int pools) {
-        auto* manager = Runtime::CreateObject("WaterAreaManager")->AddComponent<WaterAreaManager>();
+        auto* manager =
+            Runtime::CreateObject("WaterAreaManager")->AddComponent<WaterAreaManager>(Testing::PlayedLevel());
+        Testing::PlayedLevel().pools.Set(manager);
         for (int i = 0; i < pools; ++i) manager->waterAreas.push_back(nullptr);
         background = Runtime::CreateObject("Dim");
         first = Runtime::CreateObject("FirstHand");
@@ -35,7 +37,8 @@ protected:
         finish->SetActive(false);
         GameObject* hand = Runtime::CreateObject("Tutorial");
         hand->AddComponent<Orvane::Maplewick::UI::TutorialHandAnimation>();
-        auto* t = hand->AddComponent<Tutorial>();
+        auto* t = hand->AddComponent<Tutorial>(Testing::PlayedLevel());
+        Testing::PlayedLevel().tutorial.Set(t);
         t->background = background;
         t->firstWaterHand = first;
         t->finishWaterHand = finish;
@@ -49,7 +52,7 @@ protected:
 
 TEST_F(TutorialTest, AHoldFromTheStartWaitsForTheAnimationThenDismissesTheIntroAtOnce) {
     Tutorial* t = Make(2);
-    EXPECT_TRUE(CoreFramework::PlayFlags::isTutorial);
+    EXPECT_TRUE(Testing::PlayedLevel().flags.isTutorial);
     input->Press(Now(), {270, 480});
     StepSeconds(1.5);
     EXPECT_TRUE(background->ActiveSelf());
@@ -92,7 +95,9 @@ TEST_F(TutorialTest, ThePressThatClosesAnIntroCardIsNotTheFirstDrag) {
     GameObject* card = Runtime::CreateObject("Card");
     auto* image = card->AddComponent<Image>();
     card->SetActive(false);
-    auto* unlock = Runtime::CreateObject("ItemUnlock")->AddComponent<ItemUnlock>();
+    Testing::PlayedLevel().unlocks.Set(
+        Runtime::CreateObject("UnlockManager")->AddComponent<Orvane::Maplewick::UnlockManager>());
+    auto* unlock = Runtime::CreateObject("ItemUnlock")->AddComponent<ItemUnlock>(Testing::PlayedLevel());
     unlock->unlockImageType = UnlockImageType::WaterMarker;
     unlock->_unlockItemImage = image;
     t->introCards = {unlock};
@@ -115,15 +120,16 @@ TEST_F(TutorialTest, ThePressThatClosesAnIntroCardIsNotTheFirstDrag) {
 
 TEST_F(TutorialTest, LeavingTheLevelLowersTheTutorialFlag) {
     Tutorial* t = Make(2);
-    ASSERT_TRUE(CoreFramework::PlayFlags::isTutorial);
+    ASSERT_TRUE(Testing::PlayedLevel().flags.isTutorial);
     Runtime::Destroy(&t->GetGameObject());
     Step();
-    EXPECT_FALSE(CoreFramework::PlayFlags::isTutorial);
+    EXPECT_FALSE(Testing::PlayedLevel().flags.isTutorial);
 }
 
 TEST_F(TutorialTest, TheMiniGameHintGoesOnAWinEvenIfItWasNeverOpened) {
     auto* hint = Runtime::CreateObject("Hint");
     auto* m = Runtime::CreateObject("MiniGameTutorial")->AddComponent<Orvane::Maplewick::UI::MiniGameTutorial>();
+    Testing::PlayedLevel().miniGameTutorial.Set(m);
     m->miniGameTutorial = hint;  // the content leaves it showing
     m->CloseMiniGameTutorial();
     EXPECT_FALSE(hint->ActiveSelf());
@@ -134,10 +140,13 @@ TEST_F(TutorialTest, TheMiniGameHintGoesOnAWinEvenIfItWasNeverOpened) {
 class ItemUnlockTest : public Testing::GameTest {
 protected:
     ItemUnlock* Make(UnlockImageType type) {
+        auto& level = Testing::PlayedLevel();
+        if (!level.unlocks)
+            level.unlocks.Set(Runtime::CreateObject("UnlockManager")->AddComponent<Orvane::Maplewick::UnlockManager>());
         GameObject* card = Runtime::CreateObject("Card");
         auto* image = card->AddComponent<Image>();
         card->SetActive(false);
-        auto* u = Runtime::CreateObject("ItemUnlock")->AddComponent<ItemUnlock>();
+        auto* u = Runtime::CreateObject("ItemUnlock")->AddComponent<ItemUnlock>(Testing::PlayedLevel());
         u->unlockImageType = type;
         u->_unlockItemImage = image;
         return u;
@@ -213,6 +222,7 @@ class FeedbackTest : public Testing::GameTest {
 protected:
     CoreFramework::FeedBackText* Make() {
         manager = Runtime::CreateObject("FeedBackManager")->AddComponent<CoreFramework::FeedBackManager>();
+        Testing::PlayedLevel().feedback.Set(manager);
         CoreFramework::Feedback good;
         std::vector<std::string> pool{"Nice"};
         good.FeedBack(CoreFramework::FeedbackType::Good, {0, 0, 1, 1}, &pool);

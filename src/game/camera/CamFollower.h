@@ -4,7 +4,8 @@
 // a fixed ceiling. Its horizontal position and depth never change.
 #include <vector>
 
-#include "core/SingletonMonoBase.h"
+#include "core/LevelContext.h"
+#include "platform/Component.h"
 #include "platform/Routine.h"
 #include "platform/Sequence.h"
 #include "platform/Types.h"
@@ -18,10 +19,9 @@ class InputManager;
 
 namespace Orvane::Maplewick {
 
-class CamFollower : public CoreFramework::SingletonMonoBase<CamFollower> {
+class CamFollower : public Engine::Component {
 public:
-    /// It follows one level's tips, so it goes with its level unless the content says otherwise.
-    CamFollower() { dontDestroyOnLoad = false; }
+    explicit CamFollower(CoreFramework::LevelContext& level) : _level(level) {}
 
     /// Interpolation rate per second of frame time.
     float smoothSpeed = 0.125f;
@@ -43,13 +43,12 @@ public:
     Digging::RootHead* SelectedRootHead() const { return _selectedRootHead; }
     bool IsFollowing() const { return _following; }
 
+    void Awake() override;
     void Start() override;
     void LateUpdate() override;
 
-protected:
-    void InstanceInit() override;
-
 private:
+    CoreFramework::LevelContext& _level;
     Engine::Routine FollowRoutine();
     static Engine::Routine WaitNoTime();
 

@@ -4,6 +4,7 @@
 // below 10. Also runs the camera's shakes through its noise stage.
 #include <memory>
 
+#include "core/LevelContext.h"
 #include "game/camera/CameraCode.h"
 #include "platform/Component.h"
 #include "platform/Routine.h"
@@ -19,6 +20,8 @@ class CameraManager;
 
 class CameraController : public Engine::Component {
 public:
+    explicit CameraController(CoreFramework::LevelContext& level) : _level(level) {}
+
     static constexpr int MinPriority = 10;
 
     CameraCode cameraCode = CameraCode::Main;
@@ -45,6 +48,7 @@ public:
     void OnDestroy() override;
 
 private:
+    CoreFramework::LevelContext& _level;
     Engine::Routine ShakeRoutine(float amplitude, float time);
     float _defaultFrequency = 0;
     Engine::VirtualCamera* _camera = nullptr;
