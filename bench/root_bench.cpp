@@ -70,31 +70,34 @@ struct Scene {
         auto& context = *Engine::Runtime::CreateObject("Level")->AddComponent<CoreFramework::LevelContext>();
         Engine::GameObject* ground = Engine::Runtime::CreateObject("Terrain");
         ground->GetTransform().SetPosition({0, -16, 0});
-        auto* terrain = ground->AddComponent<DestructibleTerrain>();
-        terrain->resolutionX = 8 * kRoots;
-        terrain->resolutionY = 16;
-        terrain->material = std::make_shared<Engine::Material>("Soil");
+        DestructibleTerrain::Settings grid;
+        grid.material = std::make_shared<Engine::Material>("Soil");
+        grid.columns = 8 * kRoots;
+        grid.rows = 16;
+        ground->AddComponent<DestructibleTerrain>(std::move(grid));
         const Engine::KeyedCurve curve{{0, 0.3f, 0, 0}, {1, 1, 0, 0}, {2, 1.2f, 0, 0}};
         for (int r = 0; r < kRoots; ++r) {
             Engine::GameObject* root = Engine::Runtime::CreateObject("Root");
             auto* creator = root->AddComponent<RootCreator>(context);
-            creator->animationCurve = curve;
             auto* digger = root->AddComponent<DiggingController>(context);
             Engine::GameObject* start = Engine::Runtime::CreateObject("Start");
             start->GetTransform().SetParent(&root->GetTransform());
             paths.push_back(Path{8.0f * r, 0});
             start->GetTransform().SetPosition({8.0f * r + 1, -0.5f, 0});
-            digger->rootStartPoint = &start->GetTransform();
-            creator->diggingManager = digger;
+            digger->Configure({&start->GetTransform(), 0.3f, 0.1f});
+            RootCreator::Settings settings;
+            settings.digging = digger;
+            settings.thickness = curve;
+            creator->Configure(std::move(settings));
             Engine::GameObject* tip = Engine::Runtime::CreateObject("RootHead");
             tip->GetTransform().SetParent(&root->GetTransform());
-            tip->AddComponent<Orvane::Maplewick::Digging::RootHead>(context)->rootCreator = creator;
+            tip->AddComponent<Orvane::Maplewick::Digging::RootHead>(context)->Configure({creator, nullptr});
             diggers.push_back(digger);
             creators.push_back(creator);
         }
         Engine::Runtime::EndBatch();
         Engine::Runtime::Step(kDt);
-        while (creators.front()->rootParts.size() < kSegments) Frame();
+        while (creators.front()->RootParts().size() < kSegments) Frame();
         Engine::Runtime::Step(kDt);  // the last handled points finish
     }
     void Frame() {
@@ -120,7 +123,7 @@ void BM_RootGrowth_ThreeRootsOneDigPointPerFrame(benchmark::State& state) {
             scene.Frame();
             us.push_back(ThreadMicros() - t0);
         }
-        benchmark::DoNotOptimize(scene.creators.front()->rootParts.size());
+        benchmark::DoNotOptimize(scene.creators.front()->RootParts().size());
     }
     state.counters["p50_us"] = Percentile(us, 0.50);
     state.counters["p99_us"] = Percentile(us, 0.99);

@@ -31,18 +31,20 @@ RootEffectHandler* BuildRoot(int segments) {
     auto& context = *Engine::Runtime::CreateObject("Level")->AddComponent<CoreFramework::LevelContext>();
     Engine::GameObject* root = Engine::Runtime::CreateObject("Root");
     auto* creator = root->AddComponent<RootCreator>(context);
+    RootCreator::Settings placed;
     for (int i = 0; i < segments; ++i) {
         Engine::GameObject* obj = Engine::Runtime::CreateObject("Part");
         obj->GetTransform().SetParent(&root->GetTransform());
         obj->GetTransform().SetPosition({0, -0.11f * static_cast<float>(i), 0});
         auto* part = obj->AddComponent<RootPart>();
-        part->waterAbsorbingParticle = obj->AddComponent<Engine::ParticleEffect>();
-        part->waterAbsorbingParticle->burstCount = 2;
-        creator->rootParts.push_back(part);
+        Engine::ParticleEffect::Settings burst;
+        burst.burstCount = 2;
+        part->waterAbsorbingParticle = obj->AddComponent<Engine::ParticleEffect>(std::move(burst));
+        placed.placedParts.push_back(part);
     }
+    creator->Configure(placed);
     auto* effects = root->AddComponent<RootEffectHandler>(context);
-    effects->rootCreator = creator;
-    effects->waterSpeed = 2;
+    effects->Configure({creator, 2, 0.05f});
     context.pot.Set(Engine::Runtime::CreateObject("FlowerPot")->AddComponent<FlowerPotAnimationHandler>());
     Engine::Runtime::Step(1.0f / 60);
     return effects;

@@ -58,28 +58,31 @@ protected:
 
         GameObject* ground = Runtime::CreateObject("Terrain");
         ground->GetTransform().SetPosition({-4, -10, 0});
-        terrain = ground->AddComponent<DestructibleTerrain>();
-        terrain->resolutionX = 8;
-        terrain->resolutionY = 10;
-        terrain->material = std::make_shared<Material>("Soil");
+        DestructibleTerrain::Settings grid;
+        grid.material = std::make_shared<Material>("Soil");
+        grid.columns = 8;
+        grid.rows = 10;
+        terrain = ground->AddComponent<DestructibleTerrain>(std::move(grid));
 
         Box("DigArea", {0, -5}, {8, 10}, true);
         Box("Rock", {0, -4}, {3, 1}, false);
         level->tipClipper.Set(Runtime::CreateObject("RootHeadCircleClipper")->AddComponent<RootHeadCircleClipper>());
 
         GameObject* rootObj = Runtime::CreateObject("Root");
-        creator = rootObj->AddComponent<RootCreator>(*level);
-        creator->animationCurve = curve;
-        digging = rootObj->AddComponent<Digging::DiggingController>(*level);
+        creator = rootObj->AddComponent<RootCreator>(Testing::PlayedLevel());
+        digging = rootObj->AddComponent<Digging::DiggingController>(Testing::PlayedLevel());
         GameObject* start = Runtime::CreateObject("RootStart");
         start->GetTransform().SetParent(&rootObj->GetTransform());
         start->GetTransform().SetPosition({0, -0.5f, 0});
-        digging->rootStartPoint = &start->GetTransform();
-        creator->diggingManager = digging;
+        digging->Configure({&start->GetTransform(), 0.3f, 0.1f});
+        RootCreator::Settings root;
+        root.digging = digging;
+        root.thickness = curve;
+        creator->Configure(std::move(root));
         GameObject* tipObj = Runtime::CreateObject("RootHead");
         tipObj->GetTransform().SetParent(&rootObj->GetTransform());
-        tip = tipObj->AddComponent<Digging::RootHead>(*level);
-        tip->rootCreator = creator;
+        tip = tipObj->AddComponent<Digging::RootHead>(Testing::PlayedLevel());
+        tip->Configure({creator, nullptr});
 
         controller = Runtime::CreateObject("InputController")->AddComponent<Input::InputController>(*level);
         level->steering.Set(controller);

@@ -10,7 +10,7 @@
 #include "game/GameManager.h"
 #include "levels/LevelSceneBuilder.h"
 #include "platform/GameObject.h"
-#include "ui/PauseMenu.h"
+#include "core/ScreenStack.h"
 
 namespace Testing {
 
@@ -32,9 +32,8 @@ protected:
     }
     /// The name of the panel shown over the level ("" when none).
     static std::string ShownPanel() {
-        auto* level = CoreFramework::LevelContext::Active();
-        auto* menu = level ? level->pauseMenu.Get() : nullptr;
-        return menu && menu->IsOpen() ? menu->Shown()->Name() : std::string();
+        auto* screens = Testing::PlayedLevel().screens.Get();
+        return screens && screens->Paused() ? screens->Top()->Root()->Name() : std::string();
     }
 };
 

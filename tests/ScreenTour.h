@@ -22,7 +22,11 @@
 #include "platform/ScriptedInput.h"
 #include "ui/FeedBackManager.h"
 #include "core/FeedbackType.h"
-#include "ui/PauseMenu.h"
+#include "core/ScreenStack.h"
+#include "levels/screens/ChapterEndScreen.h"
+#include "levels/screens/LevelMapScreen.h"
+#include "levels/screens/PauseScreen.h"
+#include "levels/screens/SettingsScreen.h"
 
 namespace Testing {
 
@@ -66,17 +70,19 @@ public:
             look(std::string("feedback ") + CoreFramework::FeedbackTypeName(kind), 0.4);
             Seconds(3);
         }
-        auto* menu = Engine::Runtime::FindObjectOfType<Orvane::Maplewick::UI::PauseMenu>();
-        ASSERT_NE(menu, nullptr);
-        menu->Open();
+        namespace Levels = Orvane::Maplewick::Levels;
+        auto* screens = Testing::PlayedLevel().screens.Get();
+        ASSERT_NE(screens, nullptr);
+        screens->Push(*screens->Find<Levels::PauseScreen>());
         look("pause");
-        for (const char* panel : {"SettingsPanel", "LevelMap", "ChapterComplete"}) {
-            Engine::GameObject* obj = Named(panel);
-            ASSERT_NE(obj, nullptr) << panel;
-            menu->Show(obj);
-            look(panel);
+        for (Orvane::Maplewick::Screen* panel : std::initializer_list<Orvane::Maplewick::Screen*>{
+                 screens->Find<Levels::SettingsScreen>(), screens->Find<Levels::LevelMapScreen>(),
+                 screens->Find<Levels::ChapterEndScreen>()}) {
+            ASSERT_NE(panel, nullptr);
+            screens->Replace(*panel);
+            look(panel->Root()->Name());
         }
-        menu->Close();
+        screens->Clear();
         load();
         Engine::GameObject* shopButton = Named("ShopOpenButton");
         ASSERT_NE(shopButton, nullptr);

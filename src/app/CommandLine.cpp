@@ -53,8 +53,26 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (i + 1 < args.size() && !args[i + 1].empty() && args[i + 1].rfind("--", 0) != 0) {
                 o.checkLevelsDir = args[++i];
             }
+        } else if (a == "--edit") {
+            o.edit = true;
+            if (i + 1 < args.size() && !args[i + 1].empty() && args[i + 1].rfind("--", 0) != 0) {
+                o.editFile = args[++i];
+            }
         } else if (a == "--stats") {
             o.stats = true;
+        } else if (a == "--generate") {
+            if (!value(v) || !ParseNumber(v, 1, o.generate) || o.generate > 10000) {
+                return {std::nullopt, "--generate needs a number of levels from 1 to 10000, got '" + v + "'"};
+            }
+        } else if (a == "--difficulty") {
+            if (!value(v) || !ParseNumber(v, 0, o.difficulty) || o.difficulty > 100) {
+                return {std::nullopt, "--difficulty needs a whole number from 0 to 100, got '" + v + "'"};
+            }
+            o.difficultySet = true;
+        } else if (a == "--out") {
+            if (!value(o.outDir)) {
+                return {std::nullopt, "--out needs a folder"};
+            }
         } else if (a == "--level") {
             if (!value(o.levelFile)) {
                 return {std::nullopt, "--level needs a level file"};
@@ -107,6 +125,17 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     if (o.visitShop && !o.autoplay) {
         return {std::nullopt, "--visit-shop goes with --autoplay"};
     }
+    if (o.edit && (o.autoplay || !o.replay.empty() || !o.levelFile.empty() || o.checkLevels)) {
+        return {std::nullopt,
+                "--edit opens the level editor: it goes with none of --autoplay, --replay, --level and "
+                "--check-levels"};
+    }
+    if (o.generate > 0 && o.outDir.empty()) {
+        return {std::nullopt, "--generate needs --out DIR, the folder the level files go into"};
+    }
+    if (o.generate == 0 && (o.difficultySet || !o.outDir.empty())) {
+        return {std::nullopt, "--difficulty and --out go with --generate"};
+    }
     if (o.stats && !o.checkLevels) {
         return {std::nullopt, "--stats goes with --check-levels"};
     }
@@ -129,7 +158,13 @@ std::string HelpText(const std::string& program) {
            "  --reset-progress      start from a fresh save\n"
            "  --check-levels [DIR]  check the level files (default: the game's own) and quit\n"
            "  --stats               with --check-levels: print the solver's measures of each level\n"
+           "  --generate N          write N generated level files (Scene1.json ... and levels.json) and quit;\n"
+           "                        --seed S is the first level's seed, the next ones count on from it\n"
+           "  --difficulty D        with --generate: the target difficulty, 0 (gentle) to 100 (default 50)\n"
+           "  --out DIR             with --generate: the folder to write into (made if missing)\n"
            "  --level FILE          play this one level file (its images still come from the content folder)\n"
+           "  --edit [FILE]         open the level editor on FILE, or on a new level saved into the data\n"
+           "                        folder's levels/\n"
            "  --record PATH         write a replay of every level played: PATH/level-N.replay when PATH is a\n"
            "                        folder (or ends in /), else PATH holds the last level played\n"
            "  --replay FILE         play a replay back (headless or in the window) and check it ends as recorded\n"

@@ -8,6 +8,7 @@
 #include "core/GameStateManagerBase.h"
 #include "core/TypeName.h"
 #include "economy/ItemUnlock.h"
+#include "core/ScreenStack.h"
 #include "platform/Button.h"
 #include "platform/Haptics.h"
 #include "platform/Camera.h"
@@ -20,7 +21,6 @@
 #include "roots/RootHead.h"
 #include "tree/Fruit.h"
 #include "tree/TreeManager.h"
-#include "ui/PauseMenu.h"
 
 namespace Maplewick::App {
 
@@ -92,9 +92,10 @@ json PageStatus::Describe(const ToPage& toPage) {
         intro |= card->GetGameObject().ActiveInHierarchy() && card->IsShowing();
     out["introOpen"] = intro;
     const auto* level = CoreFramework::LevelContext::Active();
-    const auto* menu = level ? level->pauseMenu.Get() : nullptr;
-    out["paused"] = menu && menu->IsOpen();
-    out["panel"] = menu && menu->IsOpen() ? menu->Shown()->Name() : "";
+    const auto* screens = level ? level->screens.Get() : nullptr;
+    const bool paused = screens && screens->Paused();
+    out["paused"] = paused;
+    out["panel"] = paused && screens->Top()->Root() ? screens->Top()->Root()->Name() : "";
     out["vibration"] = !Engine::Haptics::Backend().Available()         ? "unavailable"
                        : CoreFramework::StoredSettings::IsHapticOpen() ? "on"
                                                                        : "off";

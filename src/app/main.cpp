@@ -7,6 +7,7 @@
 #include "app/ContentLocator.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
+#include "app/GenerateCommand.h"
 #include "app/LevelCheckCommand.h"
 #include "platform/QuitSignal.h"
 #include <iostream>
@@ -32,6 +33,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     Engine::Resources::SetContentRoot(*content);
+    if (parsed.options->generate > 0) {
+        return Maplewick::App::RunGenerate(parsed.options->generate, parsed.options->difficulty, parsed.options->seed,
+                                           parsed.options->outDir, std::cout);
+    }
     if (parsed.options->checkLevels) {
         return Maplewick::App::RunLevelCheck(parsed.options->checkLevelsDir, std::cout, parsed.options->stats);
     }

@@ -31,6 +31,7 @@ class EndLevelMiniGame;
 class FlowerPotAnimationHandler;
 class FlowerUnlockData;
 class LevelManager;
+class ScreenStack;
 class SeedManager;
 class UIManager;
 class UnlockManager;
@@ -48,7 +49,6 @@ class MaxDistanceSetter;
 }  // namespace Orvane::Maplewick::Input
 namespace Orvane::Maplewick::UI {
 class MiniGameTutorial;
-class PauseMenu;
 class Tutorial;
 }  // namespace Orvane::Maplewick::UI
 namespace Engine {
@@ -122,7 +122,7 @@ public:
     LevelSlot<FeedBackManager> feedback{"FeedBackManager"};
     LevelSlot<Orvane::Maplewick::UI::Tutorial> tutorial{"Tutorial"};
     LevelSlot<Orvane::Maplewick::UI::MiniGameTutorial> miniGameTutorial{"MiniGameTutorial"};
-    LevelSlot<Orvane::Maplewick::UI::PauseMenu> pauseMenu{"PauseMenu"};
+    LevelSlot<Orvane::Maplewick::ScreenStack> screens{"ScreenStack"};
     LevelSlot<Pooler> pooler{"Pooler"};
 
     /// The game flow. Throws NullReferenceError when the level has none (no game manager).

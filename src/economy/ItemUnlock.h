@@ -15,15 +15,16 @@ class Image;
 
 class ItemUnlock : public Engine::Component {
 public:
-    explicit ItemUnlock(CoreFramework::LevelContext& level) : _level(level) {}
-
     static constexpr float kShowDelay = 0.25f;
 
-    Orvane::Maplewick::Enums::UnlockImageType unlockImageType = Orvane::Maplewick::Enums::UnlockImageType::Seed;
-    /// The card; its scene object is inactive until shown (content).
-    Engine::Image* _unlockItemImage = nullptr;
-    /// The level's card before this one, or none: this one shows only once that one is gone.
-    ItemUnlock* waitsFor = nullptr;
+    /// The introduction card of `type`, drawn by `card` (whose object stays inactive until the
+    /// card shows); `after` is the level's card before this one, or null: this one shows only
+    /// once that one is gone.
+    ItemUnlock(CoreFramework::LevelContext& level, Orvane::Maplewick::Enums::UnlockImageType type, Engine::Image* card,
+               ItemUnlock* after = nullptr)
+        : _level(level), unlockImageType(type), _unlockItemImage(card), waitsFor(after) {}
+
+    Engine::Image* CardImage() const { return _unlockItemImage; }
 
     /// The image has not been seen yet; a value outside the list answers false.
     static bool GetUnlockImageStatus(Orvane::Maplewick::Enums::UnlockImageType type);
@@ -41,6 +42,9 @@ public:
 
 private:
     CoreFramework::LevelContext& _level;
+    Orvane::Maplewick::Enums::UnlockImageType unlockImageType = Orvane::Maplewick::Enums::UnlockImageType::Seed;
+    Engine::Image* _unlockItemImage = nullptr;
+    ItemUnlock* waitsFor = nullptr;
     void ShowWhenDue();
 
     bool _isUnlocked = true;

@@ -11,16 +11,18 @@ namespace Orvane::Maplewick {
 
 class CheckState : public Engine::Component {
 public:
-    explicit CheckState(CoreFramework::LevelContext& level) : _level(level) {}
+    /// Shows `markerEffect` while the pot's marker is green.
+    explicit CheckState(CoreFramework::LevelContext& level, Engine::GameObject* markerEffect = nullptr)
+        : _level(level), VFX(markerEffect) {}
 
-    Engine::GameObject* VFX = nullptr;
-
+    Engine::GameObject* MarkerEffect() const { return VFX; }
     bool IsParticleOn() const { return _isParticleOn; }
 
     void Update() override;
 
 private:
     CoreFramework::LevelContext& _level;
+    Engine::GameObject* VFX = nullptr;
     bool _isParticleOn = false;
 };
 

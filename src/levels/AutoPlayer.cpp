@@ -2,6 +2,8 @@
 
 #include "core/GameStateManagerBase.h"
 #include "core/LevelManager.h"
+#include "core/ScreenStack.h"
+#include "levels/screens/LevelMapScreen.h"
 #include "core/UIScreen.h"
 #include "economy/ItemUnlock.h"
 #include "economy/ShopManager.h"
@@ -16,7 +18,6 @@
 #include "roots/RootHead.h"
 #include "tree/Fruit.h"
 #include "tree/TreeManager.h"
-#include "ui/PauseMenu.h"
 #include "ui/Tutorial.h"
 #include "platform/Button.h"
 #include "platform/GameTime.h"
@@ -201,8 +202,8 @@ Digging::RootHead* AutoPlayer::Tip() {
     // still move.
     float best = std::numeric_limits<float>::infinity();
     for (auto* head : Engine::Runtime::FindObjectsOfType<Digging::RootHead>()) {
-        RootCreator* creator = head->rootCreator;
-        if (creator && creator->diggingManager && !creator->diggingManager->isMovementFree) continue;
+        RootCreator* creator = head->GetRootCreator();
+        if (creator && creator->GetDiggingController() && !creator->GetDiggingController()->isMovementFree) continue;
         const Engine::Vec3 p = head->GetTransform().Position();
         const float d = glm::length(Vec2{p.x, p.y} - _plan.waypoints.front());
         if (d < best) {
@@ -360,16 +361,18 @@ void AutoPlayer::PressButton(const Engine::Button& button) {
 
 bool AutoPlayer::HandlePanel() {
     auto* level = CoreFramework::LevelContext::Active();
-    auto* menu = level ? level->pauseMenu.Get() : nullptr;
-    if (!menu || !menu->IsOpen()) return false;
+    auto* screens = level ? level->screens.Get() : nullptr;
+    if (!screens || !screens->Paused() || !screens->Top()->Root()) return false;
     PointerUp();
     // The map shown because every listed level is won: nothing is left for the player.
-    if (menu->Shown() == menu->allPlayedPanel && menu->levels && menu->levels->levelsInfo &&
-        menu->levels->levelsInfo->Count() > 0 && LevelManager::ReachedLevel() > menu->levels->levelsInfo->Count())
+    auto* map = screens->Find<LevelMapScreen>();
+    LevelManager* levels = map ? map->Map()->levels : nullptr;
+    if (screens->Top() == map && levels && levels->levelsInfo && levels->levelsInfo->Count() > 0 &&
+        LevelManager::ReachedLevel() > levels->levelsInfo->Count())
         _outOfLevels = true;
     if (_panelTime < _settings.winScreenDwell) return true;
     std::vector<Engine::Button*> buttons;
-    CollectButtons(*menu->Shown(), buttons);
+    CollectButtons(*screens->Top()->Root(), buttons);
     // On, or else from the last chapter's end to the map (which has no way on).
     Engine::Button* way = nullptr;
     for (auto* b : buttons) {

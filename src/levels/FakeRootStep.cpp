@@ -67,7 +67,9 @@ FakeRootHandles FakeRootStep::Build(Engine::Scene& scene, const LevelDefinition&
         auto& list = joined[r];
         std::stable_sort(list.begin(), list.end(), [](const auto& x, const auto& y) { return x.first > y.first; });
         if (!roots.effects[r]) continue;
-        for (const auto& [distance, part] : list) roots.effects[r]->fakeRootParts.push_back(part);
+        std::vector<RootPart*> parts;
+        for (const auto& [distance, part] : list) parts.push_back(part);
+        roots.effects[r]->AddFakeParts(parts);
     }
     return handles;
 }

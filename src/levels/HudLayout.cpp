@@ -30,19 +30,18 @@ Engine::GameObject* Child(Engine::Scene& scene, Engine::GameObject* parent, cons
 Engine::Text* AddLabel(Engine::GameObject* obj, const Label& label) {
     auto* t = obj->AddComponent<Engine::Text>();
     if (*label.text != '\0') CoreFramework::Texts::Set(*t, label.text);
-    t->fontSize = label.fontSize;
-    t->color = ToColor(label.color);
-    t->alignment = label.alignment;
-    t->outlineColor = ToColor(label.outline);
-    t->outlineWidth = label.outlineWidth;
+    t->SetFontSize(label.fontSize);
+    t->SetColor(ToColor(label.color));
+    t->SetAlignment(label.alignment);
+    t->SetOutline(ToColor(label.outline), label.outlineWidth);
     return t;
 }
 
 void AddFill(Engine::GameObject* obj, const Fill& fill, float height) {
     auto* image = obj->AddComponent<Engine::Image>();
-    image->color = ToColor(fill.paint);
-    image->cornerRadius = fill.cornerRadius < 0 ? height * 0.5f : fill.cornerRadius;
-    image->raycastTarget = fill.raycastTarget;
+    image->SetColor(ToColor(fill.paint));
+    image->SetCornerRadius(fill.cornerRadius < 0 ? height * 0.5f : fill.cornerRadius);
+    image->SetRaycastTarget(fill.raycastTarget);
 }
 
 }  // namespace
@@ -54,8 +53,8 @@ Engine::GameObject* Place(Engine::Scene& scene, Engine::GameObject* parent, cons
 Engine::GameObject* Dress(Engine::GameObject* obj, const Element& element) {
     auto* rect = obj->AddComponent<Engine::RectTransform>();
     rect->SetAnchors(ToVec(element.anchor), ToVec(element.anchor));
-    rect->pivot = ToVec(element.anchor);
-    rect->sizeDelta = ToVec(element.size);
+    rect->SetPivot(ToVec(element.anchor));
+    rect->SetSizeDelta(ToVec(element.size));
     rect->SetAnchoredPosition(ToVec(element.position));
     if (element.fill) AddFill(obj, *element.fill, element.size.y);
     if (element.label) AddLabel(obj, *element.label);
@@ -94,6 +93,37 @@ Engine::Button* PlaceButton(Engine::Scene& scene, Engine::GameObject* parent, co
     label->AddComponent<Engine::RectTransform>()->StretchToParent();
     AddLabel(label, caption);
     return clickable;
+}
+
+Engine::GameObject* PlaceBackdrop(Engine::Scene& scene, Engine::GameObject* parent, const char* name,
+                                  const Fill& backdrop) {
+    Engine::GameObject* obj = Child(scene, parent, name);
+    obj->AddComponent<Engine::RectTransform>()->StretchToParent();
+    AddFill(obj, backdrop, 0);
+    return obj;
+}
+
+Panel PlacePanel(Engine::Scene& scene, Engine::GameObject* parent, const char* name, const char* title) {
+    Panel panel;
+    panel.root = PlaceBackdrop(scene, parent, name);
+    panel.card = Place(scene, panel.root, kMenuCard);
+    AddEntrance(panel.root, panel.card, kPanelEntrance);
+    panel.title = Place(scene, panel.card, kMenuTitle)->GetComponent<Engine::Text>();
+    CoreFramework::Texts::Set(*panel.title, title);
+    return panel;
+}
+
+ButtonElement MenuRow(const char* name, const char* caption, int row, Paint color) {
+    ButtonElement b = kMenuButton;
+    b.box.name = name;
+    b.caption = caption;
+    b.color = color;
+    b.box.position.y -= kMenuRowStep * static_cast<float>(row);
+    return b;
+}
+
+Engine::Text* CaptionOf(Engine::Button* button) {
+    return button->GetGameObject().GetComponentInChildren<Engine::Text>(true);
 }
 
 }  // namespace Orvane::Maplewick::Levels::HudLayout

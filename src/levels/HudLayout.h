@@ -207,7 +207,6 @@ inline constexpr float kStageWidthShare = 0.5f;
 inline constexpr Paint kDanger{0xC0392B};
 inline constexpr Element kPauseButton      {"PauseButton",      {0, 1},       {64, 64},   {20, -96},  Fill{{0xFFFFFF, 0}, 0, true}};
 inline constexpr Element kGearButton       {"GearButton",       {0, 1},       {64, 64},   {96, -96},  Fill{{0xFFFFFF, 0}, 0, true}};
-inline constexpr Element kMenuDim          {"MenuDim",          {0.5f, 0.5f}, {2400, 3200}, {0, 0},   Fill{{0x2D3436, 0.55f}, 0, true}};
 inline constexpr Element kMenuCard         {"MenuCard",         {0.5f, 0.5f}, {460, 700}, {0, 0},     kCard};
 inline constexpr Element kMenuTitle        {"MenuTitle",        {0.5f, 1},    {420, 80},  {0, -20},   {}, Label{"", 44, kTextColor}};
 // Menu buttons stand in a column under the title, kMenuRowStep apart.
@@ -247,6 +246,10 @@ inline constexpr Element kTitle            {"Title",            {0.5f, 0.5f}, {5
 inline constexpr Element kSubtitle         {"Subtitle",         {0.5f, 0.5f}, {520, 50},  {0, 10},    {}, Label{"title.subtitle", 30, kTextColor}};
 // clang-format on
 
+/// Every screen on the level's screen stack lies on a backdrop that fills the canvas: opaque, and
+/// a target for every tap, so nothing beneath it shows through or is pressed.
+inline constexpr Fill kScreenBackdrop{{0x2D3436, 1}, 0, true};
+
 /// How a card or panel comes in each time it is shown: its UI group fades in and its card pops
 /// from 0.7 to full size. Panels that stop the game's clock play theirs on real time.
 struct Entrance {
@@ -269,5 +272,22 @@ Engine::GameObject* PlaceStretched(Engine::Scene& scene, Engine::GameObject* par
 /// Creates the button under `parent`; clicks call `action`.
 Engine::Button* PlaceButton(Engine::Scene& scene, Engine::GameObject* parent, const ButtonElement& button,
                             std::function<void()> action);
+
+/// A screen's root under `parent`: named `name`, filling its parent, on `backdrop`.
+Engine::GameObject* PlaceBackdrop(Engine::Scene& scene, Engine::GameObject* parent, const char* name,
+                                  const Fill& backdrop = kScreenBackdrop);
+/// The parts of a menu panel that its screen fills in.
+struct Panel {
+    Engine::GameObject* root = nullptr;
+    Engine::GameObject* card = nullptr;
+    Engine::Text* title = nullptr;
+};
+/// A menu panel under `parent`: the backdrop named `name`, the card on it with its title (the
+/// text key `title`), and the panel's entrance.
+Panel PlacePanel(Engine::Scene& scene, Engine::GameObject* parent, const char* name, const char* title);
+/// Row `row` (0 at the top) of a menu card's column of buttons.
+ButtonElement MenuRow(const char* name, const char* caption, int row, Paint color = kPrimary);
+/// The caption of a button made by PlaceButton.
+Engine::Text* CaptionOf(Engine::Button* button);
 
 }  // namespace Orvane::Maplewick::Levels::HudLayout

@@ -59,30 +59,29 @@ RootsHandles RootsStep::Build(Engine::Scene& scene, CoreFramework::LevelContext&
         GameObject* rootObj = scene.CreateObject(def.name.empty() ? "Root " + std::to_string(index) : def.name);
         rootObj->GetTransform().SetParent(&managerObj->GetTransform(), false);
         auto* creator = rootObj->AddComponent<RootCreator>(context);
-        creator->animationCurve = ToCurve(def.thickness);
-        creator->MaxDistance = def.segmentGap;
-        creator->minDistance = def.segmentSpacing;
-        creator->maxVibrationCounter = def.vibrationSegments;
+        RootCreator::Settings rootSettings;
+        rootSettings.thickness = ToCurve(def.thickness);
+        rootSettings.segmentGap = def.segmentGap;
+        rootSettings.segmentSpacing = def.segmentSpacing;
+        rootSettings.vibrationSegments = def.vibrationSegments;
         const Color body = LevelArt::RootBody();
-        for (const auto& name : def.segmentTemplates) creator->rootTemplates.push_back(RootSegmentTemplate(name, body));
-        if (creator->rootTemplates.empty()) creator->rootTemplates.push_back(RootSegmentTemplate("RootSegment", body));
+        for (const auto& name : def.segmentTemplates)
+            rootSettings.segmentTemplates.push_back(RootSegmentTemplate(name, body));
+        if (rootSettings.segmentTemplates.empty())
+            rootSettings.segmentTemplates.push_back(RootSegmentTemplate("RootSegment", body));
 
         GameObject* start = scene.CreateObject("StartPoint");
         start->GetTransform().SetParent(&rootObj->GetTransform(), false);
         start->GetTransform().SetPosition({def.startPoint.x, def.startPoint.y, kRootZ});
         auto* digging = rootObj->AddComponent<Digging::DiggingController>(context);
-        digging->rootStartPoint = &start->GetTransform();
-        digging->minDistanceBetweenPoints = def.digPointMinDistance;
-        digging->simplificationDistance = def.simplificationDistance;
-        creator->diggingManager = digging;
+        digging->Configure({&start->GetTransform(), def.digPointMinDistance, def.simplificationDistance});
+        rootSettings.digging = digging;
 
         auto* water = rootObj->AddComponent<RootWaterHandler>(context);
         auto* effects = rootObj->AddComponent<RootEffectHandler>(context);
-        effects->rootCreator = creator;
-        effects->waterSpeed = def.waterSpeed;
-        effects->crushStrength = def.crushStrength;
+        effects->Configure({creator, def.waterSpeed, def.crushStrength});
         water->Configure({effects, def.growStrength, def.totalIncreaseRatio, def.waterCountThreshold});
-        creator->rootWaterHandler = water;
+        rootSettings.water = water;
 
         GameObject* tip = scene.CreateObject("RootHead");
         tip->SetTag(GameNames::Tags::Player);
@@ -92,33 +91,31 @@ RootsHandles RootsStep::Build(Engine::Scene& scene, CoreFramework::LevelContext&
         auto* circle = tip->AddComponent<Engine::CircleCollider>();
         circle->SetRadius(0.3f);
         circle->SetIsTrigger(true);
-        auto* head = tip->AddComponent<Digging::RootHead>(context);
-        head->rootCreator = creator;
-        head->sphereCollider = circle;
-        creator->rootHead = head;
+        tip->AddComponent<Digging::RootHead>(context)->Configure({creator, circle});
         LevelMeshes::Attach(tip, LevelMeshes::RootTip(), "RootTip");
         if (def.highlight) {
             // Rides on the tip and sparkles, so the player sees this root can be picked.
             GameObject* selector = scene.CreateObject("RootSelector");
             selector->GetTransform().SetParent(&tip->GetTransform(), false);
-            auto* sparkle = selector->AddComponent<Engine::ParticleEffect>();
-            sparkle->loop = true;
-            sparkle->playOnEnable = true;
-            sparkle->duration = 0.5f;
-            sparkle->burstCount = 10;
-            sparkle->speed = 1.2f;
-            sparkle->size = 0.09f;
-            sparkle->color = LevelArt::Finish();
-            creator->rootSelectorParticle = sparkle;
+            Engine::ParticleEffect::Settings sparkleLook;
+            sparkleLook.loop = true;
+            sparkleLook.playOnEnable = true;
+            sparkleLook.duration = 0.5f;
+            sparkleLook.burstCount = 10;
+            sparkleLook.speed = 1.2f;
+            sparkleLook.size = 0.09f;
+            sparkleLook.color = LevelArt::Finish();
+            auto* sparkle = selector->AddComponent<Engine::ParticleEffect>(std::move(sparkleLook));
+            rootSettings.selectorParticle = sparkle;
         }
+        creator->Configure(std::move(rootSettings));
         handles.roots.push_back(creator);
         handles.tips.push_back(tip);
         handles.effects.push_back(effects);
     }
-    handles.manager = managerObj->AddComponent<RootManager>(context);
-    context.roots.Set(handles.manager);
     // The other root's sparkle goes off at the first touch.
-    handles.manager->isBlinked = level.flags.blinkRootChoice;
+    handles.manager = managerObj->AddComponent<RootManager>(context, level.flags.blinkRootChoice);
+    context.roots.Set(handles.manager);
     return handles;
 }
 

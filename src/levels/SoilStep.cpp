@@ -15,28 +15,27 @@ SoilHandles SoilStep::Build(Engine::Scene& scene, const LevelDefinition& level) 
     const SoilGrid& soil = level.soil;
     Engine::GameObject* node = scene.CreateObject("Terrain");
     node->GetTransform().SetPosition({soil.origin.x, soil.origin.y, 0});
-    auto* terrain = node->AddComponent<DestructibleTerrain>();
-    terrain->resolutionX = soil.columns;
-    terrain->resolutionY = soil.rows;
-    terrain->blockSize = soil.blockSize;
-    terrain->simplifyEpsilonPercent = soil.simplifyEpsilonPercent;
-    terrain->depth = soil.depth;
-    terrain->material = std::make_shared<Engine::Material>("Soil", LevelArt::Soil());
+    auto material = std::make_shared<Engine::Material>("Soil", LevelArt::Soil());
     // Darker with depth, from the soil's top to its bottom.
-    terrain->material->SetFloat(Engine::SceneDrawCollector::kGradientTopY, soil.Top());
-    terrain->material->SetFloat(Engine::SceneDrawCollector::kGradientBottomY, soil.origin.y);
-    terrain->material->SetColor(Engine::SceneDrawCollector::kGradientTopColor, LevelArt::Soil());
-    terrain->material->SetColor(Engine::SceneDrawCollector::kGradientBottomColor, LevelArt::SoilDeep());
-    terrain->gradientColor.keys = {{0.0f, LevelArt::Soil()}, {1.0f, LevelArt::SoilDeep()}};
-    handles.terrain = terrain;
+    material->SetFloat(Engine::SceneDrawCollector::kGradientTopY, soil.Top());
+    material->SetFloat(Engine::SceneDrawCollector::kGradientBottomY, soil.origin.y);
+    material->SetColor(Engine::SceneDrawCollector::kGradientTopColor, LevelArt::Soil());
+    material->SetColor(Engine::SceneDrawCollector::kGradientBottomColor, LevelArt::SoilDeep());
+    DestructibleTerrain::Settings grid;
+    grid.material = std::move(material);
+    grid.columns = soil.columns;
+    grid.rows = soil.rows;
+    grid.blockSize = soil.blockSize;
+    grid.simplifyEpsilonPercent = soil.simplifyEpsilonPercent;
+    grid.depth = soil.depth;
+    grid.gradientColor.keys = {{0.0f, LevelArt::Soil()}, {1.0f, LevelArt::SoilDeep()}};
+    handles.terrain = node->AddComponent<DestructibleTerrain>(std::move(grid));
 
     // Behind the soil's top the backdrop turns from sky to dark earth, so dug tunnels read as
     // tunnels rather than holes into the sky.
     Engine::GameObject* wall = scene.CreateObject("TunnelWall");
     wall->GetTransform().SetPosition({soil.origin.x + soil.Width() * 0.5f, soil.Top(), 0});
-    auto* backdrop = wall->AddComponent<Engine::Backdrop>();
-    backdrop->horizonY = soil.Top();
-    backdrop->groundColor = LevelArt::TunnelWall();
+    wall->AddComponent<Engine::Backdrop>(soil.Top(), LevelArt::TunnelWall());
 
     // The dig area: where a press on the soil lands for the steering input's view rays.
     Engine::GameObject* dig = scene.CreateObject("DigArea");

@@ -1,5 +1,6 @@
 #include "levels/SpineStep.h"
 
+#include "core/ScreenStack.h"
 #include "economy/SeedManager.h"
 #include "game/GameManager.h"
 #include "game/camera/CameraManager.h"
@@ -29,6 +30,8 @@ SpineHandles SpineStep::Build(Engine::Scene& scene, std::shared_ptr<LevelsInfo> 
     spine.canvas = scene.CreateObject("Canvas");
     spine.ui = spine.canvas->AddComponent<UIManager>();
     context.ui.Set(spine.ui);
+    spine.screens = spine.canvas->AddComponent<ScreenStack>();
+    context.screens.Set(spine.screens);
     const std::tuple<const char*, ScreenCode, Engine::GameObject**> panels[] = {
         {"StartScreen", ScreenCode::Start, &spine.startScreen},
         {"GamePlayScreen", ScreenCode::GamePlay, &spine.playScreen},

@@ -1,8 +1,8 @@
 #pragma once
 // The objects every level scene holds: the level's context (on the scene's first object, so
 // the scene owns it), the game manager, the level manager, the camera manager and the rendering
-// camera, input, the canvas with its four screens, the seed manager and the flower pot's
-// animation handler. The context's slots for these are filled here.
+// camera, input, the canvas with its four screens and its screen stack, the seed manager and
+// the flower pot's animation handler. The context's slots for these are filled here.
 #include <memory>
 
 #include "core/LevelContext.h"
@@ -13,6 +13,10 @@
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "tree/FlowerPotAnimationHandler.h"
+
+namespace Orvane::Maplewick {
+class ScreenStack;
+}
 
 namespace Orvane::Maplewick::Input {
 class InputManager;
@@ -28,6 +32,8 @@ struct SpineHandles {
     Engine::GameObject* mainCamera = nullptr;
     Engine::GameObject* canvas = nullptr;
     UIManager* ui = nullptr;
+    /// The level's screens and which of them are open; on the canvas, beside the UI manager.
+    ScreenStack* screens = nullptr;
     Engine::GameObject* startScreen = nullptr;
     Engine::GameObject* playScreen = nullptr;
     Engine::GameObject* winScreen = nullptr;

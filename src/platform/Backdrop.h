@@ -9,9 +9,18 @@ namespace Engine {
 
 class Backdrop : public Component {
 public:
+    Backdrop() = default;
+    /// Ground of `ground` colour below the world height `horizon`, on the plane z = 0.
+    Backdrop(float horizon, Color ground) : horizonY(horizon), groundColor(ground) {}
+
     /// World height of the horizon; below it the ground colour shows (through dug tunnels).
-    float horizonY = 0;
+    float HorizonY() const { return horizonY; }
     /// The plane (world z) at which the horizon is placed on screen.
+    float HorizonZ() const { return horizonZ; }
+    Color GroundColor() const { return groundColor; }
+
+private:
+    float horizonY = 0;
     float horizonZ = 0;
     Color groundColor = Color::FromHex(0x2B1A10);
 };

@@ -43,10 +43,10 @@ void AddPoint(Fnv1a& h, Engine::Vec3 p) {
 std::uint64_t StateHash::OfActiveLevel() {
     Fnv1a h;
     for (RootCreator* root : Engine::Runtime::FindObjectsOfType<RootCreator>(true)) {
-        h.AddInt(static_cast<std::int64_t>(root->rootParts.size()));
-        for (RootPart* part : root->rootParts)
+        h.AddInt(static_cast<std::int64_t>(root->RootParts().size()));
+        for (RootPart* part : root->RootParts())
             if (part) AddPoint(h, part->GetTransform().LocalPosition());  // its place under the root, which stays put
-        if (root->rootHead) AddPoint(h, root->rootHead->GetTransform().Position());
+        if (root->GetRootHead()) AddPoint(h, root->GetRootHead()->GetTransform().Position());
     }
     const auto* level = CoreFramework::LevelContext::Active();
     if (auto* water = level ? level->water.Get() : nullptr) h.AddFloat(water->IncreaseValue());

@@ -30,7 +30,7 @@ constexpr float kUnlimited = 1e6f;
 
 RootCreator* InputController::CreatorOf(const RootHead* tip) {
     if (!tip) return nullptr;
-    if (tip->rootCreator) return tip->rootCreator;
+    if (tip->GetRootCreator()) return tip->GetRootCreator();
     return tip->GetGameObject().GetComponentInParent<RootCreator>();
 }
 
@@ -88,12 +88,12 @@ void InputController::OnDown() {
     selectedRootHead = GetSelectedRootHead(press);
 
     RootManager* rootManager = _level.roots.Get();
-    if (rootManager && rootManager->isBlinked && selectedRootHead)
+    if (rootManager && rootManager->IsBlinked() && selectedRootHead)
         rootManager->BlinkOtherRoot(CreatorOf(selectedRootHead), false);
 
     if (selectedRootHead) {
         RootCreator* creator = CreatorOf(selectedRootHead);
-        _selectedDiggingController = creator ? creator->diggingManager : nullptr;
+        _selectedDiggingController = creator ? creator->GetDiggingController() : nullptr;
         _selectedDiggingControllerAtStart = _selectedDiggingController;
         const Engine::Vec3 tip = selectedRootHead->GetTransform().Position();
         if (glm::distance(press, tip) < perceptionRadius) {
@@ -112,9 +112,9 @@ RootHead* InputController::GetSelectedRootHead(Engine::Vec3 hitPoint) const {
     RootHead* result = nullptr;
     for (RootHead* tip : _rootHeads) {
         RootCreator* creator = CreatorOf(tip);
-        if (!creator || !creator->diggingManager || !creator->diggingManager->isMovementFree) continue;
-        if (creator->rootParts.empty()) continue;
-        const float d = glm::distance(creator->rootParts.back()->GetTransform().Position(), hitPoint);
+        if (!creator || !creator->GetDiggingController() || !creator->GetDiggingController()->isMovementFree) continue;
+        if (creator->RootParts().empty()) continue;
+        const float d = glm::distance(creator->RootParts().back()->GetTransform().Position(), hitPoint);
         if (d > perceptionRadius) continue;
         if (d < best) {
             best = glm::distance(tip->GetTransform().Position(), hitPoint);
@@ -142,7 +142,7 @@ void InputController::OnHold() {
 void InputController::ClearInputs() {
     if (inputFollower) inputFollower->StopFollower();
     if (selectedRootHead) {
-        if (RootCreator* creator = CreatorOf(selectedRootHead)) creator->vibrationCounter = 0;
+        if (RootCreator* creator = CreatorOf(selectedRootHead)) creator->ResetVibrationCounter();
         selectedRootHead = nullptr;
         _selectedDiggingControllerAtStart = nullptr;
     }

@@ -18,6 +18,22 @@
 
 namespace Orvane::Maplewick {
 
+void RootCreator::Configure(Settings settings) {
+    rootTemplates = std::move(settings.segmentTemplates);
+    diggingManager = settings.digging;
+    rootWaterHandler = settings.water;
+    animationCurve = std::move(settings.thickness);
+    MaxDistance = settings.segmentGap;
+    minDistance = settings.segmentSpacing;
+    maxVibrationCounter = settings.vibrationSegments;
+    rootSelectorParticle = settings.selectorParticle;
+    rootParts = std::move(settings.placedParts);
+}
+
+void RootCreator::ForgetPart(const RootPart* part) {
+    rootParts.erase(std::remove(rootParts.begin(), rootParts.end(), part), rootParts.end());
+}
+
 void RootCreator::SetMovementFree(bool isFree) {
     isRootCompleted = true;
     if (diggingManager) diggingManager->isMovementFree = isFree;
@@ -57,7 +73,7 @@ void RootCreator::Update() {
 void RootCreator::FillToPoint(Engine::Vec3 point, float delay) {
     if (!diggingManager) return;
     const float startZ =
-        diggingManager->rootStartPoint ? diggingManager->rootStartPoint->Position().z : diggingManager->ZOffset().z;
+        diggingManager->RootStartPoint() ? diggingManager->RootStartPoint()->Position().z : diggingManager->ZOffset().z;
     const Engine::Vec3 target(point.x, point.y, startZ);
     const Engine::Vec3 from = diggingManager->SecondLastDigPointZOffsetted();
     const float distance = glm::distance(target, from);

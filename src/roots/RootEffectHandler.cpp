@@ -7,6 +7,7 @@
 #include "core/FunctionDelayUtility.h"
 #include "core/LevelFlow.h"
 #include "platform/Random.h"
+#include "platform/RequiredSetting.h"
 #include "roots/RootCreator.h"
 #include "roots/RootPart.h"
 #include "tree/FlowerPotAnimationHandler.h"
@@ -24,8 +25,20 @@ void AtSegment(RootPart* part, float delay, F step) {
 }
 }  // namespace
 
+void RootEffectHandler::Configure(const Settings& settings) {
+    Engine::RequireSetting(settings.root != nullptr, "RootEffectHandler", "its root");
+    Engine::RequireSetting(settings.waterSpeed > 0, "RootEffectHandler", "a water speed above 0");
+    rootCreator = settings.root;
+    waterSpeed = settings.waterSpeed;
+    crushStrength = settings.crushStrength;
+}
+
+void RootEffectHandler::AddFakeParts(const std::vector<RootPart*>& parts) {
+    fakeRootParts.insert(fakeRootParts.end(), parts.begin(), parts.end());
+}
+
 void RootEffectHandler::Start() {
-    if (rootCreator) _rootParts = &rootCreator->rootParts;
+    if (rootCreator) _rootParts = &rootCreator->RootParts();
 }
 
 int RootEffectHandler::RealCount() const {

@@ -18,6 +18,7 @@
 #include "platform/Haptics.h"
 #include "platform/Log.h"
 #include "platform/ParticleEffect.h"
+#include "platform/RequiredSetting.h"
 #include "platform/Transform.h"
 #include "platform/Tweens.h"
 #include "roots/RootCreator.h"
@@ -33,6 +34,12 @@ namespace Orvane::Maplewick::Digging {
 using Enums::LiquidType;
 using Orvane::Core::StateModule::Core::GameStateManagerBase;
 using Orvane::Core::Utility::FunctionDelayUtility;
+
+void RootHead::Configure(const Settings& settings) {
+    Engine::RequireSetting(settings.root != nullptr, "RootHead", "its root");
+    rootCreator = settings.root;
+    sphereCollider = settings.collider;
+}
 
 void RootHead::Initialize() {
     if (rootCreator && !_subscribed) {
@@ -54,8 +61,8 @@ void RootHead::OnDestroy() {
 }
 
 void RootHead::Update() {
-    if (_isDisabled || !rootCreator || rootCreator->rootParts.empty()) return;
-    const Engine::Transform& last = rootCreator->rootParts.back()->GetTransform();
+    if (_isDisabled || !rootCreator || rootCreator->RootParts().empty()) return;
+    const Engine::Transform& last = rootCreator->RootParts().back()->GetTransform();
     Engine::Transform& self = GetTransform();
     self.SetPosition(last.Position());
     self.SetRotation(last.Rotation());
@@ -72,7 +79,7 @@ void RootHead::OnTriggerEnter(Engine::Collider& other) {
         GetCoin(other);
     } else if (obj.CompareTag(GameNames::Tags::Obstacle)) {
         if (OutcomeDecided()) return;  // one lose per attempt: touching two rocks is one loss
-        float x = rootCreator->rootWaterHandler->rootEffectHandler->MakeCrushEffect() / 3;
+        float x = rootCreator->GetWaterHandler()->rootEffectHandler->MakeCrushEffect() / 3;
         MakeLose(x, 2, "obstacle");
     } else if (obj.CompareTag(GameNames::Tags::Worm)) {
         TouchWorm(other);
@@ -91,7 +98,7 @@ void RootHead::TouchLiquid(Engine::Collider& col) {
     // first of two contacts in one frame decides.
     if (pool->liquidType != LiquidType::Water && OutcomeDecided()) return;
     obj.SetActive(false);
-    float x = rootCreator->rootWaterHandler->HandleAbsorbing(pool);
+    float x = rootCreator->GetWaterHandler()->HandleAbsorbing(pool);
     switch (pool->liquidType) {
         case LiquidType::Poison:
             MakeLose(x, 2, "poison");

@@ -22,10 +22,20 @@ class RootHead : public Engine::Component {
 public:
     explicit RootHead(CoreFramework::LevelContext& level) : _level(level) {}
 
+    /// The tip's root and its trigger.
+    struct Settings {
+        /// The root this tip belongs to. Required.
+        RootCreator* root = nullptr;
+        /// The trigger that meets pools, seeds, coins and hazards.
+        Engine::CircleCollider* collider = nullptr;
+    };
+    /// Takes the tip's root and trigger; call once, before the first frame. A missing root is
+    /// logged as an error (and stops a debug build).
+    void Configure(const Settings& settings);
+
     /// The root this tip belongs to.
-    RootCreator* rootCreator = nullptr;
-    Engine::CircleCollider* sphereCollider = nullptr;
-    float radius = 0;
+    RootCreator* GetRootCreator() const { return rootCreator; }
+    Engine::CircleCollider* SphereCollider() const { return sphereCollider; }
 
     /// Subscribes to the root's Disabled event.
     void Initialize();
@@ -49,6 +59,9 @@ public:
 
 private:
     CoreFramework::LevelContext& _level;
+    RootCreator* rootCreator = nullptr;
+    Engine::CircleCollider* sphereCollider = nullptr;
+
     void TouchLiquid(Engine::Collider& col);
     void TouchWorm(Engine::Collider& col);
 

@@ -20,7 +20,7 @@ void RootManager::BlinkOtherRoot(RootCreator* root, bool isActive) {
         auto it = std::find(rootCreator.begin(), rootCreator.end(), root);
         if (it != rootCreator.end()) rootCreator.erase(it);
     }
-    if (!rootCreator.empty() && rootCreator.front() && rootCreator.front()->rootSelectorParticle)
-        rootCreator.front()->rootSelectorParticle->GetGameObject().SetActive(isActive);
+    if (!rootCreator.empty() && rootCreator.front() && rootCreator.front()->SelectorParticle())
+        rootCreator.front()->SelectorParticle()->GetGameObject().SetActive(isActive);
     isBlinked = true;
 }

@@ -14,11 +14,14 @@ class RootCreator;
 class RootManager : public Engine::Component {
 public:
     explicit RootManager(CoreFramework::LevelContext& level) : _level(level) {}
+    /// `blinked`: a root's highlight shows from the start, to be switched off at the first touch.
+    RootManager(CoreFramework::LevelContext& level, bool blinked) : _level(level), isBlinked(blinked) {}
 
-    /// One root per direct child of this node, in child order.
-    std::vector<Orvane::Maplewick::RootCreator*> rootCreator;
+    /// One root per direct child of this node, in child order (less the ones dropped from the
+    /// choice).
+    const std::vector<Orvane::Maplewick::RootCreator*>& RootCreators() const { return rootCreator; }
     /// A highlight is showing and must be switched off at the next touch.
-    bool isBlinked = false;
+    bool IsBlinked() const { return isBlinked; }
 
     /// Drops `root` from the choice (unless it is the only one left) and sets the highlight of
     /// the first remaining root to `isActive`.
@@ -28,4 +31,6 @@ public:
 
 private:
     CoreFramework::LevelContext& _level;
+    std::vector<Orvane::Maplewick::RootCreator*> rootCreator;
+    bool isBlinked = false;
 };

@@ -128,10 +128,10 @@ Engine::Routine RootPart::DistanceWatch() {
     _watching = true;
     while (true) {
         co_await Engine::WaitSeconds(0.02);
-        if (_creatorLife.expired() || _rootCreator->rootParts.empty()) continue;
-        const RootPart* newest = _rootCreator->rootParts.back();
+        if (_creatorLife.expired() || _rootCreator->RootParts().empty()) continue;
+        const RootPart* newest = _rootCreator->RootParts().back();
         const float d = glm::distance(GetTransform().Position(), newest->GetTransform().Position());
-        if (d > _rootCreator->changeLayerDistanceForParts) {
+        if (d > _rootCreator->ChangeLayerDistanceForParts()) {
             OnGotOutOfDistance();
             break;
         }
@@ -157,8 +157,7 @@ void RootPart::OnDestroy() {
     // A root torn down as a whole needs no bookkeeping per segment.
     if (!creator || creator->GetGameObject().IsDestroyRequested()) return;
     creator->Disabled.Remove(this, &RootPart::OnRootDisabled);
-    auto& parts = creator->rootParts;
-    parts.erase(std::remove(parts.begin(), parts.end(), this), parts.end());
+    creator->ForgetPart(this);
 }
 
 void RootPartBranchHandler::CreateRandomBranch() {

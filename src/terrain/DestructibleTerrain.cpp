@@ -6,6 +6,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/PolygonClipper.h"
+#include "platform/RequiredSetting.h"
 #include "platform/Runtime.h"
 #include "terrain/BlockSimplification.h"
 #include "terrain/VectorEx.h"
@@ -44,6 +45,17 @@ int ClampedIndex(float v, int lo, int hi) {
 }
 
 }  // namespace
+
+DestructibleTerrain::DestructibleTerrain(Settings settings)
+    : material(std::move(settings.material)),
+      blockSize(settings.blockSize),
+      simplifyEpsilonPercent(settings.simplifyEpsilonPercent),
+      resolutionX(settings.columns),
+      resolutionY(settings.rows),
+      depth(settings.depth),
+      gradientColor(std::move(settings.gradientColor)) {
+    Engine::RequireSetting(material != nullptr, "DestructibleTerrain", "a material");
+}
 
 void DestructibleTerrain::Awake() {
     Initialize();

@@ -21,19 +21,25 @@ struct ColorGradient {
 
 class DestructibleTerrain : public Engine::Component {
 public:
-    // Content fields; set them before the component wakes (scene building does so).
-    std::shared_ptr<Engine::Material> material;
-    float blockSize = 1.0f;
-    long long blockSizeScaled = 0;
-    float simplifyEpsilonPercent = 0.0f;
-    int resolutionX = 10;
-    int resolutionY = 10;
-    float depth = 1.0f;
-    float colorRatio = 0.0f;
-    float colorRatioScaler = 1.2f;
-    ColorGradient gradientColor;
-    float width = 0.0f;
-    float height = 0.0f;
+    /// The grid a level lays out; the block grid is built from it when the component wakes.
+    struct Settings {
+        /// Drawn on every block. Required.
+        std::shared_ptr<Engine::Material> material;
+        /// Blocks across and down.
+        int columns = 10;
+        int rows = 10;
+        /// Side of one square block, world units.
+        float blockSize = 1.0f;
+        /// Simplification tolerance, percent of a block's side.
+        float simplifyEpsilonPercent = 0.0f;
+        /// Thickness of the block meshes along z.
+        float depth = 1.0f;
+        /// Colours from the soil's top (0) to its bottom (1).
+        ColorGradient gradientColor;
+    };
+    /// A terrain laid out by `settings`. A missing material is logged as an error (and stops a
+    /// debug build).
+    explicit DestructibleTerrain(Settings settings);
 
     /// Builds the block grid.
     void Awake() override;
@@ -54,9 +60,30 @@ public:
     void Initialize();
 
     const std::vector<DestructibleBlock*>& Blocks() const { return blocks; }
+    /// The material the blocks are drawn with, shared by all of them.
+    const std::shared_ptr<Engine::Material>& SharedMaterial() const { return material; }
+    /// Side of one block in integer clip coordinates.
+    long long BlockSizeScaled() const { return blockSizeScaled; }
+    /// The grid's size in world units, known once it wakes.
+    float Width() const { return width; }
+    float Height() const { return height; }
+    float Depth() const { return depth; }
     DestructibleBlock* Block(int x, int y) const { return blocks.at(static_cast<size_t>(x + y * resolutionX)); }
 
 private:
     long long EpsilonScaled() const;
+
+    std::shared_ptr<Engine::Material> material;
+    float blockSize = 1.0f;
+    long long blockSizeScaled = 0;
+    float simplifyEpsilonPercent = 0.0f;
+    int resolutionX = 10;
+    int resolutionY = 10;
+    float depth = 1.0f;
+    float colorRatio = 0.0f;
+    float colorRatioScaler = 1.2f;
+    ColorGradient gradientColor;
+    float width = 0.0f;
+    float height = 0.0f;
     std::vector<DestructibleBlock*> blocks;
 };

@@ -29,16 +29,30 @@ public:
     /// Content references kept with the controller; the controller itself reads neither.
     RuntimeCircleClipper* runtimeCircleClipper = nullptr;
     Engine::Transform* diggingArea = nullptr;
-    /// Where the root starts: seeds both point lists and gives the drawing plane (its z).
-    Engine::Transform* rootStartPoint = nullptr;
     std::vector<Engine::Vec3> totalClipPoints;
     std::vector<Engine::Vec3> simplifiedClipPoints;
-    float simplificationDistance = 0.1f;
     /// This root may still be steered; switched through the root creator.
     bool isMovementFree = true;
     float maxValidAngle = 150;
-    /// A point closer than this to the last simplified point is ignored.
-    float minDistanceBetweenPoints = 0.3f;
+
+    /// Where one root's path starts and how densely it is kept.
+    struct Settings {
+        /// Seeds both point lists and gives the drawing plane (its z); null: the controller's
+        /// own object.
+        Engine::Transform* rootStartPoint = nullptr;
+        /// A point closer than this to the last simplified point is ignored.
+        float digPointMinDistance = 0.3f;
+        /// Spacing of the simplified dig point list.
+        float simplificationDistance = 0.1f;
+    };
+    /// Takes the path's settings; call once, before the first frame.
+    void Configure(const Settings& settings) {
+        rootStartPoint = settings.rootStartPoint;
+        minDistanceBetweenPoints = settings.digPointMinDistance;
+        simplificationDistance = settings.simplificationDistance;
+    }
+    /// Where the root starts, or null when it starts at the controller's own object.
+    Engine::Transform* RootStartPoint() const { return rootStartPoint; }
 
     Engine::Vec3 LastDigPoint() const;
     Engine::Vec3 SecondLastDigPoint() const;
@@ -76,6 +90,10 @@ public:
 private:
     CoreFramework::LevelContext& _level;
     Engine::Vec3 StartPosition() const;
+
+    Engine::Transform* rootStartPoint = nullptr;
+    float simplificationDistance = 0.1f;
+    float minDistanceBetweenPoints = 0.3f;
 
     CircleClipper* _circleClipper = nullptr;
     Engine::Vec3 _zOffset{0, 0, 0};

@@ -7,9 +7,9 @@
 namespace Orvane::Maplewick::Digging {
 
 void RootLineDrawing::FixedUpdate() {
-    if (!lineDrawing || !diggingManager) return;
+    if (!lineDrawing || !diggingController) return;
     std::vector<Engine::Vec3> points = CoreFramework::CollectionHelper::Copy(
-        simplified ? diggingManager->simplifiedClipPoints : diggingManager->totalClipPoints);
+        simplified ? diggingController->simplifiedClipPoints : diggingController->totalClipPoints);
     for (Engine::Vec3& p : points) p.z -= 0.2f;
     lineDrawing->SetPositionCount(static_cast<int>(points.size()));
     lineDrawing->SetPositions(std::move(points));

@@ -12,14 +12,22 @@ class DiggingController;
 
 class RootLineDrawing : public Engine::Component {
 public:
-    Engine::LineRenderer* lineDrawing = nullptr;
-    /// Draw the simplified points rather than every accepted one.
-    bool simplified = false;
-    DiggingController* diggingManager = nullptr;
+    /// Draws `path`'s points with `line`; either null draws nothing.
+    void Configure(Engine::LineRenderer* line, DiggingController* path) {
+        lineDrawing = line;
+        diggingController = path;
+    }
 
     void Initialize() { simplified = true; }
+    /// Draws the simplified points rather than every accepted one (from the first frame on).
+    bool Simplified() const { return simplified; }
     void Start() override { Initialize(); }
     void FixedUpdate() override;
+
+private:
+    Engine::LineRenderer* lineDrawing = nullptr;
+    bool simplified = false;
+    DiggingController* diggingController = nullptr;
 };
 
 }  // namespace Orvane::Maplewick::Digging

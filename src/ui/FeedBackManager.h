@@ -13,7 +13,10 @@ class FeedBackText;
 
 class FeedBackManager : public Engine::Component {
 public:
-    FeedBackInfo feedBackInfo;
+    FeedBackManager() = default;
+    /// Raises the texts `info` lists.
+    explicit FeedBackManager(FeedBackInfo info) : feedBackInfo(std::move(info)) {}
+
     std::vector<FeedBackText*> feedBackTexts;
 
     void Subscribe(FeedBackText* feedBackText);
@@ -24,6 +27,7 @@ public:
     void Awake() override;
 
 private:
+    FeedBackInfo feedBackInfo;
     std::map<FeedbackType, Feedback> _feedbacks;
 };
 

@@ -1,10 +1,10 @@
 #include "ui/OneTimeLabel.h"
 
+#include "core/ScreenStack.h"
 #include "economy/ItemUnlock.h"
 #include "platform/Runtime.h"
 #include "platform/GameTime.h"
 #include "platform/PreferenceStore.h"
-#include "ui/PauseMenu.h"
 #include "ui/Tutorial.h"
 
 namespace Orvane::Maplewick::UI {
@@ -19,7 +19,7 @@ void OneTimeLabel::Update() {
     if (_shownAt < 0) {
         // It matters once the level is being dug, and not while a menu covers the level.
         if (!_level.flags.isMovementFree) return;
-        if (auto* menu = _level.pauseMenu.Get(); menu && menu->IsOpen()) return;
+        if (auto* screens = _level.screens.Get(); screens && screens->Paused()) return;
         if (_onScreen > 0) return;
         // Nor while the first level's line says what to do.
         if (auto* tutorial = _level.tutorial.Get(); tutorial && !tutorial->IntroDismissed()) return;

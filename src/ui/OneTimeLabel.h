@@ -13,19 +13,20 @@ namespace Orvane::Maplewick::UI {
 
 class OneTimeLabel : public Engine::Component {
 public:
-    explicit OneTimeLabel(CoreFramework::LevelContext& level) : _level(level) {}
-
-    /// The preference key that marks it seen (1).
-    std::string seenKey;
-    /// The label itself, a child hidden until its time comes.
-    Engine::GameObject* label = nullptr;
-    float seconds = 5.0f;
+    /// Shows `labelObject` (a child, hidden until its time comes) once, for `shownSeconds`;
+    /// the preference `key` remembers it was seen (1).
+    OneTimeLabel(CoreFramework::LevelContext& level, std::string key, Engine::GameObject* labelObject,
+                 float shownSeconds = 5.0f)
+        : _level(level), seenKey(std::move(key)), label(labelObject), seconds(shownSeconds) {}
 
     void Start() override;
     void Update() override;
 
 private:
     CoreFramework::LevelContext& _level;
+    std::string seenKey;
+    Engine::GameObject* label = nullptr;
+    float seconds = 5.0f;
     double _shownAt = -1;
     // Two explanations at once would be two things to read: a label waits for one on screen.
     static inline int _onScreen = 0;

@@ -1,11 +1,11 @@
 #include "ui/StartHint.h"
 
+#include "core/ScreenStack.h"
 #include "core/Texts.h"
 #include "roots/InputController.h"
 #include "input/PrimaryPointer.h"
 #include "platform/CanvasGroup.h"
 #include "platform/GameObject.h"
-#include "ui/PauseMenu.h"
 #include "economy/ItemUnlock.h"
 
 namespace Orvane::Maplewick::UI {
@@ -23,8 +23,8 @@ std::string StartHint::Text(int poolsToDrink) {
 
 void StartHint::Update() {
     // Under the pause menu or an introduction card it would be a second voice: it waits.
-    auto* menu = _level.pauseMenu.Get();
-    bool covered = menu && menu->IsOpen();
+    auto* screens = _level.screens.Get();
+    bool covered = screens && screens->Paused();
     for (const ::ItemUnlock* card : cards) covered |= card && card->IsShowing();
     if (auto* group = GetGameObject().GetComponent<Engine::CanvasGroup>()) group->alpha = covered ? 0.0f : 1.0f;
     // Dragging: a root was picked and the pointer is still down.

@@ -96,8 +96,8 @@ TEST_F(TextsSettingsTest, TheSettingsSwitchTheLanguageAtOnceAndItIsKeptAfterARes
     };
     EXPECT_EQ(text("ResumeButton"), "Resume");
     EXPECT_EQ(text("LevelLabel"), "LEVEL 2");
-    auto* menu = Engine::Runtime::FindObjectOfType<Orvane::Maplewick::UI::PauseMenu>();
-    menu->Show(Testing::ScreenTour::Named("SettingsPanel"));
+    auto* screens = Testing::PlayedLevel().screens.Get();
+    screens->Push(*screens->Find<Orvane::Maplewick::Levels::SettingsScreen>());
     Step(3);
     auto* language = Testing::ScreenTour::Named("LanguageButton")->GetComponent<Engine::Button>();
     ASSERT_NE(language, nullptr);

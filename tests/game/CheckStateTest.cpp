@@ -21,10 +21,9 @@ TEST_F(CheckStateTest, TheEffectComesWithSteeringAndGoesWithTheMiniGame) {
     CoreFramework::LevelContext& level = Testing::PlayedLevel();
     GameObject* vfx = Runtime::CreateObject("VFX");
     vfx->SetActive(false);
-    auto* check = Runtime::CreateObject("Check")->AddComponent<CheckState>(level);
-    check->VFX = vfx;
-    level.flags.isMovementFree = false;
-    level.flags.isMiniGamePlayable = false;
+    auto* check = Runtime::CreateObject("Check")->AddComponent<CheckState>(Testing::PlayedLevel(), vfx);
+    Testing::PlayedLevel().flags.isMovementFree = false;
+    Testing::PlayedLevel().flags.isMiniGamePlayable = false;
     Step(2);
     EXPECT_FALSE(vfx->ActiveSelf());
     level.flags.isMovementFree = true;
@@ -54,10 +53,10 @@ TEST_F(CheckStateTest, TheGoalSparklesOnceTheLevelCanBeDug) {
     Step(2);
     auto* check = Runtime::FindObjectOfType<CheckState>();
     ASSERT_NE(check, nullptr);
-    ASSERT_NE(check->VFX, nullptr);
-    EXPECT_FALSE(check->VFX->ActiveInHierarchy());
+    ASSERT_NE(check->MarkerEffect(), nullptr);
+    EXPECT_FALSE(check->MarkerEffect()->ActiveInHierarchy());
     TapNow({270, 700});
     Step(3);
     ASSERT_TRUE(Testing::PlayedLevel().flags.isMovementFree);
-    EXPECT_TRUE(check->VFX->ActiveInHierarchy());
+    EXPECT_TRUE(check->MarkerEffect()->ActiveInHierarchy());
 }

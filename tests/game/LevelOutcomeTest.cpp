@@ -64,7 +64,7 @@ TEST_F(LevelOutcomeTest, DiggingIntoPoisonRotsTheRootLosesAndRestarts) {
     EXPECT_FLOAT_EQ(lose->CameraDelay(), 2.4f);
     EXPECT_FALSE(poison->GetGameObject().GetComponentInChildren<Collider>(true)->GetGameObject().ActiveSelf());
     EXPECT_FALSE(poison->GetGameObject().GetComponent<ParticleEffect>()->IsPlaying());
-    for (RootPart* p : root.creator->rootParts) EXPECT_TRUE(p->isRotten);
+    for (RootPart* p : root.creator->RootParts()) EXPECT_TRUE(p->isRotten);
     EXPECT_FALSE(root.digging->isMovementFree);
     EXPECT_FALSE(Testing::PlayedLevel().flags.isMovementFree);
     EXPECT_NE(Wallet().InstantiatedCoin(), nullptr);  // the worm on the way flies its coin
@@ -79,10 +79,10 @@ TEST_F(LevelOutcomeTest, DiggingIntoARockCrushesTheRootAndLoses) {
     DragTip(root, {{0, -5, 0}});
     LevelLoseState* lose = Lose();
     ASSERT_NE(lose, nullptr);
-    float n = static_cast<float>(root.creator->rootParts.size());
+    float n = static_cast<float>(root.creator->RootParts().size());
     EXPECT_NEAR(lose->CameraDelay(), (n * 0.003f + 2) / 3, 1e-4f);
     EXPECT_NEAR(Testing::PlayedLevel().pot.Get()->totalTime, n * 0.003f + 2, 1e-4f);
-    for (RootPart* p : root.creator->rootParts)
+    for (RootPart* p : root.creator->RootParts())
         EXPECT_GT(p->GetTransform().Position().y, -3.0f);  // stopped at the rock
     EXPECT_EQ(haptics->pulses.back(), HapticType::Failure);
     ExpectFailScreenAndRestart();

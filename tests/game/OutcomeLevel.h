@@ -85,7 +85,7 @@ protected:
             GameObject* go = s.CreateObject("vcam" + std::to_string(static_cast<int>(code)));
             go->GetTransform().SetPosition({0, 0, -14});
             go->AddComponent<VirtualCamera>();
-            go->AddComponent<CameraController>(level)->cameraCode = code;
+            go->AddComponent<CameraController>(level, code);
         }
 
         GameObject* canvas = Runtime::Find("Canvas");
@@ -128,11 +128,11 @@ protected:
         // The soil: 14 x 18 blocks of 1 with its lower left corner at (-7, -15).
         GameObject* soil = s.CreateObject("Terrain");
         soil->GetTransform().SetPosition({-7, -15, 0});
-        auto* terrain = soil->AddComponent<DestructibleTerrain>();
-        terrain->resolutionX = 14;
-        terrain->resolutionY = 18;
-        terrain->blockSize = 1;
-        terrain->material = std::make_shared<Material>("Soil");
+        DestructibleTerrain::Settings grid;
+        grid.material = std::make_shared<Material>("Soil");
+        grid.columns = 14;
+        grid.rows = 18;
+        soil->AddComponent<DestructibleTerrain>(std::move(grid));
 
         GameObject* dig = s.CreateObject("DigArea");
         dig->SetLayer(PhysicsLayers::NameToLayer("DigArea"));
@@ -175,18 +175,20 @@ protected:
         CoreFramework::LevelContext& level = LevelOf(s);
         GameObject* root = s.CreateObject("Root");
         r.creator = root->AddComponent<RootCreator>(level);
-        r.creator->animationCurve = KeyedCurve::Linear(0, 1, 2, 1);
         GameObject* startPoint = s.CreateObject("StartPoint");
         startPoint->GetTransform().SetParent(&root->GetTransform());
         startPoint->GetTransform().SetPosition(start);
         r.digging = root->AddComponent<Digging::DiggingController>(level);
-        r.digging->rootStartPoint = &startPoint->GetTransform();
-        r.creator->diggingManager = r.digging;
+        r.digging->Configure({&startPoint->GetTransform(), 0.3f, 0.1f});
         r.water = root->AddComponent<RootWaterHandler>(level);
         r.effects = root->AddComponent<RootEffectHandler>(level);
-        r.effects->rootCreator = r.creator;
+        r.effects->Configure({r.creator, 1, 0.05f});
         r.water->rootEffectHandler = r.effects;
-        r.creator->rootWaterHandler = r.water;
+        RootCreator::Settings settings;
+        settings.digging = r.digging;
+        settings.water = r.water;
+        settings.thickness = KeyedCurve::Linear(0, 1, 2, 1);
+        r.creator->Configure(std::move(settings));
         GameObject* tip = s.CreateObject("RootHead");
         tip->SetTag("Player");
         tip->GetTransform().SetParent(&root->GetTransform());
@@ -196,8 +198,7 @@ protected:
         circle->SetRadius(0.3f);  // past the follower's 0.2, so a tip stopped at a rock touches it
         circle->SetIsTrigger(true);
         r.head = tip->AddComponent<Digging::RootHead>(level);
-        r.head->rootCreator = r.creator;
-        r.head->sphereCollider = circle;
+        r.head->Configure({r.creator, circle});
         return r;
     }
     /// A pool with its trigger on a child object tagged "Liquid" and a liquid level of 1.
@@ -221,9 +222,10 @@ protected:
         col->SetRadius(radius);
         col->SetIsTrigger(true);
         if (type == Orvane::Maplewick::Enums::LiquidType::Poison) {
-            auto* bubbles = obj->AddComponent<ParticleEffect>();
-            bubbles->loop = true;
-            bubbles->playOnEnable = true;
+            ParticleEffect::Settings bubbling;
+            bubbling.loop = true;
+            bubbling.playOnEnable = true;
+            auto* bubbles = obj->AddComponent<ParticleEffect>(std::move(bubbling));
             obj->AddComponent<Orvane::Maplewick::Pot::PoisonEffectHandler>()->poisonVFX = bubbles;
         }
         return pool;

@@ -83,7 +83,7 @@ TEST_F(FakeRootStepTest, SegmentsLieAlongTheStrandAndTheWaveListsThemFarthestFir
     // Thick where it starts, thinner outward.
     EXPECT_GT(strand.front()->GetTransform().LocalScale().x, strand.back()->GetTransform().LocalScale().x * 1.5f);
     // The wave takes the list from the back: the start of the strand reacts first.
-    const auto& listed = roots.effects[0]->fakeRootParts;
+    const auto& listed = roots.effects[0]->FakeRootParts();
     ASSERT_EQ(listed.size(), strand.size());
     EXPECT_EQ(listed.back(), strand.front());
     EXPECT_EQ(listed.front(), strand.back());
@@ -93,7 +93,7 @@ TEST_F(FakeRootStepTest, TwoStrandsOfOneRootAreReachedAtOnce) {
     Load(json::parse(R"([{"points": [[-0.6, -0.6], [-1.6, -0.6]]}, {"points": [[0.6, -0.6], [1.6, -0.6]]}])"));
     RootsHandles roots;
     const auto handles = BuildStepOnly(roots);
-    const auto& listed = roots.effects[0]->fakeRootParts;
+    const auto& listed = roots.effects[0]->FakeRootParts();
     ASSERT_EQ(listed.size(), handles.strands[0].size() + handles.strands[1].size());
     // The last two listed are both strands' first segments.
     const std::vector<RootPart*> lastTwo(listed.end() - 2, listed.end());
@@ -113,8 +113,8 @@ TEST_F(FakeRootStepTest, TheFinishingWaterFlashesTheDecorativeRootAndSproutsTheR
     Step();
     auto* effects = Runtime::FindObjectOfType<RootEffectHandler>();
     ASSERT_NE(effects, nullptr);
-    ASSERT_FALSE(effects->fakeRootParts.empty());
-    RootPart* fake = effects->fakeRootParts.front();
+    ASSERT_FALSE(effects->FakeRootParts().empty());
+    RootPart* fake = effects->FakeRootParts().front();
     const Vec3 placed = fake->GetTransform().LocalScale();
     bool flashed = false;
     double finishedAt = -1;
@@ -122,7 +122,7 @@ TEST_F(FakeRootStepTest, TheFinishingWaterFlashesTheDecorativeRootAndSproutsTheR
     // Branches show up to 2 s after the finishing water is reached and grow for up to 2 more.
     while (Now() < end && (finishedAt < 0 || Now() < finishedAt + 4.5)) {
         Runtime::Step(1.0f / 30.0f);
-        for (RootPart* p : effects->fakeRootParts) flashed |= p->CurrentColor() != p->DefaultColor();
+        for (RootPart* p : effects->FakeRootParts()) flashed |= p->CurrentColor() != p->DefaultColor();
         if (!flashed) {
             EXPECT_EQ(fake->GetTransform().LocalScale(), placed);  // placed, never grown
         }
@@ -132,11 +132,11 @@ TEST_F(FakeRootStepTest, TheFinishingWaterFlashesTheDecorativeRootAndSproutsTheR
     }
     ASSERT_GE(finishedAt, 0) << player->Problem();
     EXPECT_TRUE(flashed);
-    const auto& real = effects->rootCreator->rootParts;
+    const auto& real = effects->GetRootCreator()->RootParts();
     const auto shown = BranchesShown(real);
     // ceil(0.2 x segments) picks, some of which may fall on the same branch.
     EXPECT_GE(shown.size(), 1u);
     EXPECT_LE(shown.size(), static_cast<size_t>(std::ceil(0.2 * static_cast<double>(real.size()))));
     // The decorative root is not picked for branches.
-    EXPECT_TRUE(BranchesShown(effects->fakeRootParts).empty());
+    EXPECT_TRUE(BranchesShown(effects->FakeRootParts()).empty());
 }

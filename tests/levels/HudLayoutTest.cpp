@@ -165,7 +165,8 @@ TEST_F(HudLayoutTest, IntroCardsComeOneAtATimeWholeAndClearOfTheTopRow) {
     Runtime::RegisterScene("Scene1", [level, info](Scene& s) { LevelSceneBuilder::BuildLevel(s, level, info); });
     ASSERT_TRUE(Runtime::LoadSceneNow("Scene1"));
     StepSeconds(0.5);
-    const Rect screen{{0, 0}, {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}};
+    const Rect screen{{0, 0},
+                      {static_cast<float>(Engine::Screen::Width()), static_cast<float>(Engine::Screen::Height())}};
     const Rect pause = RectTransform::ScreenRectOf(*Runtime::Find("PauseButton"));
     const Rect gear = RectTransform::ScreenRectOf(*Runtime::Find("GearButton"));
     int closed = 0;

@@ -39,9 +39,9 @@ TEST_F(PlayEffectsStepTest, EachRootDrawsItsVeinThroughItsKeptDigPoints) {
     ASSERT_NE(root, nullptr);
     auto* line = root->GetGameObject().GetComponent<LineRenderer>();
     ASSERT_NE(line, nullptr);
-    for (float y : {-1.0f, -1.5f, -2.0f}) root->diggingManager->AddDigPoint({0.2f, y});
+    for (float y : {-1.0f, -1.5f, -2.0f}) root->GetDiggingController()->AddDigPoint({0.2f, y});
     Step(3);
-    const auto& kept = root->diggingManager->simplifiedClipPoints;
+    const auto& kept = root->GetDiggingController()->simplifiedClipPoints;
     ASSERT_GE(kept.size(), 4u);
     ASSERT_EQ(line->PositionCount(), static_cast<int>(kept.size()));
     for (size_t i = 0; i < kept.size(); ++i) {

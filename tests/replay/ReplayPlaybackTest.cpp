@@ -17,7 +17,8 @@
 #include "levels/AutoPlayer.h"
 #include "replay/ReplayFile.h"
 #include "replay/ReplayRecorder.h"
-#include "ui/PauseMenu.h"
+#include "core/ScreenStack.h"
+#include "levels/screens/PauseScreen.h"
 
 namespace Orvane::Maplewick::Replay {
 namespace {
@@ -178,14 +179,12 @@ TEST_F(ReplayPlaybackTest, KeysThatPauseArePlayedBackAtTheirFrames) {
     ASSERT_NO_FATAL_FAILURE(RecordLevelOneUntilItsDrag());
     Step(20);
     auto toggle = [&] {
-        UI::PauseMenu* menu = Testing::PlayedLevel().pauseMenu.Get();
-        ASSERT_NE(menu, nullptr);
-        menu->Toggle();
+        ASSERT_TRUE(Levels::PauseScreen::Toggle());
         recorder->Note(ReplayCommand::TogglePause);
     };
     toggle();
     Step(45);  // the autoplay leaves a pause open a while before it resumes by the button
-    if (Testing::PlayedLevel().pauseMenu.Get()->IsOpen()) toggle();
+    if (Testing::PlayedLevel().screens.Get()->Paused()) toggle();
     Step(150);
     const auto saved = recorder->Current();
     ASSERT_TRUE(saved);

@@ -28,7 +28,7 @@ protected:
 // become dig points, the tunnel is cut, segments grow along it with the taper, and the camera
 // follows within its clamp.
 TEST_F(InputControllerTest, AScriptedDragDigsATunnelThatStopsAtTheRock) {
-    ASSERT_EQ(creator->rootParts.size(), 1u);
+    ASSERT_EQ(creator->RootParts().size(), 1u);
     const double areaAtStart = SoilArea();
     EXPECT_FALSE(InSoil({0, -0.5f}));  // the first hole at the start point
     EXPECT_TRUE(InSoil({0, -2.0f}));
@@ -43,11 +43,11 @@ TEST_F(InputControllerTest, AScriptedDragDigsATunnelThatStopsAtTheRock) {
     while (Now() < releaseAt + 0.2) {
         Step();
         followerPositions.push_back(controller->inputFollower->Position());
-        partsAfterIndex[creator->LastIndex()] = creator->rootParts.size();
+        partsAfterIndex[creator->LastIndex()] = creator->RootParts().size();
         cameraHeights.push_back(camFollower->GetTransform().Position().y);
     }
     Step(3);
-    partsAfterIndex[creator->LastIndex()] = creator->rootParts.size();
+    partsAfterIndex[creator->LastIndex()] = creator->RootParts().size();
 
     // The follower stopped on the rock's top face (radius 0.2), though the finger went below it.
     const float lowest = std::min_element(followerPositions.begin(), followerPositions.end(), [](Vec3 a, Vec3 b) {
@@ -84,22 +84,22 @@ TEST_F(InputControllerTest, AScriptedDragDigsATunnelThatStopsAtTheRock) {
         EXPECT_EQ(partsAfterIndex.at(static_cast<int>(i + 1)) - partsAfterIndex.at(static_cast<int>(i)), expected)
             << "point " << i;
     }
-    EXPECT_EQ(creator->rootParts.size(), expectedTotal);
+    EXPECT_EQ(creator->RootParts().size(), expectedTotal);
 
     // Taper: the newest min(30, n / 3) segments run along the curve from 0 at the tip; the body
     // from 2 at the oldest toward 1.
-    const int n = static_cast<int>(creator->rootParts.size());
+    const int n = static_cast<int>(creator->RootParts().size());
     const int k = std::min(30, n / 3);
     for (int j = 0; j < k; ++j)
-        EXPECT_NEAR(creator->rootParts[static_cast<size_t>(n - 1 - j)]->GrowthRatio,
+        EXPECT_NEAR(creator->RootParts()[static_cast<size_t>(n - 1 - j)]->GrowthRatio,
                     curve.Evaluate(static_cast<float>(j) / static_cast<float>(k)), 1e-5f);
     for (int j = 0; j < n - k; ++j)
-        EXPECT_NEAR(creator->rootParts[static_cast<size_t>(j)]->GrowthRatio,
+        EXPECT_NEAR(creator->RootParts()[static_cast<size_t>(j)]->GrowthRatio,
                     curve.Evaluate(2.0f - static_cast<float>(j) / static_cast<float>(n - k)), 1e-5f);
-    EXPECT_NEAR(creator->rootParts.back()->GrowthRatio, 0.3f, 1e-6f);
+    EXPECT_NEAR(creator->RootParts().back()->GrowthRatio, 0.3f, 1e-6f);
 
     // The tip rides on the newest segment, and the drag has ended.
-    EXPECT_EQ(tip->GetTransform().Position(), creator->rootParts.back()->GetTransform().Position());
+    EXPECT_EQ(tip->GetTransform().Position(), creator->RootParts().back()->GetTransform().Position());
     EXPECT_EQ(controller->selectedRootHead, nullptr);
 
     // The camera followed the tip down but never below its floor.
@@ -115,7 +115,7 @@ TEST_F(InputControllerTest, APressFarFromEveryTipSelectsNoneAndDigsNothing) {
     StepSeconds(1.0);
     EXPECT_EQ(controller->selectedRootHead, nullptr);
     EXPECT_EQ(digging->totalClipPoints.size(), 1u);
-    EXPECT_EQ(creator->rootParts.size(), 1u);
+    EXPECT_EQ(creator->RootParts().size(), 1u);
 }
 
 TEST_F(InputControllerTest, PressesThatMissTheDigAreaOrLieOffScreenAreIgnored) {
@@ -156,13 +156,16 @@ TEST_F(InputControllerTest, SelectionPrefersTheNearerLastSegmentAndSkipsRootsTha
     GameObject* rootObj = Runtime::CreateObject("Root2");
     auto* creator2 = rootObj->AddComponent<RootCreator>(Testing::PlayedLevel());
     auto* digging2 = rootObj->AddComponent<Digging::DiggingController>(Testing::PlayedLevel());
+    Testing::PlayedLevel().lastDug.Set(digging2);
     GameObject* start = Runtime::CreateObject("Start2");
     start->GetTransform().SetParent(&rootObj->GetTransform());
     start->GetTransform().SetPosition({0.8f, -0.5f, 0});
-    digging2->rootStartPoint = &start->GetTransform();
-    creator2->diggingManager = digging2;
+    digging2->Configure({&start->GetTransform(), 0.3f, 0.1f});
+    RootCreator::Settings root2;
+    root2.digging = digging2;
+    creator2->Configure(std::move(root2));
     auto* tip2 = Runtime::CreateObject("Tip2")->AddComponent<Digging::RootHead>(Testing::PlayedLevel());
-    tip2->rootCreator = creator2;
+    tip2->Configure({creator2, nullptr});
     Runtime::EndBatch();
     Step();
     // The controller collected the tips when it started; collect again with the new one.
@@ -231,16 +234,17 @@ TEST_F(InputControllerTest, AFirstTouchSwitchesOffTheOtherRootsHighlight) {
     GameObject* other = Runtime::CreateObject("OtherRoot");
     other->GetTransform().SetParent(&managerObj->GetTransform());
     auto* otherCreator = other->AddComponent<RootCreator>(Testing::PlayedLevel());
-    otherCreator->rootSelectorParticle = Runtime::CreateObject("Highlight")->AddComponent<ParticleEffect>();
+    RootCreator::Settings highlighted;
+    highlighted.selectorParticle = Runtime::CreateObject("Highlight")->AddComponent<ParticleEffect>();
+    otherCreator->Configure(std::move(highlighted));
     creator->GetTransform().SetParent(&managerObj->GetTransform());
-    auto* manager = managerObj->AddComponent<RootManager>(Testing::PlayedLevel());
+    auto* manager = managerObj->AddComponent<RootManager>(Testing::PlayedLevel(), true);
     Testing::PlayedLevel().roots.Set(manager);
     Runtime::EndBatch();
-    manager->isBlinked = true;
-    ASSERT_EQ(manager->rootCreator.size(), 2u);
+    ASSERT_EQ(manager->RootCreators().size(), 2u);
     input->Press(Now(), TipScreen());
     Step(2);
     ASSERT_EQ(controller->selectedRootHead, tip);
-    EXPECT_EQ(manager->rootCreator, std::vector<RootCreator*>{otherCreator});
-    EXPECT_FALSE(otherCreator->rootSelectorParticle->GetGameObject().ActiveSelf());
+    EXPECT_EQ(manager->RootCreators(), std::vector<RootCreator*>{otherCreator});
+    EXPECT_FALSE(otherCreator->SelectorParticle()->GetGameObject().ActiveSelf());
 }

@@ -25,30 +25,38 @@ float Identity(float t) {
 
 class RootCreatorTest : public Testing::GameTest {
 protected:
-    void SetUp() override {
+    void SetUp() override { Build(0.22f, 0.3f, {1.0f, -0.5f, 0.4f}); }
+
+    // A root of one segment at `start` over a soil of 8 x 6 blocks.
+    void Build(float segmentGap, float digPointMinDistance, Vec3 start) {
         GameTest::SetUp();
         Runtime::BeginBatch();
         GameObject* ground = Runtime::CreateObject("Terrain");
         ground->GetTransform().SetPosition({-4, -6, 0});
-        auto* terrain = ground->AddComponent<DestructibleTerrain>();
-        terrain->resolutionX = 8;
-        terrain->resolutionY = 6;
-        terrain->material = std::make_shared<Material>("Soil");
+        DestructibleTerrain::Settings grid;
+        grid.material = std::make_shared<Material>("Soil");
+        grid.columns = 8;
+        grid.rows = 6;
+        ground->AddComponent<DestructibleTerrain>(std::move(grid));
         Runtime::EndBatch();
         GameObject* rootObj = Runtime::CreateObject("Root");
         Runtime::BeginBatch();
         creator = rootObj->AddComponent<RootCreator>(Testing::PlayedLevel());
-        creator->animationCurve = KeyedCurve::Linear(0, Identity(0), 2, Identity(2));
-        GameObject* start = Runtime::CreateObject("Start");
-        start->GetTransform().SetParent(&rootObj->GetTransform());
-        start->GetTransform().SetPosition({1.0f, -0.5f, 0.4f});
+        GameObject* startPoint = Runtime::CreateObject("Start");
+        startPoint->GetTransform().SetParent(&rootObj->GetTransform());
+        startPoint->GetTransform().SetPosition(start);
         digging = rootObj->AddComponent<DiggingController>(Testing::PlayedLevel());
-        digging->rootStartPoint = &start->GetTransform();
-        creator->diggingManager = digging;
+        Testing::PlayedLevel().lastDug.Set(digging);
+        digging->Configure({&startPoint->GetTransform(), digPointMinDistance, 0.1f});
+        RootCreator::Settings settings;
+        settings.digging = digging;
+        settings.thickness = KeyedCurve::Linear(0, Identity(0), 2, Identity(2));
+        settings.segmentGap = segmentGap;
+        creator->Configure(std::move(settings));
         GameObject* tip = Runtime::CreateObject("Tip");
         tip->GetTransform().SetParent(&rootObj->GetTransform());
         head = tip->AddComponent<RootHead>(Testing::PlayedLevel());
-        head->rootCreator = creator;
+        head->Configure({creator, nullptr});
         Runtime::EndBatch();
     }
 
@@ -61,38 +69,38 @@ protected:
 
 TEST_F(RootCreatorTest, TheFirstFramePlacesOneUnrotatedSegmentOnTheStartPoint) {
     Step();
-    ASSERT_EQ(creator->rootParts.size(), 1u);
-    const Transform& t = creator->rootParts[0]->GetTransform();
+    ASSERT_EQ(creator->RootParts().size(), 1u);
+    const Transform& t = creator->RootParts()[0]->GetTransform();
     EXPECT_NEAR(glm::distance(t.Position(), Vec3(1.0f, -0.5f, 0.4f)), 0.0f, 1e-6f);
     EXPECT_NEAR(std::abs(glm::dot(t.Rotation(), Quat(1, 0, 0, 0))), 1.0f, 1e-6f);
-    EXPECT_EQ(creator->rootHead, head);
+    EXPECT_EQ(creator->GetRootHead(), head);
     Step(2);
-    EXPECT_EQ(creator->rootParts.size(), 1u);  // nothing new accepted, nothing placed
+    EXPECT_EQ(creator->RootParts().size(), 1u);  // nothing new accepted, nothing placed
 }
 
 TEST_F(RootCreatorTest, AGapIsFilledWithEvenlySpacedSegmentsThatInitialiseOneAfterAnother) {
     Step();
     digging->AddDigPoint({1.0f, -1.0f});  // 0.5 below the start
     Step();
-    ASSERT_EQ(creator->rootParts.size(), 6u);  // ceil(0.5 / 0.11) = 5, after the first
+    ASSERT_EQ(creator->RootParts().size(), 6u);  // ceil(0.5 / 0.11) = 5, after the first
     for (int i = 0; i < 5; ++i) {
-        Vec3 p = creator->rootParts[static_cast<size_t>(i + 1)]->GetTransform().Position();
+        Vec3 p = creator->RootParts()[static_cast<size_t>(i + 1)]->GetTransform().Position();
         EXPECT_NEAR(p.x, 1.0f, 1e-5f);
         EXPECT_NEAR(p.y, -0.5f - 0.11f * static_cast<float>(i), 1e-5f) << i;
         EXPECT_NEAR(p.z, 0.4f, 1e-6f);
         // forward axis along the dig direction (straight down)
-        Vec3 fwd = creator->rootParts[static_cast<size_t>(i + 1)]->GetTransform().Forward();
+        Vec3 fwd = creator->RootParts()[static_cast<size_t>(i + 1)]->GetTransform().Forward();
         EXPECT_NEAR(glm::distance(fwd, Vec3(0, -1, 0)), 0.0f, 1e-5f);
     }
     // Inits are spread 0.005 s apart: the first one on the next frame, none before.
-    EXPECT_FALSE(creator->rootParts[1]->IsSpawned());
+    EXPECT_FALSE(creator->RootParts()[1]->IsSpawned());
     Step(1, 0.004f);
-    EXPECT_TRUE(creator->rootParts[1]->IsSpawned());
-    EXPECT_FALSE(creator->rootParts[3]->IsSpawned());
+    EXPECT_TRUE(creator->RootParts()[1]->IsSpawned());
+    EXPECT_FALSE(creator->RootParts()[3]->IsSpawned());
     Step(1, 0.02f);
-    for (auto* p : creator->rootParts) EXPECT_TRUE(p->IsSpawned());
+    for (auto* p : creator->RootParts()) EXPECT_TRUE(p->IsSpawned());
     // the tip rides on the newest segment
-    EXPECT_NEAR(glm::distance(head->GetTransform().Position(), creator->rootParts.back()->GetTransform().Position()),
+    EXPECT_NEAR(glm::distance(head->GetTransform().Position(), creator->RootParts().back()->GetTransform().Position()),
                 0.0f, 1e-6f);
 }
 
@@ -107,14 +115,11 @@ TEST_F(RootCreatorTest, TheSegmentCountOfAGapFollowsTheThreshold) {
         {0.22f, 0.61f, 6},
     };
     for (const Case& c : cases) {
-        SetUp();
-        creator->MaxDistance = c.maxDistance;
-        digging->minDistanceBetweenPoints = 0.2f;
-        digging->rootStartPoint->SetPosition({0.0f, -0.5f, 0.4f});  // x = 0 keeps the gap exact in floats
+        Build(c.maxDistance, 0.2f, {0.0f, -0.5f, 0.4f});  // x = 0 keeps the gap exact in floats
         Step();
         digging->AddDigPoint({c.gap, -0.5f});
         Step();
-        EXPECT_EQ(creator->rootParts.size() - 1, c.added) << "gap " << c.gap;
+        EXPECT_EQ(creator->RootParts().size() - 1, c.added) << "gap " << c.gap;
         TearDown();
     }
 }
@@ -138,12 +143,12 @@ TEST_F(RootCreatorTest, GrowthTimesTaperTheNewestThirdUpToThirtySegments) {
 
 TEST_F(RootCreatorTest, EveryHandledPointRetapersTheWholeRoot) {
     Step();
-    EXPECT_NEAR(creator->rootParts[0]->GrowthRatio, Identity(2.0f), 1e-4f);
+    EXPECT_NEAR(creator->RootParts()[0]->GrowthRatio, Identity(2.0f), 1e-4f);
     digging->AddDigPoint({1.0f, -1.0f});
     Step();
-    const int n = static_cast<int>(creator->rootParts.size());
+    const int n = static_cast<int>(creator->RootParts().size());
     for (int i = 0; i < n; ++i)
-        EXPECT_NEAR(creator->rootParts[static_cast<size_t>(i)]->GrowthRatio, Identity(RootCreator::GrowthTime(i, n)),
+        EXPECT_NEAR(creator->RootParts()[static_cast<size_t>(i)]->GrowthRatio, Identity(RootCreator::GrowthTime(i, n)),
                     1e-4f);
 }
 
@@ -175,7 +180,7 @@ TEST_F(RootCreatorTest, GrowthPulsesNeedEnoughSegmentsAndFillTimeAndStayOffWithH
         digging->AddDigPoint({1.0f, -0.5f - 0.5f * static_cast<float>(i)});
         Step();
     }
-    EXPECT_EQ(creator->vibrationCounter, 21);  // 1 + 4 x 5: enough segments, too little time
+    EXPECT_EQ(creator->VibrationCounter(), 21);  // 1 + 4 x 5: enough segments, too little time
     EXPECT_TRUE(haptics->pulses.empty());
     for (int i = 5; i <= 14; ++i) {
         digging->AddDigPoint({1.0f, -0.5f - 0.5f * static_cast<float>(i)});
@@ -183,12 +188,12 @@ TEST_F(RootCreatorTest, GrowthPulsesNeedEnoughSegmentsAndFillTimeAndStayOffWithH
     }
     ASSERT_EQ(haptics->pulses.size(), 1u);  // once the fill time passed 0.2 s
     EXPECT_EQ(haptics->pulses[0], HapticType::SoftImpact);
-    EXPECT_LT(creator->vibrationCounter, 20);
+    EXPECT_LT(creator->VibrationCounter(), 20);
 
     CoreFramework::StoredSettings::SetIsHapticOpen(false);
-    const int counter = creator->vibrationCounter;
+    const int counter = creator->VibrationCounter();
     digging->AddDigPoint({1.0f, -8.0f});
     Step();
-    EXPECT_EQ(creator->vibrationCounter, counter);
+    EXPECT_EQ(creator->VibrationCounter(), counter);
     Haptics::SetBackend(nullptr);
 }

@@ -30,15 +30,17 @@ protected:
             Testing::PlayedLevel().pot.Set(s.CreateObject("FlowerPot")->AddComponent<FlowerPotAnimationHandler>());
             GameObject* vcam = s.CreateObject("vcam");
             vcam->AddComponent<VirtualCamera>();
-            vcam->AddComponent<CameraController>(Testing::PlayedLevel())->cameraCode = CameraCode::Main;
+            vcam->AddComponent<CameraController>(Testing::PlayedLevel(), CameraCode::Main);
             GameObject* root = s.CreateObject("Root");
             creator = root->AddComponent<RootCreator>(Testing::PlayedLevel());
-            for (int i = 0; i < real; ++i) creator->rootParts.push_back(Segment(s, root, "Part", branchesEach));
+            RootCreator::Settings placed;
+            for (int i = 0; i < real; ++i) placed.placedParts.push_back(Segment(s, root, "Part", branchesEach));
+            creator->Configure(placed);
             effects = root->AddComponent<RootEffectHandler>(Testing::PlayedLevel());
-            effects->rootCreator = creator;
-            effects->waterSpeed = waterSpeed;
-            effects->crushStrength = 0.3f;
-            for (int i = 0; i < fake; ++i) effects->fakeRootParts.push_back(Segment(s, nullptr, "Fake", branchesEach));
+            effects->Configure({creator, waterSpeed, 0.3f});
+            std::vector<RootPart*> fakes;
+            for (int i = 0; i < fake; ++i) fakes.push_back(Segment(s, nullptr, "Fake", branchesEach));
+            effects->AddFakeParts(fakes);
         });
         Runtime::LoadSceneNow("Roots");
         Step();
@@ -94,8 +96,8 @@ TEST_F(RootEffectHandlerTest, TheAbsorbingWaveRunsFromTheTipBackThenThroughTheDe
     Load(150, 10, 2);
     effects->AbsorbWater(1);
     EXPECT_FLOAT_EQ(TotalTime(), 3);  // min(1.6 + 2, 3)
-    auto real = FirstTimes(creator->rootParts, 0.8, Flashed);
-    auto fake = FirstTimes(effects->fakeRootParts, 0.9, Flashed);
+    auto real = FirstTimes(creator->RootParts(), 0.8, Flashed);
+    auto fake = FirstTimes(effects->FakeRootParts(), 0.9, Flashed);
     const double slack = 0.0025;           // a delayed call runs on the first frame at or after its time
     EXPECT_NEAR(real[149], 0.005, slack);  // the tip first
     EXPECT_NEAR(real[75], 75 * 0.005, slack);
@@ -112,18 +114,18 @@ TEST_F(RootEffectHandlerTest, TheCrushWaveShakesFromTheTipAndTheCameraAndLastsPa
     float d = effects->MakeCrushEffect();
     EXPECT_NEAR(d, 2.48f, 1e-5f);
     EXPECT_NEAR(TotalTime(), 2.48f, 1e-5f);
-    auto shaken = FirstTimes(creator->rootParts, 0.47, Shaken);
+    auto shaken = FirstTimes(creator->RootParts(), 0.47, Shaken);
     EXPECT_NEAR(shaken[149], 0.003, 0.0025);
     EXPECT_NEAR(shaken[0], 0.45, 0.0025);
-    EXPECT_FLOAT_EQ(noise->AmplitudeGain(), 1);                           // the 0.5 s camera shake still runs
-    for (RootPart* f : effects->fakeRootParts) EXPECT_FALSE(Shaken(*f));  // counted, not shaken
+    EXPECT_FLOAT_EQ(noise->AmplitudeGain(), 1);                             // the 0.5 s camera shake still runs
+    for (RootPart* f : effects->FakeRootParts()) EXPECT_FALSE(Shaken(*f));  // counted, not shaken
 }
 
 TEST_F(RootEffectHandlerTest, ARootWithoutRealSegmentsStillTimesItsEffectsFromTheDecorativeOnes) {
     Load(0, 4, 2, 5);
     effects->AbsorbWater(1);
     EXPECT_NEAR(TotalTime(), 2.04f, 1e-5f);
-    auto fake = FirstTimes(effects->fakeRootParts, 0.05, Flashed);
+    auto fake = FirstTimes(effects->FakeRootParts(), 0.05, Flashed);
     EXPECT_NEAR(fake[3], 0.01, 0.0025);
     EXPECT_NEAR(fake[0], 0.04, 0.0025);
     EXPECT_NEAR(effects->MakeCrushEffect(), 2.012f, 1e-5f);
@@ -146,11 +148,11 @@ TEST_F(RootEffectHandlerTest, OneBranchGrowsPerFiveSegmentsOrPart) {
 
 TEST_F(RootEffectHandlerTest, PoisonColoursAndThinsEverySegment) {
     Load(3, 1, 1);
-    for (RootPart* p : creator->rootParts) p->GrowthRatio = 1.5f;
+    for (RootPart* p : creator->RootParts()) p->GrowthRatio = 1.5f;
     effects->MakePoisonEffect(0.4f);
-    for (RootPart* p : creator->rootParts) {
+    for (RootPart* p : creator->RootParts()) {
         EXPECT_TRUE(p->isRotten);
         EXPECT_FLOAT_EQ(p->GrowRatioOfRotten(), 0.2f);  // min(1.5 x 0.4, 0.2)
     }
-    EXPECT_FALSE(effects->fakeRootParts[0]->isRotten);
+    EXPECT_FALSE(effects->FakeRootParts()[0]->isRotten);
 }

@@ -43,7 +43,7 @@ protected:
         for (int i = 1; i <= 6; ++i) root.digging->AddDigPoint({0, -0.35f * static_cast<float>(i)});
         StepSeconds(0.4);  // a root of some segments; the pools have been counted
         ASSERT_TRUE(In<DiggingState>());
-        ASSERT_GT(root.creator->rootParts.size(), 6u);
+        ASSERT_GT(root.creator->RootParts().size(), 6u);
     }
     static Collider& Col(WaterArea* pool) { return *pool->GetGameObject().GetComponentInChildren<Collider>(true); }
     static Collider& Col(GameObject* obj) { return *obj->GetComponent<Collider>(); }
@@ -85,7 +85,7 @@ TEST_F(RootHeadTest, EachContactHasItsOutcome) {
          }},
         {"an obstacle loses with a third of the crush as camera delay", [this] { Touch(Col(rock)); },
          [this] {
-             float n = static_cast<float>(root.creator->rootParts.size());
+             float n = static_cast<float>(root.creator->RootParts().size());
              EXPECT_NEAR(LoseCameraDelay(), (n * 0.003f + 2) / 3, 1e-5f);
              EXPECT_TRUE(root.head->IsTriggered());
              EXPECT_EQ(haptics->pulses, std::vector<HapticType>{HapticType::Failure});
@@ -203,13 +203,13 @@ TEST_F(RootHeadTest, ASeedGoesToTheFirstSlotNeitherCollectedNorStored) {
 }
 
 TEST_F(RootHeadTest, TheTipRidesOnTheNewestSegmentUntilTheRootIsDisabled) {
-    Vec3 newest = root.creator->rootParts.back()->GetTransform().Position();
+    Vec3 newest = root.creator->RootParts().back()->GetTransform().Position();
     EXPECT_NEAR(glm::distance(root.head->GetTransform().Position(), newest), 0, 1e-5f);
     root.creator->Disable();
     root.digging->AddDigPoint({0, -3.5f});
     StepSeconds(0.1);
     EXPECT_NEAR(glm::distance(root.head->GetTransform().Position(), newest), 0, 1e-5f);
-    EXPECT_GT(glm::distance(root.creator->rootParts.back()->GetTransform().Position(), newest), 0.5f);
+    EXPECT_GT(glm::distance(root.creator->RootParts().back()->GetTransform().Position(), newest), 0.5f);
 }
 
 TEST_F(RootHeadTest, AHiddenGroundSlidesAwayAfterTheStart) {
@@ -226,14 +226,14 @@ TEST_F(RootHeadTest, AHiddenGroundSlidesAwayAfterTheStart) {
 TEST_F(RootHeadTest, TheDugPathIsDrawnJustInFrontOfTheSoil) {
     GameObject* obj = Runtime::CreateObject("PathLine");
     auto* drawing = obj->AddComponent<Digging::RootLineDrawing>();
-    drawing->lineDrawing = obj->AddComponent<LineRenderer>();
-    drawing->diggingManager = root.digging;
+    auto* line = obj->AddComponent<LineRenderer>();
+    drawing->Configure(line, root.digging);
     Step(2);
-    ASSERT_TRUE(drawing->simplified);
+    ASSERT_TRUE(drawing->Simplified());
     const auto& points = root.digging->simplifiedClipPoints;
-    ASSERT_EQ(drawing->lineDrawing->PositionCount(), static_cast<int>(points.size()));
+    ASSERT_EQ(line->PositionCount(), static_cast<int>(points.size()));
     for (size_t i = 0; i < points.size(); ++i)
-        EXPECT_EQ(drawing->lineDrawing->GetPosition(static_cast<int>(i)), points[i] - Vec3(0, 0, 0.2f));
+        EXPECT_EQ(line->GetPosition(static_cast<int>(i)), points[i] - Vec3(0, 0, 0.2f));
 }
 
 // Two overlapping rocks, a rock and poison, or finishing water and a rock in one frame: the

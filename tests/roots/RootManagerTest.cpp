@@ -18,7 +18,9 @@ protected:
             GameObject* child = Runtime::CreateObject("Root");
             child->GetTransform().SetParent(&obj->GetTransform());
             auto* c = child->AddComponent<RootCreator>(Testing::PlayedLevel());
-            c->rootSelectorParticle = Runtime::CreateObject("Highlight")->AddComponent<ParticleEffect>();
+            RootCreator::Settings highlighted;
+            highlighted.selectorParticle = Runtime::CreateObject("Highlight")->AddComponent<ParticleEffect>();
+            c->Configure(std::move(highlighted));
             if (out) out->push_back(c);
         }
         auto* m = obj->AddComponent<RootManager>(Testing::PlayedLevel());
@@ -43,14 +45,14 @@ TEST_F(RootManagerTest, TheLevelsManagerGoesWithItAndTheNextLevelHasItsOwn) {
 TEST_F(RootManagerTest, BlinkingOffRemovesThePickedRootButNeverTheLastOne) {
     std::vector<RootCreator*> roots;
     RootManager* m = MakeManager(2, &roots);
-    ASSERT_EQ(m->rootCreator, roots);
+    ASSERT_EQ(m->RootCreators(), roots);
     m->BlinkOtherRoot(roots[0], false);
-    EXPECT_EQ(m->rootCreator, std::vector<RootCreator*>{roots[1]});
-    EXPECT_FALSE(roots[1]->rootSelectorParticle->GetGameObject().ActiveSelf());
-    EXPECT_TRUE(roots[0]->rootSelectorParticle->GetGameObject().ActiveSelf());
-    EXPECT_TRUE(m->isBlinked);
-    roots[1]->rootSelectorParticle->GetGameObject().SetActive(true);
+    EXPECT_EQ(m->RootCreators(), std::vector<RootCreator*>{roots[1]});
+    EXPECT_FALSE(roots[1]->SelectorParticle()->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(roots[0]->SelectorParticle()->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(m->IsBlinked());
+    roots[1]->SelectorParticle()->GetGameObject().SetActive(true);
     m->BlinkOtherRoot(roots[1], false);  // the only one left: it stays and its own highlight goes off
-    EXPECT_EQ(m->rootCreator, std::vector<RootCreator*>{roots[1]});
-    EXPECT_FALSE(roots[1]->rootSelectorParticle->GetGameObject().ActiveSelf());
+    EXPECT_EQ(m->RootCreators(), std::vector<RootCreator*>{roots[1]});
+    EXPECT_FALSE(roots[1]->SelectorParticle()->GetGameObject().ActiveSelf());
 }

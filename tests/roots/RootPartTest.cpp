@@ -123,13 +123,16 @@ TEST_F(RootPartTest, TheDistanceWatchEndsForGoodOnceTheTipIsOutOfReach) {
         Testing::PlayedLevel().flags.willCollapse = collapse;
         RootCreator* creator = MakeCreator();
         RootPart* part = MakePart(&creator->GetTransform());
-        creator->rootParts.push_back(part);
+        RootCreator::Settings placed;
+        placed.placedParts = {part};
+        creator->Configure(placed);
         part->Init({0, 0, 0}, creator);
         StepSeconds(0.1);
         EXPECT_TRUE(part->IsWatchingDistance());  // the newest segment watches itself
         RootPart* tip = MakePart(&creator->GetTransform());
         tip->GetTransform().SetPosition({0, -0.25f, 0});
-        creator->rootParts.push_back(tip);
+        placed.placedParts = {part, tip};  // a newer segment is the root's tip now
+        creator->Configure(placed);
         StepSeconds(0.05);
         EXPECT_FALSE(part->IsWatchingDistance());
         EXPECT_EQ(part->HasGotOutOfDistance(), collapse);
@@ -142,7 +145,9 @@ TEST_F(RootPartTest, TheDistanceWatchEndsForGoodOnceTheTipIsOutOfReach) {
 TEST_F(RootPartTest, ThreeSecondsAfterTheRootIsDisabledTheSegmentStops) {
     RootCreator* creator = MakeCreator();
     RootPart* part = MakePart(&creator->GetTransform());
-    creator->rootParts.push_back(part);
+    RootCreator::Settings placed;
+    placed.placedParts = {part};
+    creator->Configure(placed);
     part->Init({0, 0, 0}, creator);
     Step();
     creator->Disable();
@@ -159,13 +164,15 @@ TEST_F(RootPartTest, ADestroyedSegmentLeavesItsRoot) {
     RootCreator* creator = MakeCreator();
     RootPart* a = MakePart(&creator->GetTransform());
     RootPart* b = MakePart(&creator->GetTransform());
-    creator->rootParts = {a, b};
+    RootCreator::Settings placed;
+    placed.placedParts = {a, b};
+    creator->Configure(placed);
     a->Init({0, 0, 0}, creator);
     b->Init({0, 0, 0}, creator);
     Runtime::Destroy(&b->GetGameObject());
     Step();
-    ASSERT_EQ(creator->rootParts.size(), 1u);
-    EXPECT_EQ(creator->rootParts[0], a);
+    ASSERT_EQ(creator->RootParts().size(), 1u);
+    EXPECT_EQ(creator->RootParts()[0], a);
     creator->Disable();  // must not reach the destroyed segment
     EXPECT_TRUE(creator->Disabled.Empty());
 }

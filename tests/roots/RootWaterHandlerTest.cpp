@@ -72,12 +72,12 @@ TEST_F(RootWaterHandlerTest, PoisonStopsTheBubblingRotsTheRootAndRunsSixWavesWit
     ASSERT_EQ(Testing::PlayedLevel().pools.Get()->waterAreas.size(), 4u);  // poison is never listed
     for (int i = 0; i < 4; ++i) root.digging->AddDigPoint({0, -0.5f * static_cast<float>(i + 1)});
     StepSeconds(0.2);
-    ASSERT_GT(root.creator->rootParts.size(), 3u);
+    ASSERT_GT(root.creator->RootParts().size(), 3u);
     auto* bubbles = poisonPool->GetGameObject().GetComponent<ParticleEffect>();
     ASSERT_TRUE(bubbles->IsPlaying());
     EXPECT_FLOAT_EQ(root.water->HandleAbsorbing(poisonPool), 2.4f);
     EXPECT_FALSE(bubbles->IsPlaying());
-    for (RootPart* p : root.creator->rootParts) EXPECT_TRUE(p->isRotten);
+    for (RootPart* p : root.creator->RootParts()) EXPECT_TRUE(p->isRotten);
     EXPECT_EQ(root.water->MinimumWaterRequirement(), 2);
     EXPECT_FLOAT_EQ(Pot().IncreaseValue(), 0.65f);
     // Six poison waves 0.4 s apart: the pot's fade-in delay is set by each, the last at 2.0 s.
@@ -115,7 +115,7 @@ TEST_F(RootWaterHandlerTest, FinishingWaterLowersThePoolGrowsBranchesAndHandsOve
         glm::distance(steering->inputFollower->GetTransform().Position(), finishPool->centerPosition->Position()), 0,
         1e-4f);
     // The steering dug along the follower's way, so the root grew toward the pool.
-    EXPECT_LT(root.creator->rootParts.back()->GetTransform().Position().y, -8);
+    EXPECT_LT(root.creator->RootParts().back()->GetTransform().Position().y, -8);
     StepSeconds(0.5);
     EXPECT_NEAR(finishPool->Height(), 0.44f, 1e-4f);
     EXPECT_EQ(Testing::PlayedLevel().pools.Get()->waterAreas.size(), 3u);  // finishing water stays listed

@@ -37,8 +37,8 @@ protected:
 TEST_F(DestructibleTerrainTest, NewGridHasSquareBlocksWithCollidersOnlyOnTheOuterBorder) {
     DestructibleTerrain* terrain = MakeTerrain(10, 10);
     ASSERT_EQ(terrain->Blocks().size(), 100u);
-    EXPECT_EQ(terrain->blockSizeScaled, S);
-    EXPECT_FLOAT_EQ(terrain->width, 10.0f);
+    EXPECT_EQ(terrain->BlockSizeScaled(), S);
+    EXPECT_FLOAT_EQ(terrain->Width(), 10.0f);
     for (int y = 0; y < 10; ++y) {
         for (int x = 0; x < 10; ++x) {
             const DestructibleBlock* block = terrain->Block(x, y);
@@ -169,7 +169,7 @@ TEST_F(DestructibleTerrainTest, BlockCutAwayCompletelyIsEmpty) {
 TEST_F(DestructibleTerrainTest, TerrainOffsetAndBlockSizeScaleTheGrid) {
     DestructibleTerrain* terrain = MakeTerrain(4, 4, 0.5f, {10, -3, 7});
     EXPECT_EQ(terrain->GetPositionOffset(), Vec2(10, -3));
-    EXPECT_EQ(terrain->blockSizeScaled, 50000);
+    EXPECT_EQ(terrain->BlockSizeScaled(), 50000);
     ScriptedClip clip = Round({1.25f, 0.75f}, 0.1f);  // inside block (2, 1)
     terrain->ExecuteClip(clip);
     EXPECT_EQ(terrain->Block(2, 1)->Polygons().size(), 2u);
@@ -232,7 +232,8 @@ TEST_F(DestructibleTerrainTest, HoleThatThinningPushesOutOfItsOuterBecomesANotch
     region.holes = {TerrainShapes::Reversed(TerrainShapes::Rect(29 * S / 10, 19 * S / 10, 305 * S / 100, 21 * S / 10))};
     BlockSimplification::Inputs simplification = terrain->UpdateBlockBounds(0, 0);
     simplification.epsilon = 11 * S / 100;
-    block->UpdateGeometryWithMoreVertices({region}, terrain->width, terrain->height, terrain->depth, simplification);
+    block->UpdateGeometryWithMoreVertices({region}, terrain->Width(), terrain->Height(), terrain->Depth(),
+                                          simplification);
 
     long double twice = 0;
     for (const auto& outline : block->Polygons()) {

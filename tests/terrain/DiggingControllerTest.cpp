@@ -68,6 +68,7 @@ TEST_F(DiggingControllerTest, ValidityChecksMovementSelectionRocksAndDistance) {
 
     // Another controller selected: refused even right next to the last point.
     DiggingController* other = Runtime::CreateObject("Other")->AddComponent<DiggingController>(Testing::PlayedLevel());
+    Testing::PlayedLevel().lastDug.Set(other);
     setter->SelectOne(other);
     EXPECT_FALSE(digging->IsValid({0, -0.6f, 0}));
     setter->ReleaseOne();

@@ -37,6 +37,7 @@ protected:
         GameObject* root = Runtime::CreateObject("root");
         root->GetTransform().SetPosition({0, 0, 0});
         digging = root->AddComponent<DiggingController>(Testing::PlayedLevel());
+        Testing::PlayedLevel().lastDug.Set(digging);
         clipper = Runtime::CreateObject("runtime clipper")->AddComponent<RuntimeCircleClipper>(Testing::PlayedLevel());
         clipper->diggingManager = digging;
         Runtime::EndBatch();

@@ -33,12 +33,13 @@ protected:
         Engine::Runtime::BeginBatch();
         Engine::GameObject* node = Engine::Runtime::CreateObject("Terrain");
         node->GetTransform().SetPosition(position);
-        auto* t = node->AddComponent<DestructibleTerrain>();
-        t->resolutionX = columns;
-        t->resolutionY = rows;
-        t->blockSize = blockSize;
-        t->simplifyEpsilonPercent = epsilonPercent;
-        t->material = std::make_shared<Engine::Material>("Soil");
+        DestructibleTerrain::Settings grid;
+        grid.material = std::make_shared<Engine::Material>("Soil");
+        grid.columns = columns;
+        grid.rows = rows;
+        grid.blockSize = blockSize;
+        grid.simplifyEpsilonPercent = epsilonPercent;
+        auto* t = node->AddComponent<DestructibleTerrain>(std::move(grid));
         Engine::Runtime::EndBatch();
         return t;
     }

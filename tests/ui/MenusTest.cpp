@@ -15,6 +15,9 @@
 #include "levels/HudStep.h"
 #include "levels/LevelSceneBuilder.h"
 #include "levels/MenusStep.h"
+#include "levels/screens/ChapterEndScreen.h"
+#include "levels/screens/LevelMapScreen.h"
+#include "levels/screens/PauseScreen.h"
 #include "platform/Button.h"
 #include "platform/GameTime.h"
 #include "platform/Haptics.h"
@@ -38,8 +41,14 @@ GameObject* Named(const std::string& name) {
     return nullptr;
 }
 
-UI::PauseMenu& Menu() {
-    return *Runtime::FindObjectOfType<UI::PauseMenu>();
+ScreenStack& Screens() {
+    return *Testing::PlayedLevel().screens.Get();
+}
+
+/// Puts the level's screen of type T on top, as its button would.
+template <class T>
+void Open() {
+    Screens().Push(*Screens().Find<T>());
 }
 
 std::vector<std::string> Collected() {
@@ -92,14 +101,14 @@ TEST_F(MenusTest, ThePauseMenuStopsTheGamesClockAndResumeStartsIt) {
     int fired = 0;
     Orvane::Core::Utility::FunctionDelayUtility::CallDelayed([&] { ++fired; }, 0.2f);
     Tap("PauseButton");
-    EXPECT_TRUE(Menu().IsOpen());
+    EXPECT_TRUE(Screens().Paused());
     EXPECT_TRUE(Named("PauseMenu")->ActiveInHierarchy());
     const double before = GameTime::Time();
     Step(60);  // a second of frames; the game's clock does not move
     EXPECT_EQ(GameTime::Time(), before);
     EXPECT_EQ(fired, 0);
     Tap("ResumeButton");
-    EXPECT_FALSE(Menu().IsOpen());
+    EXPECT_FALSE(Screens().Paused());
     StepSeconds(0.3);
     EXPECT_EQ(fired, 1);
     EXPECT_GT(GameTime::Time(), before);
@@ -110,24 +119,24 @@ TEST_F(MenusTest, ThePauseMenuStopsTheGamesClockAndResumeStartsIt) {
 TEST_F(MenusTest, ThePauseMenuSavesAReplayWhereTheAppOffersIt) {
     RegisterMenuLevels(1);
     Load(1);
-    Menu().Open();
+    Open<Levels::PauseScreen>();
     Step();
     EXPECT_FALSE(Named("SaveReplayButton")->ActiveInHierarchy());
 
     int saves = 0;
-    UI::PauseMenu::saveReplayAction = [&saves] {
+    Levels::PauseScreen::saveReplayAction = [&saves] {
         ++saves;
         return std::string("menu.replaySaved");
     };
-    UI::PauseMenu::quitAction = [] {};
+    Levels::PauseScreen::quitAction = [] {};
     Load(1);
-    Menu().Open();
+    Open<Levels::PauseScreen>();
     Step();
     Tap("SaveReplayButton");
     EXPECT_EQ(saves, 1);
     EXPECT_EQ(Named("SaveReplayButton")->GetComponentInChildren<Text>(true)->GetText(),
               CoreFramework::Texts::Get("menu.replaySaved"));
-    EXPECT_TRUE(Menu().IsOpen());  // saving leaves the player in the menu
+    EXPECT_TRUE(Screens().Paused());  // saving leaves the player in the menu
     // Both rows fit the card, one above the other.
     GameObject* saveRow = Named("SaveReplayButton");
     const auto save = RectTransform::ScreenRectOf(*saveRow);
@@ -142,7 +151,7 @@ TEST_F(MenusTest, ThePauseMenuSavesAReplayWhereTheAppOffersIt) {
 TEST_F(MenusTest, SettingsOpenedFromThePauseMenuGoBackToItAndTheGearClosesStraightAway) {
     RegisterMenuLevels(1);
     Load(1);
-    Menu().Open();
+    Open<Levels::PauseScreen>();
     Step();
     Tap("SettingsButton");
     EXPECT_TRUE(Named("SettingsPanel")->ActiveInHierarchy());
@@ -154,18 +163,18 @@ TEST_F(MenusTest, SettingsOpenedFromThePauseMenuGoBackToItAndTheGearClosesStraig
     EXPECT_TRUE(Named("SettingsPanel")->ActiveInHierarchy());
     EXPECT_EQ(GameTime::TimeScale(), 0.0f);
     Tap("SettingsBack");
-    EXPECT_FALSE(Menu().IsOpen());
+    EXPECT_FALSE(Screens().Paused());
     EXPECT_EQ(GameTime::TimeScale(), 1.0f);
 }
 
 TEST_F(MenusTest, ALevelLoadedFromAPanelIsNotFrozen) {
     RegisterMenuLevels(1);
     Load(1);
-    Menu().Open();
+    Open<Levels::PauseScreen>();
     Step();
     Tap("PauseRestartButton");
     Step();
-    EXPECT_FALSE(Menu().IsOpen());
+    EXPECT_FALSE(Screens().Paused());
     EXPECT_EQ(GameTime::TimeScale(), 1.0f);
 }
 
@@ -248,7 +257,7 @@ TEST_F(MenusTest, TheMapReplaysAWonLevelOpensTheReachedOneAndRefusesLaterOnes) {
     RegisterMenuLevels(4);
     PreferenceStore::SetInt("currentLevel", 3);
     Load(3);
-    Menu().Open();
+    Open<Levels::PauseScreen>();
     Step();
     Tap("MapButton");
     ASSERT_NE(Stop(4), nullptr);
@@ -282,7 +291,7 @@ TEST_F(MenusTest, TheMapReplaysAWonLevelOpensTheReachedOneAndRefusesLaterOnes) {
     EXPECT_FALSE(Levels().IsReplaying());
 
     // The reached stop opens normally.
-    Menu().Open();
+    Open<Levels::PauseScreen>();
     Step();
     Tap("MapButton");
     TapNow(RectTransform::ScreenRectOf(*Stop(3)).Center());
@@ -352,7 +361,7 @@ TEST_F(MenusTest, TheMapHasAPagePerChapterAndReplaysWonLevelsOfEveryChapter) {
     auto onPage = [this](int level) { return Stop(level) && Stop(level)->ActiveInHierarchy(); };
     PreferenceStore::SetInt("currentLevel", 4);
     Load(4);
-    Menu().Open();
+    Open<Levels::PauseScreen>();
     Step();
     Tap("MapButton");
     EXPECT_EQ(Named("LevelMap")->GetComponentInChildren<Text>()->GetText(), "Summer");
@@ -374,7 +383,7 @@ TEST_F(MenusTest, TheMapHasAPagePerChapterAndReplaysWonLevelsOfEveryChapter) {
     // Every level won: the map opens on the last chapter, whose levels all replay.
     PreferenceStore::SetInt("currentLevel", 7);
     Load(6);
-    Menu().Open();
+    Open<Levels::PauseScreen>();
     Step();
     Tap("MapButton");
     EXPECT_EQ(Named("LevelMap")->GetComponentInChildren<Text>()->GetText(), "Autumn");
@@ -415,9 +424,9 @@ TEST_F(MenusTest, PanelPicturesOverARealLevel) {
     PreferenceStore::SetInt("FlowerCount", 3);
     PreferenceStore::SetInt("WithoutBonusLevelIndex", 11);
     PreferenceStore::SetInt("Level3Won", 1);  // won after a hint: the map shows its badge
-    Screen::SetSize(540, 960);
-    UI::PauseMenu::quitAction = [] {};  // the desktop's full menu
-    UI::PauseMenu::saveReplayAction = [] { return std::string("menu.replaySaved"); };
+    Engine::Screen::SetSize(540, 960);
+    Levels::PauseScreen::quitAction = [] {};  // the desktop's full menu
+    Levels::PauseScreen::saveReplayAction = [] { return std::string("menu.replaySaved"); };
     ASSERT_TRUE(Runtime::LoadSceneNow("Scene5"));
     StepSeconds(1.0);
     auto renderer = Renderer2D::CreateOffscreen(540, 960);
@@ -430,16 +439,16 @@ TEST_F(MenusTest, PanelPicturesOverARealLevel) {
         EXPECT_TRUE(renderer->SavePng((std::filesystem::path(dir) / (name + ".png")).string()));
     };
     shoot("hud");
-    Menu().Open();
+    Open<Levels::PauseScreen>();
     shoot("pause");
     Tap("SettingsButton");
     shoot("settings");
-    Menu().Show(Named("LevelMap"));
+    Open<Levels::LevelMapScreen>();
     shoot("map");
-    Menu().Show(Named("ChapterComplete"));
+    Open<Levels::ChapterEndScreen>();
     shoot("chapter");
     PreferenceStore::SetInt("currentLevel", 37);  // every listed level won
-    Menu().Show(Named("LevelMap"));
+    Open<Levels::LevelMapScreen>();
     shoot("map-all-won");
 }
 

@@ -56,7 +56,7 @@ void CamFollower::LateUpdate() {
         _isMoved = true;
         if (_selectedRootHead) {
             RootCreator* creator = Input::InputController::CreatorOf(_selectedRootHead);
-            if (creator && creator->diggingManager && creator->diggingManager->isMovementFree)
+            if (creator && creator->GetDiggingController() && creator->GetDiggingController()->isMovementFree)
                 FollowOnce(_selectedRootHead);
         }
         if (_followRoutine) {

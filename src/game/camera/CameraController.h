@@ -20,12 +20,19 @@ class CameraManager;
 
 class CameraController : public Engine::Component {
 public:
-    explicit CameraController(CoreFramework::LevelContext& level) : _level(level) {}
-
     static constexpr int MinPriority = 10;
 
-    CameraCode cameraCode = CameraCode::Main;
-    int priority = MinPriority;
+    explicit CameraController(CoreFramework::LevelContext& level) : _level(level) {}
+    /// The camera a level names `code`, starting at `priority`, its noise gain `restGain`
+    /// outside shakes.
+    CameraController(CoreFramework::LevelContext& level, CameraCode code, int startPriority = MinPriority,
+                     float restGain = 0)
+        : _level(level), cameraCode(code), priority(startPriority), _defaultFrequency(restGain) {}
+
+    /// The code the game switches to this camera by.
+    CameraCode Code() const { return cameraCode; }
+    /// Its priority now; raised above the others when it is chosen.
+    int Priority() const { return priority; }
 
     /// Amplitude gain outside shakes.
     float DefaultFrequency() const { return _defaultFrequency; }
@@ -50,6 +57,8 @@ public:
 private:
     CoreFramework::LevelContext& _level;
     Engine::Routine ShakeRoutine(float amplitude, float time);
+    CameraCode cameraCode = CameraCode::Main;
+    int priority = MinPriority;
     float _defaultFrequency = 0;
     Engine::VirtualCamera* _camera = nullptr;
     std::weak_ptr<const char> _cameraLife;

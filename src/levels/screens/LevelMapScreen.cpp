@@ -1,0 +1,98 @@
+#include "levels/screens/LevelMapScreen.h"
+
+#include <fstream>
+#include <map>
+#include <string>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "core/ScreenStack.h"
+#include "levels/FlowerStep.h"
+#include "levels/HudLayout.h"
+#include "platform/Button.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/RectTransform.h"
+#include "platform/Resources.h"
+
+namespace Orvane::Maplewick::Levels {
+using namespace HudLayout;
+
+namespace {
+
+Element Named(Element element, const char* name, Xy offset = {}) {
+    element.name = name;
+    element.position = {element.position.x + offset.x, element.position.y + offset.y};
+    return element;
+}
+
+/// The name a level file gives its level, read once per run ("" when it names none).
+std::string LevelName(int sceneNum) {
+    static std::map<std::pair<std::string, int>, std::string> cache;
+    const std::string root = Engine::Resources::ContentRoot().string();
+    auto [it, fresh] = cache.try_emplace({root, sceneNum});
+    if (fresh) {
+        std::ifstream in(Engine::Resources::ContentRoot() / "levels" / ("Scene" + std::to_string(sceneNum) + ".json"));
+        const nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
+        if (json.is_object() && json.contains("name") && json["name"].is_string())
+            it->second = json["name"].get<std::string>();
+    }
+    return it->second;
+}
+
+/// Where stop `i` of a page stands: the stops snake across the columns, row after row.
+Xy StopAt(int i) {
+    const int row = i / kMapColumns;
+    const int column = row % 2 == 0 ? i % kMapColumns : kMapColumns - 1 - i % kMapColumns;
+    return Xy{(static_cast<float>(column) - (kMapColumns - 1) * 0.5f) * kMapStep.x,
+              -static_cast<float>(row) * kMapStep.y};
+}
+
+}  // namespace
+
+Engine::GameObject* LevelMapScreen::Build(Engine::Scene& scene, Engine::GameObject& parent, ScreenStack& stack) {
+    const HudLayout::Panel panel = PlacePanel(scene, &parent, "LevelMap", "map.title");
+    Engine::GameObject* card = panel.card;
+    UI::LevelMap* map = _map = panel.root->AddComponent<UI::LevelMap>();
+    LevelManager* levels = _levels;
+    map->levels = levels;
+    map->title = panel.title;
+    const int chapterCount = levels->levelsInfo ? levels->levelsInfo->ChapterCount() : 0;
+    for (int c = 0; c < chapterCount; ++c) {
+        const ChapterData data = levels->levelsInfo->Chapter(c);
+        Engine::GameObject* page = scene.CreateObject("MapPage");
+        page->GetTransform().SetParent(&card->GetTransform(), false);
+        page->AddComponent<Engine::RectTransform>()->StretchToParent();
+        map->pages.push_back({page, data.title});
+        for (int i = 0; i < data.levelCount; ++i) {
+            const Xy at = StopAt(i);
+            const int level = data.firstLevel + i;
+            if (i > 0) {
+                // A dot half-way back to the previous stop draws the path.
+                const Xy prev = StopAt(i - 1);
+                Place(scene, page, Named(kMapPathDot, "MapPathDot", {(at.x + prev.x) * 0.5f, (at.y + prev.y) * 0.5f}));
+            }
+            Engine::GameObject* stop = Place(scene, page, Named(kMapStop, "MapStop", at));
+            stop->GetComponent<Engine::Text>()->SetText(std::to_string(level));
+            auto* button = stop->AddComponent<Engine::Button>();
+            button->onClick.Add(button, [map, level] { map->Tap(level); });
+            Engine::GameObject* mark = Place(scene, stop, kMapWonMark);
+            mark->AddComponent<Engine::Image>()->SetSprite(FlowerStep::StageSprite(0, FlowerStep::kStages));
+            Engine::GameObject* hintMark = Place(scene, stop, Named(kMapWonMark, "MapHintMark"));
+            hintMark->AddComponent<Engine::Image>()->SetSprite("Art/UI/HintMark.svg");
+            map->stops.push_back({level, button, stop->GetComponent<Engine::Image>(), mark, hintMark});
+        }
+    }
+    map->previousPage = &PlaceButton(scene, card, kMapPrevious, [map] { map->TurnPage(-1); })->GetGameObject();
+    map->nextPage = &PlaceButton(scene, card, kMapNext, [map] { map->TurnPage(1); })->GetGameObject();
+    map->ShowPage(0);
+    map->moreComing = Place(scene, card, kMapMoreComing);
+    map->info = Place(scene, card, kMapInfo)->GetComponent<Engine::Text>();
+    if (levels->levelsInfo)
+        for (const auto& entry : levels->levelsInfo->levels) map->names.push_back(LevelName(entry.sceneNum));
+    PlaceButton(scene, card, kMapBack, [&stack] { stack.Pop(); });
+    return panel.root;
+}
+
+}  // namespace Orvane::Maplewick::Levels
