@@ -1,5 +1,10 @@
 #include "levels/HazardsStep.h"
 
+#include "roots/contacts/CoinContact.h"
+#include "roots/contacts/RockContact.h"
+#include "roots/contacts/SeedContact.h"
+#include "roots/contacts/WormContact.h"
+
 #include "core/GameNames.h"
 #include "levels/LevelArt.h"
 #include "levels/LevelGeometry.h"
@@ -106,6 +111,7 @@ void HazardsStep::BuildRocks(Engine::Scene& scene, const LevelDefinition& level)
         auto outline = LevelGeometry::Local(LevelGeometry::Outline(rock.shape, 12), centre);
         LevelMeshes::Attach(obj, LevelMeshes::Rock(outline), "Rock");
         obj->AddComponent<Engine::PolygonCollider>()->SetPoints(outline);
+        obj->AddComponent<Digging::RockContact>();
         GameObject* reach = scene.CreateObject("RockReach");
         reach->SetTag(Tags::Obstacle);
         reach->GetTransform().SetParent(&obj->GetTransform(), false);
@@ -121,15 +127,18 @@ void HazardsStep::BuildPickups(Engine::Scene& scene, const LevelDefinition& leve
         GameObject* obj = Pickup(scene, "Worm " + std::to_string(++i), Tags::Worm, worm.position, worm.length * 0.5f,
                                  worm.rotationDegrees);
         LevelMeshes::Attach(obj, LevelMeshes::Worm(worm.length), "Worm");
+        obj->AddComponent<Digging::WormContact>();
     }
     i = 0;
     for (const auto& coin : level.coins) {
         GameObject* obj = Pickup(scene, "Coin " + std::to_string(++i), Tags::Coin, coin.position, 0.3f, 0);
         LevelMeshes::Attach(obj, LevelMeshes::Coin(), "Coin");
+        obj->AddComponent<Digging::CoinContact>();
     }
     if (level.seed) {
         GameObject* obj = Pickup(scene, "Seed", Tags::Seed, level.seed->position, 0.3f, 20);
         LevelMeshes::Attach(obj, LevelMeshes::Seed(), "Seed");
+        obj->AddComponent<Digging::SeedContact>();
         handles.seed = obj;
     }
 }

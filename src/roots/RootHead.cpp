@@ -1,39 +1,24 @@
 #include "roots/RootHead.h"
+#include "roots/TipContact.h"
 #include "core/GameNames.h"
 
 #include <fmt/format.h>
 
-#include "audio/SoundBank.h"
-#include "core/FunctionDelayUtility.h"
 #include "core/GameStateManagerBase.h"
 #include "core/LevelFlow.h"
-#include "economy/CoinManager.h"
-#include "economy/BonusCoinManager.h"
-#include "economy/SeedManager.h"
 #include "core/StoredSettings.h"
-#include "roots/InputController.h"
-#include "input/InputFollower.h"
 #include "platform/Collider.h"
 #include "platform/GameObject.h"
 #include "platform/Haptics.h"
 #include "platform/Log.h"
-#include "platform/ParticleEffect.h"
 #include "platform/RequiredSetting.h"
 #include "platform/Transform.h"
-#include "platform/Tweens.h"
 #include "roots/RootCreator.h"
-#include "roots/RootEffectHandler.h"
 #include "roots/RootPart.h"
-#include "roots/RootWaterHandler.h"
-#include "roots/WaterArea.h"
-#include "roots/WaterAreaManager.h"
-#include "core/FeedbackType.h"
 
 namespace Orvane::Maplewick::Digging {
 
-using Enums::LiquidType;
 using Orvane::Core::StateModule::Core::GameStateManagerBase;
-using Orvane::Core::Utility::FunctionDelayUtility;
 
 void RootHead::Configure(const Settings& settings) {
     Engine::RequireSetting(settings.root != nullptr, "RootHead", "its root");
@@ -70,58 +55,15 @@ void RootHead::Update() {
 
 void RootHead::OnTriggerEnter(Engine::Collider& other) {
     Engine::GameObject& obj = other.GetGameObject();
-    if (obj.CompareTag(GameNames::Tags::Liquid)) {
-        if (!_isTriggered) TouchLiquid(other);
-    } else if (obj.CompareTag(GameNames::Tags::Seed)) {
-        other.SetEnabled(false);
-        GetSeed(other);
-    } else if (obj.CompareTag(GameNames::Tags::Coin)) {
-        GetCoin(other);
-    } else if (obj.CompareTag(GameNames::Tags::Obstacle)) {
-        if (OutcomeDecided()) return;  // one lose per attempt: touching two rocks is one loss
-        float x = rootCreator->GetWaterHandler()->rootEffectHandler->MakeCrushEffect() / 3;
-        MakeLose(x, 2, "obstacle");
-    } else if (obj.CompareTag(GameNames::Tags::Worm)) {
-        TouchWorm(other);
-    }
-}
-
-void RootHead::TouchLiquid(Engine::Collider& col) {
-    Engine::GameObject& obj = col.GetGameObject();
-    WaterArea* pool = obj.GetComponentInParent<WaterArea>();
-    if (!pool) {
-        // A content fault: report it and carry on digging.
-        Engine::Log::Error(fmt::format("Liquid {} has no WaterArea; the contact is ignored", obj.Name()));
+    if (auto* contact = obj.GetComponentInParent<TipContact>()) {
+        contact->Meet(*this, other);
         return;
     }
-    // Once the level is lost or finished, neither poison nor finishing water changes that: the
-    // first of two contacts in one frame decides.
-    if (pool->liquidType != LiquidType::Water && OutcomeDecided()) return;
-    obj.SetActive(false);
-    float x = rootCreator->GetWaterHandler()->HandleAbsorbing(pool);
-    switch (pool->liquidType) {
-        case LiquidType::Poison:
-            MakeLose(x, 2, "poison");
-            break;
-        case LiquidType::Water:
-            if (_level.flags.isTutorial) _level.Flow().HideWaterHands(false, true);
-            _level.Flow().Feedback(CoreFramework::FeedbackType::Good);
-            if (CoreFramework::StoredSettings::IsHapticOpen()) Engine::Haptics::Success();
-            _level.pools->Unsubscribe(pool, x / 3);
-            break;
-        case LiquidType::FinishWater: {
-            if (_level.flags.isTutorial) _level.Flow().HideWaterHands(false, false);
-            if (CoreFramework::StoredSettings::IsHapticOpen()) Engine::Haptics::Success();
-            _level.pools->AbsorbFinishWater(x);
-            rootCreator->SetMovementFree(false);
-            if (auto* input = _level.steering.Get()) input->ClearInputs();
-            _level.Flow().StopFollower();
-            RootCreator* root = rootCreator;
-            FunctionDelayUtility::CallDelayedFor(
-                root, [root] { root->Disable(); }, x);
-            break;
-        }
-    }
+    // A tagged thing in the soil without its contact is a content fault: report it and carry on
+    // digging. (Untagged things, like the dig area, and other roots' tips mean nothing.)
+    if (!obj.CompareTag("Untagged") && !obj.GetComponent<RootHead>())
+        Engine::Log::Error(
+            fmt::format("{} ({}) has no contact for the root tip; the contact is ignored", obj.Name(), obj.Tag()));
 }
 
 bool RootHead::OutcomeDecided() const {
@@ -136,35 +78,6 @@ void RootHead::MakeLose(float camDelay, float uiDelay, const char* reason) {
     _isTriggered = true;
     _level.Flow().Lose(camDelay, uiDelay, reason);
     _level.Flow().StopFollower();
-}
-
-void RootHead::GetSeed(Engine::Collider& /*col*/) {
-    SeedManager* seeds = &*_level.seeds;
-    if (!seeds->isFirstUnlocked && !seeds->IsFirstSeedUnlocked()) {
-        seeds->isFirstUnlocked = true;
-        seeds->MoveSeedToUI(seeds->_firstSeed);
-    } else if (!seeds->isSecondUnlocked && !seeds->IsSecondSeedUnlocked()) {
-        seeds->isSecondUnlocked = true;
-        seeds->MoveSeedToUI(seeds->_secondSeed);
-    } else if (!seeds->isThirdUnlocked && !seeds->IsThirdSeedUnlocked()) {
-        seeds->isThirdUnlocked = true;
-        seeds->MoveSeedToUI(seeds->_thirdSeed);
-    }
-}
-
-void RootHead::GetCoin(Engine::Collider& col) {
-    Audio::SoundBank::Play(Audio::SoundCue::WormCoin);
-    if (CoreFramework::StoredSettings::IsHapticOpen()) Engine::Haptics::LightImpact();
-    _level.bonusCoins->MoveBonusCoinToUI(col);
-}
-
-void RootHead::TouchWorm(Engine::Collider& col) {
-    Engine::GameObject& worm = col.GetGameObject();
-    Audio::SoundBank::Play(Audio::SoundCue::WormCoin);
-    if (auto* burst = worm.GetComponentInChildren<Engine::ParticleEffect>(true)) burst->Play();
-    for (Engine::Collider* c : worm.GetComponents<Engine::Collider>()) c->SetEnabled(false);
-    Engine::Tweens::Scale(worm.GetTransform(), 0.0f, 1).SetEase(Engine::Ease::OutCubic);
-    _level.coins->MoveCoinToUI(col);
 }
 
 }  // namespace Orvane::Maplewick::Digging

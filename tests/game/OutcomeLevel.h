@@ -37,6 +37,10 @@
 #include "roots/RootWaterHandler.h"
 #include "roots/WaterArea.h"
 #include "roots/WaterAreaManager.h"
+#include "roots/contacts/CoinContact.h"
+#include "roots/contacts/RockContact.h"
+#include "roots/contacts/SeedContact.h"
+#include "roots/contacts/WormContact.h"
 #include "terrain/DestructibleTerrain.h"
 #include "terrain/DiggingController.h"
 #include "roots/RootHead.h"
@@ -230,15 +234,21 @@ protected:
         }
         return pool;
     }
-    /// A tagged trigger circle (rock, worm, seed, coin).
+    /// A tagged trigger circle (rock, worm, seed, coin) with the contact the level gives that
+    /// kind of thing (none for other tags).
     static Engine::GameObject* AddThing(Engine::Scene& s, const std::string& tag, Engine::Vec3 at,
                                         float radius = 0.3f) {
+        namespace Digging = Orvane::Maplewick::Digging;
         Engine::GameObject* obj = s.CreateObject(tag);
         obj->SetTag(tag);
         obj->GetTransform().SetPosition(at);
         auto* col = obj->AddComponent<Engine::CircleCollider>();
         col->SetRadius(radius);
         col->SetIsTrigger(true);
+        if (tag == "Obstacle") obj->AddComponent<Digging::RockContact>();
+        if (tag == "Worm") obj->AddComponent<Digging::WormContact>();
+        if (tag == "Seed") obj->AddComponent<Digging::SeedContact>();
+        if (tag == "Coin") obj->AddComponent<Digging::CoinContact>();
         return obj;
     }
 
@@ -249,6 +259,7 @@ protected:
         obj->SetLayer(Engine::PhysicsLayers::NameToLayer("Rock"));
         obj->GetTransform().SetPosition(at);
         obj->AddComponent<Engine::BoxCollider>()->SetSize({size.x, size.y, 1});
+        obj->AddComponent<Orvane::Maplewick::Digging::RockContact>();
         return obj;
     }
     Engine::Vec2 ToScreen(Engine::Vec3 world) const {

@@ -9,6 +9,7 @@
 #include "game/OutcomeLevel.h"
 #include "platform/LineRenderer.h"
 #include "terrain/HideGround.h"
+#include "roots/TipContact.h"
 #include "terrain/RootLineDrawing.h"
 
 using namespace Engine;
@@ -284,4 +285,34 @@ TEST_F(RootHeadTest, TheFirstDecidingContactIsTheOnlyOne) {
         EXPECT_EQ(std::count(haptics->pulses.begin(), haptics->pulses.end(), HapticType::Failure), row.lost ? 1 : 0);
         Analytics::SetBackend(nullptr);
     }
+}
+
+// The tip names no kind of thing: whatever carries a contact, on the touched collider's object
+// or a parent, is asked what happens, and a tagged thing without one is reported and ignored.
+TEST_F(RootHeadTest, TheTipAsksTheThingItMeetsAndNamesNone) {
+    struct Counting : Component, Digging::TipContact {
+        int met = 0;
+        Digging::RootHead* by = nullptr;
+        void Meet(Digging::RootHead& tip, Collider&) override {
+            ++met;
+            by = &tip;
+        }
+    };
+    GameObject* thing = Runtime::CreateObject("NewThing");
+    auto* contact = thing->AddComponent<Counting>();
+    GameObject* trigger = Runtime::CreateObject("NewThingTrigger");
+    trigger->GetTransform().SetParent(&thing->GetTransform(), false);
+    auto* col = trigger->AddComponent<CircleCollider>();
+    col->SetIsTrigger(true);
+    Touch(*col);
+    EXPECT_EQ(contact->met, 1);
+    EXPECT_EQ(contact->by, root.head);
+    EXPECT_TRUE(In<DiggingState>());
+
+    GameObject* bare = Runtime::CreateObject("Tagged");
+    bare->SetTag("Worm");  // a worm's tag, but nothing that says what it does
+    auto* bareCol = bare->AddComponent<CircleCollider>();
+    Touch(*bareCol);
+    EXPECT_EQ(log.Count("Tagged (Worm) has no contact", LogLevel::Error), 1);
+    EXPECT_TRUE(In<DiggingState>());
 }
