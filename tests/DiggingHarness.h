@@ -84,18 +84,23 @@ protected:
         tip = tipObj->AddComponent<Digging::RootHead>(Testing::PlayedLevel());
         tip->Configure({creator, nullptr});
 
-        controller = Runtime::CreateObject("InputController")->AddComponent<Input::InputController>(*level);
+        controller =
+            Runtime::CreateObject("InputController")->AddComponent<Input::InputController>(Testing::PlayedLevel());
+        Input::InputController::Settings steering;
+        steering.inputFollowerZPos = 0;
+        steering.inputFollowerRadius = 0.2f;
+        steering.perceptionRadius = 1.0f;
+        controller->Configure(steering);
         level->steering.Set(controller);
-        controller->inputFollowerZPos = 0;
-        controller->inputFollowerRadius = 0.2f;
-        controller->perceptionRadius = 1.0f;
         level->maxDistance.Set(
-            Runtime::CreateObject("MaxDistanceSetter")->AddComponent<Input::MaxDistanceSetter>(*level));
+            Runtime::CreateObject("MaxDistanceSetter")->AddComponent<Input::MaxDistanceSetter>(Testing::PlayedLevel()));
 
         GameObject* follow = Runtime::CreateObject("GameplayCamera");
         follow->GetTransform().SetPosition({0, 0, -Camera::kUsualDistance});
-        camFollower = follow->AddComponent<CamFollower>(*level);
-        camFollower->smoothSpeed = 30;
+        camFollower = follow->AddComponent<CamFollower>(Testing::PlayedLevel());
+        CamFollower::Settings following;
+        following.smoothSpeed = 30;
+        camFollower->Configure(following);
         GameObject* marker = Runtime::CreateObject("CameraMinimumHeight");
         marker->GetTransform().SetPosition({0, kFloor, 0});
         level->cameraFloor.Set(marker->AddComponent<CameraMinimumHeightData>());

@@ -43,8 +43,8 @@ void LevelWinState::OnEnter() {
     _level.flags.isMovementFree = false;
     _level.flags.isLevelFinished = true;
     // The mini game's tap hint goes away with the win.
-    if (auto* input = _level.steering.Get(); input && input->miniGameTutorial)
-        input->miniGameTutorial->CloseMiniGameTutorial();
+    if (auto* input = _level.steering.Get(); input && input->MiniGameHint())
+        input->MiniGameHint()->CloseMiniGameTutorial();
     if (auto* feedback = _level.feedback.Get()) feedback->ShowAndHideText(CoreFramework::FeedbackType::Win);
     if (auto* confetti = Engine::Runtime::FindObjectOfType<CoreFramework::WinConfetti>()) confetti->Play();
     // Bound to this state: a scene load frees it and drops the call with it.

@@ -50,8 +50,8 @@ void MiniGameState::MakeMiniGamePlayable() {
 void MiniGameState::EnablePlay(CoreFramework::LevelContext& level) {
     level.flags.isMiniGamePlayable = true;
     // The hint that shows where to tap; the steering input holds it for the level.
-    if (auto* input = level.steering.Get(); input && input->miniGameTutorial)
-        input->miniGameTutorial->OpenMiniGameTutorial();
+    if (auto* input = level.steering.Get(); input && input->MiniGameHint())
+        input->MiniGameHint()->OpenMiniGameTutorial();
 }
 
 }  // namespace Orvane::Maplewick

@@ -11,7 +11,7 @@
 using Orvane::Maplewick::Enums::LiquidType;
 
 void WaterAreaManager::Subscribe(WaterArea* waterArea) {
-    if (waterArea->liquidType == LiquidType::Poison) return;
+    if (waterArea->Kind() == LiquidType::Poison) return;
     waterAreas.push_back(waterArea);
 }
 
@@ -21,7 +21,7 @@ void WaterAreaManager::Unsubscribe(WaterArea* waterArea, float /*time*/) {
 }
 
 void WaterAreaManager::AbsorbFinishWater(float time) {
-    if (auto* input = _level.steering.Get(); input && input->restartButton)
-        input->restartButton->GetGameObject().SetActive(false);
+    if (auto* input = _level.steering.Get(); input && input->RestartButton())
+        input->RestartButton()->GetGameObject().SetActive(false);
     _level.Flow().FinishDigging(1, time);
 }

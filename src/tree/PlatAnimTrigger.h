@@ -10,16 +10,19 @@ class ParticleEffect;
 
 class PlatAnimTrigger : public Engine::Component {
 public:
-    explicit PlatAnimTrigger(CoreFramework::LevelContext& level) : _level(level) {}
+    /// A trap that plays `snap` when it closes on the root.
+    explicit PlatAnimTrigger(CoreFramework::LevelContext& level, Engine::ParticleEffect* snap = nullptr)
+        : _level(level), plantParticle(snap) {}
+    Engine::ParticleEffect* PlantParticle() const { return plantParticle; }
 
     bool isEaten = false;
-    Engine::ParticleEffect* plantParticle = nullptr;
 
     void Awake() override;
     void OnTriggerEnter(Engine::Collider& other) override;
 
 private:
     CoreFramework::LevelContext& _level;
+    Engine::ParticleEffect* plantParticle = nullptr;
     Engine::Collider* _collider = nullptr;
     bool _canEat = true;
 };

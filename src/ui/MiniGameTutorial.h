@@ -10,14 +10,15 @@ namespace Orvane::Maplewick::UI {
 
 class MiniGameTutorial : public Engine::Component {
 public:
-    /// The hint (content).
-    Engine::GameObject* miniGameTutorial = nullptr;
+    /// Opens and closes `hint`, the mini game's hint on the canvas.
+    explicit MiniGameTutorial(Engine::GameObject* hint = nullptr) : miniGameTutorial(hint) {}
+    Engine::GameObject* Hint() const { return miniGameTutorial; }
 
     void OpenMiniGameTutorial();
     void CloseMiniGameTutorial();
 
-protected:
-    // Every level has its own hint.
+private:
+    Engine::GameObject* miniGameTutorial = nullptr;
 };
 
 }  // namespace Orvane::Maplewick::UI

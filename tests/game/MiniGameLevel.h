@@ -46,10 +46,10 @@ protected:
             Testing::PlayedLevel().steering.Set(input);
             Engine::GameObject* hint = s.CreateObject("MiniGameHint");
             hint->SetActive(false);
-            input->miniGameTutorial =
-                s.CreateObject("MiniGameTutorial")->AddComponent<Orvane::Maplewick::UI::MiniGameTutorial>();
-            Testing::PlayedLevel().miniGameTutorial.Set(input->miniGameTutorial);
-            input->miniGameTutorial->miniGameTutorial = hint;
+            Orvane::Maplewick::Input::InputController::Settings steering;
+            steering.miniGameTutorial =
+                s.CreateObject("MiniGameTutorial")->AddComponent<Orvane::Maplewick::UI::MiniGameTutorial>(hint);
+            input->Configure(steering);
             for (auto& o : s.Objects())
                 if (auto* cams = o->GetComponent<Orvane::Maplewick::CameraManager>()) cams->blendDelayTime = blendDelay;
         });
@@ -76,7 +76,7 @@ protected:
     bool In() {
         return dynamic_cast<T*>(GameManager::CurrentState()) != nullptr;
     }
-    Engine::GameObject* Hint() { return Testing::PlayedLevel().steering.Get()->miniGameTutorial->miniGameTutorial; }
+    Engine::GameObject* Hint() { return Testing::PlayedLevel().steering.Get()->MiniGameHint()->Hint(); }
     TreeManager& Tree() { return *Testing::PlayedLevel().tree.Get(); }
     Orvane::Maplewick::CameraManager& Cameras() { return *Testing::PlayedLevel().cameras; }
 

@@ -147,14 +147,16 @@ protected:
         level.tipClipper.Set(s.CreateObject("RootHeadCircleClipper")->AddComponent<RootHeadCircleClipper>());
         auto* steering = s.CreateObject("InputController")->AddComponent<Input::InputController>(level);
         level.steering.Set(steering);
-        steering->inputFollowerRadius = 0.2f;
-        steering->perceptionRadius = 1.0f;
-        steering->restartButton = s.CreateObject("RestartButton")->AddComponent<Button>();
+        Input::InputController::Settings steeringSettings;
+        steeringSettings.inputFollowerRadius = 0.2f;
+        steeringSettings.perceptionRadius = 1.0f;
+        steeringSettings.restartButton = s.CreateObject("RestartButton")->AddComponent<Button>();
         GameObject* hint = s.CreateObject("TapHint");
         hint->SetActive(false);
-        steering->miniGameTutorial = s.CreateObject("MiniGameTutorial")->AddComponent<UI::MiniGameTutorial>();
-        steering->miniGameTutorial->miniGameTutorial = hint;
-        level.miniGameTutorial.Set(steering->miniGameTutorial);
+        steeringSettings.miniGameTutorial =
+            s.CreateObject("MiniGameTutorial")->AddComponent<UI::MiniGameTutorial>(hint);
+        steering->Configure(steeringSettings);
+        level.miniGameTutorial.Set(steeringSettings.miniGameTutorial);
         level.maxDistance.Set(s.CreateObject("MaxDistanceSetter")->AddComponent<Input::MaxDistanceSetter>(level));
 
         level.pools.Set(s.CreateObject("WaterAreaManager")->AddComponent<WaterAreaManager>(level));
@@ -212,13 +214,11 @@ protected:
         GameObject* obj = s.CreateObject("Pool");
         obj->GetTransform().SetPosition(at);
         auto* pool = obj->AddComponent<WaterArea>(LevelOf(s));
-        pool->liquidType = type;
         auto* renderer = obj->AddComponent<MeshRenderer>();
         renderer->GetMaterial().SetFloat("_Height", 1);
-        pool->meshRenderer = renderer;
         GameObject* center = s.CreateObject("Center");
         center->GetTransform().SetParent(&obj->GetTransform(), false);
-        pool->centerPosition = &center->GetTransform();
+        pool->Configure({type, &center->GetTransform(), renderer});
         GameObject* trigger = s.CreateObject("PoolTrigger");
         trigger->SetTag("Liquid");
         trigger->GetTransform().SetParent(&obj->GetTransform(), false);
@@ -230,7 +230,7 @@ protected:
             bubbling.loop = true;
             bubbling.playOnEnable = true;
             auto* bubbles = obj->AddComponent<ParticleEffect>(std::move(bubbling));
-            obj->AddComponent<Orvane::Maplewick::Pot::PoisonEffectHandler>()->poisonVFX = bubbles;
+            obj->AddComponent<Orvane::Maplewick::Pot::PoisonEffectHandler>(bubbles);
         }
         return pool;
     }

@@ -173,7 +173,9 @@ TEST_F(InputControllerTest, SelectionPrefersTheNearerLastSegmentAndSkipsRootsTha
     Step();
     controller = Runtime::CreateObject("InputController2")->AddComponent<InputController>(Testing::PlayedLevel());
     Testing::PlayedLevel().steering.Set(controller);
-    controller->perceptionRadius = 1.0f;
+    InputController::Settings reach;
+    reach.perceptionRadius = 1.0f;
+    controller->Configure(reach);
     Step();
 
     EXPECT_EQ(controller->GetSelectedRootHead({0.5f, -0.5f, 0}), tip2);

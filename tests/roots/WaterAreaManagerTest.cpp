@@ -19,7 +19,7 @@ protected:
     WaterArea* Pool(LiquidType type) {
         Manager();
         auto* pool = Runtime::CreateObject("Pool")->AddComponent<WaterArea>(Testing::PlayedLevel());
-        pool->liquidType = type;
+        pool->Configure({type, nullptr, nullptr});
         return pool;
     }
 };

@@ -23,11 +23,20 @@ class CamFollower : public Engine::Component {
 public:
     explicit CamFollower(CoreFramework::LevelContext& level) : _level(level) {}
 
-    /// Interpolation rate per second of frame time.
-    float smoothSpeed = 0.125f;
-    float minDistance = 0;
-    /// Ceiling of the followed height (world y).
-    float maxDistance = 15;
+    /// How fast and how high it follows.
+    struct Settings {
+        /// Interpolation rate per second of frame time.
+        float smoothSpeed = 0.125f;
+        float minDistance = 0;
+        /// Ceiling of the followed height (world y).
+        float maxDistance = 15;
+    };
+    /// Takes its settings; call once, right after adding it and before its first frame.
+    void Configure(const Settings& settings) {
+        smoothSpeed = settings.smoothSpeed;
+        minDistance = settings.minDistance;
+        maxDistance = settings.maxDistance;
+    }
 
     /// This object's x and z, and the tip's world y clamped between the floor marker and maxDistance.
     Engine::Vec3 GetTargetCamPosition(const Digging::RootHead* rootHead) const;
@@ -49,6 +58,9 @@ public:
 
 private:
     CoreFramework::LevelContext& _level;
+    float smoothSpeed = 0.125f;
+    float minDistance = 0;
+    float maxDistance = 15;
     Engine::Routine FollowRoutine();
     static Engine::Routine WaitNoTime();
 
