@@ -2,6 +2,7 @@
 
 #include "core/Texts.h"
 #include "editor/EditorDrawing.h"
+#include "editor/EditorScene.h"
 #include "input/PrimaryPointer.h"
 #include "levels/HintLine.h"
 #include "platform/Camera.h"
@@ -66,9 +67,47 @@ std::string Shorten(std::string text, size_t most) {
 
 void EditorView::Configure(EditorDocument document, Setup setup) {
     _document = std::move(document);
+    _savedRevision = _document.Revision();
     _setup = std::move(setup);
     _judged = -1;
     _selected.reset();
+}
+
+void EditorView::SetView(glm::vec3 view) {
+    _distance = std::clamp(view.z, kMinDistance, kMaxDistance);
+    _viewSet = glm::vec2{view.x, view.y};
+}
+
+void EditorView::OnDestroy() {
+    if (_document.Revision() != _savedRevision) {
+        // Closing never loses work: what was not saved is kept beside the level.
+        const std::filesystem::path keep = KeepPath();
+        std::error_code ec;
+        if (keep.has_parent_path()) std::filesystem::create_directories(keep.parent_path(), ec);
+        if (WriteFile(keep))
+            Engine::Log::Warning(
+                fmt::format("The editor closed with edits not saved; they are kept in {}", keep.string()));
+        else
+            Engine::Log::Warning(
+                fmt::format("The editor closed with edits not saved, and {} cannot be written", keep.string()));
+    }
+    auto& next = EditorScene::Next();
+    next.document = _document;
+    next.savePath = _setup.savePath;
+    next.label = _setup.label;
+    if (_setup.camera) {
+        const Engine::Vec3 p = _setup.camera->GetGameObject().GetTransform().Position();
+        next.view = glm::vec3{p.x, p.y, _distance};
+    }
+}
+
+void EditorView::Play(bool watch) {
+    if (!Save()) return;
+    if (!_verdict.Playable()) {
+        Status(Texts::Get("editor.status.cannotPlay"));
+        return;
+    }
+    if (playAction) playAction(_setup.savePath, watch);
 }
 
 void EditorView::Start() {
@@ -76,7 +115,8 @@ void EditorView::Start() {
     if (_setup.camera) {
         const glm::vec2 pot = _document.AnchorOf({ElementKind::Pot, 0}).value_or(glm::vec2{0.0f, 0.0f});
         // Below the panel on a tall screen, the soil's top a little under it.
-        _setup.camera->GetGameObject().GetTransform().SetPosition({pot.x, pot.y - 5.5f, -_distance});
+        const glm::vec2 at = _viewSet.value_or(glm::vec2{pot.x, pot.y - 5.5f});
+        _setup.camera->GetGameObject().GetTransform().SetPosition({at.x, at.y, -_distance});
     }
     Rejudge();
 }
@@ -167,7 +207,23 @@ bool EditorView::Save() {
             }
         }
     }
-    const std::filesystem::path temp = _setup.savePath.string() + ".tmp";
+    if (!WriteFile(_setup.savePath)) {
+        Status(Texts::Format("editor.status.notSaved", {{"path", _setup.savePath.string()}}));
+        Engine::Log::Warning(fmt::format("The level was not saved to {}", _setup.savePath.string()));
+        return false;
+    }
+    _savedRevision = _document.Revision();
+    Rejudge();
+    const std::string key = _verdict.Playable() ? "editor.status.saved" : "editor.status.savedRefused";
+    Status(Texts::Format(key, {{"path", _setup.savePath.string()}}));
+    Engine::Log::Info(fmt::format("Level saved to {} ({})", _setup.savePath.string(),
+                                  _verdict.Playable() ? "playable" : "the checker refuses it"));
+    return true;
+}
+
+bool EditorView::WriteFile(const std::filesystem::path& path) {
+    // Written beside and renamed over, so a failed write never leaves half a level.
+    const std::filesystem::path temp = path.string() + ".tmp";
     bool written = false;
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
@@ -175,19 +231,17 @@ bool EditorView::Save() {
         written = static_cast<bool>(out.flush());
     }
     std::error_code ec;
-    if (written) std::filesystem::rename(temp, _setup.savePath, ec);
+    if (written) std::filesystem::rename(temp, path, ec);
     if (!written || ec) {
         std::filesystem::remove(temp, ec);
-        Status(Texts::Format("editor.status.notSaved", {{"path", _setup.savePath.string()}}));
-        Engine::Log::Warning(fmt::format("The level was not saved to {}", _setup.savePath.string()));
         return false;
     }
-    Rejudge();
-    const std::string key = _verdict.Playable() ? "editor.status.saved" : "editor.status.savedRefused";
-    Status(Texts::Format(key, {{"path", _setup.savePath.string()}}));
-    Engine::Log::Info(fmt::format("Level saved to {} ({})", _setup.savePath.string(),
-                                  _verdict.Playable() ? "playable" : "the checker refuses it"));
     return true;
+}
+
+std::filesystem::path EditorView::KeepPath() const {
+    if (!_setup.savePath.empty()) return _setup.savePath.string() + ".unsaved";
+    return _setup.userLevels / "NewLevel.json.unsaved";
 }
 
 void EditorView::Status(const std::string& text) {
@@ -204,8 +258,11 @@ void EditorView::Rejudge() {
     _verdict = LevelJudge::Judge(_document, _setup.label, _setup.contentDir);
     _judged = _document.Revision();
     if (_selected && !_document.Has(*_selected)) _selected.reset();
-    Engine::Log::Debug(fmt::format("Editor: judged revision {} in {:.1f} ms: {} problems, {}", _judged,
-                                   _verdict.judgeMilliseconds, _verdict.Problems(), _verdict.RouteLine()));
+    std::string paths;
+    for (const auto& m : _verdict.messages)
+        if (!m.warning) paths += (paths.empty() ? "" : ", ") + m.path;
+    Engine::Log::Debug(fmt::format("Editor: revision {} judged in {:.1f} ms: {} problems ({}); {}", _judged,
+                                   _verdict.judgeMilliseconds, _verdict.Problems(), paths, _verdict.RouteLine()));
     Redraw();
     RefreshPanel();
     if (_setup.route) {

@@ -42,7 +42,6 @@ FlowerHandles FlowerStep::Build(Engine::Scene& scene, const PotDefinition& pot) 
     handles.pot->AddComponent<WorldAnchor>()->worldPoint = {pot.position.x + kBesideTree, pot.position.y, 0};
 
     handles.flowers = handles.pot->AddComponent<FlowerUnlockData>();
-    handles.flowers->dontDestroyOnLoad = false;
     for (int type = 0; type < 8; ++type) {
         handles.flowers->flowerList.push_back(Engine::Template{
             kKinds[type], [type](Engine::GameObject& root) {

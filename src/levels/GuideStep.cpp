@@ -34,7 +34,7 @@ Engine::GameObject* PointingHand(Engine::Scene& scene, Engine::GameObject* canva
                                  Engine::GameObject** handOut = nullptr) {
     Element anchor{name, {0, 0}, {1, 1}, {0, 0}};
     Engine::GameObject* obj = Place(scene, canvas, anchor);
-    obj->AddComponent<UI::WorldPointer>()->target = {world.x, world.y, 0};
+    obj->AddComponent<UI::WorldPointer>(Engine::Vec3{world.x, world.y, 0});
     Engine::GameObject* hand = Place(scene, obj, kTutorialHand);
     hand->GetComponent<Engine::RectTransform>()->SetPivot(kFingertip);
     auto* image = hand->GetComponent<Engine::Image>();
@@ -63,7 +63,7 @@ Engine::GameObject* BuildMarkerEffect(Engine::Scene& scene, const LevelDefinitio
         at->AddComponent<Engine::ParticleEffect>(std::move(sparkleLook));
     }
     vfx->SetActive(false);
-    scene.CreateObject("CheckState")->AddComponent<CheckState>()->VFX = vfx;
+    scene.CreateObject("CheckState")->AddComponent<CheckState>(vfx);
     return vfx;
 }
 
@@ -79,8 +79,8 @@ int PoolsToDrink(const LevelDefinition& level) {
 }  // namespace
 
 void BuildFeedback(Engine::Scene& scene, const SpineHandles& spine) {
-    auto* manager = scene.CreateObject("FeedBackManager")->AddComponent<CoreFramework::FeedBackManager>();
-    manager->feedBackInfo = CoreFramework::FeedBackInfo::Load();
+    auto* manager = scene.CreateObject("FeedBackManager")
+                        ->AddComponent<CoreFramework::FeedBackManager>(CoreFramework::FeedBackInfo::Load());
     manager->LoadFeedBacks();
     const std::pair<CoreFramework::FeedbackType, const Element*> kinds[] = {
         {CoreFramework::FeedbackType::Good, &kFeedbackGood},
@@ -88,8 +88,7 @@ void BuildFeedback(Engine::Scene& scene, const SpineHandles& spine) {
         {CoreFramework::FeedbackType::Fail, &kFeedbackFail},
         {CoreFramework::FeedbackType::Win, &kFeedbackWin}};
     for (const auto& [kind, row] : kinds) {
-        auto* text = Place(scene, spine.canvas, *row)->AddComponent<CoreFramework::FeedBackText>();
-        text->feedBackType = kind;
+        Place(scene, spine.canvas, *row)->AddComponent<CoreFramework::FeedBackText>(kind);
     }
 }
 
@@ -144,10 +143,7 @@ GuideHandles GuideStep::Build(Engine::Scene& scene, const LevelDefinition& level
     PointingHand(scene, dim, "TutorialHandAnchor", start, &hand);
     hand->AddComponent<UI::TutorialHandAnimation>();
     auto* tutorial = hand->AddComponent<UI::Tutorial>();
-    tutorial->background = dim;
-    tutorial->firstWaterHand = first;
-    tutorial->finishWaterHand = last;
-    tutorial->line = Place(scene, dim, kTutorialLine);
+    tutorial->Configure({dim, first, last, Place(scene, dim, kTutorialLine)});
     // The tutorial's line says what the start hint would, in the same words: one of them is enough.
     if (hud.startHint) hud.startHint->SetActive(false);
     handles.tutorial = tutorial;

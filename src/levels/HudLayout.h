@@ -232,6 +232,10 @@ inline constexpr ButtonElement kMapBack    {{"MapBack", {0.5f, 0}, {260, 80}, {0
 // The arrows beside Back turn the map's chapter pages.
 inline constexpr ButtonElement kMapPrevious{{"MapPrevious", {0.5f, 0}, {80, 80}, {-180, 30}}, "map.page.previous", kSecondary};
 inline constexpr ButtonElement kMapNext    {{"MapNext", {0.5f, 0}, {80, 80}, {180, 30}}, "map.page.next", kSecondary};
+// The map's "My levels" page: one row per own level from where the stops start, then "New level".
+inline constexpr ButtonElement kMyLevelRow {{"MyLevel", {0.5f, 1}, {380, 64}, {0, -115}}, "", kSecondary};
+inline constexpr ButtonElement kMyLevelNew {{"MyLevelNew", {0.5f, 1}, {380, 64}, {0, -115}}, "map.newLevel", kPrimary};
+inline constexpr float kMyLevelRowStep = 76;
 // The chapter-complete screen: a row of collected flowers over the summary.
 inline constexpr Element kChapterFlower    {"ChapterFlower",    {0.5f, 1},    {96, 96},   {-150, -130}};
 inline constexpr Xy kChapterFlowerStep{100, 104};

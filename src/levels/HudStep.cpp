@@ -52,8 +52,7 @@ HudHandles HudStep::Build(Engine::Scene& scene, const SpineHandles& spine) {
     Engine::GameObject* hint = Place(scene, canvas, kMiniGameHint);
     Place(scene, hint, kMiniGameHintText);
     hint->SetActive(false);
-    hud.miniGameHint = scene.CreateObject("MiniGameTutorial")->AddComponent<UI::MiniGameTutorial>();
-    hud.miniGameHint->miniGameTutorial = hint;
+    hud.miniGameHint = scene.CreateObject("MiniGameTutorial")->AddComponent<UI::MiniGameTutorial>(hint);
 
     Engine::GameObject* play = Stretch(spine.playScreen);
     hud.restartButton = PlaceButton(scene, play, kRestartButton, [] {});

@@ -56,14 +56,14 @@ IntroHandles IntroStep::Build(Engine::Scene& scene, const LevelDefinition& level
         Place(scene, cardObj, kIntroTapHint);
         cardObj->SetActive(false);
 
-        auto* unlock = scene.CreateObject("ItemUnlock")->AddComponent<ItemUnlock>();
-        unlock->unlockImageType = static_cast<Enums::UnlockImageType>(static_cast<int>(def.kind));
-        unlock->_unlockItemImage = cardObj->GetComponent<Engine::Image>();
-        if (!handles.unlocks.empty()) unlock->waitsFor = handles.unlocks.back();
+        auto* unlock = scene.CreateObject("ItemUnlock")
+                           ->AddComponent<ItemUnlock>(static_cast<Enums::UnlockImageType>(static_cast<int>(def.kind)),
+                                                      cardObj->GetComponent<Engine::Image>(),
+                                                      handles.unlocks.empty() ? nullptr : handles.unlocks.back());
         handles.unlocks.push_back(unlock);
     }
-    if (guide.tutorial) guide.tutorial->introCards = handles.unlocks;
-    if (guide.startHint) guide.startHint->cards = handles.unlocks;
+    if (guide.tutorial) guide.tutorial->WaitForCards(handles.unlocks);
+    if (guide.startHint) guide.startHint->WaitForCards(handles.unlocks);
     return handles;
 }
 

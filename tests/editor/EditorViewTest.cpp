@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 namespace {
 
 using namespace Orvane::Maplewick::Editor;
@@ -132,6 +134,75 @@ TEST_F(EditorViewTest, ALongPressDeletesWhatItIsOnAndADragOnTheGroundPans) {
     EXPECT_EQ(view->Document().Level(), level);
     // The ground followed the finger: the same screen point now shows a lower place.
     EXPECT_LT(view->ScreenToWorld(ground).y, worldBefore.y - 0.5f);
+}
+
+}  // namespace
+
+namespace {
+
+// "Play" saves first, and hands over only a level the checker accepts.
+TEST_F(EditorViewTest, PlayHandsOverOnlyALevelTheCheckerAccepts) {
+    std::vector<std::pair<std::filesystem::path, bool>> asked;
+    EditorView::playAction = [&](const std::filesystem::path& file, bool watch) { asked.emplace_back(file, watch); };
+    EditorScene::Opening opening;
+    opening.document = EditorDocument(EditorDocument::Json::parse(LevelFixtures::MinimalLevel().dump()));
+    Open(std::move(opening));
+    Button("ToolWatch");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_TRUE(asked[0].second);
+    EXPECT_TRUE(std::filesystem::exists(asked[0].first));
+
+    // Poison over the finishing water: saved, but not played.
+    AddAt("AddPoison", {0, -9});
+    Button("ToolPlay");
+    EXPECT_EQ(asked.size(), 1u);
+    std::string error;
+    const auto text = Orvane::Maplewick::Levels::LevelLoader::ReadFileText(asked[0].first, error);
+    ASSERT_TRUE(text) << error;
+    const auto saved = EditorDocument::FromText(*text);
+    ASSERT_TRUE(saved.document);
+    EXPECT_EQ(saved.document->Level()["pools"].size(), 4u);
+    EditorView::playAction = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+// Quitting or leaving the editor never loses an edit, and never writes over the level itself.
+TEST_F(EditorViewTest, EditsNotSavedAreKeptBesideTheLevelWhenTheEditorCloses) {
+    const auto level = scratch.Path() / "Mine.json";
+    const std::string original =
+        EditorDocument(EditorDocument::Json::parse(LevelFixtures::MinimalLevel().dump())).ToText();
+    std::ofstream(level) << original;
+    EditorScene::Opening opening;
+    opening.document = *EditorDocument::FromText(original).document;
+    opening.savePath = level;
+    Open(std::move(opening));
+    AddAt("AddRock", {-2, -5});
+    Runtime::Reset();
+    const auto kept = scratch.Path() / "Mine.json.unsaved";
+    ASSERT_TRUE(std::filesystem::exists(kept));
+    std::string error;
+    const auto text = Orvane::Maplewick::Levels::LevelLoader::ReadFileText(kept, error);
+    ASSERT_TRUE(text);
+    EXPECT_EQ(EditorDocument::FromText(*text).document->Level()["rocks"].size(), 1u);
+    EXPECT_EQ(*Orvane::Maplewick::Levels::LevelLoader::ReadFileText(level, error), original);
+
+    // Saved, nothing is left over.
+    std::filesystem::remove(kept);
+    Runtime::SetInputSource(input);  // the reset let go of the scripted pointer
+    EditorScene::Opening again;
+    again.document = *EditorDocument::FromText(original).document;
+    again.savePath = level;
+    Open(std::move(again));
+    AddAt("AddRock", {-2, -5});
+    Button("ToolSave");
+    Runtime::Reset();
+    EXPECT_FALSE(std::filesystem::exists(kept));
+    const auto saved = Orvane::Maplewick::Levels::LevelLoader::ReadFileText(level, error);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(EditorDocument::FromText(*saved).document->Level()["rocks"].size(), 1u);
 }
 
 }  // namespace
