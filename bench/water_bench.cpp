@@ -36,8 +36,9 @@ RootEffectHandler* BuildRoot(int segments) {
         obj->GetTransform().SetParent(&root->GetTransform());
         obj->GetTransform().SetPosition({0, -0.11f * static_cast<float>(i), 0});
         auto* part = obj->AddComponent<RootPart>();
-        part->waterAbsorbingParticle = obj->AddComponent<Engine::ParticleEffect>();
-        part->waterAbsorbingParticle->burstCount = 2;
+        Engine::ParticleEffect::Settings burst;
+        burst.burstCount = 2;
+        part->waterAbsorbingParticle = obj->AddComponent<Engine::ParticleEffect>(std::move(burst));
         placed.placedParts.push_back(part);
     }
     creator->Configure(placed);

@@ -16,6 +16,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "app/EditorScenes.h"
 #include "app/GameScenes.h"
 #include "app/PageStatus.h"
 #include "audio/SoundBank.h"
@@ -24,6 +25,9 @@
 #include "core/Texts.h"
 #include "core/UIManager.h"
 #include "core/util/FPSDisplay.h"
+#include "editor/EditorPlaytest.h"
+#include "editor/EditorScene.h"
+#include "editor/EditorView.h"
 #include "game/AnalyticsLineWriter.h"
 #include "game/GameManager.h"
 #include "levels/AutoPlayer.h"
@@ -74,9 +78,9 @@ constexpr int kHeadlessHeight = 960;
 constexpr const char* kWindowWidthKey = "WindowWidth";
 constexpr const char* kWindowHeightKey = "WindowHeight";
 
-void LoadFirstScene() {
-    if (!Engine::Runtime::LoadSceneNow(kFirstScene)) {
-        Engine::Log::Warning(fmt::format("No scene named \"{}\" is registered; the screen stays empty", kFirstScene));
+void LoadFirstScene(const char* name = kFirstScene) {
+    if (!Engine::Runtime::LoadSceneNow(name)) {
+        Engine::Log::Warning(fmt::format("No scene named \"{}\" is registered; the screen stays empty", name));
     }
     // Every later scene change fades out and in.
     Orvane::Maplewick::SceneFader::Instance();
@@ -389,6 +393,13 @@ int App::SetUp() {
             notices_->Add("The levels cannot be started. Fix the file and start the game again (Esc quits).");
         }
     }
+    if (options_.edit) {
+        std::string error;
+        if (!RegisterEditorScene(Engine::Resources::ContentRoot(), dataDir_, options_.editFile, error)) {
+            Engine::Log::Error(error);
+            return 1;
+        }
+    }
     if (replay_) {
         const std::string refusal =
             ReplayPlayer::Refusal(*replay_, options_.replay, MAPLEWICK_VERSION, LevelFileFor(replay_->sceneName));
@@ -446,6 +457,9 @@ struct WindowedLoop {
     bool Frame();
     /// After the last frame: the final picture and the autoplay's closing line.
     void Finish();
+    /// The editor's "Play" and "Watch": the saved level as the game plays it, then back.
+    void PlayFromEditor(const std::filesystem::path& file, bool watch);
+    bool playingFromEditor = false;  // the preferences are in memory since the first try
     /// The pause menu's "Save a replay of this level": the level so far, into the data folder
     /// (in a browser, offered as a download). The text key of what the button then says.
     std::string SaveReplay();
@@ -554,7 +568,12 @@ bool WindowedLoop::Open() {
     const glm::vec2 initial = window->GameScreenSize();
     input->SetScreenSize(static_cast<int>(initial.x), static_cast<int>(initial.y));
     session = std::make_unique<ReplaySession>(options, replay, source);
-    LoadFirstScene();
+    if (options.edit) {
+        Orvane::Maplewick::Editor::EditorView::playAction = [this](const std::filesystem::path& file, bool watch) {
+            PlayFromEditor(file, watch);
+        };
+    }
+    LoadFirstScene(options.edit ? Orvane::Maplewick::Editor::EditorScene::kSceneName : kFirstScene);
     session->LoadReplayedLevel();
     replayStarted = Clock::now();
     if (options.showFps) {
@@ -576,6 +595,10 @@ bool WindowedLoop::Frame() {
     if (!running) {
         return false;
     }
+    // The editor takes the whole window (its panel stands beside the level on a wide one); play
+    // keeps the game's portrait shape.
+    const bool editing = Engine::Runtime::ActiveScene().Name() == Orvane::Maplewick::Editor::EditorScene::kSceneName;
+    window->Renderer().SetLetterbox(editing ? Engine::Letterbox(0.0f) : Engine::Letterbox());
     // A replay keeps the screen it was recorded on, drawn scaled into the window's.
     const glm::vec2 screen =
         replay ? glm::vec2(Engine::Screen::Width(), Engine::Screen::Height()) : window->GameScreenSize();
@@ -640,6 +663,37 @@ bool WindowedLoop::Frame() {
     }
 #endif
     return true;
+}
+
+void WindowedLoop::PlayFromEditor(const std::filesystem::path& file, bool watch) {
+    using Orvane::Maplewick::Levels::AutoPlayer;
+    // The editor offers to play only what the checker accepts; a file changed behind its back
+    // since is refused here with the same lines.
+    if (!RegisterLevelFile(Engine::Resources::ContentRoot(), file)) return;
+    // A level tried from the editor keeps its progress in memory, as --level does, so that the
+    // player's own save is left alone; the player's switches and language come along.
+    if (!playingFromEditor) {
+        playingFromEditor = true;
+        std::vector<std::pair<const char*, int>> kept;
+        for (const char* key : {"SoundOpen", "MusicOpen", "HapticOpen", "Language"})
+            if (Engine::PreferenceStore::HasKey(key)) kept.emplace_back(key, Engine::PreferenceStore::GetInt(key, 0));
+        Engine::PreferenceStore::OpenInMemory();
+        for (const auto& [key, value] : kept) Engine::PreferenceStore::SetInt(key, value);
+        Engine::Log::Info("Levels played from the editor keep their progress in memory until the game closes");
+    }
+    const std::string scene = LevelFileSceneName(file);
+    std::function<void()> back;
+    if (watch) {
+        Engine::Runtime::SetInputSource(std::make_shared<AutoPlayer>(AutoPlayer::FromLevelFile(file)));
+        back = [this] {
+            std::shared_ptr<Engine::InputSource> own = input;
+            if (session->recorder) own = session->recorder;
+            Engine::Runtime::SetInputSource(own);
+        };
+    }
+    Orvane::Maplewick::Editor::EditorPlaytest::Begin(scene, watch, std::move(back));
+    if (!Orvane::Maplewick::SceneFader::LoadScene(scene))
+        Engine::Log::Error(fmt::format("The scene \"{}\" cannot be loaded", scene));
 }
 
 std::string WindowedLoop::SaveReplay() {
@@ -746,7 +800,7 @@ int App::RunHeadless() {
     }
     Engine::Screen::SetSize(kHeadlessWidth, kHeadlessHeight);
     const ReplaySession session(options_, replay_, input);
-    LoadFirstScene();
+    LoadFirstScene(options_.edit ? Orvane::Maplewick::Editor::EditorScene::kSceneName : kFirstScene);
     session.LoadReplayedLevel();
     if (options_.showFps) {
         AddFpsDisplay();

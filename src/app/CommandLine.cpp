@@ -53,6 +53,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (i + 1 < args.size() && !args[i + 1].empty() && args[i + 1].rfind("--", 0) != 0) {
                 o.checkLevelsDir = args[++i];
             }
+        } else if (a == "--edit") {
+            o.edit = true;
+            if (i + 1 < args.size() && !args[i + 1].empty() && args[i + 1].rfind("--", 0) != 0) {
+                o.editFile = args[++i];
+            }
         } else if (a == "--stats") {
             o.stats = true;
         } else if (a == "--generate") {
@@ -120,6 +125,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     if (o.visitShop && !o.autoplay) {
         return {std::nullopt, "--visit-shop goes with --autoplay"};
     }
+    if (o.edit && (o.autoplay || !o.replay.empty() || !o.levelFile.empty() || o.checkLevels)) {
+        return {std::nullopt,
+                "--edit opens the level editor: it goes with none of --autoplay, --replay, --level and "
+                "--check-levels"};
+    }
     if (o.generate > 0 && o.outDir.empty()) {
         return {std::nullopt, "--generate needs --out DIR, the folder the level files go into"};
     }
@@ -153,6 +163,8 @@ std::string HelpText(const std::string& program) {
            "  --difficulty D        with --generate: the target difficulty, 0 (gentle) to 100 (default 50)\n"
            "  --out DIR             with --generate: the folder to write into (made if missing)\n"
            "  --level FILE          play this one level file (its images still come from the content folder)\n"
+           "  --edit [FILE]         open the level editor on FILE, or on a new level saved into the data\n"
+           "                        folder's levels/\n"
            "  --record PATH         write a replay of every level played: PATH/level-N.replay when PATH is a\n"
            "                        folder (or ends in /), else PATH holds the last level played\n"
            "  --replay FILE         play a replay back (headless or in the window) and check it ends as recorded\n"

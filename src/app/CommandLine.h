@@ -34,6 +34,8 @@ struct Options {
     std::string replay;      ///< play this replay file back and check it plays as recorded
     bool noLock = false;     ///< play even when the data folder's lock cannot be taken
     bool visitShop = false;  ///< with --autoplay: unlock a shop tree from each win screen
+    bool edit = false;       ///< open the level editor
+    std::string editFile;    ///< with --edit: the level file to edit; empty: a new level
 };
 
 /// The result of parsing: options, or a one-line error for the user.

@@ -7,8 +7,18 @@ namespace Orvane::Core::UI {
 
 class HorizontalStageUI : public StageUI {
 public:
-    /// Largest share of the canvas width the bar may take; kept within 0..1 (content).
-    float maxRatioToScreenWidth = 1;
+    /// The bar's parts and the largest share of the canvas width it may take.
+    struct Settings : StageUI::Settings {
+        /// Kept within 0..1 when the bar starts.
+        float maxRatioToScreenWidth = 1;
+    };
+    /// Takes the bar's parts; call once, before its first frame.
+    void Configure(const Settings& settings) {
+        StageUI::Configure(settings);
+        maxRatioToScreenWidth = settings.maxRatioToScreenWidth;
+    }
+    /// Largest share of the canvas width the bar may take.
+    float MaxRatioToScreenWidth() const { return maxRatioToScreenWidth; }
 
     /// The width the bar was last allowed.
     float MaxLayoutWidth() const { return _maxLayoutWidth; }
@@ -22,6 +32,7 @@ protected:
     void FitToCells() override;
 
 private:
+    float maxRatioToScreenWidth = 1;
     float _maxLayoutWidth = 0;
 };
 

@@ -8,11 +8,11 @@ namespace Orvane::Core::UI {
 
 class StageManager : public CoreFramework::Service {
 public:
-    /// The bar (content).
-    StageUI* stageUI = nullptr;
-    /// Stages the level has; when positive the bar is set up for them as the manager starts. The
-    /// bar measures itself when first active, so it must start first (same object, added before).
-    int stageCount = 0;
+    StageManager() = default;
+    /// Marks stages on `bar`. When `stages` is positive the bar is set up for that many as the
+    /// manager starts; the bar measures itself when first active, so it must start first (same
+    /// object, added before).
+    StageManager(StageUI* bar, int stages) : stageUI(bar), stageCount(stages) {}
 
     void Start() override;
 
@@ -27,6 +27,8 @@ public:
     int CurrentStage() const { return _currentStage; }
 
 private:
+    StageUI* stageUI = nullptr;
+    int stageCount = 0;
     int _currentStage = 0;
 };
 

@@ -4,6 +4,7 @@
 
 #include "core/LevelManager.h"
 #include "core/ServiceProvider.h"
+#include "platform/RequiredSetting.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/LayoutGroup.h"
@@ -14,6 +15,17 @@
 #include "platform/Transform.h"
 
 namespace Orvane::Core::UI {
+
+void StageUI::Configure(const Settings& settings) {
+    Engine::RequireSetting(settings.layoutGroup != nullptr, "StageUI", "its layout group");
+    layoutGroup = settings.layoutGroup;
+    emptySlotsTemplate = settings.emptySlotsTemplate;
+    failSprite = settings.failSprite;
+    passSprite = settings.passSprite;
+    successSprite = settings.successSprite;
+    currentLevelText = settings.currentLevelText;
+    nextLevelText = settings.nextLevelText;
+}
 
 void StageUI::Start() {
     const int level = CoreFramework::ServiceProvider::GetService<Orvane::Maplewick::LevelManager>().CurrentLevel();

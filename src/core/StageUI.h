@@ -19,22 +19,32 @@ enum class StageEvents { Success = 0, Pass = 1, Fail = 2 };
 
 class StageUI : public Engine::Component {
 public:
+    /// The bar's parts, made by whoever builds it.
+    struct Settings {
+        /// Parent of every cell.
+        Engine::LayoutGroup* layoutGroup = nullptr;
+        /// Builds one stage cell; its root carries the Image that takes the marks.
+        Engine::Template emptySlotsTemplate;
+        /// Sprites of the marks.
+        std::string failSprite, passSprite, successSprite;
+        /// The current and the next level's numbers.
+        Engine::Text* currentLevelText = nullptr;
+        Engine::Text* nextLevelText = nullptr;
+    };
+    /// Takes the bar's parts; call once, before its first frame. A missing layout group is
+    /// logged as an error (and stops a debug build).
+    void Configure(const Settings& settings);
+
     int CellCount = 0;
-    /// Parent of every cell (content).
-    Engine::LayoutGroup* layoutGroup = nullptr;
     float LayoutSpacing = 0;
     /// Side of a stage cell.
     float CellSize = 0;
-    /// Builds one stage cell; its root carries the Image that takes the marks (content).
-    Engine::Template emptySlotsTemplate;
-    /// Sprites of the marks (content).
-    std::string failSprite, passSprite, successSprite;
     /// Width of a level-number cell.
     float LevelInfoCellSize = 0;
     /// Largest side of a stage cell.
     float MAXCellSize = 0;
-    Engine::Text* currentLevelText = nullptr;
-    Engine::Text* nextLevelText = nullptr;
+    const Engine::Text* CurrentLevelText() const { return currentLevelText; }
+    const Engine::Text* NextLevelText() const { return nextLevelText; }
 
     /// Writes the two level numbers and measures the level cells and the spacing.
     void Start() override;
@@ -49,6 +59,12 @@ public:
     std::string GetTemplateOfEvent(StageEvents state) const;
 
 protected:
+    Engine::LayoutGroup* layoutGroup = nullptr;
+    Engine::Template emptySlotsTemplate;
+    std::string failSprite, passSprite, successSprite;
+    Engine::Text* currentLevelText = nullptr;
+    Engine::Text* nextLevelText = nullptr;
+
     /// Sets CellSize for CellCount stages.
     virtual void SetSize() = 0;
     virtual float GetLayoutSpacing() = 0;

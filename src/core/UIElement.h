@@ -8,10 +8,15 @@ namespace Orvane::Maplewick {
 
 class UIElement : public Engine::Component {
 public:
-    std::string id;
+    /// A widget found by `name` (one of GameNames::UiIds).
+    explicit UIElement(std::string name = {}) : id(std::move(name)) {}
+    const std::string& Id() const { return id; }
 
     /// Leaves the widget lists of the live UI managers, so no lookup meets a destroyed widget.
     void OnDestroy() override;
+
+private:
+    std::string id;
 };
 
 }  // namespace Orvane::Maplewick

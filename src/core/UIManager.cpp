@@ -22,7 +22,7 @@ void UIManager::SetScreen(ScreenCode screen) {
 
 UIElement* UIManager::GetUIElement(const std::string& id) {
     for (UIElement* e : uiElements)
-        if (e && e->IsAlive() && e->id == id) return e;
+        if (e && e->IsAlive() && e->Id() == id) return e;
     Engine::Log::Error("Can't find ui element with id : " + id);
     return nullptr;
 }

@@ -17,6 +17,8 @@ namespace Orvane::Maplewick {
 
 class BonusCoinManager : public CoreFramework::SingletonMono<BonusCoinManager> {
 public:
+    /// Lives with its level: a scene load takes it away.
+    BonusCoinManager() { dontDestroyOnLoad = false; }
     /// The counter's coin icon, where coins fly to (content).
     Engine::Image* _coinImage = nullptr;
 

@@ -12,6 +12,8 @@ namespace Orvane::Maplewick {
 
 class FlowerUnlockData : public CoreFramework::SingletonMono<FlowerUnlockData> {
 public:
+    /// Lives with its level: a scene load takes it away.
+    FlowerUnlockData() { dontDestroyOnLoad = false; }
     /// One template per flower type; each template's children are its growth stages in order.
     std::vector<Engine::Template> flowerList;
     /// Growth stages used for the stage limits.

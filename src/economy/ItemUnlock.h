@@ -16,11 +16,13 @@ class ItemUnlock : public Engine::Component {
 public:
     static constexpr float kShowDelay = 0.25f;
 
-    Orvane::Maplewick::Enums::UnlockImageType unlockImageType = Orvane::Maplewick::Enums::UnlockImageType::Seed;
-    /// The card; its scene object is inactive until shown (content).
-    Engine::Image* _unlockItemImage = nullptr;
-    /// The level's card before this one, or none: this one shows only once that one is gone.
-    ItemUnlock* waitsFor = nullptr;
+    /// The introduction card of `type`, drawn by `card` (whose object stays inactive until the
+    /// card shows); `after` is the level's card before this one, or null: this one shows only
+    /// once that one is gone.
+    ItemUnlock(Orvane::Maplewick::Enums::UnlockImageType type, Engine::Image* card, ItemUnlock* after = nullptr)
+        : unlockImageType(type), _unlockItemImage(card), waitsFor(after) {}
+
+    Engine::Image* CardImage() const { return _unlockItemImage; }
 
     /// The image has not been seen yet; a value outside the list answers false.
     static bool GetUnlockImageStatus(Orvane::Maplewick::Enums::UnlockImageType type);
@@ -37,6 +39,9 @@ public:
     void Update() override;
 
 private:
+    Orvane::Maplewick::Enums::UnlockImageType unlockImageType = Orvane::Maplewick::Enums::UnlockImageType::Seed;
+    Engine::Image* _unlockItemImage = nullptr;
+    ItemUnlock* waitsFor = nullptr;
     void ShowWhenDue();
 
     bool _isUnlocked = true;

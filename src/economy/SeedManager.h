@@ -17,6 +17,8 @@ namespace Orvane::Maplewick {
 
 class SeedManager : public CoreFramework::SingletonMono<SeedManager> {
 public:
+    /// Lives with its level: a scene load takes it away.
+    SeedManager() { dontDestroyOnLoad = false; }
     /// The three slots of the bar (content).
     Engine::Image* _firstSeed = nullptr;
     Engine::Image* _secondSeed = nullptr;

@@ -10,13 +10,16 @@ namespace Orvane::Maplewick {
 
 class CheckState : public Engine::Component {
 public:
-    Engine::GameObject* VFX = nullptr;
+    /// Shows `markerEffect` while the pot's marker is green.
+    explicit CheckState(Engine::GameObject* markerEffect = nullptr) : VFX(markerEffect) {}
 
+    Engine::GameObject* MarkerEffect() const { return VFX; }
     bool IsParticleOn() const { return _isParticleOn; }
 
     void Update() override;
 
 private:
+    Engine::GameObject* VFX = nullptr;
     bool _isParticleOn = false;
 };
 

@@ -14,6 +14,8 @@ namespace Orvane::Maplewick {
 
 class EndLevelMiniGame : public CoreFramework::SingletonMono<EndLevelMiniGame> {
 public:
+    /// Lives with its level: a scene load takes it away.
+    EndLevelMiniGame() { dontDestroyOnLoad = false; }
     GameManagement::TreeManager* _treeManager = nullptr;
 
     /// Takes the tree and listens to the steering input's mini-game presses.

@@ -51,7 +51,7 @@ void LevelLoseState::OnEnter() {
     WaterIncreaser::Instance()->HideFinishWaterElements();
     // A level without a fail card (a bare test scene) has no cause line to fill.
     for (UIElement* e : _uiManager->uiElements)
-        if (e && e->IsAlive() && e->id == GameNames::UiIds::FailCause)
+        if (e && e->IsAlive() && e->Id() == GameNames::UiIds::FailCause)
             if (auto* text = e->GetGameObject().GetComponent<Engine::Text>())
                 CoreFramework::Texts::Set(*text, CauseKey(_reason));
     Pooler::HandBackAll();

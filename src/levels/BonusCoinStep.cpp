@@ -7,7 +7,6 @@ namespace Orvane::Maplewick::Levels {
 BonusCoinManager* BonusCoinStep::Build(Engine::Scene& scene, const LevelDefinition& level, const HudHandles& hud) {
     if (!level.flags.bonusLevel) return nullptr;
     auto* bonus = scene.CreateObject("BonusCoinManager")->AddComponent<BonusCoinManager>();
-    bonus->dontDestroyOnLoad = false;
     bonus->Configure({hud.coinIcon});
     return bonus;
 }

@@ -69,10 +69,9 @@ void DecorationStep::Build(Engine::Scene& scene, const LevelDefinition& level, c
         obj->AddComponent<Engine::MeshRenderer>()->SetSharedMaterial(
             std::make_shared<Engine::Material>("HangingRoot", Color{1, 1, 1, 1}));
         if (!d.impactReceiver) continue;
-        auto* receiver = obj->AddComponent<CoreFramework::ImpactReceiver>();
-        receiver->effector = EffectorOf(d.impactReceiver->effector, spine, roots);
-        receiver->sensitivity = d.impactReceiver->sensitivity;
-        receiver->lerpDegree = d.impactReceiver->lerpDegree;
+        obj->AddComponent<CoreFramework::ImpactReceiver>(
+            CoreFramework::ImpactReceiver::Settings{EffectorOf(d.impactReceiver->effector, spine, roots),
+                                                    d.impactReceiver->sensitivity, d.impactReceiver->lerpDegree});
     }
 }
 

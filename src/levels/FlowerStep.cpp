@@ -18,8 +18,8 @@ constexpr float kBesideTree = 2.1f;
 Engine::RectTransform* Rect(Engine::GameObject& obj, const Element& e) {
     auto* rect = obj.AddComponent<Engine::RectTransform>();
     rect->SetAnchors({e.anchor.x, e.anchor.y}, {e.anchor.x, e.anchor.y});
-    rect->pivot = {e.anchor.x, e.anchor.y};
-    rect->sizeDelta = {e.size.x, e.size.y};
+    rect->SetPivot({e.anchor.x, e.anchor.y});
+    rect->SetSizeDelta({e.size.x, e.size.y});
     rect->SetAnchoredPosition({e.position.x, e.position.y});
     return rect;
 }
@@ -33,16 +33,15 @@ FlowerHandles FlowerStep::Build(Engine::Scene& scene, const PotDefinition& pot) 
     FlowerHandles handles;
     // Its own canvas, drawn before the HUD and the screens, so the cards cover the flower.
     Engine::GameObject* canvas = scene.CreateObject("FlowerCanvas");
-    canvas->AddComponent<Engine::Canvas>()->sortOrder = -1;
+    canvas->AddComponent<Engine::Canvas>()->SetSortOrder(-1);
     handles.pot = Place(scene, canvas, kFlowerPot);
-    handles.pot->GetComponent<Engine::RectTransform>()->pivot = {0.5f, 0};
+    handles.pot->GetComponent<Engine::RectTransform>()->SetPivot({0.5f, 0});
     auto* potImage = handles.pot->AddComponent<Engine::Image>();
     potImage->SetSprite("Art/Flowers/FlowerPot.svg");
-    potImage->raycastTarget = false;
+    potImage->SetRaycastTarget(false);
     handles.pot->AddComponent<WorldAnchor>()->worldPoint = {pot.position.x + kBesideTree, pot.position.y, 0};
 
     handles.flowers = handles.pot->AddComponent<FlowerUnlockData>();
-    handles.flowers->dontDestroyOnLoad = false;
     for (int type = 0; type < 8; ++type) {
         handles.flowers->flowerList.push_back(Engine::Template{
             kKinds[type], [type](Engine::GameObject& root) {
@@ -53,8 +52,8 @@ FlowerHandles FlowerStep::Build(Engine::Scene& scene, const PotDefinition& pot) 
                     child->AddComponent<Engine::RectTransform>()->StretchToParent();
                     auto* image = child->AddComponent<Engine::Image>();
                     image->SetSprite(StageSprite(type, stage));
-                    image->preserveAspect = true;
-                    image->raycastTarget = false;
+                    image->SetPreserveAspect(true);
+                    image->SetRaycastTarget(false);
                     child->SetActive(false);
                 }
             }});

@@ -34,12 +34,12 @@ Engine::GameObject* PointingHand(Engine::Scene& scene, Engine::GameObject* canva
                                  Engine::GameObject** handOut = nullptr) {
     Element anchor{name, {0, 0}, {1, 1}, {0, 0}};
     Engine::GameObject* obj = Place(scene, canvas, anchor);
-    obj->AddComponent<UI::WorldPointer>()->target = {world.x, world.y, 0};
+    obj->AddComponent<UI::WorldPointer>(Engine::Vec3{world.x, world.y, 0});
     Engine::GameObject* hand = Place(scene, obj, kTutorialHand);
-    hand->GetComponent<Engine::RectTransform>()->pivot = kFingertip;
+    hand->GetComponent<Engine::RectTransform>()->SetPivot(kFingertip);
     auto* image = hand->GetComponent<Engine::Image>();
     image->SetSprite(kHandSprite);
-    image->raycastTarget = false;
+    image->SetRaycastTarget(false);
     if (handOut) *handOut = hand;
     return obj;
 }
@@ -52,17 +52,18 @@ Engine::GameObject* BuildMarkerEffect(Engine::Scene& scene, const LevelDefinitio
         Engine::GameObject* at = scene.CreateObject("MarkerSparkle");
         at->GetTransform().SetParent(&vfx->GetTransform(), false);
         at->GetTransform().SetPosition({pool.centerPoint.x, pool.centerPoint.y, -0.32f});
-        auto* sparkle = at->AddComponent<Engine::ParticleEffect>();
-        sparkle->loop = true;
-        sparkle->playOnEnable = true;
-        sparkle->duration = 0.6f;
-        sparkle->burstCount = 6;
-        sparkle->speed = 0.8f;
-        sparkle->size = 0.1f;
-        sparkle->color = Engine::Color{1, 1, 1, 0.9f};
+        Engine::ParticleEffect::Settings sparkleLook;
+        sparkleLook.loop = true;
+        sparkleLook.playOnEnable = true;
+        sparkleLook.duration = 0.6f;
+        sparkleLook.burstCount = 6;
+        sparkleLook.speed = 0.8f;
+        sparkleLook.size = 0.1f;
+        sparkleLook.color = Engine::Color{1, 1, 1, 0.9f};
+        at->AddComponent<Engine::ParticleEffect>(std::move(sparkleLook));
     }
     vfx->SetActive(false);
-    scene.CreateObject("CheckState")->AddComponent<CheckState>()->VFX = vfx;
+    scene.CreateObject("CheckState")->AddComponent<CheckState>(vfx);
     return vfx;
 }
 
@@ -78,8 +79,8 @@ int PoolsToDrink(const LevelDefinition& level) {
 }  // namespace
 
 void BuildFeedback(Engine::Scene& scene, const SpineHandles& spine) {
-    auto* manager = scene.CreateObject("FeedBackManager")->AddComponent<CoreFramework::FeedBackManager>();
-    manager->feedBackInfo = CoreFramework::FeedBackInfo::Load();
+    auto* manager = scene.CreateObject("FeedBackManager")
+                        ->AddComponent<CoreFramework::FeedBackManager>(CoreFramework::FeedBackInfo::Load());
     manager->LoadFeedBacks();
     const std::pair<CoreFramework::FeedbackType, const Element*> kinds[] = {
         {CoreFramework::FeedbackType::Good, &kFeedbackGood},
@@ -87,8 +88,7 @@ void BuildFeedback(Engine::Scene& scene, const SpineHandles& spine) {
         {CoreFramework::FeedbackType::Fail, &kFeedbackFail},
         {CoreFramework::FeedbackType::Win, &kFeedbackWin}};
     for (const auto& [kind, row] : kinds) {
-        auto* text = Place(scene, spine.canvas, *row)->AddComponent<CoreFramework::FeedBackText>();
-        text->feedBackType = kind;
+        Place(scene, spine.canvas, *row)->AddComponent<CoreFramework::FeedBackText>(kind);
     }
 }
 
@@ -127,7 +127,7 @@ GuideHandles GuideStep::Build(Engine::Scene& scene, const LevelDefinition& level
 
     Engine::GameObject* dim = Place(scene, spine.canvas, kTutorialDim);
     dim->GetComponent<Engine::RectTransform>()->StretchToParent();
-    dim->GetComponent<Engine::Image>()->raycastTarget = false;
+    dim->GetComponent<Engine::Image>()->SetRaycastTarget(false);
     Engine::GameObject* first =
         PointingHand(scene, spine.canvas, "FirstWaterHand",
                      firstWater ? LevelGeometry::Centre(firstWater->shape) : start + Engine::Vec2{0, -2});
@@ -143,10 +143,7 @@ GuideHandles GuideStep::Build(Engine::Scene& scene, const LevelDefinition& level
     PointingHand(scene, dim, "TutorialHandAnchor", start, &hand);
     hand->AddComponent<UI::TutorialHandAnimation>();
     auto* tutorial = hand->AddComponent<UI::Tutorial>();
-    tutorial->background = dim;
-    tutorial->firstWaterHand = first;
-    tutorial->finishWaterHand = last;
-    tutorial->line = Place(scene, dim, kTutorialLine);
+    tutorial->Configure({dim, first, last, Place(scene, dim, kTutorialLine)});
     // The tutorial's line says what the start hint would, in the same words: one of them is enough.
     if (hud.startHint) hud.startHint->SetActive(false);
     handles.tutorial = tutorial;

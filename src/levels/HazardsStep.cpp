@@ -66,13 +66,14 @@ void HazardsStep::BuildPools(Engine::Scene& scene, const LevelDefinition& level,
         area->liquidType = static_cast<Enums::LiquidType>(static_cast<int>(pool.kind));
         area->meshRenderer = renderer;
         if (pool.kind == LiquidKind::Poison) {
-            auto* bubbles = obj->AddComponent<Engine::ParticleEffect>();
-            bubbles->loop = true;
-            bubbles->playOnEnable = true;
-            bubbles->burstCount = 8;
-            bubbles->speed = 0.6f;
-            bubbles->size = 0.08f;
-            bubbles->color = LevelArt::PoisonBubble();
+            Engine::ParticleEffect::Settings bubblesLook;
+            bubblesLook.loop = true;
+            bubblesLook.playOnEnable = true;
+            bubblesLook.burstCount = 8;
+            bubblesLook.speed = 0.6f;
+            bubblesLook.size = 0.08f;
+            bubblesLook.color = LevelArt::PoisonBubble();
+            auto* bubbles = obj->AddComponent<Engine::ParticleEffect>(std::move(bubblesLook));
             obj->AddComponent<Pot::PoisonEffectHandler>()->poisonVFX = bubbles;
         }
 
@@ -141,9 +142,10 @@ void HazardsStep::BuildTraps(Engine::Scene& scene, const LevelDefinition& level)
         auto* collider = obj->AddComponent<Engine::CircleCollider>();
         collider->SetRadius(trap.radius);
         collider->SetIsTrigger(true);
-        auto* snap = obj->AddComponent<Engine::ParticleEffect>();
-        snap->burstCount = 16;
-        snap->color = LevelArt::TrapJaw();
+        Engine::ParticleEffect::Settings snapLook;
+        snapLook.burstCount = 16;
+        snapLook.color = LevelArt::TrapJaw();
+        auto* snap = obj->AddComponent<Engine::ParticleEffect>(std::move(snapLook));
         obj->AddComponent<PlatAnimTrigger>()->plantParticle = snap;
     }
 }

@@ -28,7 +28,7 @@ Engine::Text* CaptionOf(Engine::Button* button) {
 
 void PlaceAs(Engine::Button* button, const HudLayout::ButtonElement& element) {
     if (auto* rect = button->GetGameObject().GetComponent<Engine::RectTransform>()) {
-        rect->sizeDelta = {element.box.size.x, element.box.size.y};
+        rect->SetSizeDelta({element.box.size.x, element.box.size.y});
         rect->SetAnchoredPosition({element.box.position.x, element.box.position.y});
     }
 }

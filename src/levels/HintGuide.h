@@ -33,22 +33,43 @@ class HintLine;
 
 class HintGuide : public Engine::Component {
 public:
+    /// What a builder sets on it.
+    struct Settings {
+        LevelManager* levels = nullptr;
+        UIManager* ui = nullptr;
+        Input::InputManager* input = nullptr;
+        HintLine* line = nullptr;
+        /// The scene and the level file it was built from: what the planner routes.
+        std::string sceneName;
+        std::shared_ptr<const LevelDefinition> level;
+        /// On the fail screen: the hint's button, "Try again", and the line saying why there is none.
+        Engine::Button* hintButton = nullptr;
+        Engine::Button* tryAgainButton = nullptr;
+        Engine::Text* noHintText = nullptr;
+    };
+    /// Takes its settings; call once, right after adding it and before its first frame.
+    void Configure(const Settings& settings) {
+        levels = settings.levels;
+        ui = settings.ui;
+        input = settings.input;
+        line = settings.line;
+        sceneName = settings.sceneName;
+        level = settings.level;
+        hintButton = settings.hintButton;
+        tryAgainButton = settings.tryAgainButton;
+        noHintText = settings.noHintText;
+    }
     /// What the fail card shows of the hint.
     enum class Offer { None, Finding, Ready, NoRoute };
 
-    LevelManager* levels = nullptr;
-    UIManager* ui = nullptr;
-    Input::InputManager* input = nullptr;
-    HintLine* line = nullptr;
-    /// The scene and the level file it was built from: what the planner routes.
-    std::string sceneName;
-    std::shared_ptr<const LevelDefinition> level;
-    /// On the fail screen: the hint's button, "Try again", and the line saying why there is none.
-    Engine::Button* hintButton = nullptr;
-    Engine::Button* tryAgainButton = nullptr;
-    Engine::Text* noHintText = nullptr;
-
     Offer CurrentOffer() const { return _offer; }
+    /// The fail card's buttons: the hint's and "Try again".
+    Engine::Button* HintButton() const { return hintButton; }
+    Engine::Button* TryAgainButton() const { return tryAgainButton; }
+    /// The line the way is drawn with.
+    HintLine* GetLine() const { return line; }
+    /// The fail card's line saying why there is no hint; null without a fail card.
+    Engine::Text* NoHintText() const { return noHintText; }
     /// Takes the hint the fail card offers: counts it and restarts the level with the way shown.
     /// False (and nothing happens) when no route is ready.
     bool TakeHint();
@@ -60,6 +81,15 @@ public:
     void OnDestroy() override;
 
 private:
+    LevelManager* levels = nullptr;
+    UIManager* ui = nullptr;
+    Input::InputManager* input = nullptr;
+    HintLine* line = nullptr;
+    std::string sceneName;
+    std::shared_ptr<const LevelDefinition> level;
+    Engine::Button* hintButton = nullptr;
+    Engine::Button* tryAgainButton = nullptr;
+    Engine::Text* noHintText = nullptr;
     void OnScreenOpened(ScreenCode code);
     void OnPress(Engine::Vec3 position);
     void RefreshOffer();

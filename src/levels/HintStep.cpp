@@ -12,23 +12,25 @@ using namespace HudLayout;
 HintGuide* HintStep::Build(Engine::Scene& scene, const LevelDefinition& level, const SpineHandles& spine,
                            const HudHandles& hud) {
     auto* guide = scene.CreateObject("HintGuide")->AddComponent<HintGuide>();
-    guide->levels = spine.levels;
-    guide->ui = spine.ui;
-    guide->input = spine.input;
-    guide->sceneName = scene.Name();
-    guide->level = std::make_shared<const LevelDefinition>(level);
-    guide->line = scene.CreateObject("HintLine")->AddComponent<HintLine>();
+    HintGuide::Settings settings;
+    settings.levels = spine.levels;
+    settings.ui = spine.ui;
+    settings.input = spine.input;
+    settings.sceneName = scene.Name();
+    settings.level = std::make_shared<const LevelDefinition>(level);
+    settings.line = scene.CreateObject("HintLine")->AddComponent<HintLine>();
 
-    guide->tryAgainButton = hud.tryAgainButton;
-    guide->hintButton = PlaceButton(scene, spine.failScreen, kShowWayButton, [guide] { guide->TakeHint(); });
-    if (auto* caption = guide->hintButton->GetGameObject().GetComponentInChildren<Engine::Text>(true))
-        caption->fontSize = kShowWayCaptionSize;
-    guide->hintButton->GetGameObject().SetActive(false);
+    settings.tryAgainButton = hud.tryAgainButton;
+    settings.hintButton = PlaceButton(scene, spine.failScreen, kShowWayButton, [guide] { guide->TakeHint(); });
+    if (auto* caption = settings.hintButton->GetGameObject().GetComponentInChildren<Engine::Text>(true))
+        caption->SetFontSize(kShowWayCaptionSize);
+    settings.hintButton->GetGameObject().SetActive(false);
     if (hud.failCard) {
         Engine::GameObject* noHint = Place(scene, hud.failCard, kNoHintLine);
-        guide->noHintText = noHint->GetComponent<Engine::Text>();
+        settings.noHintText = noHint->GetComponent<Engine::Text>();
         noHint->SetActive(false);
     }
+    guide->Configure(settings);
     return guide;
 }
 

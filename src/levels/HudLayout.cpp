@@ -30,19 +30,18 @@ Engine::GameObject* Child(Engine::Scene& scene, Engine::GameObject* parent, cons
 Engine::Text* AddLabel(Engine::GameObject* obj, const Label& label) {
     auto* t = obj->AddComponent<Engine::Text>();
     if (*label.text != '\0') CoreFramework::Texts::Set(*t, label.text);
-    t->fontSize = label.fontSize;
-    t->color = ToColor(label.color);
-    t->alignment = label.alignment;
-    t->outlineColor = ToColor(label.outline);
-    t->outlineWidth = label.outlineWidth;
+    t->SetFontSize(label.fontSize);
+    t->SetColor(ToColor(label.color));
+    t->SetAlignment(label.alignment);
+    t->SetOutline(ToColor(label.outline), label.outlineWidth);
     return t;
 }
 
 void AddFill(Engine::GameObject* obj, const Fill& fill, float height) {
     auto* image = obj->AddComponent<Engine::Image>();
-    image->color = ToColor(fill.paint);
-    image->cornerRadius = fill.cornerRadius < 0 ? height * 0.5f : fill.cornerRadius;
-    image->raycastTarget = fill.raycastTarget;
+    image->SetColor(ToColor(fill.paint));
+    image->SetCornerRadius(fill.cornerRadius < 0 ? height * 0.5f : fill.cornerRadius);
+    image->SetRaycastTarget(fill.raycastTarget);
 }
 
 }  // namespace
@@ -54,8 +53,8 @@ Engine::GameObject* Place(Engine::Scene& scene, Engine::GameObject* parent, cons
 Engine::GameObject* Dress(Engine::GameObject* obj, const Element& element) {
     auto* rect = obj->AddComponent<Engine::RectTransform>();
     rect->SetAnchors(ToVec(element.anchor), ToVec(element.anchor));
-    rect->pivot = ToVec(element.anchor);
-    rect->sizeDelta = ToVec(element.size);
+    rect->SetPivot(ToVec(element.anchor));
+    rect->SetSizeDelta(ToVec(element.size));
     rect->SetAnchoredPosition(ToVec(element.position));
     if (element.fill) AddFill(obj, *element.fill, element.size.y);
     if (element.label) AddLabel(obj, *element.label);

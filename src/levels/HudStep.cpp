@@ -64,8 +64,7 @@ HudHandles HudStep::Build(Engine::Scene& scene, const SpineHandles& spine) {
     AddEntrance(winCard, winCard, kResultCardEntrance);
     Place(scene, winCard, kWinTitle);
     hud.winCoinLine = Place(scene, winCard, kWinCoins);
-    auto* coinLine = hud.winCoinLine->AddComponent<UIElement>();
-    coinLine->id = GameNames::UiIds::CoinLine;
+    auto* coinLine = hud.winCoinLine->AddComponent<UIElement>(GameNames::UiIds::CoinLine);
     spine.ui->uiElements.push_back(coinLine);
     hud.nextLevelButton = PlaceButton(scene, win, kNextLevelButton, [levels] { levels->OpenNextLevel(); });
 
@@ -73,8 +72,7 @@ HudHandles HudStep::Build(Engine::Scene& scene, const SpineHandles& spine) {
     Engine::GameObject* failCard = hud.failCard = Place(scene, fail, kFailCard);
     AddEntrance(failCard, failCard, kResultCardEntrance);
     Place(scene, failCard, kFailTitle);
-    auto* cause = Place(scene, failCard, kFailCause)->AddComponent<UIElement>();
-    cause->id = GameNames::UiIds::FailCause;
+    auto* cause = Place(scene, failCard, kFailCause)->AddComponent<UIElement>(GameNames::UiIds::FailCause);
     spine.ui->uiElements.push_back(cause);
     hud.tryAgainButton = PlaceButton(scene, fail, kTryAgainButton, [levels] { levels->RestartLevel(); });
     return hud;

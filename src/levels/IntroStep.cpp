@@ -48,22 +48,22 @@ IntroHandles IntroStep::Build(Engine::Scene& scene, const LevelDefinition& level
         // A level file names its picture relative to content/, sprites are relative to resources/.
         picture->SetSprite(def.image.empty() ? DefaultPicture(def.kind)
                                              : def.image.substr(std::string("resources/").size()));
-        picture->preserveAspect = true;
-        picture->raycastTarget = false;
+        picture->SetPreserveAspect(true);
+        picture->SetRaycastTarget(false);
         Element line = kIntroText;
         line.label->text = Line(def.kind);
         Place(scene, cardObj, line);
         Place(scene, cardObj, kIntroTapHint);
         cardObj->SetActive(false);
 
-        auto* unlock = scene.CreateObject("ItemUnlock")->AddComponent<ItemUnlock>();
-        unlock->unlockImageType = static_cast<Enums::UnlockImageType>(static_cast<int>(def.kind));
-        unlock->_unlockItemImage = cardObj->GetComponent<Engine::Image>();
-        if (!handles.unlocks.empty()) unlock->waitsFor = handles.unlocks.back();
+        auto* unlock = scene.CreateObject("ItemUnlock")
+                           ->AddComponent<ItemUnlock>(static_cast<Enums::UnlockImageType>(static_cast<int>(def.kind)),
+                                                      cardObj->GetComponent<Engine::Image>(),
+                                                      handles.unlocks.empty() ? nullptr : handles.unlocks.back());
         handles.unlocks.push_back(unlock);
     }
-    if (guide.tutorial) guide.tutorial->introCards = handles.unlocks;
-    if (guide.startHint) guide.startHint->cards = handles.unlocks;
+    if (guide.tutorial) guide.tutorial->WaitForCards(handles.unlocks);
+    if (guide.startHint) guide.startHint->WaitForCards(handles.unlocks);
     return handles;
 }
 

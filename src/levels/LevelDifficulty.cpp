@@ -44,8 +44,14 @@ std::vector<std::string> LevelMeasures::Warnings() const {
 }
 
 LevelMeasures LevelDifficulty::Measure(const LevelDefinition& level, const RoutePlannerOptions& options) {
+    RoutePlan plan;
+    return Measure(level, plan, options);
+}
+
+LevelMeasures LevelDifficulty::Measure(const LevelDefinition& level, RoutePlan& plan,
+                                       const RoutePlannerOptions& options) {
     const auto start = std::chrono::steady_clock::now();
-    const RoutePlan plan = RoutePlanner::PlanBest(level, options);
+    plan = RoutePlanner::PlanBest(level, options);
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     LevelMeasures m = MeasureRoute(level, plan);
     m.planMilliseconds = ms;

@@ -42,6 +42,9 @@ public:
     // Plans the best route (as the autoplay does) and measures it. A tutorial and a bonus level
     // may be won by a straight drag without a warning.
     static LevelMeasures Measure(const LevelDefinition& level, const RoutePlannerOptions& options = {});
+    // The same, keeping the planned route (the editor draws it).
+    static LevelMeasures Measure(const LevelDefinition& level, RoutePlan& plan,
+                                 const RoutePlannerOptions& options = {});
     // The measures of a given route.
     static LevelMeasures MeasureRoute(const LevelDefinition& level, const RoutePlan& plan);
 };

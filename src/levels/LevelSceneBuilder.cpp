@@ -74,9 +74,7 @@ void LevelSceneBuilder::BuildRefusedLevel(Engine::Scene& scene, std::shared_ptr<
 }
 
 void LevelSceneBuilder::BuildBoot(Engine::Scene& scene, std::shared_ptr<LevelsInfo> levelsInfo, bool isDebug) {
-    auto* starter = scene.CreateObject("GameStarter")->AddComponent<GameStarter>();
-    starter->levelsInfo = std::move(levelsInfo);
-    starter->isDebug = isDebug;
+    scene.CreateObject("GameStarter")->AddComponent<GameStarter>(std::move(levelsInfo), isDebug);
 
     // A title card while the starter waits, so the first seconds are not an empty sky.
     Engine::GameObject* canvas = scene.CreateObject("Canvas");

@@ -20,7 +20,7 @@ Engine::Button* IconButton(Engine::Scene& scene, Engine::GameObject* parent, con
     Engine::GameObject* obj = Place(scene, parent, element);
     auto* image = obj->GetComponent<Engine::Image>();
     image->SetSprite(sprite);
-    image->color = Engine::Color::FromHex(0xFFFFFF);
+    image->SetColor(Engine::Color::FromHex(0xFFFFFF));
     return obj->AddComponent<Engine::Button>();
 }
 

@@ -15,8 +15,8 @@ void PlayEffectsStep::Build(const HudHandles& hud, const RootsHandles& roots) {
     for (RootCreator* root : roots.roots) {
         // A thin vein along the middle of the root, through the dig points it grew along.
         auto* line = root->GetGameObject().AddComponent<Engine::LineRenderer>();
-        line->startWidth = line->endWidth = 0.05f;
-        line->startColor = line->endColor = Engine::Color::FromHex(0xC9A46B);
+        line->SetWidths(0.05f, 0.05f);
+        line->SetColors(Engine::Color::FromHex(0xC9A46B), Engine::Color::FromHex(0xC9A46B));
         line->SetSharedMaterial(std::make_shared<Engine::Material>("RootVein", Engine::Color::FromHex(0xC9A46B)));
         auto* drawing = root->GetGameObject().AddComponent<Digging::RootLineDrawing>();
         drawing->Configure(line, root->GetDiggingController());

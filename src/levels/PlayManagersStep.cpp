@@ -13,7 +13,7 @@ namespace Orvane::Maplewick::Levels {
 PlayHandles PlayManagersStep::Build(Engine::Scene& scene, const LevelDefinition& level, const HudHandles& hud,
                                     const CameraRigHandles& rig) {
     PlayHandles handles;
-    scene.CreateObject("WaterAreaManager")->AddComponent<WaterAreaManager>()->dontDestroyOnLoad = false;
+    scene.CreateObject("WaterAreaManager")->AddComponent<WaterAreaManager>();
     scene.CreateObject("RootHeadCircleClipper")->AddComponent<RootHeadCircleClipper>();
     handles.input = scene.CreateObject("InputController")->AddComponent<Input::InputController>();
     handles.input->inputFollowerZPos = 0;
@@ -27,7 +27,7 @@ PlayHandles PlayManagersStep::Build(Engine::Scene& scene, const LevelDefinition&
     // The follower rides on the camera that follows the root.
     for (CameraController* controller : rig.cameras) {
         for (const auto& def : level.camera.cameras) {
-            if (def.code != controller->cameraCode || !def.followsRoot) continue;
+            if (def.code != controller->Code() || !def.followsRoot) continue;
             auto* follower = controller->GetGameObject().AddComponent<CamFollower>();
             follower->smoothSpeed = level.camera.follower.smoothSpeed;
             follower->maxDistance = level.camera.follower.maxHeight;
@@ -36,17 +36,18 @@ PlayHandles PlayManagersStep::Build(Engine::Scene& scene, const LevelDefinition&
 
     Engine::GameObject* confetti = scene.CreateObject("WinConfetti");
     confetti->GetTransform().SetPosition({level.pot.position.x, level.pot.position.y + 3, -1});
-    auto* burst = confetti->AddComponent<Engine::ParticleEffect>();
     // The win plays it over the grown tree: bright bits in the game's colours, thrown up and falling.
-    burst->burstCount = 40;
-    burst->speed = 5;
-    burst->gravity = 2.5f;
-    burst->particleLifetime = 2.4f;
-    burst->duration = 2.4f;
-    burst->size = 0.3f;
-    burst->palette = {Engine::Color::FromHex(0xE94F37), Engine::Color::FromHex(0xF7C948),
-                      Engine::Color::FromHex(0x2ECC71), Engine::Color::FromHex(0x3FA9F5),
-                      Engine::Color::FromHex(0xF49AC1)};
+    Engine::ParticleEffect::Settings burstLook;
+    burstLook.burstCount = 40;
+    burstLook.speed = 5;
+    burstLook.gravity = 2.5f;
+    burstLook.particleLifetime = 2.4f;
+    burstLook.duration = 2.4f;
+    burstLook.size = 0.3f;
+    burstLook.palette = {Engine::Color::FromHex(0xE94F37), Engine::Color::FromHex(0xF7C948),
+                         Engine::Color::FromHex(0x2ECC71), Engine::Color::FromHex(0x3FA9F5),
+                         Engine::Color::FromHex(0xF49AC1)};
+    confetti->AddComponent<Engine::ParticleEffect>(std::move(burstLook));
     confetti->AddComponent<CoreFramework::WinConfetti>();
     return handles;
 }

@@ -20,10 +20,11 @@ void PoolerStep::Build(Engine::Scene& scene) {
     container->GetTransform().SetParent(&obj->GetTransform(), false);
     Engine::GameObject* expansions = scene.CreateObject("PoolExpansions");
     expansions->GetTransform().SetParent(&obj->GetTransform(), false);
-    auto* pooler = obj->AddComponent<Pooler>();
-    if (loaded.list) pooler->poolList = std::move(*loaded.list);
-    pooler->poolContainer = container;
-    pooler->PoolExpansions = expansions;
+    Pooler::Settings pools;
+    if (loaded.list) pools.list = std::move(*loaded.list);
+    pools.container = container;
+    pools.expansions = expansions;
+    obj->AddComponent<Pooler>()->Configure(std::move(pools));
 }
 
 }  // namespace Orvane::Maplewick::Levels

@@ -28,8 +28,8 @@ constexpr float kRowSpacing = 24;
 Engine::Image* Sprite(Engine::GameObject* obj, const std::string& sprite) {
     auto* image = obj->AddComponent<Engine::Image>();
     image->SetSprite(sprite);
-    image->preserveAspect = true;
-    image->raycastTarget = false;
+    image->SetPreserveAspect(true);
+    image->SetRaycastTarget(false);
     return image;
 }
 
@@ -48,7 +48,7 @@ Item* Card(Engine::Scene& scene, Engine::GameObject* row, const char* frame, con
 Engine::GameObject* BuildPuzzle(Engine::Scene& scene, const SpineHandles& spine, UI::PuzzleScreen*& screen) {
     Engine::GameObject* shade = Place(scene, spine.winScreen, kPuzzleShade);
     screen = shade->AddComponent<UI::PuzzleScreen>();
-    shade->GetComponent<Engine::Image>()->raycastTarget = true;
+    shade->GetComponent<Engine::Image>()->SetRaycastTarget(true);
     Engine::GameObject* title = Place(scene, shade, kPuzzleTitle);
     Engine::GameObject* name = Place(scene, shade, kPuzzleName);
     Engine::GameObject* areaObj = Place(scene, shade, kPuzzleArea);
@@ -58,8 +58,8 @@ Engine::GameObject* BuildPuzzle(Engine::Scene& scene, const SpineHandles& spine,
     auto* contentRect = content->AddComponent<Engine::RectTransform>();
     contentRect->StretchToParent();
     auto* grid = content->AddComponent<Engine::GridLayoutGroup>();
-    grid->constraint = Engine::GridLayoutGroup::Constraint::FixedColumnCount;
-    grid->childAlignment = Engine::TextAnchor::MiddleCenter;
+    grid->SetConstraint(Engine::GridLayoutGroup::Constraint::FixedColumnCount);
+    grid->SetChildAlignment(Engine::TextAnchor::MiddleCenter);
     area->_content = contentRect;
     area->_puzzleAreaCanvasGroup = content->AddComponent<Engine::CanvasGroup>();
     Engine::GameObject* whole = scene.CreateObject("CompletePicture");
@@ -72,7 +72,7 @@ Engine::GameObject* BuildPuzzle(Engine::Scene& scene, const SpineHandles& spine,
     area->_puzzlePieceTemplate = Engine::Template{"PuzzlePiece", [](Engine::GameObject& piece) {
                                                       piece.AddComponent<Engine::RectTransform>()->StretchToParent();
                                                       auto* image = piece.AddComponent<Engine::Image>();
-                                                      image->raycastTarget = false;
+                                                      image->SetRaycastTarget(false);
                                                       piece.AddComponent<UI::PuzzleModule::PuzzlePiece>()->_image =
                                                           image;
                                                   }};
@@ -91,9 +91,9 @@ RewardScreensHandles RewardScreensStep::Build(Engine::Scene& scene, const SpineH
 
     Engine::GameObject* row = Place(scene, hud.winCard, kGainedRow);
     auto* layout = row->AddComponent<Engine::HorizontalLayoutGroup>();
-    layout->spacing = kRowSpacing;
-    layout->childAlignment = Engine::TextAnchor::MiddleCenter;
-    row->AddComponent<Engine::CanvasGroup>()->blocksRaycasts = false;
+    layout->SetSpacing(kRowSpacing);
+    layout->SetChildAlignment(Engine::TextAnchor::MiddleCenter);
+    row->AddComponent<Engine::CanvasGroup>()->SetBlocksRaycasts(false);
 
     auto* piece = Card<UI::WinGainedItem>(scene, row, "Art/UI/FramePiece.svg", "PieceItem");
     Place(scene, &piece->GetGameObject(), kPieceExplain);

@@ -96,14 +96,15 @@ RootsHandles RootsStep::Build(Engine::Scene& scene, const LevelDefinition& level
             // Rides on the tip and sparkles, so the player sees this root can be picked.
             GameObject* selector = scene.CreateObject("RootSelector");
             selector->GetTransform().SetParent(&tip->GetTransform(), false);
-            auto* sparkle = selector->AddComponent<Engine::ParticleEffect>();
-            sparkle->loop = true;
-            sparkle->playOnEnable = true;
-            sparkle->duration = 0.5f;
-            sparkle->burstCount = 10;
-            sparkle->speed = 1.2f;
-            sparkle->size = 0.09f;
-            sparkle->color = LevelArt::Finish();
+            Engine::ParticleEffect::Settings sparkleLook;
+            sparkleLook.loop = true;
+            sparkleLook.playOnEnable = true;
+            sparkleLook.duration = 0.5f;
+            sparkleLook.burstCount = 10;
+            sparkleLook.speed = 1.2f;
+            sparkleLook.size = 0.09f;
+            sparkleLook.color = LevelArt::Finish();
+            auto* sparkle = selector->AddComponent<Engine::ParticleEffect>(std::move(sparkleLook));
             rootSettings.selectorParticle = sparkle;
         }
         creator->Configure(std::move(rootSettings));

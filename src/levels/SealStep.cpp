@@ -41,12 +41,13 @@ SealHandles SealStep::Build(Engine::Scene& scene, const LevelDefinition& level, 
         Engine::GameObject* burst = scene.CreateObject("SealOpens " + std::to_string(index));
         burst->GetTransform().SetParent(&opened->GetTransform(), false);
         burst->GetTransform().SetPosition({centre.x, centre.y, kSealZ});
-        auto* effect = burst->AddComponent<Engine::ParticleEffect>();
-        effect->playOnEnable = true;
-        effect->burstCount = 28;
-        effect->speed = 2.2f;
-        effect->size = 0.12f;
-        effect->color = LevelArt::SealEdge();
+        Engine::ParticleEffect::Settings effectLook;
+        effectLook.playOnEnable = true;
+        effectLook.burstCount = 28;
+        effectLook.speed = 2.2f;
+        effectLook.size = 0.12f;
+        effectLook.color = LevelArt::SealEdge();
+        burst->AddComponent<Engine::ParticleEffect>(std::move(effectLook));
     }
     return handles;
 }

@@ -17,12 +17,12 @@ SeedBarHandles SeedBarStep::Build(Engine::Scene& scene, const SpineHandles& spin
     auto* barImage = handles.bar->AddComponent<Engine::Image>();
     barImage->SetSprite(kBarSprite);
     auto* group = handles.bar->AddComponent<Engine::CanvasGroup>();
-    group->blocksRaycasts = false;
+    group->SetBlocksRaycasts(false);
     SeedManager::Settings settings;
     for (int i = 0; i < 3; ++i) {
         handles.slots[i] = Place(scene, handles.bar, kSeedSlots[i])->AddComponent<Engine::Image>();
         handles.slots[i]->SetSprite(kPassiveSprite);
-        handles.slots[i]->raycastTarget = false;
+        handles.slots[i]->SetRaycastTarget(false);
         settings.slots[i] = handles.slots[i];
     }
     settings.bar = group;
@@ -36,9 +36,7 @@ SeedBarHandles SeedBarStep::Build(Engine::Scene& scene, const SpineHandles& spin
         auto* holder = scene.CreateObject("SeedExplainHolder");
         holder->GetTransform().SetParent(&spine.canvas->GetTransform(), false);
         holder->AddComponent<Engine::RectTransform>()->StretchToParent();
-        auto* once = holder->AddComponent<UI::OneTimeLabel>();
-        once->seenKey = kSeedLabelSeenKey;
-        once->label = Place(scene, holder, kSeedExplain);
+        holder->AddComponent<UI::OneTimeLabel>(kSeedLabelSeenKey, Place(scene, holder, kSeedExplain));
     }
     return handles;
 }

@@ -9,14 +9,14 @@
 namespace Orvane::Maplewick::Levels {
 namespace {
 std::shared_ptr<Engine::Mesh> Strip(Engine::Vec3 across) {
-    auto m = std::make_shared<Engine::Mesh>();
+    Engine::Mesh m;
     const float r = 0.17f, l = 0.1f;
     const Engine::Vec3 a = across * r;
-    m->vertices = {-a + Engine::Vec3(0, 0, -l), a + Engine::Vec3(0, 0, -l), a + Engine::Vec3(0, 0, l),
-                   -a + Engine::Vec3(0, 0, l)};
-    m->colors.assign(4, Engine::Color{1, 1, 1, 1});
-    m->triangles = {0, 1, 2, 0, 2, 3};
-    return m;
+    m.vertices = {-a + Engine::Vec3(0, 0, -l), a + Engine::Vec3(0, 0, -l), a + Engine::Vec3(0, 0, l),
+                  -a + Engine::Vec3(0, 0, l)};
+    m.colors.assign(4, Engine::Color{1, 1, 1, 1});
+    m.triangles = {0, 1, 2, 0, 2, 3};
+    return std::make_shared<Engine::Mesh>(std::move(m));
 }
 }  // namespace
 

@@ -20,7 +20,7 @@ Engine::Button* IconButton(Engine::Scene& scene, Engine::GameObject* parent) {
     Engine::GameObject* obj = Place(scene, parent, kShopOpenButton);
     auto* icon = Place(scene, obj, kShopIcon)->AddComponent<Engine::Image>();
     icon->SetSprite(ShopStep::kIconSprite);
-    icon->preserveAspect = true;
+    icon->SetPreserveAspect(true);
     return obj->AddComponent<Engine::Button>();
 }
 
@@ -30,8 +30,8 @@ Engine::Button* TreeButton(Engine::Scene& scene, Engine::GameObject* panel, cons
     Engine::GameObject* obj = Place(scene, panel, row);
     auto* image = obj->GetComponent<Engine::Image>();
     image->SetSprite(ShopStep::kLockedSprite);
-    image->preserveAspect = true;
-    image->color = Engine::Color::FromHex(0xFFFFFF);
+    image->SetPreserveAspect(true);
+    image->SetColor(Engine::Color::FromHex(0xFFFFFF));
     *name = Place(scene, obj, kShopTreeName)->GetComponent<Engine::Text>();
     return obj->AddComponent<Engine::Button>();
 }
@@ -47,11 +47,11 @@ ShopHandles ShopStep::Build(Engine::Scene& scene, const SpineHandles& spine) {
     // Its own canvas, drawn over the HUD, the screens and their cards, so an open shop is never
     // half hidden behind a bar or an intro card.
     Engine::GameObject* shopCanvas = scene.CreateObject("ShopCanvas");
-    shopCanvas->AddComponent<Engine::Canvas>()->sortOrder = kCanvasOrder;
+    shopCanvas->AddComponent<Engine::Canvas>()->SetSortOrder(kCanvasOrder);
     h.panel = Place(scene, shopCanvas, kShopPanel);
     auto* group = h.panel->AddComponent<Engine::CanvasGroup>();
     // Closed until opened: shrunk, clear and put away.
-    group->alpha = 0;
+    group->SetAlpha(0);
     h.panel->GetTransform().SetLocalScale({0, 0, 0});
     Place(scene, h.panel, kShopTitle);
 

@@ -41,9 +41,7 @@ SpineHandles SpineStep::Build(Engine::Scene& scene, std::shared_ptr<LevelsInfo> 
     }
 
     spine.seeds = scene.CreateObject("SeedManager")->AddComponent<SeedManager>();
-    spine.seeds->dontDestroyOnLoad = false;
     spine.flowerPot = scene.CreateObject("FlowerPot")->AddComponent<FlowerPotAnimationHandler>();
-    spine.flowerPot->dontDestroyOnLoad = false;
     return spine;
 }
 

@@ -29,31 +29,29 @@ StageHandles StageStep::Build(Engine::Scene& scene, const LevelDefinition& level
     auto* explain = scene.CreateObject("StageExplainHolder");
     explain->GetTransform().SetParent(&spine.canvas->GetTransform(), false);
     explain->AddComponent<Engine::RectTransform>()->StretchToParent();
-    auto* once = explain->AddComponent<UI::OneTimeLabel>();
-    once->seenKey = kStageLabelSeenKey;
-    once->label = Place(scene, explain, kStageExplain);
-    bar->GetComponent<Engine::Image>()->raycastTarget = false;
+    explain->AddComponent<UI::OneTimeLabel>(kStageLabelSeenKey, Place(scene, explain, kStageExplain));
+    bar->GetComponent<Engine::Image>()->SetRaycastTarget(false);
     auto* row = bar->AddComponent<Engine::HorizontalLayoutGroup>();
-    row->spacing = kStageSpacing;
-    row->childAlignment = Engine::TextAnchor::MiddleCenter;
+    row->SetSpacing(kStageSpacing);
+    row->SetChildAlignment(Engine::TextAnchor::MiddleCenter);
 
     StageHandles h;
     h.bar = bar->AddComponent<Orvane::Core::UI::HorizontalStageUI>();
-    h.bar->layoutGroup = row;
-    h.bar->maxRatioToScreenWidth = kStageWidthShare;
-    h.bar->currentLevelText = Place(scene, bar, kStageThisLevel)->GetComponent<Engine::Text>();
-    h.bar->nextLevelText = Place(scene, bar, kStageNextLevel)->GetComponent<Engine::Text>();
-    h.bar->emptySlotsTemplate = {kStageCell.name, [](Engine::GameObject& cell) {
-                                     Dress(&cell, kStageCell)->GetComponent<Engine::Image>()->SetSprite(kEmptySprite);
-                                 }};
-    h.bar->successSprite = kSuccessSprite;
-    h.bar->passSprite = kPassSprite;
-    h.bar->failSprite = kFailSprite;
+    Orvane::Core::UI::HorizontalStageUI::Settings parts;
+    parts.layoutGroup = row;
+    parts.maxRatioToScreenWidth = kStageWidthShare;
+    parts.currentLevelText = Place(scene, bar, kStageThisLevel)->GetComponent<Engine::Text>();
+    parts.nextLevelText = Place(scene, bar, kStageNextLevel)->GetComponent<Engine::Text>();
+    parts.emptySlotsTemplate = {kStageCell.name, [](Engine::GameObject& cell) {
+                                    Dress(&cell, kStageCell)->GetComponent<Engine::Image>()->SetSprite(kEmptySprite);
+                                }};
+    parts.successSprite = kSuccessSprite;
+    parts.passSprite = kPassSprite;
+    parts.failSprite = kFailSprite;
+    h.bar->Configure(parts);
 
     // Added after the bar so that the bar has measured itself when the manager sets it up.
-    h.stages = bar->AddComponent<Orvane::Core::UI::StageManager>();
-    h.stages->stageUI = h.bar;
-    h.stages->stageCount = StageCount(level);
+    h.stages = bar->AddComponent<Orvane::Core::UI::StageManager>(h.bar, StageCount(level));
 
     Orvane::Core::UI::StageManager* stages = h.stages;
     for (RootCreator* root : roots.roots)

@@ -23,7 +23,6 @@ PotHandles TreeStep::BuildPot(Engine::Scene& scene, const PotDefinition& pot, co
     Engine::GameObject* water = scene.CreateObject("PotWater");
     water->GetTransform().SetParent(&potObj->GetTransform(), false);
     handles.water = water->AddComponent<WaterIncreaser>();
-    handles.water->dontDestroyOnLoad = false;
     auto* waterRenderer = water->AddComponent<Engine::MeshRenderer>();
     waterRenderer->GetMaterial().SetFloat(GameNames::MaterialProperties::Height, pot.startWaterLevel);
 
@@ -63,7 +62,7 @@ void TreeStep::BuildTree(Engine::Scene& scene, const TreeDefinition& tree, const
     for (const FruitDefinition& f : tree.fruit) setup.fruit.push_back({{f.offset.x, f.offset.y, 0}, f.scaleSize});
     TreeBuilder::Build(scene, setup);
     // The mini game taps this tree's fruit, so it is made with the tree.
-    scene.CreateObject("EndLevelMiniGame")->AddComponent<EndLevelMiniGame>()->dontDestroyOnLoad = false;
+    scene.CreateObject("EndLevelMiniGame")->AddComponent<EndLevelMiniGame>();
 }
 
 }  // namespace Orvane::Maplewick::Levels

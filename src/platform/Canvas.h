@@ -21,6 +21,9 @@ public:
     /// Canvases draw in ascending sort order.
     int sortOrder = 0;
 
+    /// Where the canvas comes among the others (ascending order draws later on top).
+    void SetSortOrder(int order) { sortOrder = order; }
+
     /// Screen pixels per canvas unit (the screen matched to the reference resolution).
     float ScaleFactor() const;
     /// Size of the canvas in canvas units (screen size / scale factor).

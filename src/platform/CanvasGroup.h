@@ -15,6 +15,10 @@ public:
     /// Stop at this group: groups above it have no effect below it.
     bool ignoreParentGroups = false;
 
+    void SetAlpha(float a) { alpha = a; }
+    /// Whether the graphics below it catch pointers at all.
+    void SetBlocksRaycasts(bool blocks) { blocksRaycasts = blocks; }
+
     /// Product of the alphas of the enabled groups on the object and its parents.
     static float AlphaOf(const GameObject& go);
     /// Whether every enabled group on the object and its parents is interactable.

@@ -15,6 +15,10 @@ public:
     /// Catches pointers (blocks what is below it, and feeds the button it belongs to).
     bool raycastTarget = true;
 
+    void SetColor(Color c) { color = c; }
+    /// Whether it catches pointers (false lets taps through to what lies below).
+    void SetRaycastTarget(bool catches) { raycastTarget = catches; }
+
     /// The canvas that draws this graphic, or nullptr.
     Canvas* GetCanvas() const;
     /// The graphic's rectangle on screen, pixels.

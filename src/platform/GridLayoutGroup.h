@@ -14,6 +14,8 @@ public:
     Vec2 spacing{0, 0};
     Constraint constraint = Constraint::Flexible;
     int constraintCount = 2;
+    /// What fixes the number of columns (or rows): the rectangle, or constraintCount.
+    void SetConstraint(Constraint c) { constraint = c; }
 
     /// Columns used for `childCount` children in the current rectangle.
     int ColumnCount(int childCount) const;

@@ -8,6 +8,8 @@ namespace Engine {
 class HorizontalLayoutGroup : public LayoutGroup {
 public:
     float spacing = 0;
+    /// Gap between two neighbouring children, canvas units.
+    void SetSpacing(float gap) { spacing = gap; }
     /// Places the children left to right with the spacing, inside the padding.
     void Rebuild() override;
 };

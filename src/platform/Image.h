@@ -22,6 +22,9 @@ public:
     const std::string& SpritePath() const { return sprite; }
     /// Draws the sprite at this resource path from the next frame.
     void SetSprite(std::string path) { sprite = std::move(path); }
+    void SetCornerRadius(float radius) { cornerRadius = radius; }
+    /// Draws the sprite at its own aspect (true) or stretched to the rectangle (false).
+    void SetPreserveAspect(bool keep) { preserveAspect = keep; }
     /// Corner radius on screen, clamped to half the short side.
     float CornerRadiusPixels() const;
 };

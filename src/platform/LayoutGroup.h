@@ -21,6 +21,9 @@ public:
     RectOffset padding;
     TextAnchor childAlignment = TextAnchor::UpperLeft;
 
+    /// Where the children sit in the group's rectangle when they do not fill it.
+    void SetChildAlignment(TextAnchor anchor) { childAlignment = anchor; }
+
     /// Lays out this group's children now.
     virtual void Rebuild() = 0;
 

@@ -22,6 +22,17 @@ public:
     bool loop = false;
     bool useWorldSpace = true;
 
+    /// Width at the first and at the last point, world units.
+    void SetWidths(float start, float end) {
+        startWidth = start;
+        endWidth = end;
+    }
+    /// Colour at the first and at the last point.
+    void SetColors(Color start, Color end) {
+        startColor = start;
+        endColor = end;
+    }
+
     int PositionCount() const { return static_cast<int>(_positions.size()); }
     /// Grows with points at the origin or drops points from the end.
     void SetPositionCount(int count) { _positions.resize(count > 0 ? static_cast<size_t>(count) : 0u, Vec3(0.0f)); }

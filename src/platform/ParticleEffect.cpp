@@ -23,21 +23,22 @@ void ParticleEffect::Stop(bool clear) {
 }
 
 void ParticleEffect::OnEnable() {
-    if (playOnEnable && !_playing) Play();
+    if (_settings.playOnEnable && !_playing) Play();
 }
 
 void ParticleEffect::Burst() {
     Vec3 origin = GetTransform().Position();
-    for (int i = 0; i < burstCount; ++i) {
+    for (int i = 0; i < _settings.burstCount; ++i) {
         // Directions spread over the x-y plane, the plane the game is played in.
         float angle = Random::Range(0.0f, 6.2831853f);
-        float s = speed * Random::Range(0.5f, 1.0f);
+        float s = _settings.speed * Random::Range(0.5f, 1.0f);
         Particle p;
         p.position = origin;
         p.velocity = {std::cos(angle) * s, std::sin(angle) * s, 0};
-        p.lifetime = particleLifetime;
-        p.size = size;
-        p.color = palette.empty() ? color : palette[static_cast<size_t>(i) % palette.size()];
+        p.lifetime = _settings.particleLifetime;
+        p.size = _settings.size;
+        p.color = _settings.palette.empty() ? _settings.color
+                                            : _settings.palette[static_cast<size_t>(i) % _settings.palette.size()];
         _particles.push_back(p);
     }
 }
@@ -46,15 +47,15 @@ void ParticleEffect::Update() {
     float dt = GameTime::DeltaTime();
     for (Particle& p : _particles) {
         p.age += dt;
-        p.velocity.y -= gravity * dt;
+        p.velocity.y -= _settings.gravity * dt;
         p.position += p.velocity * dt;
     }
     std::erase_if(_particles, [](const Particle& p) { return p.age >= p.lifetime; });
     if (!_playing) return;
     _elapsed += dt;
-    if (_elapsed < duration) return;
-    if (loop && duration > 0) {
-        _elapsed = std::fmod(_elapsed, duration);
+    if (_elapsed < _settings.duration) return;
+    if (_settings.loop && _settings.duration > 0) {
+        _elapsed = std::fmod(_elapsed, _settings.duration);
         Burst();
     } else {
         _playing = false;

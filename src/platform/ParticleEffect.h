@@ -21,21 +21,31 @@ struct Particle {
 
 class ParticleEffect : public Component {
 public:
-    int burstCount = 12;
-    /// Length of one play in seconds; a looping effect bursts once per duration.
-    float duration = 1.0f;
-    bool loop = false;
-    /// Plays as soon as the component is enabled (content effects such as bubbling pools).
-    bool playOnEnable = false;
-    float particleLifetime = 0.8f;
-    /// Initial speed of each particle, world units per second, in a random direction.
-    float speed = 2.0f;
-    float size = 0.1f;
-    /// Downward acceleration in world units per second squared.
-    float gravity = 0;
-    Color color{};
-    /// When not empty, particles take these colours in turn instead of `color` (confetti).
-    std::vector<Color> palette;
+    /// How the effect looks and plays.
+    struct Settings {
+        int burstCount = 12;
+        /// Length of one play in seconds; a looping effect bursts once per duration.
+        float duration = 1.0f;
+        bool loop = false;
+        /// Plays as soon as the component is enabled (content effects such as bubbling pools).
+        bool playOnEnable = false;
+        float particleLifetime = 0.8f;
+        /// Initial speed of each particle, world units per second, in a random direction.
+        float speed = 2.0f;
+        float size = 0.1f;
+        /// Downward acceleration in world units per second squared.
+        float gravity = 0;
+        Color color{};
+        /// When not empty, particles take these colours in turn instead of `color` (confetti).
+        std::vector<Color> palette;
+    };
+    ParticleEffect() = default;
+    /// Settings given here are in place before the effect is first enabled, so playOnEnable
+    /// holds from the start.
+    explicit ParticleEffect(Settings settings) : _settings(std::move(settings)) {}
+    /// Replaces the settings; the next burst uses them (a play under way keeps its timing).
+    void Configure(Settings settings) { _settings = std::move(settings); }
+    const Settings& GetSettings() const { return _settings; }
 
     /// Starts (or restarts) the effect with a fresh burst.
     void Play();
@@ -53,6 +63,7 @@ public:
 
 private:
     void Burst();
+    Settings _settings;
     bool _playing = false;
     float _elapsed = 0;
     int _playCount = 0;

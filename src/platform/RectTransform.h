@@ -59,6 +59,10 @@ public:
         anchorMin = min;
         anchorMax = max;
     }
+    /// The point of the rectangle (fractions of its size) that the anchored position places.
+    void SetPivot(Vec2 p) { pivot = p; }
+    /// The rectangle's size beyond the anchors' span, canvas units.
+    void SetSizeDelta(Vec2 size) { sizeDelta = size; }
     /// Fill the parent rectangle exactly (anchors at the corners, no extra size, centred).
     void StretchToParent();
     /// Gives the rectangle this size, whatever the anchors.

@@ -32,6 +32,14 @@ public:
         textArgs.clear();
     }
 
+    void SetFontSize(float size) { fontSize = size; }
+    void SetAlignment(TextAnchor anchor) { alignment = anchor; }
+    /// A ring of `ringColor`, `width` canvas units wide, round every letter (0: none).
+    void SetOutline(Color ringColor, float width) {
+        outlineColor = ringColor;
+        outlineWidth = width;
+    }
+
     /// The key of the game's text table the text was made from, with its placeholders' values,
     /// so that a change of language can make it again; empty for text set as it stands.
     std::string textKey;

@@ -21,12 +21,25 @@ class GameObject;
 
 class Pooler : public Engine::Component {
 public:
-    PoolList poolList;
+    /// The pools to fill and where their copies live.
+    struct Settings {
+        PoolList list;
+        /// Parent of the per-template group objects made at start.
+        Engine::GameObject* container = nullptr;
+        /// Parent of the copies made later, when a pool runs dry.
+        Engine::GameObject* expansions = nullptr;
+    };
+    /// Takes the pool list and the two parents; call once, before the pooler's first frame
+    /// (the pools are filled when it starts).
+    void Configure(Settings settings) {
+        poolList = std::move(settings.list);
+        poolContainer = settings.container;
+        PoolExpansions = settings.expansions;
+    }
+
     std::map<std::string, std::deque<PooledObject>> poolDictionary;
-    /// Parent of the per-template group objects made at start.
-    Engine::GameObject* poolContainer = nullptr;
-    /// Parent of the copies made later, when a pool runs dry.
-    Engine::GameObject* PoolExpansions = nullptr;
+    /// Parent of the copies made when a pool runs dry.
+    Engine::GameObject* Expansions() const { return PoolExpansions; }
 
     /// The live pooler, or nullptr.
     static Pooler* Instance();
@@ -50,6 +63,10 @@ public:
     void OnDestroy() override;
 
 private:
+    PoolList poolList;
+    Engine::GameObject* poolContainer = nullptr;
+    Engine::GameObject* PoolExpansions = nullptr;
+
     PooledObject MakeCopy(const Pool& pool, Engine::GameObject& parent);
 
     std::vector<PooledObject> _listOfAllPooledObjects;

@@ -182,9 +182,10 @@ void TreeBuilder::Build(Engine::Scene& scene, const Setup& setup) {
     grow->GetTransform().SetParent(&root->GetTransform(), false);
     auto* place = grow->AddComponent<VFXTransformSetter>();
     place->_offset = setup.position + Engine::Vec3(0, crown * grown, -0.1f);
-    auto* growEffect = grow->AddComponent<Engine::ParticleEffect>();
-    growEffect->color = Engine::Color::FromHex(0x9BE15D);
-    growEffect->burstCount = 24;
+    Engine::ParticleEffect::Settings growEffectLook;
+    growEffectLook.color = Engine::Color::FromHex(0x9BE15D);
+    growEffectLook.burstCount = 24;
+    auto* growEffect = grow->AddComponent<Engine::ParticleEffect>(std::move(growEffectLook));
 
     // The model pops in at the start and hands its grow effect to the tree manager.
     Engine::GameObject* model = scene.CreateObject("TreeModel");
@@ -276,9 +277,10 @@ void TreeBuilder::Build(Engine::Scene& scene, const Setup& setup) {
         fruit->_coinTemplate = coin;
         Engine::GameObject* shine = scene.CreateObject("CoinShine");
         shine->GetTransform().SetParent(&fruitObj->GetTransform(), false);
-        auto* effect = shine->AddComponent<Engine::ParticleEffect>();
-        effect->color = Engine::Color::FromHex(0xFFF3B0);
-        effect->burstCount = 10;
+        Engine::ParticleEffect::Settings effectLook;
+        effectLook.color = Engine::Color::FromHex(0xFFF3B0);
+        effectLook.burstCount = 10;
+        auto* effect = shine->AddComponent<Engine::ParticleEffect>(std::move(effectLook));
         shine->SetActive(false);
         fruit->_coinShineEffect = effect;
     }

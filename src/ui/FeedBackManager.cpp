@@ -25,10 +25,10 @@ void FeedBackManager::SubscribeFeedBacks() {
 
 void FeedBackManager::Subscribe(FeedBackText* feedBackText) {
     if (!feedBackText) return;
-    auto it = _feedbacks.find(feedBackText->feedBackType);
+    auto it = _feedbacks.find(feedBackText->FeedBackType());
     if (it == _feedbacks.end()) {
         Engine::Log::Error(std::string("No feedback defined in resources for key ") +
-                           FeedbackTypeName(feedBackText->feedBackType));
+                           FeedbackTypeName(feedBackText->FeedBackType()));
         feedBackTexts.erase(std::remove(feedBackTexts.begin(), feedBackTexts.end(), feedBackText), feedBackTexts.end());
         return;
     }
@@ -39,7 +39,7 @@ void FeedBackManager::Subscribe(FeedBackText* feedBackText) {
 
 void FeedBackManager::ShowAndHideText(FeedbackType feedback, float speedRatio, const std::string& additionalString) {
     for (FeedBackText* t : feedBackTexts)
-        if (t && t->IsAlive() && t->feedBackType == feedback) t->ShowAndHideText(speedRatio, additionalString);
+        if (t && t->IsAlive() && t->FeedBackType() == feedback) t->ShowAndHideText(speedRatio, additionalString);
 }
 
 void FeedBackManager::Raise(FeedbackType feedback, const std::string& additionalString) {

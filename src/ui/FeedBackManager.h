@@ -13,7 +13,10 @@ class FeedBackText;
 
 class FeedBackManager : public Service {
 public:
-    FeedBackInfo feedBackInfo;
+    FeedBackManager() = default;
+    /// Raises the texts `info` lists.
+    explicit FeedBackManager(FeedBackInfo info) : feedBackInfo(std::move(info)) {}
+
     std::vector<FeedBackText*> feedBackTexts;
 
     void Subscribe(FeedBackText* feedBackText);
@@ -27,6 +30,7 @@ public:
     void Awake() override;
 
 private:
+    FeedBackInfo feedBackInfo;
     std::map<FeedbackType, Feedback> _feedbacks;
 };
 

@@ -18,7 +18,10 @@ public:
     static constexpr float kFadeRate = 4;
     static constexpr float kHold = 0.4f;
 
-    FeedbackType feedBackType = FeedbackType::None;
+    /// The text shown for feedback of `kind`.
+    explicit FeedBackText(FeedbackType kind = FeedbackType::None) : feedBackType(kind) {}
+    FeedbackType FeedBackType() const { return feedBackType; }
+
     Feedback feedback;
 
     void ShowAndHideText(float speedRatio, const std::string& additionalString);
@@ -30,6 +33,7 @@ public:
     void Update() override;
 
 private:
+    FeedbackType feedBackType = FeedbackType::None;
     enum class Phase { Idle, FadeIn, Hold, FadeOut };
     void SetAlpha(float a);
     float Alpha() const;

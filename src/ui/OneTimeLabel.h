@@ -12,16 +12,18 @@ namespace Orvane::Maplewick::UI {
 
 class OneTimeLabel : public Engine::Component {
 public:
-    /// The preference key that marks it seen (1).
-    std::string seenKey;
-    /// The label itself, a child hidden until its time comes.
-    Engine::GameObject* label = nullptr;
-    float seconds = 5.0f;
+    /// Shows `labelObject` (a child, hidden until its time comes) once, for `shownSeconds`;
+    /// the preference `key` remembers it was seen (1).
+    OneTimeLabel(std::string key, Engine::GameObject* labelObject, float shownSeconds = 5.0f)
+        : seenKey(std::move(key)), label(labelObject), seconds(shownSeconds) {}
 
     void Start() override;
     void Update() override;
 
 private:
+    std::string seenKey;
+    Engine::GameObject* label = nullptr;
+    float seconds = 5.0f;
     double _shownAt = -1;
     // Two explanations at once would be two things to read: a label waits for one on screen.
     static inline int _onScreen = 0;

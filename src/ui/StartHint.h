@@ -20,7 +20,10 @@ public:
 
     void Update() override;
 
-    /// The level's introduction cards: the hint waits while one is shown.
+    /// The level's introduction cards, made after the hint: it waits while one is shown.
+    void WaitForCards(std::vector<::ItemUnlock*> introCards) { cards = std::move(introCards); }
+
+private:
     std::vector<::ItemUnlock*> cards;
 };
 

@@ -22,13 +22,26 @@ public:
 
     Tutorial() { dontDestroyOnLoad = false; }
 
-    Engine::GameObject* background = nullptr;
-    Engine::GameObject* firstWaterHand = nullptr;
-    Engine::GameObject* finishWaterHand = nullptr;
-    /// The level's one instruction, hidden while an introduction card says something else.
-    Engine::GameObject* line = nullptr;
-    /// The level's intro cards: a tap that closes one is not the player's first drag.
-    std::vector<ItemUnlock*> introCards;
+    /// The tutorial's parts on the canvas.
+    struct Settings {
+        /// The dim behind the intro hand.
+        Engine::GameObject* background = nullptr;
+        /// The hands pointing at the first water and at the finishing water.
+        Engine::GameObject* firstWaterHand = nullptr;
+        Engine::GameObject* finishWaterHand = nullptr;
+        /// The level's one instruction, hidden while an introduction card says something else.
+        Engine::GameObject* line = nullptr;
+    };
+    /// Takes its parts; call once, before its first frame.
+    void Configure(const Settings& settings) {
+        background = settings.background;
+        firstWaterHand = settings.firstWaterHand;
+        finishWaterHand = settings.finishWaterHand;
+        line = settings.line;
+    }
+    /// The level's intro cards, which another step makes after the tutorial: a tap that closes
+    /// one is not the player's first drag.
+    void WaitForCards(std::vector<ItemUnlock*> cards) { introCards = std::move(cards); }
     /// The intro still waits to start its animation.
     bool isTutorial = true;
     /// The first release of the pointer has happened.
@@ -52,6 +65,11 @@ protected:
     void InstanceInit() override;
 
 private:
+    Engine::GameObject* background = nullptr;
+    Engine::GameObject* firstWaterHand = nullptr;
+    Engine::GameObject* finishWaterHand = nullptr;
+    Engine::GameObject* line = nullptr;
+    std::vector<ItemUnlock*> introCards;
     /// An intro card is open, or the press that closed one is not yet released.
     bool CardHasThePointer(bool held);
 

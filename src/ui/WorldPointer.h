@@ -8,9 +8,14 @@ namespace Orvane::Maplewick::UI {
 
 class WorldPointer : public Engine::Component {
 public:
-    Engine::Vec3 target{0, 0, 0};
+    /// Keeps its element over the world point `point`.
+    explicit WorldPointer(Engine::Vec3 point = {0, 0, 0}) : target(point) {}
+    Engine::Vec3 Target() const { return target; }
 
     void LateUpdate() override;
+
+private:
+    Engine::Vec3 target{0, 0, 0};
 };
 
 }  // namespace Orvane::Maplewick::UI

@@ -36,10 +36,10 @@ protected:
         Step();  // tweens are started inside frames, where the frame time is known
         return made;
     }
-    ImpactReceiver* MakeReceiver(GameObject* effector) {
-        auto* receiver = Runtime::CreateObject("Decoration")->AddComponent<ImpactReceiver>();
-        receiver->effector = &effector->GetTransform();
-        return receiver;
+    ImpactReceiver* MakeReceiver(GameObject* effector, float sensitivity, float lerpDegree = 1) {
+        return Runtime::CreateObject("Decoration")
+            ->AddComponent<ImpactReceiver>(
+                ImpactReceiver::Settings{&effector->GetTransform(), sensitivity, lerpDegree});
     }
 };
 
@@ -126,10 +126,9 @@ TEST_F(MotionComponentsTest, AnImpactReceiverPassesOnItsShareOfEachFramesMovemen
     GameObject* parent = Runtime::CreateObject("Holder");
     parent->GetTransform().SetPosition({0, -50, 0});
     effector->GetTransform().SetLocalPosition({0, 7, 0});  // where it is when the receiver starts
-    auto* receiver = MakeReceiver(effector);
+    auto* receiver = MakeReceiver(effector, 0.5f);
     receiver->GetTransform().SetParent(&parent->GetTransform(), false);
     receiver->GetTransform().SetLocalPosition({1, 1, 0});
-    receiver->sensitivity = 0.5f;
     Step();
     ExpectNear(receiver->GetTransform().LocalPosition(), {1, 1, 0});
     effector->GetTransform().SetLocalPosition({0, 5, 0});
@@ -138,7 +137,7 @@ TEST_F(MotionComponentsTest, AnImpactReceiverPassesOnItsShareOfEachFramesMovemen
     effector->GetTransform().SetLocalPosition({4, 5, 0});
     Step();
     ExpectNear(receiver->GetTransform().LocalPosition(), {3, 0, 0});
-    receiver->isReceiving = false;
+    receiver->SetReceiving(false);
     effector->GetTransform().SetLocalPosition({0, 0, 0});
     Step();
     ExpectNear(receiver->GetTransform().LocalPosition(), {3, 0, 0});
@@ -146,11 +145,9 @@ TEST_F(MotionComponentsTest, AnImpactReceiverPassesOnItsShareOfEachFramesMovemen
 
 TEST_F(MotionComponentsTest, AnImpactReceiverClampsItsSensitivityAndSmoothsByItsLerpDegree) {
     GameObject* effector = Runtime::CreateObject("Camera");
-    auto* receiver = MakeReceiver(effector);
-    receiver->sensitivity = 3;
-    receiver->lerpDegree = 0.25f;
+    auto* receiver = MakeReceiver(effector, 3, 0.25f);
     Step();
-    EXPECT_FLOAT_EQ(receiver->sensitivity, 1);
+    EXPECT_FLOAT_EQ(receiver->Sensitivity(), 1);
     effector->GetTransform().SetLocalPosition({8, 0, 0});
     Step();
     ExpectNear(receiver->GetTransform().LocalPosition(), {2, 0, 0});

@@ -54,20 +54,21 @@ protected:
             row->spacing = shape.spacing;
             row->childAlignment = TextAnchor::MiddleCenter;
             bar = barObj->AddComponent<HorizontalStageUI>();
-            bar->layoutGroup = row;
-            bar->maxRatioToScreenWidth = shape.ratio;
-            bar->currentLevelText = Cell(s, barObj, "This", shape.levelCell)->GetComponent<Text>();
+            HorizontalStageUI::Settings parts;
+            parts.layoutGroup = row;
+            parts.maxRatioToScreenWidth = shape.ratio;
+            parts.currentLevelText = Cell(s, barObj, "This", shape.levelCell)->GetComponent<Text>();
             nextCell = Cell(s, barObj, "Next", shape.levelCell);
-            bar->nextLevelText = nextCell->GetComponent<Text>();
-            bar->emptySlotsTemplate = {"Slot", [](GameObject& slot) {
-                                           slot.AddComponent<RectTransform>();
-                                           slot.AddComponent<Image>()->SetSprite("empty");
-                                       }};
-            bar->successSprite = "success";
-            bar->passSprite = "pass";
-            bar->failSprite = "fail";
-            stages = barObj->AddComponent<StageManager>();
-            stages->stageUI = bar;
+            parts.nextLevelText = nextCell->GetComponent<Text>();
+            parts.emptySlotsTemplate = {"Slot", [](GameObject& slot) {
+                                            slot.AddComponent<RectTransform>();
+                                            slot.AddComponent<Image>()->SetSprite("empty");
+                                        }};
+            parts.successSprite = "success";
+            parts.passSprite = "pass";
+            parts.failSprite = "fail";
+            bar->Configure(parts);
+            stages = barObj->AddComponent<StageManager>(bar, 0);
         });
         ASSERT_TRUE(Runtime::LoadSceneNow("Scene1"));
         Step(1);
@@ -128,7 +129,7 @@ TEST_F(StageBarTest, ARatioOutsideZeroToOneIsStoredBackClamped) {
         SCOPED_TRACE(c.ratio);
         LoadBar({100, 10, c.ratio});
         stages->Initialize(10);
-        EXPECT_FLOAT_EQ(bar->maxRatioToScreenWidth, c.stored);
+        EXPECT_FLOAT_EQ(bar->MaxRatioToScreenWidth(), c.stored);
         EXPECT_NEAR(bar->MaxLayoutWidth(), 1000 * c.stored, 1e-2f);
         EXPECT_NEAR(bar->CellSize, c.cellSize, 1e-3f);
     }
@@ -136,8 +137,8 @@ TEST_F(StageBarTest, ARatioOutsideZeroToOneIsStoredBackClamped) {
 
 TEST_F(StageBarTest, TheLevelCellsShowThisLevelAndTheNext) {
     LoadBar({}, 41);
-    EXPECT_EQ(bar->currentLevelText->GetText(), "41");
-    EXPECT_EQ(bar->nextLevelText->GetText(), "42");
+    EXPECT_EQ(bar->CurrentLevelText()->GetText(), "41");
+    EXPECT_EQ(bar->NextLevelText()->GetText(), "42");
 }
 
 TEST_F(StageBarTest, ReportsMarkTheCellsInOrderAndStopAtTheLastOne) {

@@ -100,8 +100,7 @@ TEST_F(UIManagerTest, APanelMissingFromTheListNeverReacts) {
 TEST_F(UIManagerTest, WidgetsByIdAndUnknownIdsLogOncePerLookup) {
     auto make = [&](const char* id) {
         auto* go = Runtime::CreateObject(id);
-        auto* e = go->AddComponent<UIElement>();
-        e->id = id;
+        auto* e = go->AddComponent<UIElement>(id);
         ui->uiElements.push_back(e);
         return e;
     };
@@ -124,8 +123,7 @@ TEST_F(UIManagerTest, WidgetsByIdAndUnknownIdsLogOncePerLookup) {
 // lookups and screen switches never touch the freed object (the sanitizer build checks).
 TEST_F(UIManagerTest, DestroyedWidgetsAndPanelsLeaveTheManagersLists) {
     auto* go = Runtime::CreateObject("label");
-    auto* label = go->AddComponent<UIElement>();
-    label->id = "coinUI";
+    auto* label = go->AddComponent<UIElement>("coinUI");
     ui->uiElements.push_back(label);
     UIScreen* win = Panel("Win", ScreenCode::LevelEndWin, false);
     Step();

@@ -22,8 +22,7 @@ class CheckStateTest : public Testing::GameTest {};
 TEST_F(CheckStateTest, TheEffectComesWithSteeringAndGoesWithTheMiniGame) {
     GameObject* vfx = Runtime::CreateObject("VFX");
     vfx->SetActive(false);
-    auto* check = Runtime::CreateObject("Check")->AddComponent<CheckState>();
-    check->VFX = vfx;
+    auto* check = Runtime::CreateObject("Check")->AddComponent<CheckState>(vfx);
     PlayFlags::isMovementFree = false;
     PlayFlags::isMiniGamePlayable = false;
     Step(2);
@@ -55,10 +54,10 @@ TEST_F(CheckStateTest, TheGoalSparklesOnceTheLevelCanBeDug) {
     Step(2);
     auto* check = Runtime::FindObjectOfType<CheckState>();
     ASSERT_NE(check, nullptr);
-    ASSERT_NE(check->VFX, nullptr);
-    EXPECT_FALSE(check->VFX->ActiveInHierarchy());
+    ASSERT_NE(check->MarkerEffect(), nullptr);
+    EXPECT_FALSE(check->MarkerEffect()->ActiveInHierarchy());
     TapNow({270, 700});
     Step(3);
     ASSERT_TRUE(PlayFlags::isMovementFree);
-    EXPECT_TRUE(check->VFX->ActiveInHierarchy());
+    EXPECT_TRUE(check->MarkerEffect()->ActiveInHierarchy());
 }

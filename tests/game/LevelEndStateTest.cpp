@@ -56,8 +56,7 @@ protected:
         Transform& canvas = Runtime::Find("Canvas")->GetTransform();
         label->GetTransform().SetParent(canvas.Find("WinScreen"), false);
         label->AddComponent<Text>()->SetText("+0");
-        auto* element = label->AddComponent<UIElement>();
-        element->id = "coinUI";
+        auto* element = label->AddComponent<UIElement>("coinUI");
         canvas.GetGameObject().GetComponent<UIManager>()->uiElements.push_back(element);
         GameObject* counter = s.CreateObject("Counter");
         counter->AddComponent<Text>();

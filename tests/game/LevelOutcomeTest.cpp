@@ -118,7 +118,7 @@ TEST_F(LevelOutcomeTest, DrinkingWaterThenFinishingWaterGrowsTheTreeAndTheWinIsS
         finish = AddPool(s, LiquidType::FinishWater, {0, -5.5f, 0}, 0.6f);
         finish->centerPosition->SetPosition({0, -5.8f, 0});
         TreeBuilder::Build(s, {{0, 4, 0}, 1, TreeBuilder::Look::Apple(), {{{-0.5f, 2, 0}, 4}, {{0.5f, 2, 0}, 4}}});
-        s.CreateObject("EndLevelMiniGame")->AddComponent<EndLevelMiniGame>()->dontDestroyOnLoad = false;
+        s.CreateObject("EndLevelMiniGame")->AddComponent<EndLevelMiniGame>();
     });
     EXPECT_EQ(root.water->WaterCount(), 1);  // 3 listed pools - 1 - 1
     DragTip(root, {{0, -5.6f, 0}}, 120);

@@ -46,8 +46,7 @@ protected:
             GameObject* label = s.CreateObject("WinCoins");
             label->GetTransform().SetParent(canvas.Find("WinScreen"), false);
             label->AddComponent<Text>()->SetText("+0");
-            auto* element = label->AddComponent<UIElement>();
-            element->id = "coinUI";
+            auto* element = label->AddComponent<UIElement>("coinUI");
             canvas.GetGameObject().GetComponent<UIManager>()->uiElements.push_back(element);
         };
     }

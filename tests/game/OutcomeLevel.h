@@ -77,7 +77,7 @@ protected:
             GameObject* go = s.CreateObject("vcam" + std::to_string(static_cast<int>(code)));
             go->GetTransform().SetPosition({0, 0, -14});
             go->AddComponent<VirtualCamera>();
-            go->AddComponent<CameraController>()->cameraCode = code;
+            go->AddComponent<CameraController>(code);
         }
 
         GameObject* canvas = Runtime::Find("Canvas");
@@ -102,7 +102,6 @@ protected:
 
         GameObject* water = s.CreateObject("PotWater");
         auto* increaser = water->AddComponent<WaterIncreaser>();
-        increaser->dontDestroyOnLoad = false;
         auto* waterRenderer = water->AddComponent<MeshRenderer>();
         waterRenderer->GetMaterial().SetFloat("_Height", 0.65f);
         increaser->meshRenderer = waterRenderer;
@@ -142,7 +141,7 @@ protected:
         steering->miniGameTutorial->miniGameTutorial = hint;
         s.CreateObject("MaxDistanceSetter")->AddComponent<Input::MaxDistanceSetter>();
 
-        s.CreateObject("WaterAreaManager")->AddComponent<WaterAreaManager>()->dontDestroyOnLoad = false;
+        s.CreateObject("WaterAreaManager")->AddComponent<WaterAreaManager>();
         if (content) content(s);
     }
 
@@ -208,9 +207,10 @@ protected:
         col->SetRadius(radius);
         col->SetIsTrigger(true);
         if (type == Orvane::Maplewick::Enums::LiquidType::Poison) {
-            auto* bubbles = obj->AddComponent<ParticleEffect>();
-            bubbles->loop = true;
-            bubbles->playOnEnable = true;
+            ParticleEffect::Settings bubbling;
+            bubbling.loop = true;
+            bubbling.playOnEnable = true;
+            auto* bubbles = obj->AddComponent<ParticleEffect>(std::move(bubbling));
             obj->AddComponent<Orvane::Maplewick::Pot::PoisonEffectHandler>()->poisonVFX = bubbles;
         }
         return pool;

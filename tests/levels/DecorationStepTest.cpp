@@ -46,7 +46,7 @@ TEST_F(DecorationStepTest, TheShippedHangingRootsFollowTheirShareOfTheCamera) {
     for (size_t i = 0; i < receivers.size(); ++i) {
         const DecorationDefinition& d = loaded.level->decorations[i];
         CoreFramework::ImpactReceiver* r = receivers[i];
-        EXPECT_EQ(r->effector, &camera->GetTransform());
+        EXPECT_EQ(r->Effector(), &camera->GetTransform());
         EXPECT_FLOAT_EQ(r->GetTransform().Position().x, d.position.x);
         ASSERT_NE(r->GetGameObject().GetComponent<MeshFilter>(), nullptr);
         EXPECT_FALSE(r->GetGameObject().GetComponent<MeshFilter>()->GetMesh()->triangles.empty());
@@ -79,7 +79,7 @@ TEST_F(DecorationStepTest, ADecorationCanFollowTheRootTipOrNothing) {
     ASSERT_EQ(receivers.size(), 1u);
     auto* tip = Runtime::FindObjectOfType<Digging::RootHead>();
     ASSERT_NE(tip, nullptr);
-    EXPECT_EQ(receivers[0]->effector, &tip->GetTransform());
+    EXPECT_EQ(receivers[0]->Effector(), &tip->GetTransform());
     EXPECT_NE(Runtime::Find("HangingRoot 1"), nullptr);
 }
 

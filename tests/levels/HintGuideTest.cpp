@@ -58,8 +58,8 @@ protected:
         Step(2, kFrame);
     }
     static HintGuide* Guide() { return Runtime::FindObjectOfType<HintGuide>(); }
-    static Button* TryAgain() { return Guide()->tryAgainButton; }
-    static Button* ShowWay() { return Guide()->hintButton; }
+    static Button* TryAgain() { return Guide()->TryAgainButton(); }
+    static Button* ShowWay() { return Guide()->HintButton(); }
 
     /// Ends the attempt as poison does, then waits for the fail card and for its offer of the way
     /// to settle (the planner's worker reports back within a frame or two).
@@ -128,7 +128,7 @@ TEST_F(HintGuideTest, TheFailCardOffersTheWayFromTheSecondFailedAttemptOn) {
     EXPECT_LE(showWay.second, 270.0f);
 
     ClickAndReload(TryAgain());
-    EXPECT_FALSE(Guide()->line->IsShown());
+    EXPECT_FALSE(Guide()->GetLine()->IsShown());
     Lose();
     EXPECT_TRUE(Offered());
     EXPECT_EQ(HintPlanner::PlansStarted(), 1);  // planned once for the level, however often asked
@@ -147,7 +147,7 @@ TEST_F(HintGuideTest, TakingTheHintRestartsTheLevelWithThePlannersRouteDrawn) {
     EXPECT_FALSE(Guide()->TakeHint());
     Step(2, kFrame);
     ASSERT_NE(Guide(), nullptr);
-    HintLine* line = Guide()->line;
+    HintLine* line = Guide()->GetLine();
     ASSERT_TRUE(line->IsShown());
 
     const LevelDefinition& level = DefinitionOf(kPoisonLevel);
@@ -183,8 +183,8 @@ TEST_F(HintGuideTest, ALevelWonAfterTheHintStoresTheCountAndTheMapMarksIt) {
     const double end = RealNow() + 90;
     while (RealNow() < end && player->LevelsWon() == 0) {
         Runtime::Step(kFrame);
-        if (HintGuide* guide = Guide(); guide && guide->line->IsShown() && player->Attempt() == 2)
-            followedTheLine = player->CurrentPlan().waypoints == guide->line->Route();
+        if (HintGuide* guide = Guide(); guide && guide->GetLine()->IsShown() && player->Attempt() == 2)
+            followedTheLine = player->CurrentPlan().waypoints == guide->GetLine()->Route();
     }
     ASSERT_EQ(player->LevelsWon(), 1) << player->Problem();
     EXPECT_EQ(player->LevelsLost(), 2);
@@ -237,10 +237,10 @@ TEST_F(HintGuideTest, ALevelWithoutARouteOffersNoHintAndSaysWhy) {
     Lose();
     EXPECT_EQ(Guide()->CurrentOffer(), HintGuide::Offer::NoRoute);
     EXPECT_FALSE(ShowWay()->GetGameObject().ActiveSelf());
-    ASSERT_TRUE(Guide()->noHintText->GetGameObject().ActiveInHierarchy());
+    ASSERT_TRUE(Guide()->NoHintText()->GetGameObject().ActiveInHierarchy());
     const std::string why = RoutePlanner::PlanBest(walled).failure;
     ASSERT_FALSE(why.empty());
-    EXPECT_EQ(Guide()->noHintText->GetText(), HintGuide::NoRouteText(why));
+    EXPECT_EQ(Guide()->NoHintText()->GetText(), HintGuide::NoRouteText(why));
     EXPECT_FALSE(Guide()->TakeHint());
     const auto alone = Span(TryAgain());
     EXPECT_FLOAT_EQ(alone.first, -alone.second);
@@ -253,19 +253,19 @@ TEST_F(HintGuideTest, EveryShippedLevelOffersThePlannersWayAfterTwoLossesAndNeve
     for (int level = 1; level <= static_cast<int>(shipped.nums.size()); ++level) {
         SCOPED_TRACE(SceneOf(level));
         Open(level);
-        EXPECT_FALSE(Guide()->line->IsShown());
+        EXPECT_FALSE(Guide()->GetLine()->IsShown());
         Lose();
         EXPECT_EQ(Guide()->CurrentOffer(), HintGuide::Offer::None);
         EXPECT_FALSE(ShowWay()->GetGameObject().ActiveSelf());
         ClickAndReload(TryAgain());
-        EXPECT_FALSE(Guide()->line->IsShown());
+        EXPECT_FALSE(Guide()->GetLine()->IsShown());
         Lose();
         ASSERT_TRUE(Offered());
         ClickAndReload(ShowWay());
-        ASSERT_TRUE(Guide()->line->IsShown());
+        ASSERT_TRUE(Guide()->GetLine()->IsShown());
         const RoutePlan plan = RoutePlanner::PlanBest(DefinitionOf(level));
-        EXPECT_EQ(Guide()->line->Route(), plan.waypoints);
-        EXPECT_GT(Guide()->line->Marks().size(), 10u);
+        EXPECT_EQ(Guide()->GetLine()->Route(), plan.waypoints);
+        EXPECT_GT(Guide()->GetLine()->Marks().size(), 10u);
         EXPECT_EQ(LevelRecord::Hints(level), 1);
     }
 }

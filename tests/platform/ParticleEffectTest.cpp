@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "TestHarness.h"
 #include "platform/ParticleEffect.h"
 
@@ -8,14 +10,17 @@ using namespace Engine;
 namespace {
 class ParticleEffectTest : public Testing::EngineTest {
 protected:
-    ParticleEffect* Make() {
+    // Five particles a burst, a play of 0.5 s, particles that live 0.3 s unless `change` says
+    // otherwise.
+    ParticleEffect* Make(const std::function<void(ParticleEffect::Settings&)>& change = {}) {
         GameObject* obj = Runtime::CreateObject("Effect");
         obj->GetTransform().SetPosition({2, 3, 0});
-        auto* fx = obj->AddComponent<ParticleEffect>();
-        fx->burstCount = 5;
-        fx->duration = 0.5f;
-        fx->particleLifetime = 0.3f;
-        return fx;
+        ParticleEffect::Settings settings;
+        settings.burstCount = 5;
+        settings.duration = 0.5f;
+        settings.particleLifetime = 0.3f;
+        if (change) change(settings);
+        return obj->AddComponent<ParticleEffect>(std::move(settings));
     }
 };
 }  // namespace
@@ -38,9 +43,10 @@ TEST_F(ParticleEffectTest, APlayBurstsAtTheObjectAndEndsAfterItsDuration) {
 }
 
 TEST_F(ParticleEffectTest, ALoopingEffectBurstsAgainUntilStopped) {
-    ParticleEffect* fx = Make();
-    fx->loop = true;
-    fx->particleLifetime = 2;
+    ParticleEffect* fx = Make([](ParticleEffect::Settings& s) {
+        s.loop = true;
+        s.particleLifetime = 2;
+    });
     fx->Play();
     StepSeconds(1.05);
     EXPECT_EQ(fx->Particles().size(), 15u);  // at 0, 0.5 and 1.0 s
@@ -56,8 +62,9 @@ TEST_F(ParticleEffectTest, ALoopingEffectBurstsAgainUntilStopped) {
 TEST_F(ParticleEffectTest, PlayOnEnableStartsWhenTheObjectIsActivated) {
     GameObject* obj = Runtime::CreateObject("Bubbles");
     obj->SetActive(false);
-    auto* fx = obj->AddComponent<ParticleEffect>();
-    fx->playOnEnable = true;
+    ParticleEffect::Settings settings;
+    settings.playOnEnable = true;
+    auto* fx = obj->AddComponent<ParticleEffect>(std::move(settings));
     Step();
     EXPECT_FALSE(fx->IsPlaying());
     obj->SetActive(true);

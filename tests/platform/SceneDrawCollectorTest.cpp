@@ -342,10 +342,11 @@ TEST_F(CollectedComponentsTest, LinesTaperAndBlendFromStartToEnd) {
 
 TEST_F(CollectedComponentsTest, ParticlesFadeOverTheirLife) {
     GameObject* go = Runtime::CreateObject("Burst");
-    auto* fx = go->AddComponent<ParticleEffect>();
-    fx->burstCount = 10;
-    fx->particleLifetime = 1.0f;
-    fx->color = Color{1, 1, 1, 0.8f};
+    ParticleEffect::Settings burst;
+    burst.burstCount = 10;
+    burst.particleLifetime = 1.0f;
+    burst.color = Color{1, 1, 1, 0.8f};
+    auto* fx = go->AddComponent<ParticleEffect>(std::move(burst));
     Step();
     fx->Play();
     collector.Collect(list, {90, 160});

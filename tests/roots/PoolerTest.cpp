@@ -30,11 +30,13 @@ protected:
     Pooler* MakePooler(std::vector<Pool> pools) {
         GameObject* obj = Runtime::CreateObject("Pooler");
         auto* pooler = obj->AddComponent<Pooler>();
-        pooler->poolList.pools = std::move(pools);
-        pooler->poolContainer = Runtime::CreateObject("PoolContainer");
-        pooler->poolContainer->GetTransform().SetParent(&obj->GetTransform(), false);
-        pooler->PoolExpansions = Runtime::CreateObject("PoolExpansions");
-        pooler->PoolExpansions->GetTransform().SetParent(&obj->GetTransform(), false);
+        Pooler::Settings settings;
+        settings.list.pools = std::move(pools);
+        settings.container = Runtime::CreateObject("PoolContainer");
+        settings.container->GetTransform().SetParent(&obj->GetTransform(), false);
+        settings.expansions = Runtime::CreateObject("PoolExpansions");
+        settings.expansions->GetTransform().SetParent(&obj->GetTransform(), false);
+        pooler->Configure(std::move(settings));
         Step();
         return pooler;
     }
@@ -66,10 +68,10 @@ TEST_F(PoolerTest, PullTakesTheHeadAndAnEmptyPoolGrowsByExactlyOne) {
     ASSERT_TRUE(grown);
     EXPECT_NE(grown->theSceneObject, first->theSceneObject);
     EXPECT_EQ(grown->theSceneObject->Name(), "RootSegmentA");
-    EXPECT_EQ(&grown->theSceneObject->GetTransform().Parent()->GetGameObject(), pooler->PoolExpansions);
+    EXPECT_EQ(&grown->theSceneObject->GetTransform().Parent()->GetGameObject(), pooler->Expansions());
     EXPECT_FLOAT_EQ(grown->theComponent->GrowthRatio, 0.0f);
     EXPECT_TRUE(pooler->poolDictionary["RootSegmentA"].empty());
-    EXPECT_EQ(pooler->PoolExpansions->GetTransform().Children().size(), 1u);
+    EXPECT_EQ(pooler->Expansions()->GetTransform().Children().size(), 1u);
 
     EXPECT_FALSE(pooler->Pull("NoSuchTemplate"));
 }

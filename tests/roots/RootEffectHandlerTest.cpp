@@ -29,7 +29,7 @@ protected:
             s.CreateObject("CameraManager")->AddComponent<CameraManager>();
             GameObject* vcam = s.CreateObject("vcam");
             vcam->AddComponent<VirtualCamera>();
-            vcam->AddComponent<CameraController>()->cameraCode = CameraCode::Main;
+            vcam->AddComponent<CameraController>(CameraCode::Main);
             GameObject* root = s.CreateObject("Root");
             creator = root->AddComponent<RootCreator>();
             RootCreator::Settings placed;

@@ -103,8 +103,9 @@ TEST_F(PotEffectsTest, AnEffectIsPlacedAtItsAbsolutePositionAndPoisonBubblingSto
     EXPECT_EQ(fx->GetTransform().Position(), Vec3(1, 2, 3));
 
     GameObject* pool = Runtime::CreateObject("PoisonPool");
-    auto* bubbles = pool->AddComponent<ParticleEffect>();
-    bubbles->loop = true;
+    ParticleEffect::Settings bubbling;
+    bubbling.loop = true;
+    auto* bubbles = pool->AddComponent<ParticleEffect>(std::move(bubbling));
     auto* handler = pool->AddComponent<Orvane::Maplewick::Pot::PoisonEffectHandler>();
     handler->poisonVFX = bubbles;
     bubbles->Play();

@@ -36,9 +36,7 @@ protected:
         GameObject* hand = Runtime::CreateObject("Tutorial");
         hand->AddComponent<Orvane::Maplewick::UI::TutorialHandAnimation>();
         auto* t = hand->AddComponent<Tutorial>();
-        t->background = background;
-        t->firstWaterHand = first;
-        t->finishWaterHand = finish;
+        t->Configure({background, first, finish, nullptr});
         Step();
         return t;
     }
@@ -92,10 +90,8 @@ TEST_F(TutorialTest, ThePressThatClosesAnIntroCardIsNotTheFirstDrag) {
     GameObject* card = Runtime::CreateObject("Card");
     auto* image = card->AddComponent<Image>();
     card->SetActive(false);
-    auto* unlock = Runtime::CreateObject("ItemUnlock")->AddComponent<ItemUnlock>();
-    unlock->unlockImageType = UnlockImageType::WaterMarker;
-    unlock->_unlockItemImage = image;
-    t->introCards = {unlock};
+    auto* unlock = Runtime::CreateObject("ItemUnlock")->AddComponent<ItemUnlock>(UnlockImageType::WaterMarker, image);
+    t->WaitForCards({unlock});
     StepSeconds(2.5);  // the card is up and the hand's animation has started
     ASSERT_TRUE(unlock->IsShowing());
     input->Press(Now(), {270, 480});
@@ -133,16 +129,13 @@ TEST_F(TutorialTest, TheMiniGameHintGoesOnAWinEvenIfItWasNeverOpened) {
 
 class ItemUnlockTest : public Testing::GameTest {
 protected:
-    ItemUnlock* Make(UnlockImageType type) {
+    ItemUnlock* Make(UnlockImageType type, ItemUnlock* after = nullptr) {
         GameObject* card = Runtime::CreateObject("Card");
         auto* image = card->AddComponent<Image>();
         card->SetActive(false);
-        auto* u = Runtime::CreateObject("ItemUnlock")->AddComponent<ItemUnlock>();
-        u->unlockImageType = type;
-        u->_unlockItemImage = image;
-        return u;
+        return Runtime::CreateObject("ItemUnlock")->AddComponent<ItemUnlock>(type, image, after);
     }
-    static bool Shown(ItemUnlock* u) { return u->_unlockItemImage->GetGameObject().ActiveSelf(); }
+    static bool Shown(ItemUnlock* u) { return u->CardImage()->GetGameObject().ActiveSelf(); }
 };
 
 TEST_F(ItemUnlockTest, ShownAfterAQuarterSecondDismissedByATapAndNeverShownAgain) {
@@ -182,10 +175,8 @@ TEST_F(ItemUnlockTest, TwoCardsAreBothShownAndBothDismissedByOneTap) {
 TEST_F(ItemUnlockTest, ChainedCardsComeOneAtATimeAndSkipTheSeenOnes) {
     PreferenceStore::SetInt("FirstWorm", 1);  // the middle card was seen on an earlier level
     ItemUnlock* a = Make(UnlockImageType::Rocks);
-    ItemUnlock* b = Make(UnlockImageType::Worms);
-    ItemUnlock* c = Make(UnlockImageType::PlantTrap);
-    b->waitsFor = a;
-    c->waitsFor = b;
+    ItemUnlock* b = Make(UnlockImageType::Worms, a);
+    ItemUnlock* c = Make(UnlockImageType::PlantTrap, b);
     StepSeconds(0.4);
     EXPECT_TRUE(Shown(a));
     EXPECT_FALSE(Shown(b) || Shown(c));
@@ -212,16 +203,16 @@ TEST_F(ItemUnlockTest, AValueOutsideTheListIsNeverShownAndStoresNothing) {
 class FeedbackTest : public Testing::GameTest {
 protected:
     CoreFramework::FeedBackText* Make() {
-        manager = Runtime::CreateObject("FeedBackManager")->AddComponent<CoreFramework::FeedBackManager>();
         CoreFramework::Feedback good;
         std::vector<std::string> pool{"Nice"};
         good.FeedBack(CoreFramework::FeedbackType::Good, {0, 0, 1, 1}, &pool);
-        manager->feedBackInfo.feedBacks = {good};
+        CoreFramework::FeedBackInfo info;
+        info.feedBacks = {good};
+        manager = Runtime::CreateObject("FeedBackManager")->AddComponent<CoreFramework::FeedBackManager>(info);
         manager->LoadFeedBacks();
         GameObject* obj = Runtime::CreateObject("Word");
         text = obj->AddComponent<Text>();
-        auto* f = obj->AddComponent<CoreFramework::FeedBackText>();
-        f->feedBackType = CoreFramework::FeedbackType::Good;
+        auto* f = obj->AddComponent<CoreFramework::FeedBackText>(CoreFramework::FeedbackType::Good);
         Step();
         return f;
     }
@@ -283,10 +274,14 @@ TEST_F(FeedbackTest, SubscribingTwiceListsTheTextOnceAndAnUnknownKindIsRefused) 
     manager->Subscribe(f);
     manager->Subscribe(f);
     EXPECT_EQ(std::count(manager->feedBackTexts.begin(), manager->feedBackTexts.end(), f), 1);
-    f->feedBackType = CoreFramework::FeedbackType::Fever;
-    manager->Subscribe(f);
+    // A listed text of a kind the resources do not define is refused and leaves the list.
+    auto* fever =
+        Runtime::CreateObject("Fever")->AddComponent<CoreFramework::FeedBackText>(CoreFramework::FeedbackType::Fever);
+    manager->feedBackTexts.push_back(fever);
+    manager->Subscribe(fever);
     EXPECT_EQ(log.Count("No feedback defined in resources for key Fever", LogLevel::Error), 1);
-    EXPECT_EQ(std::count(manager->feedBackTexts.begin(), manager->feedBackTexts.end(), f), 0);
+    EXPECT_EQ(std::count(manager->feedBackTexts.begin(), manager->feedBackTexts.end(), fever), 0);
+    EXPECT_EQ(std::count(manager->feedBackTexts.begin(), manager->feedBackTexts.end(), f), 1);
 }
 
 TEST(FeedBackInfoTest, TheGamesFileGivesEveryKindItRaisesAndRefusesBrokenEntries) {

@@ -95,7 +95,6 @@ protected:
         win->_nextLevelButton = next;
         for (int f = 0; f < 8; ++f) win->newFlowerItemSprite.push_back("flower" + std::to_string(f));
         seeds = Runtime::CreateObject("Seeds")->AddComponent<SeedManager>();
-        seeds->dontDestroyOnLoad = false;
         Runtime::EndBatch();
         Step();
     }

@@ -21,8 +21,16 @@ class CameraController : public Engine::Component {
 public:
     static constexpr int MinPriority = 10;
 
-    CameraCode cameraCode = CameraCode::Main;
-    int priority = MinPriority;
+    CameraController() = default;
+    /// The camera a level names `code`, starting at `priority`, its noise gain `restGain`
+    /// outside shakes.
+    explicit CameraController(CameraCode code, int startPriority = MinPriority, float restGain = 0)
+        : cameraCode(code), priority(startPriority), _defaultFrequency(restGain) {}
+
+    /// The code the game switches to this camera by.
+    CameraCode Code() const { return cameraCode; }
+    /// Its priority now; raised above the others when it is chosen.
+    int Priority() const { return priority; }
 
     /// Amplitude gain outside shakes.
     float DefaultFrequency() const { return _defaultFrequency; }
@@ -46,6 +54,8 @@ public:
 
 private:
     Engine::Routine ShakeRoutine(float amplitude, float time);
+    CameraCode cameraCode = CameraCode::Main;
+    int priority = MinPriority;
     float _defaultFrequency = 0;
     Engine::VirtualCamera* _camera = nullptr;
     std::weak_ptr<const char> _cameraLife;

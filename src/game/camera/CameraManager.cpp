@@ -30,16 +30,16 @@ void CameraManager::Awake() {
     _cameras.clear();
     for (CameraController* c : Engine::Runtime::FindObjectsOfType<CameraController>()) {
         for (auto& [code, entry] : _cameras)
-            if (code == c->cameraCode)
+            if (code == c->Code())
                 throw Engine::DuplicateKeyError(fmt::format("Two cameras have the code {} ({} and {})", CodeValue(code),
                                                             entry.controller->GetGameObject().Name(),
                                                             c->GetGameObject().Name()));
-        _cameras.push_back({c->cameraCode, {c, c->LifeToken()}});
+        _cameras.push_back({c->Code(), {c, c->LifeToken()}});
     }
 
     CameraController* best = nullptr;
     for (auto& [code, entry] : _cameras)
-        if (!best || entry.controller->priority > best->priority) best = entry.controller;
+        if (!best || entry.controller->Priority() > best->Priority()) best = entry.controller;
     SetCurrentCamera(best);
 }
 

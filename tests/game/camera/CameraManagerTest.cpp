@@ -37,9 +37,7 @@ protected:
                 auto* go = s.CreateObject("vcam" + std::to_string(static_cast<int>(cam.code)));
                 go->GetTransform().SetPosition({static_cast<float>(cam.code), 0, -14});
                 go->AddComponent<VirtualCamera>()->SetPriority(cam.priority);
-                auto* c = go->AddComponent<CameraController>();
-                c->cameraCode = cam.code;
-                c->priority = cam.priority;
+                go->AddComponent<CameraController>(cam.code, cam.priority);
             }
         });
         Runtime::LoadSceneNow("Level");
@@ -71,9 +69,9 @@ TEST_F(CameraManagerTest, SwitchedCameraRisesAboveTheOthersWhichSinkToTen) {
     };
     for (const auto& s : steps) {
         Manager().ChangeCamera(s.to, 0);
-        EXPECT_EQ(Cam(CameraCode::Main).priority, s.main);
-        EXPECT_EQ(Cam(CameraCode::Gameplay).priority, s.gameplay);
-        EXPECT_EQ(Cam(CameraCode::Minigame).priority, s.minigame);
+        EXPECT_EQ(Cam(CameraCode::Main).Priority(), s.main);
+        EXPECT_EQ(Cam(CameraCode::Gameplay).Priority(), s.gameplay);
+        EXPECT_EQ(Cam(CameraCode::Minigame).Priority(), s.minigame);
         // The rig's camera carries the same priority.
         EXPECT_EQ(Cam(CameraCode::Gameplay).RigCamera()->Priority(), s.gameplay);
     }
@@ -123,12 +121,12 @@ TEST_F(CameraManagerTest, ASwitchBeforeSubscriptionReachesOnlyTheBrain) {
     Load({{CameraCode::Main, 10}, {CameraCode::Gameplay, 10}}, 1.5f, /*firstFrame=*/false);
     EXPECT_EQ(Manager().CameraCount(), 0);
     Manager().ChangeCamera(CameraCode::Gameplay, 0.25f);
-    EXPECT_EQ(Cam(CameraCode::Gameplay).priority, 10);
+    EXPECT_EQ(Cam(CameraCode::Gameplay).Priority(), 10);
     EXPECT_FLOAT_EQ(Brain()->DefaultBlendTime(), 0.25f);
     Step();
     EXPECT_EQ(Manager().CameraCount(), 2);
     Manager().ChangeCamera(CameraCode::Gameplay, 0.25f);
-    EXPECT_EQ(Cam(CameraCode::Gameplay).priority, 12);
+    EXPECT_EQ(Cam(CameraCode::Gameplay).Priority(), 12);
 }
 
 TEST_F(CameraManagerTest, ShakeRaisesTheNoiseGainForItsTimeAndOverlapsCutEachOtherShort) {
@@ -184,7 +182,7 @@ TEST_F(CameraManagerTest, ADestroyedCameraNoLongerHearsSwitches) {
     Runtime::Destroy(&Cam(CameraCode::Gameplay).GetGameObject());
     Step();
     Manager().ChangeCamera(CameraCode::Main, 0);  // must not reach the destroyed controller
-    EXPECT_EQ(Cam(CameraCode::Main).priority, 12);
+    EXPECT_EQ(Cam(CameraCode::Main).Priority(), 12);
     EXPECT_THROW(Manager().GetCamera(CameraCode::Gameplay), KeyNotFoundError);
 }
 
