@@ -86,15 +86,19 @@ protected:
         tip->Configure({creator, nullptr});
 
         controller = Runtime::CreateObject("InputController")->AddComponent<Input::InputController>();
-        controller->inputFollowerZPos = 0;
-        controller->inputFollowerRadius = 0.2f;
-        controller->perceptionRadius = 1.0f;
+        Input::InputController::Settings steering;
+        steering.inputFollowerZPos = 0;
+        steering.inputFollowerRadius = 0.2f;
+        steering.perceptionRadius = 1.0f;
+        controller->Configure(steering);
         Runtime::CreateObject("MaxDistanceSetter")->AddComponent<Input::MaxDistanceSetter>();
 
         GameObject* follow = Runtime::CreateObject("GameplayCamera");
         follow->GetTransform().SetPosition({0, 0, -Camera::kUsualDistance});
         camFollower = follow->AddComponent<CamFollower>();
-        camFollower->smoothSpeed = 30;
+        CamFollower::Settings following;
+        following.smoothSpeed = 30;
+        camFollower->Configure(following);
         GameObject* marker = Runtime::CreateObject("CameraMinimumHeight");
         marker->GetTransform().SetPosition({0, kFloor, 0});
         marker->AddComponent<CameraMinimumHeightData>();

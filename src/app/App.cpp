@@ -31,6 +31,7 @@
 #include "game/AnalyticsLineWriter.h"
 #include "game/GameManager.h"
 #include "levels/AutoPlayer.h"
+#include "levels/screens/LevelMapScreen.h"
 #include "levels/screens/PauseScreen.h"
 #include "platform/Audio.h"
 #include "platform/Engine.h"
@@ -395,10 +396,34 @@ int App::SetUp() {
     }
     if (options_.edit) {
         std::string error;
-        if (!RegisterEditorScene(Engine::Resources::ContentRoot(), dataDir_, options_.editFile, error)) {
+        if (!OpenInEditor(Engine::Resources::ContentRoot(), dataDir_, options_.editFile, error)) {
             Engine::Log::Error(error);
             return 1;
         }
+        RegisterEditorScene();
+    } else if (options_.levelFile.empty() && !replay_) {
+        // The map's "My levels" page opens the player's own levels in the editor, and its Back
+        // returns to the game (whose scenes a try of a level from the editor has stood in for).
+        RegisterEditorScene();
+        const std::filesystem::path content = Engine::Resources::ContentRoot();
+        const std::filesystem::path data = dataDir_;
+        Orvane::Maplewick::Levels::LevelMapScreen::ownLevels = [data] {
+            std::vector<Orvane::Maplewick::Levels::LevelMapScreen::OwnLevel> own;
+            for (const auto& level : OwnLevels(UserLevelFolder(data))) own.push_back({level.name, level.path.string()});
+            return own;
+        };
+        Orvane::Maplewick::Levels::LevelMapScreen::editLevel = [content, data](const std::string& path) {
+            std::string error;
+            if (!OpenInEditor(content, data, path, error)) {
+                Engine::Log::Error(error);
+                return;
+            }
+            Orvane::Maplewick::SceneFader::LoadScene(Orvane::Maplewick::Editor::EditorScene::kSceneName);
+        };
+        Orvane::Maplewick::Editor::EditorView::backAction = [content] {
+            RegisterGameScenes(content);
+            Orvane::Maplewick::SceneFader::LoadScene(kFirstScene);
+        };
     }
     if (replay_) {
         const std::string refusal =
@@ -568,7 +593,7 @@ bool WindowedLoop::Open() {
     const glm::vec2 initial = window->GameScreenSize();
     input->SetScreenSize(static_cast<int>(initial.x), static_cast<int>(initial.y));
     session = std::make_unique<ReplaySession>(options, replay, source);
-    if (options.edit) {
+    if (Engine::Runtime::CanBeLoaded(Orvane::Maplewick::Editor::EditorScene::kSceneName)) {
         Orvane::Maplewick::Editor::EditorView::playAction = [this](const std::filesystem::path& file, bool watch) {
             PlayFromEditor(file, watch);
         };
@@ -682,15 +707,19 @@ void WindowedLoop::PlayFromEditor(const std::filesystem::path& file, bool watch)
         Engine::Log::Info("Levels played from the editor keep their progress in memory until the game closes");
     }
     const std::string scene = LevelFileSceneName(file);
-    std::function<void()> back;
-    if (watch) {
-        Engine::Runtime::SetInputSource(std::make_shared<AutoPlayer>(AutoPlayer::FromLevelFile(file)));
-        back = [this] {
+    if (watch) Engine::Runtime::SetInputSource(std::make_shared<AutoPlayer>(AutoPlayer::FromLevelFile(file)));
+    auto back = [this, watch] {
+        if (watch) {
             std::shared_ptr<Engine::InputSource> own = input;
             if (session->recorder) own = session->recorder;
             Engine::Runtime::SetInputSource(own);
-        };
-    }
+        }
+        // The player's own save again, as it was before the try.
+        if (playingFromEditor && !dataDir.empty()) {
+            Engine::PreferenceStore::Open(dataDir);
+            playingFromEditor = false;
+        }
+    };
     Orvane::Maplewick::Editor::EditorPlaytest::Begin(scene, watch, std::move(back));
     if (!Orvane::Maplewick::SceneFader::LoadScene(scene))
         Engine::Log::Error(fmt::format("The scene \"{}\" cannot be loaded", scene));

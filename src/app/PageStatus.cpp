@@ -108,8 +108,8 @@ json PageStatus::Describe(const ToPage& toPage) {
     out["pools"] = json::array();
     for (auto* pool : Engine::Runtime::FindObjectsOfType<WaterArea>()) {
         if (!pool->GetGameObject().ActiveInHierarchy()) continue;
-        const Engine::Transform& at = pool->centerPosition ? *pool->centerPosition : pool->GetTransform();
-        out["pools"].push_back({{"kind", LiquidName(pool->liquidType)}, {"at", WorldPoint(at.Position(), toPage)}});
+        const Engine::Transform& at = pool->CenterPosition() ? *pool->CenterPosition() : pool->GetTransform();
+        out["pools"].push_back({{"kind", LiquidName(pool->Kind())}, {"at", WorldPoint(at.Position(), toPage)}});
     }
     out["fruit"] = json::array();
     if (auto* tree = Orvane::Maplewick::GameManagement::TreeManager::Current())

@@ -163,7 +163,7 @@ EditorView* EditorScene::Build(Engine::Scene& scene, Opening opening) {
              v->ChooseAdd(kind, variant);
          }},
     };
-    const std::vector<Tool> actions = {
+    std::vector<Tool> actions = {
         {"ToolMove", "editor.tool.move", kAct, [](EditorView* v) { v->ChooseMove(); }},
         {"ToolDelete", "editor.tool.delete", kDanger, [](EditorView* v) { v->ChooseDelete(); }},
         {"ToolUndo", "editor.tool.undo", kAct, [](EditorView* v) { v->Undo(); }},
@@ -178,6 +178,10 @@ EditorView* EditorScene::Build(Engine::Scene& scene, Opening opening) {
         {"ToolPlay", "editor.tool.play", kAdd, [](EditorView* v) { v->Play(false); }},
         {"ToolWatch", "editor.tool.watch", kAdd, [](EditorView* v) { v->Play(true); }},
     };
+    if (EditorView::backAction)
+        actions.push_back({"ToolBack", "editor.tool.back", kDanger, [](EditorView*) {
+                               if (EditorView::backAction) EditorView::backAction();
+                           }});
     PlaceTools(scene, toolbar, view, actions, 0);
     PlaceTools(scene, toolbar, view, elements, 2);
     if (opening.note.empty())

@@ -7,6 +7,7 @@
 // empty ground pans, a long press (or the right button) deletes what it is on.
 
 #include "editor/EditorDocument.h"
+#include "core/StaticRegistry.h"
 #include "editor/LevelJudge.h"
 #include "platform/Component.h"
 
@@ -74,11 +75,16 @@ public:
     // Writes the level; true when written. A level the checker refuses is still saved (work is
     // never lost) and the status line says it cannot be played yet.
     bool Save();
+    // Where edits not saved yet are kept when the editor closes (quit, Back): beside the level's
+    // file, or in the player's levels folder for a new one; never over the level itself.
+    std::filesystem::path KeepPath() const;
     // Saves and, when the checker accepts the level, plays it (or lets the autoplay play it).
     void Play(bool watch);
 
     // Called with the saved file for "Play" and "Watch"; set by whoever runs the level.
     static inline std::function<void(const std::filesystem::path&, bool watch)> playAction;
+    // Called by "Back" (back to the game); unset (the editor alone): no Back button.
+    static inline std::function<void()> backAction;
 
     // The world point under a screen point.
     glm::vec2 ScreenToWorld(glm::vec2 screen) const;
@@ -91,7 +97,13 @@ public:
     void OnDestroy() override;
 
     static constexpr float kLongPressSeconds = 0.6f;
+    static inline const bool _actionsRegistered =
+        CoreFramework::StaticRegistry::Register("EditorView actions", CoreFramework::StaticScope::Process, [] {
+            playAction = nullptr;
+            backAction = nullptr;
+        });
     static constexpr float kDragSlopPixels = 12.0f;
+    static constexpr double kDragJudgeSeconds = 0.25;
 
 private:
     void Rejudge();
@@ -99,6 +111,7 @@ private:
     void PlaceMessages();
     void RefreshPanel();
     void Status(const std::string& text);
+    bool WriteFile(const std::filesystem::path& path);
     void HandlePointer();
     void Select(std::optional<ElementRef> element);
     float PickReach() const;
@@ -107,6 +120,10 @@ private:
     Setup _setup;
     Judgement _verdict;
     int _judged = -1;
+    int _savedRevision = 0;
+    int _drawn = -1;  // the revision the drawing shows
+    double _judgedAt =
+        -1.0;  // unscaled seconds of the last judgement  // the document's revision when it was last saved (or opened)
     std::optional<ElementRef> _selected;
     EditorTool _tool = EditorTool::Move;
     ElementKind _addKind = ElementKind::Pool;

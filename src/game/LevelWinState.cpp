@@ -46,8 +46,8 @@ void LevelWinState::OnEnter() {
     CoreFramework::PlayFlags::isMovementFree = false;
     CoreFramework::PlayFlags::isLevelFinished = true;
     // The mini game's tap hint goes away with the win.
-    if (auto* input = Input::InputController::Current(); input && input->miniGameTutorial)
-        input->miniGameTutorial->CloseMiniGameTutorial();
+    if (auto* input = Input::InputController::Current(); input && input->MiniGameHint())
+        input->MiniGameHint()->CloseMiniGameTutorial();
     CoreFramework::FeedBackManager::Raise(CoreFramework::FeedbackType::Win);
     if (auto* confetti = Engine::Runtime::FindObjectOfType<CoreFramework::WinConfetti>()) confetti->Play();
     // Bound to this state: a scene load frees it and drops the call with it.

@@ -47,8 +47,8 @@ void MiniGameState::MakeMiniGamePlayable() {
 void MiniGameState::EnablePlay() {
     CoreFramework::PlayFlags::isMiniGamePlayable = true;
     // The hint that shows where to tap; the steering input holds it for the level.
-    if (auto* input = Input::InputController::Current(); input && input->miniGameTutorial)
-        input->miniGameTutorial->OpenMiniGameTutorial();
+    if (auto* input = Input::InputController::Current(); input && input->MiniGameHint())
+        input->MiniGameHint()->OpenMiniGameTutorial();
 }
 
 }  // namespace Orvane::Maplewick

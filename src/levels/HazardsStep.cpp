@@ -63,8 +63,9 @@ void HazardsStep::BuildPools(Engine::Scene& scene, const LevelDefinition& level,
         auto* renderer = LevelMeshes::Attach(obj, LevelMeshes::Pool(pool.kind, outline), kind);
         renderer->GetMaterial().SetFloat(GameNames::MaterialProperties::Height, 1.0f);
         auto* area = obj->AddComponent<WaterArea>();
-        area->liquidType = static_cast<Enums::LiquidType>(static_cast<int>(pool.kind));
-        area->meshRenderer = renderer;
+        WaterArea::Settings parts;
+        parts.liquidType = static_cast<Enums::LiquidType>(static_cast<int>(pool.kind));
+        parts.meshRenderer = renderer;
         if (pool.kind == LiquidKind::Poison) {
             Engine::ParticleEffect::Settings bubblesLook;
             bubblesLook.loop = true;
@@ -74,13 +75,14 @@ void HazardsStep::BuildPools(Engine::Scene& scene, const LevelDefinition& level,
             bubblesLook.size = 0.08f;
             bubblesLook.color = LevelArt::PoisonBubble();
             auto* bubbles = obj->AddComponent<Engine::ParticleEffect>(std::move(bubblesLook));
-            obj->AddComponent<Pot::PoisonEffectHandler>()->poisonVFX = bubbles;
+            obj->AddComponent<Pot::PoisonEffectHandler>(bubbles);
         }
 
         GameObject* centreNode = scene.CreateObject("Center");
         centreNode->GetTransform().SetParent(&obj->GetTransform(), false);
         centreNode->GetTransform().SetPosition({pool.centerPoint.x, pool.centerPoint.y, 0});
-        area->centerPosition = &centreNode->GetTransform();
+        parts.centerPosition = &centreNode->GetTransform();
+        area->Configure(parts);
 
         // The trigger on a child, so that absorbing can switch it off without hiding the pool.
         GameObject* trigger = scene.CreateObject("Liquid");
@@ -146,7 +148,7 @@ void HazardsStep::BuildTraps(Engine::Scene& scene, const LevelDefinition& level)
         snapLook.burstCount = 16;
         snapLook.color = LevelArt::TrapJaw();
         auto* snap = obj->AddComponent<Engine::ParticleEffect>(std::move(snapLook));
-        obj->AddComponent<PlatAnimTrigger>()->plantParticle = snap;
+        obj->AddComponent<PlatAnimTrigger>(snap);
     }
 }
 

@@ -21,9 +21,9 @@ void PlayEffectsStep::Build(const HudHandles& hud, const RootsHandles& roots) {
         auto* drawing = root->GetGameObject().AddComponent<Digging::RootLineDrawing>();
         drawing->Configure(line, root->GetDiggingController());
     }
-    if (hud.miniGameHint && hud.miniGameHint->miniGameTutorial) {
+    if (hud.miniGameHint && hud.miniGameHint->Hint()) {
         // Pops in from nothing when the fruit can be tapped, and out when the win takes it away.
-        Engine::GameObject* hint = hud.miniGameHint->miniGameTutorial;
+        Engine::GameObject* hint = hud.miniGameHint->Hint();
         hint->GetTransform().SetLocalScale(Engine::Vec3(0.0f));
         hint->AddComponent<Punch>();
     }

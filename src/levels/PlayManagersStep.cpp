@@ -16,21 +16,24 @@ PlayHandles PlayManagersStep::Build(Engine::Scene& scene, const LevelDefinition&
     scene.CreateObject("WaterAreaManager")->AddComponent<WaterAreaManager>();
     scene.CreateObject("RootHeadCircleClipper")->AddComponent<RootHeadCircleClipper>();
     handles.input = scene.CreateObject("InputController")->AddComponent<Input::InputController>();
-    handles.input->inputFollowerZPos = 0;
-    handles.input->restartButton = hud.restartButton;
-    handles.input->miniGameTutorial = hud.miniGameHint;
+    Input::InputController::Settings steering;
+    steering.inputFollowerZPos = 0;
+    steering.restartButton = hud.restartButton;
+    steering.miniGameTutorial = hud.miniGameHint;
+    handles.input->Configure(steering);
     scene.CreateObject("MaxDistanceSetter")->AddComponent<Input::MaxDistanceSetter>();
 
     Engine::GameObject* marker = scene.CreateObject("CameraMinimumHeight");
     marker->GetTransform().SetPosition({0, level.camera.follower.minMarkerY, 0});
-    marker->AddComponent<CameraMinimumHeightData>()->offset = level.camera.follower.minOffset;
+    marker->AddComponent<CameraMinimumHeightData>(level.camera.follower.minOffset);
     // The follower rides on the camera that follows the root.
     for (CameraController* controller : rig.cameras) {
         for (const auto& def : level.camera.cameras) {
             if (def.code != controller->Code() || !def.followsRoot) continue;
-            auto* follower = controller->GetGameObject().AddComponent<CamFollower>();
-            follower->smoothSpeed = level.camera.follower.smoothSpeed;
-            follower->maxDistance = level.camera.follower.maxHeight;
+            CamFollower::Settings follow;
+            follow.smoothSpeed = level.camera.follower.smoothSpeed;
+            follow.maxDistance = level.camera.follower.maxHeight;
+            controller->GetGameObject().AddComponent<CamFollower>()->Configure(follow);
         }
     }
 

@@ -34,6 +34,24 @@ class InputFollower;
 
 class InputController : public CoreFramework::SingletonMono<InputController> {
 public:
+    /// The steering's reach and the buttons it answers to.
+    struct Settings {
+        float inputFollowerZPos = 0;
+        float inputFollowerRadius = 0.2f;
+        /// How close to a tip a press must be.
+        float perceptionRadius = 1.0f;
+        Engine::Button* restartButton = nullptr;
+        /// The mini game's hint, opened once the fruit can be tapped.
+        UI::MiniGameTutorial* miniGameTutorial = nullptr;
+    };
+    /// Takes its settings; call once, right after adding it and before its first frame.
+    void Configure(const Settings& settings) {
+        inputFollowerZPos = settings.inputFollowerZPos;
+        inputFollowerRadius = settings.inputFollowerRadius;
+        perceptionRadius = settings.perceptionRadius;
+        restartButton = settings.restartButton;
+        miniGameTutorial = settings.miniGameTutorial;
+    }
     /// Length of the hold's ray onto the dig area.
     static constexpr float kHoldRayLength = 300.0f;
 
@@ -42,23 +60,22 @@ public:
     InputFollower* inputFollower = nullptr;
     /// The follower's template; without one a plain follower body is made.
     Engine::Template inputFollowerObject;
-    float inputFollowerZPos = 0;
-    float inputFollowerRadius = 0.2f;
     Digging::RootHead* selectedRootHead = nullptr;
     /// A press hit the dig area and the hold may drive the follower.
     bool isInputFollowerChose = false;
-    /// How close to a tip a press must be.
-    float perceptionRadius = 1.0f;
     /// Dig points are appended this frame.
     bool willDig = false;
-    Engine::Button* restartButton = nullptr;
-    /// The mini game's hint, opened once the fruit can be tapped.
-    UI::MiniGameTutorial* miniGameTutorial = nullptr;
     /// Set while the follower is carried into finishing water: dig points keep coming.
     bool willFinishDig = false;
     /// Raised by OnDownMiniGame: a press during the end-level mini game.
     Engine::Event<> MiniGameDown;
 
+    /// The level's restart button, hidden while a root is absorbing; may be null.
+    Engine::Button* RestartButton() const { return restartButton; }
+    /// How close to a tip a press must be.
+    float PerceptionRadius() const { return perceptionRadius; }
+    /// The mini game's hint; may be null.
+    UI::MiniGameTutorial* MiniGameHint() const { return miniGameTutorial; }
     /// Ends a drag: stops the follower, forgets the selected tip and releases the distance limit.
     void ClearInputs();
     /// The movable tip whose newest segment lies nearest the point, within perceptionRadius.
@@ -84,6 +101,11 @@ protected:
     void InstanceInit() override {}
 
 private:
+    float inputFollowerZPos = 0;
+    float inputFollowerRadius = 0.2f;
+    float perceptionRadius = 1.0f;
+    Engine::Button* restartButton = nullptr;
+    UI::MiniGameTutorial* miniGameTutorial = nullptr;
     /// Casts the pointer onto the dig area; false for a miss or a pointer off the screen.
     bool CastPointer(Engine::Vec2 screen, float maxDistance, Engine::Vec3& hitPoint) const;
 

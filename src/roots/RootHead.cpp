@@ -109,10 +109,10 @@ void RootHead::TouchLiquid(Engine::Collider& col) {
     }
     // Once the level is lost or finished, neither poison nor finishing water changes that: the
     // first of two contacts in one frame decides.
-    if (pool->liquidType != LiquidType::Water && OutcomeDecided()) return;
+    if (pool->Kind() != LiquidType::Water && OutcomeDecided()) return;
     obj.SetActive(false);
     float x = rootCreator->GetWaterHandler()->HandleAbsorbing(pool);
-    switch (pool->liquidType) {
+    switch (pool->Kind()) {
         case LiquidType::Poison:
             MakeLose(x, 2, "poison");
             break;

@@ -41,7 +41,7 @@ void RootWaterHandler::CalculateWaterCount() {
 }
 
 float RootWaterHandler::HandleAbsorbing(WaterArea* waterArea) {
-    switch (waterArea->liquidType) {
+    switch (waterArea->Kind()) {
         case LiquidType::FinishWater:
             AbsorbFinishWater(*waterArea);
             break;
@@ -92,8 +92,8 @@ void RootWaterHandler::AbsorbFinishWater(WaterArea& waterArea) {
     Input::InputController* input = Input::InputController::Instance();
     input->willFinishDig = true;
     waterArea.DecreaseHeight(0.44f, 2);
-    if (input->inputFollower && waterArea.centerPosition) {
-        Engine::Tweens::Move(input->inputFollower->GetTransform(), waterArea.centerPosition->Position(), 1.5f)
+    if (input->inputFollower && waterArea.CenterPosition()) {
+        Engine::Tweens::Move(input->inputFollower->GetTransform(), waterArea.CenterPosition()->Position(), 1.5f)
             .OnComplete([input, life = input->LifeToken()] {
                 if (!life.expired()) input->willFinishDig = false;
             });

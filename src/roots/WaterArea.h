@@ -12,11 +12,24 @@ class Transform;
 
 class WaterArea : public Engine::Component {
 public:
-    Orvane::Maplewick::Enums::LiquidType liquidType = Orvane::Maplewick::Enums::LiquidType::Water;
-    /// Where the root is drawn to when this pool is finishing water.
-    Engine::Transform* centerPosition = nullptr;
-    /// The visible liquid; its material's GameNames::MaterialProperties::Height is the liquid level.
-    Engine::MeshRenderer* meshRenderer = nullptr;
+    /// The pool's kind and parts.
+    struct Settings {
+        Orvane::Maplewick::Enums::LiquidType liquidType = Orvane::Maplewick::Enums::LiquidType::Water;
+        /// Where the root is drawn to when this pool is finishing water.
+        Engine::Transform* centerPosition = nullptr;
+        /// The visible liquid; its material's GameNames::MaterialProperties::Height is the liquid level.
+        Engine::MeshRenderer* meshRenderer = nullptr;
+    };
+    /// Takes its settings; call once, right after adding it and before its first frame.
+    void Configure(const Settings& settings) {
+        liquidType = settings.liquidType;
+        centerPosition = settings.centerPosition;
+        meshRenderer = settings.meshRenderer;
+    }
+
+    Orvane::Maplewick::Enums::LiquidType Kind() const { return liquidType; }
+    /// Where the root is drawn to when this pool is finishing water; may be null.
+    Engine::Transform* CenterPosition() const { return centerPosition; }
 
     /// Moves the liquid level from where it is to `endValue` over `ratio` seconds.
     void DecreaseHeight(float endValue, float ratio);
@@ -27,5 +40,8 @@ public:
     void OnDestroy() override;
 
 private:
+    Orvane::Maplewick::Enums::LiquidType liquidType = Orvane::Maplewick::Enums::LiquidType::Water;
+    Engine::Transform* centerPosition = nullptr;
+    Engine::MeshRenderer* meshRenderer = nullptr;
     Engine::Material* _waterMat = nullptr;
 };

@@ -10,7 +10,7 @@
 using Orvane::Maplewick::Enums::LiquidType;
 
 void WaterAreaManager::Subscribe(WaterArea* waterArea) {
-    if (waterArea->liquidType == LiquidType::Poison) return;
+    if (waterArea->Kind() == LiquidType::Poison) return;
     waterAreas.push_back(waterArea);
 }
 
@@ -20,7 +20,7 @@ void WaterAreaManager::Unsubscribe(WaterArea* waterArea, float /*time*/) {
 }
 
 void WaterAreaManager::AbsorbFinishWater(float time) {
-    if (auto* input = Orvane::Maplewick::Input::InputController::Current(); input && input->restartButton)
-        input->restartButton->GetGameObject().SetActive(false);
+    if (auto* input = Orvane::Maplewick::Input::InputController::Current(); input && input->RestartButton())
+        input->RestartButton()->GetGameObject().SetActive(false);
     CoreFramework::LevelFlow::Current().FinishDigging(1, time);
 }

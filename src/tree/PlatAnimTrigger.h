@@ -9,13 +9,17 @@ class ParticleEffect;
 
 class PlatAnimTrigger : public Engine::Component {
 public:
+    /// A trap that plays `snap` when it closes on the root.
+    explicit PlatAnimTrigger(Engine::ParticleEffect* snap = nullptr) : plantParticle(snap) {}
+    Engine::ParticleEffect* PlantParticle() const { return plantParticle; }
+
     bool isEaten = false;
-    Engine::ParticleEffect* plantParticle = nullptr;
 
     void Awake() override;
     void OnTriggerEnter(Engine::Collider& other) override;
 
 private:
+    Engine::ParticleEffect* plantParticle = nullptr;
     Engine::Collider* _collider = nullptr;
     bool _canEat = true;
 };

@@ -10,9 +10,13 @@ namespace Orvane::Maplewick::Pot {
 
 class PoisonEffectHandler : public Engine::Component {
 public:
-    Engine::ParticleEffect* poisonVFX = nullptr;
+    /// Stops `bubbles` (the pool's poison effect) when the pool is drunk.
+    explicit PoisonEffectHandler(Engine::ParticleEffect* bubbles = nullptr) : poisonVFX(bubbles) {}
 
     void ClosePoisonVFX();
+
+private:
+    Engine::ParticleEffect* poisonVFX = nullptr;
 };
 
 }  // namespace Orvane::Maplewick::Pot

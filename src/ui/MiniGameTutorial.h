@@ -10,10 +10,11 @@ namespace Orvane::Maplewick::UI {
 
 class MiniGameTutorial : public CoreFramework::SingletonMono<MiniGameTutorial> {
 public:
-    MiniGameTutorial() { dontDestroyOnLoad = false; }
-
-    /// The hint (content).
-    Engine::GameObject* miniGameTutorial = nullptr;
+    /// Opens and closes `hint`, the mini game's hint on the canvas.
+    explicit MiniGameTutorial(Engine::GameObject* hint = nullptr) : miniGameTutorial(hint) {
+        dontDestroyOnLoad = false;
+    }
+    Engine::GameObject* Hint() const { return miniGameTutorial; }
 
     void OpenMiniGameTutorial();
     void CloseMiniGameTutorial();
@@ -21,6 +22,9 @@ public:
 protected:
     // Every level has its own hint.
     void InstanceInit() override { dontDestroyOnLoad = false; }
+
+private:
+    Engine::GameObject* miniGameTutorial = nullptr;
 };
 
 }  // namespace Orvane::Maplewick::UI

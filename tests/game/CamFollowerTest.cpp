@@ -33,7 +33,9 @@ TEST_F(CamFollowerTest, TheTargetHeightIsClampedBetweenTheFloorMarkerAndTheCeili
 }
 
 TEST_F(CamFollowerTest, EachFrameClosesRateTimesFrameTimeOfTheGap) {
-    camFollower->smoothSpeed = 0.125f;
+    CamFollower::Settings follow;
+    follow.smoothSpeed = 0.125f;
+    camFollower->Configure(follow);
     creator->Disable();
     tip->GetTransform().SetPosition({0, 10, 0});
     input->Press(Now(), TipScreen());  // the press is far from the tip's segment: nothing selected

@@ -95,15 +95,14 @@ TEST_F(LevelOutcomeTest, APlantTrapEatsTheRootOnceAndLoses) {
     PlatAnimTrigger* trap = nullptr;
     WithContent([&](Scene& s) {
         GameObject* obj = AddThing(s, "Untagged", {0, -3, 0}, 0.4f);
-        trap = obj->AddComponent<PlatAnimTrigger>();
-        trap->plantParticle = obj->AddComponent<ParticleEffect>();
+        trap = obj->AddComponent<PlatAnimTrigger>(obj->AddComponent<ParticleEffect>());
     });
     DragTip(root, {{0, -3.5f, 0}, {0.5f, -4.5f, 0}});
     LevelLoseState* lose = Lose();
     ASSERT_NE(lose, nullptr);
     EXPECT_FLOAT_EQ(lose->CameraDelay(), 0.5f);
     EXPECT_TRUE(trap->isEaten);
-    EXPECT_EQ(trap->plantParticle->PlayCount(), 1);
+    EXPECT_EQ(trap->PlantParticle()->PlayCount(), 1);
     EXPECT_EQ(std::count(haptics->pulses.begin(), haptics->pulses.end(), HapticType::Failure), 1);
     EXPECT_NEAR(glm::length(Input::InputController::Instance()->inputFollower->Body()->Velocity()), 0, 1e-4f);
     ExpectFailScreenAndRestart();
@@ -116,7 +115,7 @@ TEST_F(LevelOutcomeTest, DrinkingWaterThenFinishingWaterGrowsTheTreeAndTheWinIsS
         AddPool(s, LiquidType::Water, {0, -2, 0}, 0.4f);
         AddPool(s, LiquidType::Water, {0, -3.5f, 0}, 0.4f);
         finish = AddPool(s, LiquidType::FinishWater, {0, -5.5f, 0}, 0.6f);
-        finish->centerPosition->SetPosition({0, -5.8f, 0});
+        finish->CenterPosition()->SetPosition({0, -5.8f, 0});
         TreeBuilder::Build(s, {{0, 4, 0}, 1, TreeBuilder::Look::Apple(), {{{-0.5f, 2, 0}, 4}, {{0.5f, 2, 0}, 4}}});
         s.CreateObject("EndLevelMiniGame")->AddComponent<EndLevelMiniGame>();
     });
@@ -134,7 +133,7 @@ TEST_F(LevelOutcomeTest, DrinkingWaterThenFinishingWaterGrowsTheTreeAndTheWinIsS
 
     StepSeconds(3.5);  // the camera turns to the tree, the fruit grow and taps are accepted
     ASSERT_TRUE(CoreFramework::PlayFlags::isMiniGamePlayable);
-    GameObject* hint = Input::InputController::Instance()->miniGameTutorial->miniGameTutorial;
+    GameObject* hint = Input::InputController::Instance()->MiniGameHint()->Hint();
     EXPECT_TRUE(hint->ActiveSelf());
     // Each tap of the mini game takes one fruit.
     TapNow({270, 700});

@@ -41,9 +41,10 @@ protected:
             auto* input = s.CreateObject("InputController")->AddComponent<Orvane::Maplewick::Input::InputController>();
             Engine::GameObject* hint = s.CreateObject("MiniGameHint");
             hint->SetActive(false);
-            input->miniGameTutorial =
-                s.CreateObject("MiniGameTutorial")->AddComponent<Orvane::Maplewick::UI::MiniGameTutorial>();
-            input->miniGameTutorial->miniGameTutorial = hint;
+            Orvane::Maplewick::Input::InputController::Settings steering;
+            steering.miniGameTutorial =
+                s.CreateObject("MiniGameTutorial")->AddComponent<Orvane::Maplewick::UI::MiniGameTutorial>(hint);
+            input->Configure(steering);
             for (auto& o : s.Objects())
                 if (auto* cams = o->GetComponent<Orvane::Maplewick::CameraManager>()) cams->blendDelayTime = blendDelay;
         });
@@ -69,9 +70,7 @@ protected:
     bool In() {
         return dynamic_cast<T*>(GameManager::CurrentState()) != nullptr;
     }
-    Engine::GameObject* Hint() {
-        return Orvane::Maplewick::Input::InputController::Current()->miniGameTutorial->miniGameTutorial;
-    }
+    Engine::GameObject* Hint() { return Orvane::Maplewick::Input::InputController::Current()->MiniGameHint()->Hint(); }
     TreeManager& Tree() { return *TreeManager::Instance(); }
     Orvane::Maplewick::CameraManager& Cameras() {
         return CoreFramework::ServiceProvider::GetService<Orvane::Maplewick::CameraManager>();

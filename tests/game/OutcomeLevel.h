@@ -132,13 +132,15 @@ protected:
         digBox->SetIsTrigger(true);
         s.CreateObject("RootHeadCircleClipper")->AddComponent<RootHeadCircleClipper>();
         auto* steering = s.CreateObject("InputController")->AddComponent<Input::InputController>();
-        steering->inputFollowerRadius = 0.2f;
-        steering->perceptionRadius = 1.0f;
-        steering->restartButton = s.CreateObject("RestartButton")->AddComponent<Button>();
+        Input::InputController::Settings steeringSettings;
+        steeringSettings.inputFollowerRadius = 0.2f;
+        steeringSettings.perceptionRadius = 1.0f;
+        steeringSettings.restartButton = s.CreateObject("RestartButton")->AddComponent<Button>();
         GameObject* hint = s.CreateObject("TapHint");
         hint->SetActive(false);
-        steering->miniGameTutorial = s.CreateObject("MiniGameTutorial")->AddComponent<UI::MiniGameTutorial>();
-        steering->miniGameTutorial->miniGameTutorial = hint;
+        steeringSettings.miniGameTutorial =
+            s.CreateObject("MiniGameTutorial")->AddComponent<UI::MiniGameTutorial>(hint);
+        steering->Configure(steeringSettings);
         s.CreateObject("MaxDistanceSetter")->AddComponent<Input::MaxDistanceSetter>();
 
         s.CreateObject("WaterAreaManager")->AddComponent<WaterAreaManager>();
@@ -193,13 +195,11 @@ protected:
         GameObject* obj = s.CreateObject("Pool");
         obj->GetTransform().SetPosition(at);
         auto* pool = obj->AddComponent<WaterArea>();
-        pool->liquidType = type;
         auto* renderer = obj->AddComponent<MeshRenderer>();
         renderer->GetMaterial().SetFloat("_Height", 1);
-        pool->meshRenderer = renderer;
         GameObject* center = s.CreateObject("Center");
         center->GetTransform().SetParent(&obj->GetTransform(), false);
-        pool->centerPosition = &center->GetTransform();
+        pool->Configure({type, &center->GetTransform(), renderer});
         GameObject* trigger = s.CreateObject("PoolTrigger");
         trigger->SetTag("Liquid");
         trigger->GetTransform().SetParent(&obj->GetTransform(), false);
@@ -211,7 +211,7 @@ protected:
             bubbling.loop = true;
             bubbling.playOnEnable = true;
             auto* bubbles = obj->AddComponent<ParticleEffect>(std::move(bubbling));
-            obj->AddComponent<Orvane::Maplewick::Pot::PoisonEffectHandler>()->poisonVFX = bubbles;
+            obj->AddComponent<Orvane::Maplewick::Pot::PoisonEffectHandler>(bubbles);
         }
         return pool;
     }

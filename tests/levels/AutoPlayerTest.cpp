@@ -78,7 +78,7 @@ protected:
                 if (auto* input = Input::InputController::Current(); input && input->inputFollower) {
                     const Vec3 f = input->inputFollower->Position();
                     maxLead = std::max(maxLead, glm::length(player->FingerTrail().back() - Vec2(f.x, f.y)));
-                    perception = input->perceptionRadius;
+                    perception = input->PerceptionRadius();
                 }
             }
             if (done()) return true;

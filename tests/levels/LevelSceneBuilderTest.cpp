@@ -49,10 +49,10 @@ TEST_F(LevelSceneBuilderTest, EveryShippedLevelBuildsAndRunsCleanly) {
         // until the fruit can be tapped.
         auto* input = Input::InputController::Current();
         ASSERT_NE(input, nullptr);
-        EXPECT_NE(input->restartButton, nullptr);
-        ASSERT_NE(input->miniGameTutorial, nullptr);
-        ASSERT_NE(input->miniGameTutorial->miniGameTutorial, nullptr);
-        EXPECT_FALSE(input->miniGameTutorial->miniGameTutorial->ActiveInHierarchy());
+        EXPECT_NE(input->RestartButton(), nullptr);
+        ASSERT_NE(input->MiniGameHint(), nullptr);
+        ASSERT_NE(input->MiniGameHint()->Hint(), nullptr);
+        EXPECT_FALSE(input->MiniGameHint()->Hint()->ActiveInHierarchy());
     }
 }
 

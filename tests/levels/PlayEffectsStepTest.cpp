@@ -54,7 +54,7 @@ TEST_F(PlayEffectsStepTest, TheTapHintPopsInWhenTheFruitCanBeTapped) {
     Load();
     auto* hint = UI::MiniGameTutorial::Current();
     ASSERT_NE(hint, nullptr);
-    GameObject* pill = hint->miniGameTutorial;
+    GameObject* pill = hint->Hint();
     ASSERT_NE(pill, nullptr);
     EXPECT_EQ(pill->GetTransform().LocalScale().x, 0.0f);
     hint->OpenMiniGameTutorial();

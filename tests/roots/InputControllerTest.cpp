@@ -172,7 +172,9 @@ TEST_F(InputControllerTest, SelectionPrefersTheNearerLastSegmentAndSkipsRootsTha
     Runtime::Destroy(&controller->GetGameObject());
     Step();
     controller = Runtime::CreateObject("InputController2")->AddComponent<InputController>();
-    controller->perceptionRadius = 1.0f;
+    InputController::Settings reach;
+    reach.perceptionRadius = 1.0f;
+    controller->Configure(reach);
     Step();
 
     EXPECT_EQ(controller->GetSelectedRootHead({0.5f, -0.5f, 0}), tip2);

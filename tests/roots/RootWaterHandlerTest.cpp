@@ -106,13 +106,13 @@ TEST_F(RootWaterHandlerTest, FinishingWaterLowersThePoolGrowsBranchesAndHandsOve
     ASSERT_NE(mini, nullptr);
     EXPECT_FLOAT_EQ(mini->CameraDelay(), 1);
     EXPECT_FLOAT_EQ(mini->BlendTime(), 2.4f);
-    EXPECT_FALSE(steering->restartButton->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(steering->RestartButton()->GetGameObject().ActiveSelf());
     StepSeconds(1.45);
     EXPECT_TRUE(steering->willFinishDig);  // the follower is still being carried in
     StepSeconds(0.1);
     EXPECT_FALSE(steering->willFinishDig);
     EXPECT_NEAR(
-        glm::distance(steering->inputFollower->GetTransform().Position(), finishPool->centerPosition->Position()), 0,
+        glm::distance(steering->inputFollower->GetTransform().Position(), finishPool->CenterPosition()->Position()), 0,
         1e-4f);
     // The steering dug along the follower's way, so the root grew toward the pool.
     EXPECT_LT(root.creator->RootParts().back()->GetTransform().Position().y, -8);

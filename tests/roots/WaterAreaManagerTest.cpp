@@ -12,7 +12,7 @@ class WaterAreaManagerTest : public Testing::EngineTest {
 protected:
     WaterArea* Pool(LiquidType type) {
         auto* pool = Runtime::CreateObject("Pool")->AddComponent<WaterArea>();
-        pool->liquidType = type;
+        pool->Configure({type, nullptr, nullptr});
         return pool;
     }
 };

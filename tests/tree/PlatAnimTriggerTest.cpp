@@ -23,8 +23,7 @@ protected:
             GameObject* trap = s.CreateObject("PlantTrap");
             trap->GetTransform().SetPosition({0, -3, 0});
             trap->AddComponent<CircleCollider>()->SetIsTrigger(true);
-            auto* trigger = trap->AddComponent<PlatAnimTrigger>();
-            trigger->plantParticle = trap->AddComponent<ParticleEffect>();
+            trap->AddComponent<PlatAnimTrigger>(trap->AddComponent<ParticleEffect>());
 
             GameObject* tip = s.CreateObject("Tip");
             tip->SetTag(tag);
@@ -51,14 +50,14 @@ TEST_F(PlatAnimTriggerTest, ThePlayerReachingTheTrapLosesTheLevelOnce) {
     EXPECT_FLOAT_EQ(lose->CameraDelay(), 0.5f);
     EXPECT_FALSE(CoreFramework::PlayFlags::isMovementFree);
     EXPECT_TRUE(Trap()->isEaten);
-    EXPECT_EQ(Trap()->plantParticle->PlayCount(), 1);
+    EXPECT_EQ(Trap()->PlantParticle()->PlayCount(), 1);
     EXPECT_EQ(haptics->pulses, std::vector<HapticType>{HapticType::Failure});
     EXPECT_EQ(log.Count("", LogLevel::Error), 0);  // the camera shake found its camera
 
     MoveTip({0, 0, 0});
     MoveTip({0, -3, 0});  // and back in: the trap is spent
     EXPECT_EQ(GameManager::CurrentState(), lose);
-    EXPECT_EQ(Trap()->plantParticle->PlayCount(), 1);
+    EXPECT_EQ(Trap()->PlantParticle()->PlayCount(), 1);
     EXPECT_EQ(haptics->pulses.size(), 1u);
     StepSeconds(1.0);
     EXPECT_EQ(CurrentScreen(), ScreenCode::LevelEndFail);

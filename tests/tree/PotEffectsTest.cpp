@@ -106,8 +106,7 @@ TEST_F(PotEffectsTest, AnEffectIsPlacedAtItsAbsolutePositionAndPoisonBubblingSto
     ParticleEffect::Settings bubbling;
     bubbling.loop = true;
     auto* bubbles = pool->AddComponent<ParticleEffect>(std::move(bubbling));
-    auto* handler = pool->AddComponent<Orvane::Maplewick::Pot::PoisonEffectHandler>();
-    handler->poisonVFX = bubbles;
+    auto* handler = pool->AddComponent<Orvane::Maplewick::Pot::PoisonEffectHandler>(bubbles);
     bubbles->Play();
     Step();
     handler->ClosePoisonVFX();

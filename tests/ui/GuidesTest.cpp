@@ -118,9 +118,8 @@ TEST_F(TutorialTest, LeavingTheLevelLowersTheTutorialFlag) {
 }
 
 TEST_F(TutorialTest, TheMiniGameHintGoesOnAWinEvenIfItWasNeverOpened) {
-    auto* hint = Runtime::CreateObject("Hint");
-    auto* m = Runtime::CreateObject("MiniGameTutorial")->AddComponent<Orvane::Maplewick::UI::MiniGameTutorial>();
-    m->miniGameTutorial = hint;  // the content leaves it showing
+    auto* hint = Runtime::CreateObject("Hint");  // the content leaves it showing
+    auto* m = Runtime::CreateObject("MiniGameTutorial")->AddComponent<Orvane::Maplewick::UI::MiniGameTutorial>(hint);
     m->CloseMiniGameTutorial();
     EXPECT_FALSE(hint->ActiveSelf());
     m->OpenMiniGameTutorial();

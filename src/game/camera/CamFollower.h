@@ -20,14 +20,22 @@ namespace Orvane::Maplewick {
 
 class CamFollower : public CoreFramework::SingletonMonoBase<CamFollower> {
 public:
+    /// How fast and how high it follows.
+    struct Settings {
+        /// Interpolation rate per second of frame time.
+        float smoothSpeed = 0.125f;
+        float minDistance = 0;
+        /// Ceiling of the followed height (world y).
+        float maxDistance = 15;
+    };
+    /// Takes its settings; call once, right after adding it and before its first frame.
+    void Configure(const Settings& settings) {
+        smoothSpeed = settings.smoothSpeed;
+        minDistance = settings.minDistance;
+        maxDistance = settings.maxDistance;
+    }
     /// It follows one level's tips, so it goes with its level unless the content says otherwise.
     CamFollower() { dontDestroyOnLoad = false; }
-
-    /// Interpolation rate per second of frame time.
-    float smoothSpeed = 0.125f;
-    float minDistance = 0;
-    /// Ceiling of the followed height (world y).
-    float maxDistance = 15;
 
     /// This object's x and z, and the tip's world y clamped between the floor marker and maxDistance.
     Engine::Vec3 GetTargetCamPosition(const Digging::RootHead* rootHead) const;
@@ -50,6 +58,9 @@ protected:
     void InstanceInit() override;
 
 private:
+    float smoothSpeed = 0.125f;
+    float minDistance = 0;
+    float maxDistance = 15;
     Engine::Routine FollowRoutine();
     static Engine::Routine WaitNoTime();
 

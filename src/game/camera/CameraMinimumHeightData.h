@@ -7,14 +7,17 @@ namespace Orvane::Maplewick {
 
 class CameraMinimumHeightData : public CoreFramework::SingletonMono<CameraMinimumHeightData> {
 public:
-    CameraMinimumHeightData() { dontDestroyOnLoad = false; }
+    /// A floor `heightOffset` above (or below) the marker's own height.
+    explicit CameraMinimumHeightData(float heightOffset = 0) : offset(heightOffset) { dontDestroyOnLoad = false; }
 
-    float offset = 0;
     /// The marker's world y plus the offset.
     float MinimumCameraHeight() const { return GetTransform().Position().y + offset; }
 
 protected:
     void InstanceInit() override {}
+
+private:
+    float offset = 0;
 };
 
 }  // namespace Orvane::Maplewick
