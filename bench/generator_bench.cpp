@@ -20,8 +20,6 @@
 #include "core/GameNames.h"
 #include "core/GameStateManagerBase.h"
 #include "core/LevelsInfo.h"
-#include "core/PlayFlags.h"
-#include "core/ServiceProvider.h"
 #include "levels/AutoPlayer.h"
 #include "levels/LevelChecker.h"
 #include "levels/LevelGenerator.h"
@@ -39,8 +37,6 @@ void FreshRuntime() {
     Engine::Log::SetStderr(false);
     Engine::Runtime::Reset();
     Orvane::Core::StateModule::Core::GameStateManagerBase::ResetState();
-    CoreFramework::PlayFlags::ResetFlags();
-    CoreFramework::ServiceProvider::Clear();
     Engine::PreferenceStore::OpenInMemory();
     Engine::Screen::SetSize(540, 960);
 }

@@ -4,7 +4,6 @@
 
 #include "core/GameStateManagerBase.h"
 #include "core/SceneFader.h"
-#include "core/ServiceProvider.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Runtime.h"
 #include "platform/TweenManager.h"
@@ -30,7 +29,6 @@ void LevelManager::Awake() {
     }
     _playedScene = std::move(_pendingScene);
     _pendingScene.clear();
-    CoreFramework::ServiceProvider::Initialize();
 }
 
 void LevelManager::Leave() {
