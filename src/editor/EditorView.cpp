@@ -257,6 +257,7 @@ void EditorView::Select(std::optional<ElementRef> element) {
 void EditorView::Rejudge() {
     _verdict = LevelJudge::Judge(_document, _setup.label, _setup.contentDir);
     _judged = _document.Revision();
+    _judgedAt = Engine::GameTime::UnscaledTime();
     if (_selected && !_document.Has(*_selected)) _selected.reset();
     std::string paths;
     for (const auto& m : _verdict.messages)
@@ -278,6 +279,7 @@ void EditorView::Rejudge() {
 }
 
 void EditorView::Redraw() {
+    _drawn = _document.Revision();
     if (_setup.drawing) EditorDrawing::Build(*_setup.drawing, _document, _selected);
 }
 
@@ -430,7 +432,17 @@ void EditorView::HandlePointer() {
 
 void EditorView::Update() {
     HandlePointer();
-    if (_document.Revision() != _judged) Rejudge();
+    if (_document.Revision() != _judged) {
+        // A drag moves the element every frame; the deepest levels take tens of milliseconds to
+        // judge, so while the finger moves the verdict follows a few times a second (the
+        // drawing every frame), and once more when it lets go.
+        const double now = Engine::GameTime::UnscaledTime();
+        if (!_dragged || now - _judgedAt >= kDragJudgeSeconds) {
+            Rejudge();
+        } else if (_drawn != _document.Revision()) {
+            Redraw();
+        }
+    }
     PlaceMessages();
     // A wide screen keeps the panel at the side; a tall one puts it on top, the tools below.
     if (_setup.panel && _setup.canvas) {

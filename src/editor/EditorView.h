@@ -103,6 +103,7 @@ public:
             backAction = nullptr;
         });
     static constexpr float kDragSlopPixels = 12.0f;
+    static constexpr double kDragJudgeSeconds = 0.25;
 
 private:
     void Rejudge();
@@ -119,7 +120,10 @@ private:
     Setup _setup;
     Judgement _verdict;
     int _judged = -1;
-    int _savedRevision = 0;  // the document's revision when it was last saved (or opened)
+    int _savedRevision = 0;
+    int _drawn = -1;  // the revision the drawing shows
+    double _judgedAt =
+        -1.0;  // unscaled seconds of the last judgement  // the document's revision when it was last saved (or opened)
     std::optional<ElementRef> _selected;
     EditorTool _tool = EditorTool::Move;
     ElementKind _addKind = ElementKind::Pool;

@@ -51,6 +51,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         stack = Runtime::CreateObject("Canvas")->AddComponent<ScreenStack>();
+        Testing::PlayedLevel().screens.Set(stack);
     }
     Probe& Add(const char* name, bool pauses = false, bool leaves = true, bool showsItself = false) {
         return stack->Add<Probe>(Runtime::ActiveScene(), nullptr, name, log, pauses, leaves, showsItself);
@@ -165,7 +166,7 @@ TEST_F(ScreenStackTest, ALevelLeftFromAPausingScreenDoesNotStayFrozen) {
     Runtime::Destroy(&stack->GetGameObject());
     Step();
     EXPECT_EQ(GameTime::TimeScale(), 1.0f);
-    EXPECT_EQ(ScreenStack::Current(), nullptr);
+    EXPECT_EQ(Testing::PlayedLevel().screens.Get(), nullptr);
 }
 
 // A screen its own code shows (a result card, the shop's tweened panel) follows its root: it is
