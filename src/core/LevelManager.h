@@ -19,8 +19,13 @@ public:
     /// neither wrap round nor be shown and saved back).
     static int StoredLevel();
 
+    LevelManager() = default;
+    /// Plays through `levels`, the level list.
+    explicit LevelManager(std::shared_ptr<LevelsInfo> levels) : levelsInfo(std::move(levels)) {}
+
     std::string scenePrefix = "Scene";
-    std::shared_ptr<LevelsInfo> levelsInfo;
+    /// The level list; null in a scene built without one.
+    const LevelsInfo* Levels() const { return levelsInfo.get(); }
     /// Raised by RestartLevel before the level is left, whoever asked for the restart.
     static inline Engine::Event<> Restarting;
 
@@ -59,6 +64,7 @@ public:
     static void PlayNextAsReplay(int levelNum, bool allPlayed);
 
 private:
+    std::shared_ptr<LevelsInfo> levelsInfo;
     void Leave();
     int _currentLevel = 1;
     bool _replaying = false;

@@ -365,8 +365,8 @@ bool AutoPlayer::HandlePanel() {
     // The map shown because every listed level is won: nothing is left for the player.
     auto* map = screens->Find<LevelMapScreen>();
     LevelManager* levels = map ? map->Map()->levels : nullptr;
-    if (screens->Top() == map && levels && levels->levelsInfo && levels->levelsInfo->Count() > 0 &&
-        LevelManager::ReachedLevel() > levels->levelsInfo->Count())
+    if (screens->Top() == map && levels && levels->Levels() && levels->Levels()->Count() > 0 &&
+        LevelManager::ReachedLevel() > levels->Levels()->Count())
         _outOfLevels = true;
     if (_panelTime < _settings.winScreenDwell) return true;
     std::vector<Engine::Button*> buttons;
@@ -523,7 +523,7 @@ float AutoPlayer::WinUiDelay() {
 Engine::Button* AutoPlayer::FindHintButton(bool& offered) const {
     offered = false;
     for (auto* screen : Engine::Runtime::FindObjectsOfType<UIScreen>()) {
-        if (screen->screenCode != ScreenCode::LevelEndFail || !screen->GetGameObject().ActiveInHierarchy()) continue;
+        if (screen->Code() != ScreenCode::LevelEndFail || !screen->GetGameObject().ActiveInHierarchy()) continue;
         for (auto* b : screen->GetGameObject().GetComponentsInChildren<Engine::Button>(false)) {
             if (!NameHas(b->GetGameObject().Name(), "showway")) continue;
             offered = true;
@@ -536,7 +536,7 @@ Engine::Button* AutoPlayer::FindHintButton(bool& offered) const {
 Engine::Button* AutoPlayer::FindScreenButton(bool won) const {
     const ScreenCode code = won ? ScreenCode::LevelEndWin : ScreenCode::LevelEndFail;
     for (auto* screen : Engine::Runtime::FindObjectsOfType<UIScreen>()) {
-        if (screen->screenCode != code || !screen->GetGameObject().ActiveInHierarchy()) continue;
+        if (screen->Code() != code || !screen->GetGameObject().ActiveInHierarchy()) continue;
         std::vector<Engine::Button*> buttons;
         CollectButtons(screen->GetGameObject(), buttons);
         for (auto* b : buttons) {
@@ -568,8 +568,7 @@ bool AutoPlayer::VisitShop() {
                 if (!ShopManager::IsUnlocked(static_cast<TreeType>(t))) _shopTree = t;
             Engine::Button* open = nullptr;
             for (auto* screen : Engine::Runtime::FindObjectsOfType<UIScreen>()) {
-                if (screen->screenCode != ScreenCode::LevelEndWin || !screen->GetGameObject().ActiveInHierarchy())
-                    continue;
+                if (screen->Code() != ScreenCode::LevelEndWin || !screen->GetGameObject().ActiveInHierarchy()) continue;
                 for (auto* b : screen->GetGameObject().GetComponentsInChildren<Engine::Button>())
                     if (b->GetGameObject().Name().rfind("Shop", 0) == 0 && b->IsInteractable()) open = b;
             }

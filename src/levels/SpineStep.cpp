@@ -12,8 +12,7 @@ namespace Orvane::Maplewick::Levels {
 SpineHandles SpineStep::Build(Engine::Scene& scene, std::shared_ptr<LevelsInfo> levelsInfo) {
     SpineHandles spine;
     scene.CreateObject("GameManager")->AddComponent<GameManagement::GameManager>();
-    spine.levels = scene.CreateObject("LevelManager")->AddComponent<LevelManager>();
-    spine.levels->levelsInfo = std::move(levelsInfo);
+    spine.levels = scene.CreateObject("LevelManager")->AddComponent<LevelManager>(std::move(levelsInfo));
     scene.CreateObject("CameraManager")->AddComponent<CameraManager>();
     // The rendering camera: the touch input converts screen points through it.
     spine.mainCamera = scene.CreateObject("Main Camera");
@@ -33,8 +32,7 @@ SpineHandles SpineStep::Build(Engine::Scene& scene, std::shared_ptr<LevelsInfo> 
     for (auto& [name, code, handle] : panels) {
         Engine::GameObject* panel = scene.CreateObject(name);
         panel->GetTransform().SetParent(&spine.canvas->GetTransform(), false);
-        auto* screen = panel->AddComponent<UIScreen>();
-        screen->screenCode = code;
+        auto* screen = panel->AddComponent<UIScreen>(code);
         panel->SetActive(code == spine.ui->startScreen);
         spine.ui->referenceElements.push_back(screen);
         *handle = panel;

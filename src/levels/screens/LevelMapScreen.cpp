@@ -58,9 +58,9 @@ Engine::GameObject* LevelMapScreen::Build(Engine::Scene& scene, Engine::GameObje
     LevelManager* levels = _levels;
     map->levels = levels;
     map->title = panel.title;
-    const int chapterCount = levels->levelsInfo ? levels->levelsInfo->ChapterCount() : 0;
+    const int chapterCount = levels->Levels() ? levels->Levels()->ChapterCount() : 0;
     for (int c = 0; c < chapterCount; ++c) {
-        const ChapterData data = levels->levelsInfo->Chapter(c);
+        const ChapterData data = levels->Levels()->Chapter(c);
         Engine::GameObject* page = scene.CreateObject("MapPage");
         page->GetTransform().SetParent(&card->GetTransform(), false);
         page->AddComponent<Engine::RectTransform>()->StretchToParent();
@@ -89,8 +89,8 @@ Engine::GameObject* LevelMapScreen::Build(Engine::Scene& scene, Engine::GameObje
     map->ShowPage(0);
     map->moreComing = Place(scene, card, kMapMoreComing);
     map->info = Place(scene, card, kMapInfo)->GetComponent<Engine::Text>();
-    if (levels->levelsInfo)
-        for (const auto& entry : levels->levelsInfo->levels) map->names.push_back(LevelName(entry.sceneNum));
+    if (levels->Levels())
+        for (const auto& entry : levels->Levels()->levels) map->names.push_back(LevelName(entry.sceneNum));
     PlaceButton(scene, card, kMapBack, [&stack] { stack.Pop(); });
     return panel.root;
 }
