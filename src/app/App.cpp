@@ -25,10 +25,13 @@
 #include "core/Texts.h"
 #include "core/UIManager.h"
 #include "core/util/FPSDisplay.h"
+#include "editor/EditorPlaytest.h"
 #include "editor/EditorScene.h"
+#include "editor/EditorView.h"
 #include "game/AnalyticsLineWriter.h"
 #include "game/GameManager.h"
 #include "levels/AutoPlayer.h"
+#include "levels/screens/LevelMapScreen.h"
 #include "levels/screens/PauseScreen.h"
 #include "platform/Audio.h"
 #include "platform/Engine.h"
@@ -393,10 +396,34 @@ int App::SetUp() {
     }
     if (options_.edit) {
         std::string error;
-        if (!RegisterEditorScene(Engine::Resources::ContentRoot(), dataDir_, options_.editFile, error)) {
+        if (!OpenInEditor(Engine::Resources::ContentRoot(), dataDir_, options_.editFile, error)) {
             Engine::Log::Error(error);
             return 1;
         }
+        RegisterEditorScene();
+    } else if (options_.levelFile.empty() && !replay_) {
+        // The map's "My levels" page opens the player's own levels in the editor, and its Back
+        // returns to the game (whose scenes a try of a level from the editor has stood in for).
+        RegisterEditorScene();
+        const std::filesystem::path content = Engine::Resources::ContentRoot();
+        const std::filesystem::path data = dataDir_;
+        Orvane::Maplewick::Levels::LevelMapScreen::ownLevels = [data] {
+            std::vector<Orvane::Maplewick::Levels::LevelMapScreen::OwnLevel> own;
+            for (const auto& level : OwnLevels(UserLevelFolder(data))) own.push_back({level.name, level.path.string()});
+            return own;
+        };
+        Orvane::Maplewick::Levels::LevelMapScreen::editLevel = [content, data](const std::string& path) {
+            std::string error;
+            if (!OpenInEditor(content, data, path, error)) {
+                Engine::Log::Error(error);
+                return;
+            }
+            Orvane::Maplewick::SceneFader::LoadScene(Orvane::Maplewick::Editor::EditorScene::kSceneName);
+        };
+        Orvane::Maplewick::Editor::EditorView::backAction = [content] {
+            RegisterGameScenes(content);
+            Orvane::Maplewick::SceneFader::LoadScene(kFirstScene);
+        };
     }
     if (replay_) {
         const std::string refusal =
@@ -455,6 +482,9 @@ struct WindowedLoop {
     bool Frame();
     /// After the last frame: the final picture and the autoplay's closing line.
     void Finish();
+    /// The editor's "Play" and "Watch": the saved level as the game plays it, then back.
+    void PlayFromEditor(const std::filesystem::path& file, bool watch);
+    bool playingFromEditor = false;  // the preferences are in memory since the first try
     /// The pause menu's "Save a replay of this level": the level so far, into the data folder
     /// (in a browser, offered as a download). The text key of what the button then says.
     std::string SaveReplay();
@@ -563,7 +593,12 @@ bool WindowedLoop::Open() {
     const glm::vec2 initial = window->GameScreenSize();
     input->SetScreenSize(static_cast<int>(initial.x), static_cast<int>(initial.y));
     session = std::make_unique<ReplaySession>(options, replay, source);
-    LoadFirstScene(options.edit ? "Editor" : kFirstScene);
+    if (Engine::Runtime::CanBeLoaded(Orvane::Maplewick::Editor::EditorScene::kSceneName)) {
+        Orvane::Maplewick::Editor::EditorView::playAction = [this](const std::filesystem::path& file, bool watch) {
+            PlayFromEditor(file, watch);
+        };
+    }
+    LoadFirstScene(options.edit ? Orvane::Maplewick::Editor::EditorScene::kSceneName : kFirstScene);
     session->LoadReplayedLevel();
     replayStarted = Clock::now();
     if (options.showFps) {
@@ -653,6 +688,41 @@ bool WindowedLoop::Frame() {
     }
 #endif
     return true;
+}
+
+void WindowedLoop::PlayFromEditor(const std::filesystem::path& file, bool watch) {
+    using Orvane::Maplewick::Levels::AutoPlayer;
+    // The editor offers to play only what the checker accepts; a file changed behind its back
+    // since is refused here with the same lines.
+    if (!RegisterLevelFile(Engine::Resources::ContentRoot(), file)) return;
+    // A level tried from the editor keeps its progress in memory, as --level does, so that the
+    // player's own save is left alone; the player's switches and language come along.
+    if (!playingFromEditor) {
+        playingFromEditor = true;
+        std::vector<std::pair<const char*, int>> kept;
+        for (const char* key : {"SoundOpen", "MusicOpen", "HapticOpen", "Language"})
+            if (Engine::PreferenceStore::HasKey(key)) kept.emplace_back(key, Engine::PreferenceStore::GetInt(key, 0));
+        Engine::PreferenceStore::OpenInMemory();
+        for (const auto& [key, value] : kept) Engine::PreferenceStore::SetInt(key, value);
+        Engine::Log::Info("Levels played from the editor keep their progress in memory until the game closes");
+    }
+    const std::string scene = LevelFileSceneName(file);
+    if (watch) Engine::Runtime::SetInputSource(std::make_shared<AutoPlayer>(AutoPlayer::FromLevelFile(file)));
+    auto back = [this, watch] {
+        if (watch) {
+            std::shared_ptr<Engine::InputSource> own = input;
+            if (session->recorder) own = session->recorder;
+            Engine::Runtime::SetInputSource(own);
+        }
+        // The player's own save again, as it was before the try.
+        if (playingFromEditor && !dataDir.empty()) {
+            Engine::PreferenceStore::Open(dataDir);
+            playingFromEditor = false;
+        }
+    };
+    Orvane::Maplewick::Editor::EditorPlaytest::Begin(scene, watch, std::move(back));
+    if (!Orvane::Maplewick::SceneFader::LoadScene(scene))
+        Engine::Log::Error(fmt::format("The scene \"{}\" cannot be loaded", scene));
 }
 
 std::string WindowedLoop::SaveReplay() {
@@ -759,7 +829,7 @@ int App::RunHeadless() {
     }
     Engine::Screen::SetSize(kHeadlessWidth, kHeadlessHeight);
     const ReplaySession session(options_, replay_, input);
-    LoadFirstScene(options_.edit ? "Editor" : kFirstScene);
+    LoadFirstScene(options_.edit ? Orvane::Maplewick::Editor::EditorScene::kSceneName : kFirstScene);
     session.LoadReplayedLevel();
     if (options_.showFps) {
         AddFpsDisplay();

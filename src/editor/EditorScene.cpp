@@ -133,6 +133,7 @@ EditorView* EditorScene::Build(Engine::Scene& scene, Opening opening) {
     Engine::Text* statusText = setup.statusText;
     auto* view = scene.CreateObject("EditorView")->AddComponent<EditorView>();
     view->Configure(std::move(opening.document), std::move(setup));
+    if (opening.view) view->SetView(*opening.view);
 
     using K = ElementKind;
     auto add = [](K kind, const char* variant = "") {
@@ -162,7 +163,7 @@ EditorView* EditorScene::Build(Engine::Scene& scene, Opening opening) {
              v->ChooseAdd(kind, variant);
          }},
     };
-    const std::vector<Tool> actions = {
+    std::vector<Tool> actions = {
         {"ToolMove", "editor.tool.move", kAct, [](EditorView* v) { v->ChooseMove(); }},
         {"ToolDelete", "editor.tool.delete", kDanger, [](EditorView* v) { v->ChooseDelete(); }},
         {"ToolUndo", "editor.tool.undo", kAct, [](EditorView* v) { v->Undo(); }},
@@ -174,15 +175,13 @@ EditorView* EditorScene::Build(Engine::Scene& scene, Opening opening) {
         {"ToolTurn", "editor.tool.turn", kAct, [](EditorView* v) { v->RotateSelected(15.0f); }},
         {"ToolGrid", "editor.tool.grid", kAct, [](EditorView* v) { v->ToggleGrid(); }},
         {"ToolSave", "editor.tool.save", kAdd, [](EditorView* v) { v->Save(); }},
-        {"ToolPlay", "editor.tool.play", kAdd,
-         [](EditorView* v) {
-             if (v->Save() && EditorView::playAction) EditorView::playAction(v->SavePath(), false);
-         }},
-        {"ToolWatch", "editor.tool.watch", kAdd,
-         [](EditorView* v) {
-             if (v->Save() && EditorView::playAction) EditorView::playAction(v->SavePath(), true);
-         }},
+        {"ToolPlay", "editor.tool.play", kAdd, [](EditorView* v) { v->Play(false); }},
+        {"ToolWatch", "editor.tool.watch", kAdd, [](EditorView* v) { v->Play(true); }},
     };
+    if (EditorView::backAction)
+        actions.push_back({"ToolBack", "editor.tool.back", kDanger, [](EditorView*) {
+                               if (EditorView::backAction) EditorView::backAction();
+                           }});
     PlaceTools(scene, toolbar, view, actions, 0);
     PlaceTools(scene, toolbar, view, elements, 2);
     if (opening.note.empty())

@@ -6,7 +6,10 @@
 
 #include "editor/EditorDocument.h"
 
+#include <glm/vec3.hpp>
+
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace Engine {
@@ -27,7 +30,8 @@ public:
         std::filesystem::path savePath;      // empty: a new level, saved into userLevels
         std::filesystem::path userLevels;
         std::filesystem::path contentDir;
-        std::string note;  // shown in the status line at the start
+        std::string note;               // shown in the status line at the start
+        std::optional<glm::vec3> view;  // the camera as it was left (x, y, distance)
     };
     // What the next build of the scene opens; the scene keeps editing it across Play and back.
     static Opening& Next();

@@ -2,6 +2,7 @@
 
 #include "core/Texts.h"
 #include "editor/EditorDrawing.h"
+#include "editor/EditorScene.h"
 #include "input/PrimaryPointer.h"
 #include "levels/HintLine.h"
 #include "platform/Camera.h"
@@ -71,12 +72,38 @@ void EditorView::Configure(EditorDocument document, Setup setup) {
     _selected.reset();
 }
 
+void EditorView::SetView(glm::vec3 view) {
+    _distance = std::clamp(view.z, kMinDistance, kMaxDistance);
+    _viewSet = glm::vec2{view.x, view.y};
+}
+
+void EditorView::OnDestroy() {
+    auto& next = EditorScene::Next();
+    next.document = _document;
+    next.savePath = _setup.savePath;
+    next.label = _setup.label;
+    if (_setup.camera) {
+        const Engine::Vec3 p = _setup.camera->GetGameObject().GetTransform().Position();
+        next.view = glm::vec3{p.x, p.y, _distance};
+    }
+}
+
+void EditorView::Play(bool watch) {
+    if (!Save()) return;
+    if (!_verdict.Playable()) {
+        Status(Texts::Get("editor.status.cannotPlay"));
+        return;
+    }
+    if (playAction) playAction(_setup.savePath, watch);
+}
+
 void EditorView::Start() {
     // The first view: the top of the soil, as the level starts.
     if (_setup.camera) {
         const glm::vec2 pot = _document.AnchorOf({ElementKind::Pot, 0}).value_or(glm::vec2{0.0f, 0.0f});
         // Below the panel on a tall screen, the soil's top a little under it.
-        _setup.camera->GetGameObject().GetTransform().SetPosition({pot.x, pot.y - 5.5f, -_distance});
+        const glm::vec2 at = _viewSet.value_or(glm::vec2{pot.x, pot.y - 5.5f});
+        _setup.camera->GetGameObject().GetTransform().SetPosition({at.x, at.y, -_distance});
     }
     Rejudge();
 }
@@ -204,8 +231,11 @@ void EditorView::Rejudge() {
     _verdict = LevelJudge::Judge(_document, _setup.label, _setup.contentDir);
     _judged = _document.Revision();
     if (_selected && !_document.Has(*_selected)) _selected.reset();
-    Engine::Log::Debug(fmt::format("Editor: judged revision {} in {:.1f} ms: {} problems, {}", _judged,
-                                   _verdict.judgeMilliseconds, _verdict.Problems(), _verdict.RouteLine()));
+    std::string paths;
+    for (const auto& m : _verdict.messages)
+        if (!m.warning) paths += (paths.empty() ? "" : ", ") + m.path;
+    Engine::Log::Debug(fmt::format("Editor: revision {} judged in {:.1f} ms: {} problems ({}); {}", _judged,
+                                   _verdict.judgeMilliseconds, _verdict.Problems(), paths, _verdict.RouteLine()));
     Redraw();
     RefreshPanel();
     if (_setup.route) {

@@ -7,10 +7,12 @@
 // empty ground pans, a long press (or the right button) deletes what it is on.
 
 #include "editor/EditorDocument.h"
+#include "core/StaticRegistry.h"
 #include "editor/LevelJudge.h"
 #include "platform/Component.h"
 
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 #include <filesystem>
 #include <functional>
@@ -50,6 +52,8 @@ public:
         std::vector<Engine::Text*> messageLabels;  // laid beside elements, as many as needed
     };
     void Configure(EditorDocument document, Setup setup);
+    // Where the camera looks from, as kept over a visit to the level (x, y, distance).
+    void SetView(glm::vec3 view);
 
     const EditorDocument& Document() const { return _document; }
     const Judgement& Verdict() const { return _verdict; }
@@ -71,9 +75,13 @@ public:
     // Writes the level; true when written. A level the checker refuses is still saved (work is
     // never lost) and the status line says it cannot be played yet.
     bool Save();
+    // Saves and, when the checker accepts the level, plays it (or lets the autoplay play it).
+    void Play(bool watch);
 
     // Called with the saved file for "Play" and "Watch"; set by whoever runs the level.
     static inline std::function<void(const std::filesystem::path&, bool watch)> playAction;
+    // Called by "Back" (back to the game); unset (the editor alone): no Back button.
+    static inline std::function<void()> backAction;
 
     // The world point under a screen point.
     glm::vec2 ScreenToWorld(glm::vec2 screen) const;
@@ -81,8 +89,16 @@ public:
 
     void Start() override;
     void Update() override;
+    // Leaving the scene (to play the level) keeps the level, its undo steps and the view for
+    // the editor's return.
+    void OnDestroy() override;
 
     static constexpr float kLongPressSeconds = 0.6f;
+    static inline const bool _actionsRegistered =
+        CoreFramework::StaticRegistry::Register("EditorView actions", CoreFramework::StaticScope::Process, [] {
+            playAction = nullptr;
+            backAction = nullptr;
+        });
     static constexpr float kDragSlopPixels = 12.0f;
 
 private:
@@ -116,6 +132,7 @@ private:
     std::optional<glm::vec2> _dragAnchor;  // the dragged element's anchor at the press
     std::optional<ElementRef> _dragged;
 
+    std::optional<glm::vec2> _viewSet;
     float _distance = 17.0f;  // the camera's distance from the level's plane
 };
 

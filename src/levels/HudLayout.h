@@ -125,7 +125,6 @@ inline constexpr Element kGainedSeed[3] {
     {"Seed1", {0, 0.5f}, {24, 24}, {0, 0}},
     {"Seed2", {0.5f, 0.5f}, {24, 24}, {0, 0}},
     {"Seed3", {1, 0.5f}, {24, 24}, {0, 0}}};
-inline constexpr Element kPuzzleShade      {"PuzzleScreen",     {0.5f, 0.5f}, {540, 960}, {0, 0},     Fill{{0x1E2A38, 0.9f}}};
 inline constexpr Element kPuzzleTitle      {"PuzzleTitle",      {0.5f, 1},    {500, 70},  {0, -240},  {}, Label{"puzzle.title", 44, kTextColor}};
 inline constexpr Element kPuzzleName       {"PuzzleName",       {0.5f, 1},    {500, 50},  {0, -300},  {}, Label{"", 32, kTextColor}};
 inline constexpr Element kPuzzleArea       {"PuzzleArea",       {0.5f, 0.5f}, {440, 330}, {0, -50}};
@@ -233,6 +232,10 @@ inline constexpr ButtonElement kMapBack    {{"MapBack", {0.5f, 0}, {260, 80}, {0
 // The arrows beside Back turn the map's chapter pages.
 inline constexpr ButtonElement kMapPrevious{{"MapPrevious", {0.5f, 0}, {80, 80}, {-180, 30}}, "map.page.previous", kSecondary};
 inline constexpr ButtonElement kMapNext    {{"MapNext", {0.5f, 0}, {80, 80}, {180, 30}}, "map.page.next", kSecondary};
+// The map's "My levels" page: one row per own level from where the stops start, then "New level".
+inline constexpr ButtonElement kMyLevelRow {{"MyLevel", {0.5f, 1}, {380, 64}, {0, -115}}, "", kSecondary};
+inline constexpr ButtonElement kMyLevelNew {{"MyLevelNew", {0.5f, 1}, {380, 64}, {0, -115}}, "map.newLevel", kPrimary};
+inline constexpr float kMyLevelRowStep = 76;
 // The chapter-complete screen: a row of collected flowers over the summary.
 inline constexpr Element kChapterFlower    {"ChapterFlower",    {0.5f, 1},    {96, 96},   {-150, -130}};
 inline constexpr Xy kChapterFlowerStep{100, 104};
@@ -249,6 +252,11 @@ inline constexpr Element kSubtitle         {"Subtitle",         {0.5f, 0.5f}, {5
 /// Every screen on the level's screen stack lies on a backdrop that fills the canvas: opaque, and
 /// a target for every tap, so nothing beneath it shows through or is pressed.
 inline constexpr Fill kScreenBackdrop{{0x2D3436, 1}, 0, true};
+/// A result card's backdrop: clear, so the grown tree stays in view beside the card, yet it takes
+/// every tap, so the soil and the HUD beneath take none.
+inline constexpr Fill kCardBackdrop{{0xFFFFFF, 0}, 0, true};
+/// The picture puzzle's backdrop over the win card.
+inline constexpr Fill kPuzzleBackdrop{{0x1E2A38, 1}, 0, true};
 
 /// How a card or panel comes in each time it is shown: its UI group fades in and its card pops
 /// from 0.7 to full size. Panels that stop the game's clock play theirs on real time.

@@ -2,10 +2,12 @@
 #include "core/Texts.h"
 
 #include "core/GameNames.h"
-#include "core/UIElement.h"
 #include "economy/CoinUI.h"
 #include "game/LevelText.h"
+#include "core/ScreenStack.h"
 #include "levels/HudLayout.h"
+#include "levels/screens/FailCardScreen.h"
+#include "levels/screens/WinCardScreen.h"
 #include "platform/Canvas.h"
 #include "platform/Image.h"
 #include "platform/RectTransform.h"
@@ -58,22 +60,14 @@ HudHandles HudStep::Build(Engine::Scene& scene, const SpineHandles& spine) {
     hud.restartButton->onClick.Clear();
     hud.restartButton->onClick.Add(restart, &RestartButton::SendRestartEvent);
 
-    Engine::GameObject* win = Stretch(spine.winScreen);
-    Engine::GameObject* winCard = hud.winCard = Place(scene, win, kWinCard);
-    AddEntrance(winCard, winCard, kResultCardEntrance);
-    Place(scene, winCard, kWinTitle);
-    hud.winCoinLine = Place(scene, winCard, kWinCoins);
-    auto* coinLine = hud.winCoinLine->AddComponent<UIElement>(GameNames::UiIds::CoinLine);
-    spine.ui->uiElements.push_back(coinLine);
-    hud.nextLevelButton = PlaceButton(scene, win, kNextLevelButton, [levels] { levels->OpenNextLevel(); });
-
-    Engine::GameObject* fail = Stretch(spine.failScreen);
-    Engine::GameObject* failCard = hud.failCard = Place(scene, fail, kFailCard);
-    AddEntrance(failCard, failCard, kResultCardEntrance);
-    Place(scene, failCard, kFailTitle);
-    auto* cause = Place(scene, failCard, kFailCause)->AddComponent<UIElement>(GameNames::UiIds::FailCause);
-    spine.ui->uiElements.push_back(cause);
-    hud.tryAgainButton = PlaceButton(scene, fail, kTryAgainButton, [levels] { levels->RestartLevel(); });
+    // The result cards are screens on the level's stack, shown by the UI manager's panels.
+    auto& win = spine.screens->Add<WinCardScreen>(scene, spine.winScreen, levels, spine.ui);
+    hud.winCard = win.Card();
+    hud.winCoinLine = win.CoinLine();
+    hud.nextLevelButton = win.NextLevelButton();
+    auto& fail = spine.screens->Add<FailCardScreen>(scene, spine.failScreen, levels, spine.ui);
+    hud.failCard = fail.Card();
+    hud.tryAgainButton = fail.TryAgainButton();
     return hud;
 }
 

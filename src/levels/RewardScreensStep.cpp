@@ -1,21 +1,19 @@
 #include "levels/RewardScreensStep.h"
 
+#include "core/ScreenStack.h"
 #include "levels/FlowerStep.h"
 #include "levels/HudLayout.h"
 #include "levels/SeedBarStep.h"
+#include "levels/screens/PuzzleCardScreen.h"
 #include "platform/CanvasGroup.h"
 #include "platform/GameObject.h"
-#include "platform/GridLayoutGroup.h"
 #include "platform/HorizontalLayoutGroup.h"
 #include "platform/Image.h"
 #include "platform/RectTransform.h"
-#include "platform/Runtime.h"
 #include "platform/Text.h"
 #include "ui/FlowerGainedItem.h"
 #include "ui/WinCoinLine.h"
 #include "ui/WinScreen.h"
-#include "ui/puzzle/PuzzleArea.h"
-#include "ui/puzzle/PuzzlePiece.h"
 #include "ui/puzzle/PuzzleScreen.h"
 
 namespace Orvane::Maplewick::Levels {
@@ -43,44 +41,6 @@ Item* Card(Engine::Scene& scene, Engine::GameObject* row, const char* frame, con
     auto* item = card->AddComponent<Item>();
     item->_image = Sprite(Place(scene, card, kGainedPicture), "");
     return item;
-}
-
-Engine::GameObject* BuildPuzzle(Engine::Scene& scene, const SpineHandles& spine, UI::PuzzleScreen*& screen) {
-    Engine::GameObject* shade = Place(scene, spine.winScreen, kPuzzleShade);
-    screen = shade->AddComponent<UI::PuzzleScreen>();
-    shade->GetComponent<Engine::Image>()->SetRaycastTarget(true);
-    Engine::GameObject* title = Place(scene, shade, kPuzzleTitle);
-    Engine::GameObject* name = Place(scene, shade, kPuzzleName);
-    Engine::GameObject* areaObj = Place(scene, shade, kPuzzleArea);
-    auto* area = screen->puzzleArea = areaObj->AddComponent<UI::PuzzleModule::PuzzleArea>();
-    Engine::GameObject* content = scene.CreateObject("PuzzleContent");
-    content->GetTransform().SetParent(&areaObj->GetTransform(), false);
-    auto* contentRect = content->AddComponent<Engine::RectTransform>();
-    contentRect->StretchToParent();
-    auto* grid = content->AddComponent<Engine::GridLayoutGroup>();
-    grid->SetConstraint(Engine::GridLayoutGroup::Constraint::FixedColumnCount);
-    grid->SetChildAlignment(Engine::TextAnchor::MiddleCenter);
-    area->_content = contentRect;
-    area->_puzzleAreaCanvasGroup = content->AddComponent<Engine::CanvasGroup>();
-    Engine::GameObject* whole = scene.CreateObject("CompletePicture");
-    whole->GetTransform().SetParent(&areaObj->GetTransform(), false);
-    whole->AddComponent<Engine::RectTransform>()->StretchToParent();
-    area->_actualImage = Sprite(whole, "");
-    area->_actualImage->color.a = 0;
-    area->_title = title->GetComponent<Engine::Text>();
-    area->_prizeText = name->GetComponent<Engine::Text>();
-    area->_puzzlePieceTemplate = Engine::Template{"PuzzlePiece", [](Engine::GameObject& piece) {
-                                                      piece.AddComponent<Engine::RectTransform>()->StretchToParent();
-                                                      auto* image = piece.AddComponent<Engine::Image>();
-                                                      image->SetRaycastTarget(false);
-                                                      piece.AddComponent<UI::PuzzleModule::PuzzlePiece>()->_image =
-                                                          image;
-                                                  }};
-    LevelManager* levels = spine.levels;
-    area->_button = PlaceButton(scene, shade, kPuzzleNextButton, [levels] { levels->OpenNextLevel(); });
-    area->_button->GetGameObject().SetActive(false);
-    shade->SetActive(false);
-    return shade;
 }
 
 }  // namespace
@@ -111,8 +71,8 @@ RewardScreensHandles RewardScreensStep::Build(Engine::Scene& scene, const SpineH
     piece->GetGameObject().SetActive(false);
     flower->GetGameObject().SetActive(false);
 
-    UI::PuzzleScreen* puzzle = nullptr;
-    BuildPuzzle(scene, spine, puzzle);
+    // The puzzle lies in the win panel over the card, hidden until a win completes a picture.
+    UI::PuzzleScreen* puzzle = spine.screens->Add<PuzzleCardScreen>(scene, spine.winScreen, spine.levels).Puzzle();
 
     auto* win = spine.winScreen->AddComponent<UI::WinScreen>();
     win->_prizeData = UI::PrizeData::LoadShipped();

@@ -1,6 +1,6 @@
 #pragma once
-// Level composition step: the tree shop. Its icon button sits on the start screen and on the
-// win screen; the panel with the four trees, the buy and close buttons lies over every screen.
+// Level composition step: the tree shop. Its icon button sits on the start screen, on the win
+// screen and while the level is played; the shop itself is a screen on the level's stack.
 #include "levels/SpineStep.h"
 #include "platform/Button.h"
 
@@ -9,7 +9,10 @@ class UIButtonHandler;
 
 namespace Orvane::Maplewick::Levels {
 
+class ShopScreen;
+
 struct ShopHandles {
+    ShopScreen* screen = nullptr;
     ShopManager* shop = nullptr;
     UIButtonHandler* panelButtons = nullptr;
     Engine::GameObject* panel = nullptr;
@@ -22,10 +25,7 @@ struct ShopHandles {
 
 class ShopStep {
 public:
-    static constexpr const char* kLockedSprite = "Art/Shop/TreeLocked.svg";
     static constexpr const char* kIconSprite = "Art/UI/Shop.svg";
-    /// The panel's canvas draws after the HUD's (sort order 0).
-    static constexpr int kCanvasOrder = 10;
     static ShopHandles Build(Engine::Scene& scene, const SpineHandles& spine);
 };
 

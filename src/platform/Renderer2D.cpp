@@ -337,9 +337,12 @@ void AddCircle(Batch& batch, const Projector& proj, const CircleItem& circle) {
     }
     const float radiusPx = std::max(glm::length(r0 - center), glm::length(r1 - center));
     const bool radial = circle.centerColor != circle.edgeColor;
-    // A soft radial fade hides facets, so it needs fewer wedges than a hard-edged disc.
+    // A soft radial fade hides facets, so it needs fewer wedges than a hard-edged disc. The
+    // wedges follow the rim's length in pixels down to small dots (a dust particle a few pixels
+    // across): each translucent triangle costs the software renderer a scratch surface, so a
+    // fixed floor of 16 wedges and 32 fringe triangles made such a dot cost as much as a pool.
     const int segments = std::clamp(static_cast<int>(std::ceil(2.0f * kPi * radiusPx / (radial ? 12.0f : 4.0f))),
-                                    radial ? 12 : 16, radial ? 40 : 128);
+                                    radial ? 8 : 6, radial ? 40 : 128);
     std::vector<glm::vec2> rim;
     rim.reserve(static_cast<std::size_t>(segments));
     for (int i = 0; i < segments; ++i) {

@@ -90,6 +90,7 @@ struct RuntimeData {
     size_t drawableHoles = 0;
     unsigned long long drawableLastSequence = 0;  // the latest-made component that ever joined
     bool drawablesUnordered = false;
+    size_t drawablesOrderedPrefix = 0;  // while unordered: the entries before the first out of turn
 };
 
 constexpr size_t kCompactAfterKills = 256;
@@ -141,10 +142,11 @@ bool RuntimeInternals::RefuseInsideFrame(const char* what) {
 
 DrawEntry RuntimeInternals::Classify(Component* c) {
     // Once per component, when attached: the frame's collect must not test every type again.
-    if (dynamic_cast<MeshRenderer*>(c)) return {c, DrawKind::Mesh, nullptr, nullptr, {}};
-    if (dynamic_cast<LineRenderer*>(c)) return {c, DrawKind::Line, nullptr, nullptr, {}};
-    if (dynamic_cast<ParticleEffect*>(c)) return {c, DrawKind::Particles, nullptr, nullptr, {}};
-    if (const auto* drawable = dynamic_cast<const Drawable*>(c)) return {c, DrawKind::Custom, drawable, nullptr, {}};
+    if (dynamic_cast<MeshRenderer*>(c)) return {c, DrawKind::Mesh, nullptr, nullptr, {}, nullptr};
+    if (dynamic_cast<LineRenderer*>(c)) return {c, DrawKind::Line, nullptr, nullptr, {}, nullptr};
+    if (dynamic_cast<ParticleEffect*>(c)) return {c, DrawKind::Particles, nullptr, nullptr, {}, nullptr};
+    if (const auto* drawable = dynamic_cast<const Drawable*>(c))
+        return {c, DrawKind::Custom, drawable, nullptr, {}, nullptr};
     return {};
 }
 
@@ -158,7 +160,10 @@ void RuntimeInternals::DrawJoin(Component* c) {
     }
     // Without a drawn frame (headless) nobody reads the list: its gaps are closed here too.
     if (d.drawableHoles > 64 && d.drawableHoles * 2 > d.drawables.size()) CloseDrawableGaps();
-    if (c->_sequence < d.drawableLastSequence) d.drawablesUnordered = true;
+    if (c->_sequence < d.drawableLastSequence && !d.drawablesUnordered) {
+        d.drawablesUnordered = true;
+        d.drawablesOrderedPrefix = d.drawables.size();
+    }
     d.drawableLastSequence = std::max(d.drawableLastSequence, c->_sequence);
     c->_drawSlot = static_cast<int>(d.drawables.size());
     d.drawables.push_back(entry);
@@ -174,6 +179,11 @@ void RuntimeInternals::DrawLeave(Component* c) {
 
 void RuntimeInternals::CloseDrawableGaps() {
     auto& d = D();
+    if (d.drawablesUnordered) {
+        const auto prefixEnd = d.drawables.begin() + static_cast<std::ptrdiff_t>(d.drawablesOrderedPrefix);
+        d.drawablesOrderedPrefix = static_cast<size_t>(
+            std::count_if(d.drawables.begin(), prefixEnd, [](const DrawEntry& e) { return e.component != nullptr; }));
+    }
     std::erase_if(d.drawables, [](const DrawEntry& e) { return e.component == nullptr; });
     for (size_t i = 0; i < d.drawables.size(); ++i) d.drawables[i].component->_drawSlot = static_cast<int>(i);
     d.drawableHoles = 0;
@@ -182,10 +192,16 @@ void RuntimeInternals::CloseDrawableGaps() {
 const std::vector<DrawEntry>& Runtime::Drawables() {
     auto& d = D();
     if (d.drawablesUnordered) {
-        std::erase_if(d.drawables, [](const DrawEntry& e) { return e.component == nullptr; });
-        std::sort(d.drawables.begin(), d.drawables.end(), [](const DrawEntry& a, const DrawEntry& b) {
+        // The list was in creation order up to the first entry that joined out of turn: only the
+        // entries from there on are sorted, then merged in (a few objects enabled again each frame
+        // must not sort thousands of ground blocks).
+        RI::CloseDrawableGaps();
+        auto bySequence = [](const DrawEntry& a, const DrawEntry& b) {
             return a.component->_sequence < b.component->_sequence;
-        });
+        };
+        const auto middle = d.drawables.begin() + static_cast<std::ptrdiff_t>(d.drawablesOrderedPrefix);
+        std::sort(middle, d.drawables.end(), bySequence);
+        std::inplace_merge(d.drawables.begin(), middle, d.drawables.end(), bySequence);
         d.drawableHoles = 1;  // the slots are renumbered below
         d.drawablesUnordered = false;
     }
@@ -976,6 +992,7 @@ void Runtime::Reset() {
     d.drawables.clear();
     d.drawableHoles = 0;
     d.drawablesUnordered = false;
+    d.drawablesOrderedPrefix = 0;
     d.drawableLastSequence = 0;
     ++_componentsVersion;
     d.deadObjects.clear();

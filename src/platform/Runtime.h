@@ -24,6 +24,7 @@ namespace Engine {
 class InputSource;
 class Drawable;
 class MeshFilter;
+struct MeshDrawCache;
 
 /// What a component draws, worked out once when it is attached.
 enum class DrawKind : unsigned char { None, Mesh, Line, Particles, Custom };
@@ -45,8 +46,17 @@ struct DrawEntry {
         unsigned version = 0;
         float lo[3] = {0, 0, 0};
         float hi[3] = {0, 0, 0};
+        /// The renderer's local-to-world matrix and the world box of the local bounds, taken at
+        /// this world stamp of its transform (0: not yet).
+        std::uint64_t worldStamp = 0;
+        Mat4 toWorld{1.0f};
+        Vec3 worldLo{0.0f};
+        Vec3 worldHi{0.0f};
     };
     mutable Bounds bounds;
+    /// What the collector last made of a mesh on screen (its coloured, layered items), kept
+    /// while the mesh, its pose and its material stay the same.
+    mutable std::shared_ptr<MeshDrawCache> drawn;
 };
 
 using SceneBuilder = std::function<void(Scene&)>;

@@ -36,6 +36,11 @@ SceneDrawCollector::Style& CurrentStyle() {
     return style;
 }
 
+std::uint64_t& StyleClock() {
+    static std::uint64_t clock = 0;
+    return clock;
+}
+
 glm::mat4 FallbackCamera(glm::vec2 screenSize) {
     const float aspect = screenSize.y > 0.0f ? screenSize.x / screenSize.y : 9.0f / 16.0f;
     const float halfH = SceneDrawCollector::kFallbackViewHeight * 0.5f;
@@ -82,26 +87,38 @@ glm::vec4 SceneDrawCollector::GradientAt(const Material& material, float worldY)
     return glm::mix(upper, lower, t);
 }
 
-bool SceneDrawCollector::OutsideView(glm::vec3 lo, glm::vec3 hi, const glm::mat4& toWorld) const {
-    // The mesh's local bounding box in clip space: outside when every corner lies beyond the
-    // same side of the view.
-    const glm::mat4 m = cullViewProjection_ * toWorld;
-    int left = 0, right = 0, below = 0, above = 0, behind = 0;
-    for (int i = 0; i < 8; ++i) {
-        const glm::vec4 c = m * glm::vec4(i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z, 1.0f);
-        if (c.w <= 0.0f) {
-            ++behind;
-            continue;
+bool SceneDrawCollector::OutsideWorldBox(glm::vec3 lo, glm::vec3 hi) const {
+    // Clip x, y and w are linear in the world point, so over the box each of x + w, w - x,
+    // y + w, w - y and w runs from its value at the centre minus the half extent's reach to that
+    // value plus it: the box is beyond a side when the largest value there is negative, and
+    // behind the camera when w is nowhere positive. Exact for the box's eight corners, without
+    // taking them through the matrix one by one.
+    const glm::vec3 centre = (lo + hi) * 0.5f;
+    const glm::vec3 half = (hi - lo) * 0.5f;
+    const glm::mat4& m = cullViewProjection_;
+    auto plane = [&](glm::vec4 coefficients, float& low, float& high) {
+        const float c = glm::dot(glm::vec3(coefficients), centre) + coefficients.w;
+        const float r = glm::dot(glm::abs(glm::vec3(coefficients)), half);
+        low = c - r;
+        high = c + r;
+    };
+    auto row = [&](int i) { return glm::vec4(m[0][i], m[1][i], m[2][i], m[3][i]); };
+    const glm::vec4 x = row(0), y = row(1), w = row(3);
+    float low = 0.0f, high = 0.0f;
+    plane(w, low, high);
+    if (high <= 0.0f) {
+        return true;  // wholly behind
+    }
+    if (low <= 0.0f) {
+        return false;  // partly behind: as the corner test, kept
+    }
+    for (const glm::vec4& side : {x + w, w - x, y + w, w - y}) {
+        plane(side, low, high);
+        if (high < 0.0f) {
+            return true;
         }
-        left += c.x < -c.w;
-        right += c.x > c.w;
-        below += c.y < -c.w;
-        above += c.y > c.w;
     }
-    if (behind > 0) {
-        return behind == 8;
-    }
-    return left == 8 || right == 8 || below == 8 || above == 8;
+    return false;
 }
 
 void SceneDrawCollector::AddMesh(DrawList& list, const DrawEntry& entry) {
@@ -117,23 +134,61 @@ void SceneDrawCollector::AddMesh(DrawList& list, const DrawEntry& entry) {
         return;
     }
     DrawEntry::Bounds& bounds = entry.bounds;
-    if (bounds.mesh != &mesh || bounds.version != mesh.Version() || bounds.data != mesh.vertices.data() ||
-        bounds.count != n) {
+    const bool meshChanged = bounds.mesh != &mesh || bounds.version != mesh.Version() ||
+                             bounds.data != mesh.vertices.data() || bounds.count != n;
+    if (meshChanged) {
         glm::vec3 low(std::numeric_limits<float>::max());
         glm::vec3 high(std::numeric_limits<float>::lowest());
         for (const Vec3& v : mesh.vertices) {
             low = glm::min(low, v);
             high = glm::max(high, v);
         }
-        bounds = {&mesh, mesh.vertices.data(), n, mesh.Version(), {low.x, low.y, low.z}, {high.x, high.y, high.z}};
+        bounds.mesh = &mesh;
+        bounds.data = mesh.vertices.data();
+        bounds.count = n;
+        bounds.version = mesh.Version();
+        std::copy_n(&low.x, 3, bounds.lo);
+        std::copy_n(&high.x, 3, bounds.hi);
     }
     const glm::vec3 lo(bounds.lo[0], bounds.lo[1], bounds.lo[2]);
     const glm::vec3 hi(bounds.hi[0], bounds.hi[1], bounds.hi[2]);
-    const glm::mat4 toWorld = renderer.GetTransform().LocalToWorldMatrix();
-    if (OutsideView(lo, hi, toWorld)) {
-        return;  // nothing of it can reach the screen: skip the per-vertex work and the draw
+    // Most meshes (the ground's blocks) neither move nor change: their world matrix and world
+    // box are kept until the transform's stamp or the mesh moves on.
+    const std::uint64_t stamp = renderer.GetTransform().WorldStamp();
+    if (meshChanged || bounds.worldStamp != stamp) {
+        bounds.toWorld = renderer.GetTransform().LocalToWorldMatrix();
+        bounds.worldStamp = stamp;
+        glm::vec3 low(std::numeric_limits<float>::max());
+        glm::vec3 high(std::numeric_limits<float>::lowest());
+        for (int i = 0; i < 8; ++i) {
+            const glm::vec3 w(bounds.toWorld *
+                              glm::vec4(i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z, 1.0f));
+            low = glm::min(low, w);
+            high = glm::max(high, w);
+        }
+        bounds.worldLo = low;
+        bounds.worldHi = high;
+    }
+    const glm::mat4& toWorld = bounds.toWorld;
+    if (OutsideWorldBox(bounds.worldLo, bounds.worldHi)) {
+        entry.drawn.reset();  // off screen its items are not worth their memory
+        return;               // nothing of it can reach the screen: skip the per-vertex work and the draw
     }
     const std::shared_ptr<Material>& material = renderer.SharedMaterial();
+    const MeshDrawCache key{&mesh,
+                            mesh.vertices.data(),
+                            n,
+                            mesh.Version(),
+                            stamp,
+                            material.get(),
+                            material ? material->Stamp() : 0,
+                            styleStamp_,
+                            {}};
+    if (entry.drawn && entry.drawn->SameAs(key)) {
+        list.world.insert(list.world.end(), entry.drawn->items.begin(), entry.drawn->items.end());
+        return;
+    }
+    auto cache = std::make_shared<MeshDrawCache>(key);
     glm::vec4 tint = material ? MaterialColor(*material) : glm::vec4(1.0f);
     if (material && material->HasProperty(kGradientTopY)) {
         tint = GradientAt(*material, (toWorld * glm::vec4((lo + hi) * 0.5f, 1.0f)).y);
@@ -217,8 +272,10 @@ void SceneDrawCollector::AddMesh(DrawList& list, const DrawEntry& entry) {
         if (liquid) {
             item = MeshClip::Below(item, cut);
         }
-        list.world.emplace_back(std::move(item));
+        cache->items.emplace_back(std::move(item));
     }
+    list.world.insert(list.world.end(), cache->items.begin(), cache->items.end());
+    entry.drawn = std::move(cache);
 }
 
 void SceneDrawCollector::AddLine(DrawList& list, const LineRenderer& line) {
@@ -324,11 +381,13 @@ void SceneDrawCollector::AddCanvas(DrawList& list, const Canvas& canvas, glm::ve
 
 void SceneDrawCollector::SetStyle(Style style) {
     CurrentStyle() = std::move(style);
+    ++StyleClock();
 }
 
 glm::mat4 SceneDrawCollector::Collect(DrawList& list, glm::vec2 screenSize) {
     list.Clear();
     const Style& style = CurrentStyle();
+    styleStamp_ = StyleClock();
     list.clearColor = ToVec4(style.skyHorizon);
     UiRectItem sky;
     sky.rect = {0.0f, 0.0f, screenSize.x, screenSize.y};

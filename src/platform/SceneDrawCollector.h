@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,27 @@
 namespace Engine {
 
 class Canvas;
+class Material;
+class Mesh;
+
+/// A mesh's items as the collector made them, and what they were made from.
+struct MeshDrawCache {
+    const Mesh* mesh = nullptr;
+    const void* data = nullptr;
+    std::size_t count = 0;
+    unsigned version = 0;
+    std::uint64_t worldStamp = 0;
+    const Material* material = nullptr;
+    std::uint64_t materialStamp = 0;
+    std::uint64_t styleStamp = 0;
+    std::vector<WorldItem> items;
+
+    bool SameAs(const MeshDrawCache& o) const {
+        return mesh == o.mesh && data == o.data && count == o.count && version == o.version &&
+               worldStamp == o.worldStamp && material == o.material && materialStamp == o.materialStamp &&
+               styleStamp == o.styleStamp;
+    }
+};
 class LineRenderer;
 class MeshRenderer;
 class ParticleEffect;
@@ -56,8 +78,10 @@ public:
 
 private:
     void AddMesh(DrawList& list, const struct DrawEntry& entry);
-    bool OutsideView(glm::vec3 lo, glm::vec3 hi, const glm::mat4& toWorld) const;
+    /// Whether a world box lies wholly beside the view or behind the camera.
+    bool OutsideWorldBox(glm::vec3 lo, glm::vec3 hi) const;
     glm::mat4 cullViewProjection_{1.0f};
+    std::uint64_t styleStamp_ = 0;
     std::vector<float> worldZ_;  // scratch: world depth of each vertex of the mesh being added
     void AddParticles(DrawList& list, const ParticleEffect& effect);
     void AddLine(DrawList& list, const LineRenderer& line);

@@ -16,6 +16,7 @@
 #include "levels/LevelList.h"
 #include "levels/LevelLoader.h"
 #include "levels/ShopStep.h"
+#include "levels/screens/ShopScreen.h"
 #include "platform/CanvasGroup.h"
 #include "platform/Image.h"
 #include "platform/Material.h"
@@ -58,7 +59,7 @@ TEST_F(ShopManagerTest, FreshInstallShowsEveryTreeLockedAndBuyWithNothingSelecte
     LoadShopScene();
     ShopManager* m = shop.shop;
     for (Button* b : {m->_appleTree, m->_orangeTree, m->_pearTree, m->_cherryTree})
-        EXPECT_EQ(SpriteOf(b), ShopStep::kLockedSprite);
+        EXPECT_EQ(SpriteOf(b), ShopScreen::kLockedSprite);
     EXPECT_FALSE(ShopManager::IsUnlocked(TreeType::Apple));
     EXPECT_EQ(ShopManager::TreeForLevel(), TreeType::Apple);
 
@@ -97,7 +98,7 @@ TEST_F(ShopManagerTest, ARestartKeepsTheUnlockedSpriteFromTheStart) {
     LoadShopScene();
     EXPECT_EQ(SpriteOf(shop.shop->_appleTree), "Art/Shop/TreeApple.svg");
     EXPECT_EQ(SpriteOf(shop.shop->_cherryTree), "Art/Shop/TreeCherry.svg");
-    EXPECT_EQ(SpriteOf(shop.shop->_pearTree), ShopStep::kLockedSprite);
+    EXPECT_EQ(SpriteOf(shop.shop->_pearTree), ShopScreen::kLockedSprite);
     EXPECT_EQ(shop.shop->treeType, TreeType::Apple);  // the selection lives only in the scene
 }
 

@@ -135,3 +135,32 @@ TEST_F(EditorViewTest, ALongPressDeletesWhatItIsOnAndADragOnTheGroundPans) {
 }
 
 }  // namespace
+
+namespace {
+
+// "Play" saves first, and hands over only a level the checker accepts.
+TEST_F(EditorViewTest, PlayHandsOverOnlyALevelTheCheckerAccepts) {
+    std::vector<std::pair<std::filesystem::path, bool>> asked;
+    EditorView::playAction = [&](const std::filesystem::path& file, bool watch) { asked.emplace_back(file, watch); };
+    EditorScene::Opening opening;
+    opening.document = EditorDocument(EditorDocument::Json::parse(LevelFixtures::MinimalLevel().dump()));
+    Open(std::move(opening));
+    Button("ToolWatch");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_TRUE(asked[0].second);
+    EXPECT_TRUE(std::filesystem::exists(asked[0].first));
+
+    // Poison over the finishing water: saved, but not played.
+    AddAt("AddPoison", {0, -9});
+    Button("ToolPlay");
+    EXPECT_EQ(asked.size(), 1u);
+    std::string error;
+    const auto text = Orvane::Maplewick::Levels::LevelLoader::ReadFileText(asked[0].first, error);
+    ASSERT_TRUE(text) << error;
+    const auto saved = EditorDocument::FromText(*text);
+    ASSERT_TRUE(saved.document);
+    EXPECT_EQ(saved.document->Level()["pools"].size(), 4u);
+    EditorView::playAction = nullptr;
+}
+
+}  // namespace

@@ -1,6 +1,8 @@
 #include "platform/SceneDrawCollector.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 
 #include "ScratchDir.h"
@@ -581,6 +583,102 @@ TEST_F(CollectedComponentsTest, ARebuiltOrRefilteredMeshIsCulledByItsNewShape) {
     far->Touch();
     collector.Collect(list, {90, 160});
     EXPECT_EQ(list.world.size(), 1u);
+}
+
+// What the collector made of a mesh on screen is kept between frames; any change that alters
+// the picture (its material, its pose or a parent's, its vertex colours, a liquid's level) must
+// show in the very next collect.
+TEST_F(CollectedComponentsTest, AKeptMeshShowsEveryChangeAtTheNextCollect) {
+    struct Case {
+        const char* name;
+        std::function<void(MeshRenderer&, Material&, GameObject& parent)> change;
+        std::function<void(const MeshItem&)> check;
+    };
+    const std::vector<Case> cases = {
+        {"material colour", [](MeshRenderer&, Material& m, GameObject&) { m.SetColor(Color::FromHex(0x2ECC71)); },
+         [](const MeshItem& item) { EXPECT_EQ(item.colors[0], ColorFromHex(0x2ECC71)); }},
+        {"own position",
+         [](MeshRenderer& r, Material&, GameObject&) {
+             r.GetTransform().SetPosition({0.5f, 0, 0});
+         },
+         [](const MeshItem& item) { EXPECT_FLOAT_EQ(item.transform[3][0], 0.5f); }},
+        {"parent position",
+         [](MeshRenderer&, Material&, GameObject& parent) {
+             parent.GetTransform().SetPosition({0, 0.25f, 0});
+         },
+         [](const MeshItem& item) { EXPECT_FLOAT_EQ(item.transform[3][1], 0.25f); }},
+        {"vertex colours",
+         [](MeshRenderer& r, Material&, GameObject&) {
+             Mesh& mesh = *r.GetGameObject().GetComponent<MeshFilter>()->GetMesh();
+             mesh.colors.assign(4, Color{0.5f, 0.5f, 0.5f, 1});
+             mesh.Touch();
+         },
+         [](const MeshItem& item) { EXPECT_NEAR(item.colors[0].r, 0.5f * 0x8A / 255.0f, 1e-5f); }},
+        {"liquid level", [](MeshRenderer&, Material& m, GameObject&) { m.SetFloat("_Height", 0.5f); },
+         [](const MeshItem& item) {
+             float top = -1.0f;
+             for (std::uint32_t i : item.indices) top = std::max(top, item.positions[i].y);
+             EXPECT_NEAR(top, 0.0f, 1e-5f);  // filled to half of y -1..1
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Runtime::Reset();
+        auto material = std::make_shared<Material>("Soil", Color::FromHex(0x8A5A3B));
+        material->SetFloat("_Height", 1.0f);
+        GameObject* parent = Runtime::CreateObject("Parent");
+        MeshRenderer* r = Square({0, 0, 0}, material);
+        r->GetTransform().SetParent(&parent->GetTransform(), false);
+        Step();
+        for (int frame = 0; frame < 2; ++frame) collector.Collect(list, {90, 160});  // kept from here
+        ASSERT_EQ(list.world.size(), 1u);
+        EXPECT_EQ(std::get<MeshItem>(list.world[0]).colors[0], ColorFromHex(0x8A5A3B));
+        c.change(*r, *material, *parent);
+        collector.Collect(list, {90, 160});
+        ASSERT_EQ(list.world.size(), 1u);
+        c.check(std::get<MeshItem>(list.world[0]));
+    }
+}
+
+TEST(MaterialStampTest, EveryChangeAndEveryCopyTakesANewStamp) {
+    Material m("Soil", Color::FromHex(0x8A5A3B));
+    std::vector<std::uint64_t> seen = {m.Stamp()};
+    m.SetColor(Color::FromHex(0x111111));
+    seen.push_back(m.Stamp());
+    m.SetColor("_BaseColor", Color::FromHex(0x222222));
+    seen.push_back(m.Stamp());
+    m.SetFloat("_Height", 0.5f);
+    seen.push_back(m.Stamp());
+    const auto clone = m.Clone();
+    seen.push_back(clone->Stamp());
+    Material assigned;
+    assigned = m;
+    seen.push_back(assigned.Stamp());
+    std::sort(seen.begin(), seen.end());
+    EXPECT_EQ(std::adjacent_find(seen.begin(), seen.end()), seen.end());
+}
+
+// Renderers enabled again out of turn are merged back into creation order, also when the list
+// closes its gaps between that join and the next collect (many disabled at once).
+TEST_F(DrawnListTest, OutOfTurnJoinsStayInCreationOrderAcrossClosedGaps) {
+    std::vector<MeshRenderer*> renderers;
+    std::vector<std::string> names;
+    for (int i = 0; i < 200; ++i) {
+        names.push_back("m" + std::to_string(i));
+        renderers.push_back(Object(names.back().c_str())->AddComponent<MeshRenderer>());
+    }
+    EXPECT_EQ(Listed(), names);
+    auto enable = [&](int from, int to, bool on) {
+        for (int i = from; i < to; ++i) renderers[static_cast<std::size_t>(i)]->SetEnabled(on);
+    };
+    enable(0, 70, false);
+    renderers[5]->SetEnabled(true);  // out of turn
+    enable(100, 140, false);
+    Object("late")->AddComponent<MeshRenderer>();  // this join closes the gaps before the list is read
+    enable(0, 70, true);                           // more out of turn, after the gaps were closed
+    enable(100, 140, true);
+    names.push_back("late");
+    EXPECT_EQ(Listed(), names);
 }
 
 }  // namespace

@@ -397,6 +397,34 @@ TEST_F(MenusTest, TheMapHasAPagePerChapterAndReplaysWonLevelsOfEveryChapter) {
     EXPECT_EQ(PreferenceStore::GetInt("currentLevel", 0), 7);
 }
 
+// The player's own levels come after the chapters, newest first, each opening in the editor.
+TEST_F(MenusTest, TheMapsLastPageHoldsThePlayersOwnLevelsAndANewOne) {
+    std::vector<std::string> opened;
+    Levels::LevelMapScreen::ownLevels = [] {
+        return std::vector<Levels::LevelMapScreen::OwnLevel>{{"Deep Thoughts", "/levels/b.json"},
+                                                             {"First Try", "/levels/a.json"}};
+    };
+    Levels::LevelMapScreen::editLevel = [&opened](const std::string& path) { opened.push_back(path); };
+    auto info = RegisterMenuLevels(2);
+    info->chapters = {{"Spring", 1, 2}};
+    Load(1);
+    Open<Levels::PauseScreen>();
+    Step();
+    Tap("MapButton");
+    Tap("MapNext");
+    EXPECT_EQ(Named("LevelMap")->GetComponentInChildren<Text>()->GetText(), "My levels");
+    EXPECT_FALSE(Named("MapNext")->ActiveInHierarchy());
+    EXPECT_FALSE(Stop(1)->ActiveInHierarchy());
+    std::vector<std::string> captions;
+    for (auto& obj : Runtime::ActiveScene().Objects())
+        if (obj->Name() == "MyLevel" && obj->ActiveInHierarchy())
+            captions.push_back(obj->GetComponentInChildren<Text>()->GetText());
+    EXPECT_EQ(captions, (std::vector<std::string>{"Deep Thoughts", "First Try"}));
+    Tap("MyLevel");
+    Tap("MyLevelNew");
+    EXPECT_EQ(opened, (std::vector<std::string>{"/levels/b.json", ""}));
+}
+
 // Once random levels began every kind was grown, yet the chapter's end counted none.
 TEST_F(MenusTest, RandomLevelsCountEveryFlowerKindAsGrown) {
     PreferenceStore::SetInt("RandomLevel", 1);
@@ -452,6 +480,16 @@ TEST_F(MenusTest, PanelPicturesOverARealLevel) {
     PreferenceStore::SetInt("currentLevel", 37);  // every listed level won
     Open<Levels::LevelMapScreen>();
     shoot("map-all-won");
+    // The player's own levels, on the last page.
+    Levels::LevelMapScreen::ownLevels = [] {
+        return std::vector<Levels::LevelMapScreen::OwnLevel>{{"Deep Thoughts", "b.json"}, {"First Try", "a.json"}};
+    };
+    Levels::LevelMapScreen::editLevel = [](const std::string&) {};
+    ASSERT_TRUE(Runtime::LoadSceneNow("Scene5"));
+    StepSeconds(1.0);
+    Open<Levels::LevelMapScreen>();
+    Runtime::FindObjectOfType<UI::LevelMap>()->ShowPage(1000);
+    shoot("map-my-levels");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "levels/screens/LevelMapScreen.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <string>
@@ -8,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/ScreenStack.h"
+#include "core/Texts.h"
 #include "levels/FlowerStep.h"
 #include "levels/HudLayout.h"
 #include "platform/Button.h"
@@ -83,6 +85,28 @@ Engine::GameObject* LevelMapScreen::Build(Engine::Scene& scene, Engine::GameObje
             hintMark->AddComponent<Engine::Image>()->SetSprite("Art/UI/HintMark.svg");
             map->stops.push_back({level, button, stop->GetComponent<Engine::Image>(), mark, hintMark});
         }
+    }
+    if (ownLevels && editLevel) {
+        // The last page: the player's own levels, each opening in the editor (where Play and
+        // Watch try it), and a new one.
+        Engine::GameObject* page = scene.CreateObject("MyLevelsPage");
+        page->GetTransform().SetParent(&card->GetTransform(), false);
+        page->AddComponent<Engine::RectTransform>()->StretchToParent();
+        map->pages.push_back({page, CoreFramework::Texts::Get("map.myLevels")});
+        const std::vector<OwnLevel> own = ownLevels();
+        for (int i = 0; i < kOwnLevelRows && i < static_cast<int>(own.size()); ++i) {
+            ButtonElement row = kMyLevelRow;
+            row.box.position.y -= kMyLevelRowStep * static_cast<float>(i);
+            Engine::Button* button = PlaceButton(scene, page, row, [path = own[static_cast<size_t>(i)].path] {
+                if (editLevel) editLevel(path);
+            });
+            CaptionOf(button)->SetText(own[static_cast<size_t>(i)].name);
+        }
+        ButtonElement fresh = kMyLevelNew;
+        fresh.box.position.y -= kMyLevelRowStep * static_cast<float>(std::min<int>(kOwnLevelRows, own.size()));
+        PlaceButton(scene, page, fresh, [] {
+            if (editLevel) editLevel("");
+        });
     }
     map->previousPage = &PlaceButton(scene, card, kMapPrevious, [map] { map->TurnPage(-1); })->GetGameObject();
     map->nextPage = &PlaceButton(scene, card, kMapNext, [map] { map->TurnPage(1); })->GetGameObject();
