@@ -41,7 +41,7 @@ Engine::GameObject* ShopScreen::Build(Engine::Scene& scene, Engine::GameObject& 
     // The backdrop is the panel's sibling, not its parent: the handler shows the panel by itself.
     Engine::GameObject* backdrop = PlaceBackdrop(scene, canvas, "ShopBackdrop");
     backdrop->AddComponent<Engine::CanvasGroup>();
-    backdrop->AddComponent<UI::Fade>()->duration = kPanelEntrance.fadeSeconds;
+    backdrop->AddComponent<UI::Fade>(UI::Fade::Settings{kPanelEntrance.fadeSeconds, 0, false});
     _panel = Place(scene, canvas, kShopPanel);
     auto* group = _panel->AddComponent<Engine::CanvasGroup>();
     // Closed until opened: shrunk, clear and put away.
