@@ -56,6 +56,9 @@ public:
     /// Called by OpenNextLevel instead of loading when the won level ends its chapter; true when
     /// it took over (the chapter-complete screen).
     std::function<bool()> onChapterEnd;
+    /// What winning a chapter's last level shows: `show` returns whether it took over (the
+    /// chapter end screen), otherwise the next level opens as usual.
+    void OnChapterEnd(std::function<bool()> show) { onChapterEnd = std::move(show); }
     /// Opens the first level after the chapter just won; false when no chapter follows.
     bool ContinueAfterChapter();
     /// Erased progress: back to the first level.

@@ -364,7 +364,7 @@ bool AutoPlayer::HandlePanel() {
     PointerUp();
     // The map shown because every listed level is won: nothing is left for the player.
     auto* map = screens->Find<LevelMapScreen>();
-    LevelManager* levels = map ? map->Map()->levels : nullptr;
+    LevelManager* levels = map ? map->Map()->Levels() : nullptr;
     if (screens->Top() == map && levels && levels->Levels() && levels->Levels()->Count() > 0 &&
         LevelManager::ReachedLevel() > levels->Levels()->Count())
         _outOfLevels = true;
@@ -576,19 +576,18 @@ bool AutoPlayer::VisitShop() {
             return _shopStep < 4;
         }
         case 1: {
-            Engine::Button* trees[] = {shop->_appleTree, shop->_orangeTree, shop->_pearTree, shop->_cherryTree};
-            _shopStep = press(trees[_shopTree]) ? 2 : 4;
+            _shopStep = press(shop->TreeButtons()[static_cast<size_t>(_shopTree)]) ? 2 : 4;
             return true;
         }
         case 2:
-            _shopStep = press(shop->_buyButton) ? 3 : 4;
+            _shopStep = press(shop->BuyButton()) ? 3 : 4;
             return true;
         default:
             if (ShopManager::IsUnlocked(static_cast<TreeType>(_shopTree))) {
                 ++_shopUnlocks;
                 Engine::Log::Info(fmt::format("Autoplay: unlocked shop tree {} after {}", _shopTree, _sceneName));
             }
-            press(panel->_storeCloseButton);
+            press(panel->CloseButton());
             _shopStep = 4;
             return true;
     }
