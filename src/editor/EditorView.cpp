@@ -67,6 +67,7 @@ std::string Shorten(std::string text, size_t most) {
 
 void EditorView::Configure(EditorDocument document, Setup setup) {
     _document = std::move(document);
+    _savedRevision = _document.Revision();
     _setup = std::move(setup);
     _judged = -1;
     _selected.reset();
@@ -78,6 +79,18 @@ void EditorView::SetView(glm::vec3 view) {
 }
 
 void EditorView::OnDestroy() {
+    if (_document.Revision() != _savedRevision) {
+        // Closing never loses work: what was not saved is kept beside the level.
+        const std::filesystem::path keep = KeepPath();
+        std::error_code ec;
+        if (keep.has_parent_path()) std::filesystem::create_directories(keep.parent_path(), ec);
+        if (WriteFile(keep))
+            Engine::Log::Warning(
+                fmt::format("The editor closed with edits not saved; they are kept in {}", keep.string()));
+        else
+            Engine::Log::Warning(
+                fmt::format("The editor closed with edits not saved, and {} cannot be written", keep.string()));
+    }
     auto& next = EditorScene::Next();
     next.document = _document;
     next.savePath = _setup.savePath;
@@ -194,7 +207,23 @@ bool EditorView::Save() {
             }
         }
     }
-    const std::filesystem::path temp = _setup.savePath.string() + ".tmp";
+    if (!WriteFile(_setup.savePath)) {
+        Status(Texts::Format("editor.status.notSaved", {{"path", _setup.savePath.string()}}));
+        Engine::Log::Warning(fmt::format("The level was not saved to {}", _setup.savePath.string()));
+        return false;
+    }
+    _savedRevision = _document.Revision();
+    Rejudge();
+    const std::string key = _verdict.Playable() ? "editor.status.saved" : "editor.status.savedRefused";
+    Status(Texts::Format(key, {{"path", _setup.savePath.string()}}));
+    Engine::Log::Info(fmt::format("Level saved to {} ({})", _setup.savePath.string(),
+                                  _verdict.Playable() ? "playable" : "the checker refuses it"));
+    return true;
+}
+
+bool EditorView::WriteFile(const std::filesystem::path& path) {
+    // Written beside and renamed over, so a failed write never leaves half a level.
+    const std::filesystem::path temp = path.string() + ".tmp";
     bool written = false;
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
@@ -202,19 +231,17 @@ bool EditorView::Save() {
         written = static_cast<bool>(out.flush());
     }
     std::error_code ec;
-    if (written) std::filesystem::rename(temp, _setup.savePath, ec);
+    if (written) std::filesystem::rename(temp, path, ec);
     if (!written || ec) {
         std::filesystem::remove(temp, ec);
-        Status(Texts::Format("editor.status.notSaved", {{"path", _setup.savePath.string()}}));
-        Engine::Log::Warning(fmt::format("The level was not saved to {}", _setup.savePath.string()));
         return false;
     }
-    Rejudge();
-    const std::string key = _verdict.Playable() ? "editor.status.saved" : "editor.status.savedRefused";
-    Status(Texts::Format(key, {{"path", _setup.savePath.string()}}));
-    Engine::Log::Info(fmt::format("Level saved to {} ({})", _setup.savePath.string(),
-                                  _verdict.Playable() ? "playable" : "the checker refuses it"));
     return true;
+}
+
+std::filesystem::path EditorView::KeepPath() const {
+    if (!_setup.savePath.empty()) return _setup.savePath.string() + ".unsaved";
+    return _setup.userLevels / "NewLevel.json.unsaved";
 }
 
 void EditorView::Status(const std::string& text) {
@@ -230,6 +257,7 @@ void EditorView::Select(std::optional<ElementRef> element) {
 void EditorView::Rejudge() {
     _verdict = LevelJudge::Judge(_document, _setup.label, _setup.contentDir);
     _judged = _document.Revision();
+    _judgedAt = Engine::GameTime::UnscaledTime();
     if (_selected && !_document.Has(*_selected)) _selected.reset();
     std::string paths;
     for (const auto& m : _verdict.messages)
@@ -251,6 +279,7 @@ void EditorView::Rejudge() {
 }
 
 void EditorView::Redraw() {
+    _drawn = _document.Revision();
     if (_setup.drawing) EditorDrawing::Build(*_setup.drawing, _document, _selected);
 }
 
@@ -403,7 +432,17 @@ void EditorView::HandlePointer() {
 
 void EditorView::Update() {
     HandlePointer();
-    if (_document.Revision() != _judged) Rejudge();
+    if (_document.Revision() != _judged) {
+        // A drag moves the element every frame; the deepest levels take tens of milliseconds to
+        // judge, so while the finger moves the verdict follows a few times a second (the
+        // drawing every frame), and once more when it lets go.
+        const double now = Engine::GameTime::UnscaledTime();
+        if (!_dragged || now - _judgedAt >= kDragJudgeSeconds) {
+            Rejudge();
+        } else if (_drawn != _document.Revision()) {
+            Redraw();
+        }
+    }
     PlaceMessages();
     // A wide screen keeps the panel at the side; a tall one puts it on top, the tools below.
     if (_setup.panel && _setup.canvas) {

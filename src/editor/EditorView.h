@@ -75,6 +75,9 @@ public:
     // Writes the level; true when written. A level the checker refuses is still saved (work is
     // never lost) and the status line says it cannot be played yet.
     bool Save();
+    // Where edits not saved yet are kept when the editor closes (quit, Back): beside the level's
+    // file, or in the player's levels folder for a new one; never over the level itself.
+    std::filesystem::path KeepPath() const;
     // Saves and, when the checker accepts the level, plays it (or lets the autoplay play it).
     void Play(bool watch);
 
@@ -100,6 +103,7 @@ public:
             backAction = nullptr;
         });
     static constexpr float kDragSlopPixels = 12.0f;
+    static constexpr double kDragJudgeSeconds = 0.25;
 
 private:
     void Rejudge();
@@ -107,6 +111,7 @@ private:
     void PlaceMessages();
     void RefreshPanel();
     void Status(const std::string& text);
+    bool WriteFile(const std::filesystem::path& path);
     void HandlePointer();
     void Select(std::optional<ElementRef> element);
     float PickReach() const;
@@ -115,6 +120,10 @@ private:
     Setup _setup;
     Judgement _verdict;
     int _judged = -1;
+    int _savedRevision = 0;
+    int _drawn = -1;  // the revision the drawing shows
+    double _judgedAt =
+        -1.0;  // unscaled seconds of the last judgement  // the document's revision when it was last saved (or opened)
     std::optional<ElementRef> _selected;
     EditorTool _tool = EditorTool::Move;
     ElementKind _addKind = ElementKind::Pool;

@@ -63,6 +63,10 @@ TEST(CommandLineTest, RejectsBadInputWithOneLine) {
         {"--level"},
         {"--stats"},
         {"--visit-shop"},  // the autoplay visits the shop; nobody else would
+        // The editor is a session of its own, not a way to play or check levels.
+        {"--edit", "--autoplay"},
+        {"--edit", "a.json", "--level", "b.json"},
+        {"--edit", "--check-levels"},
         // A value that looks like an option means the value was forgotten: "--screenshot-dir
         // --levels" would otherwise make a folder named "--levels".
         {"--screenshot-dir", "--levels", "2"},
@@ -96,11 +100,22 @@ TEST(CommandLineTest, CheckLevelsTakesAnOptionalFolder) {
     EXPECT_TRUE(stats.options->stats);
 }
 
+TEST(CommandLineTest, EditTakesAnOptionalLevelFile) {
+    auto bare = ParseCommandLine({"--edit", "--data-dir", "d"});
+    ASSERT_TRUE(bare.options);
+    EXPECT_TRUE(bare.options->edit);
+    EXPECT_EQ(bare.options->editFile, "");
+    EXPECT_EQ(bare.options->dataDir, "d");
+    auto file = ParseCommandLine({"--edit", "my/Level.json"});
+    ASSERT_TRUE(file.options);
+    EXPECT_EQ(file.options->editFile, "my/Level.json");
+}
+
 TEST(CommandLineTest, HelpListsEveryFlag) {
     const std::string help = HelpText("maplewick");
-    for (const char* flag :
-         {"--data-dir", "--headless", "--autoplay", "--levels", "--seed", "--screenshot-dir", "--sound-trace", "--fps",
-          "--reset-progress", "--check-levels", "--stats", "--level", "--no-lock", "--visit-shop", "--help"}) {
+    for (const char* flag : {"--data-dir", "--headless", "--autoplay", "--levels", "--seed", "--screenshot-dir",
+                             "--sound-trace", "--fps", "--reset-progress", "--check-levels", "--stats", "--level",
+                             "--no-lock", "--visit-shop", "--edit", "--help"}) {
         EXPECT_NE(help.find(flag), std::string::npos) << flag;
     }
     EXPECT_TRUE(ParseCommandLine({"--help"}).options->help);

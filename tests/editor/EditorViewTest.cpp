@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 namespace {
 
 using namespace Orvane::Maplewick::Editor;
@@ -161,6 +163,46 @@ TEST_F(EditorViewTest, PlayHandsOverOnlyALevelTheCheckerAccepts) {
     ASSERT_TRUE(saved.document);
     EXPECT_EQ(saved.document->Level()["pools"].size(), 4u);
     EditorView::playAction = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+// Quitting or leaving the editor never loses an edit, and never writes over the level itself.
+TEST_F(EditorViewTest, EditsNotSavedAreKeptBesideTheLevelWhenTheEditorCloses) {
+    const auto level = scratch.Path() / "Mine.json";
+    const std::string original =
+        EditorDocument(EditorDocument::Json::parse(LevelFixtures::MinimalLevel().dump())).ToText();
+    std::ofstream(level) << original;
+    EditorScene::Opening opening;
+    opening.document = *EditorDocument::FromText(original).document;
+    opening.savePath = level;
+    Open(std::move(opening));
+    AddAt("AddRock", {-2, -5});
+    Runtime::Reset();
+    const auto kept = scratch.Path() / "Mine.json.unsaved";
+    ASSERT_TRUE(std::filesystem::exists(kept));
+    std::string error;
+    const auto text = Orvane::Maplewick::Levels::LevelLoader::ReadFileText(kept, error);
+    ASSERT_TRUE(text);
+    EXPECT_EQ(EditorDocument::FromText(*text).document->Level()["rocks"].size(), 1u);
+    EXPECT_EQ(*Orvane::Maplewick::Levels::LevelLoader::ReadFileText(level, error), original);
+
+    // Saved, nothing is left over.
+    std::filesystem::remove(kept);
+    Runtime::SetInputSource(input);  // the reset let go of the scripted pointer
+    EditorScene::Opening again;
+    again.document = *EditorDocument::FromText(original).document;
+    again.savePath = level;
+    Open(std::move(again));
+    AddAt("AddRock", {-2, -5});
+    Button("ToolSave");
+    Runtime::Reset();
+    EXPECT_FALSE(std::filesystem::exists(kept));
+    const auto saved = Orvane::Maplewick::Levels::LevelLoader::ReadFileText(level, error);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(EditorDocument::FromText(*saved).document->Level()["rocks"].size(), 1u);
 }
 
 }  // namespace

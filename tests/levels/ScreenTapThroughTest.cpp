@@ -3,6 +3,8 @@
 // and Esc pops one screen at a time.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -27,6 +29,8 @@
 #include "platform/Button.h"
 #include "platform/Graphic.h"
 #include "platform/RectTransform.h"
+#include "platform/Renderer2D.h"
+#include "platform/SceneDrawCollector.h"
 #include "platform/UIEventSystem.h"
 
 namespace {
@@ -105,6 +109,7 @@ protected:
     /// change nothing. The soil takes no tap anywhere either.
     void ExpectOnlyTopTakesTaps(const char* what, std::vector<GameObject*> own, Over over = Over::Screens) {
         SCOPED_TRACE(what);
+        Picture(what);
         Screen* top = Screens().Top();
         ASSERT_NE(top, nullptr);
         own.push_back(top->Root());
@@ -147,6 +152,21 @@ protected:
                        r.Contains(screen.max);
         }
         EXPECT_TRUE(covered) << "what lies beneath shows through";
+    }
+    /// With MAPLEWICK_MENU_SHOTS=<dir>, a picture of what the player sees now, named after it.
+    void Picture(const std::string& what) {
+        const char* dir = std::getenv("MAPLEWICK_MENU_SHOTS");
+        if (!dir) return;
+        std::filesystem::create_directories(dir);
+        const Engine::Vec2 size{static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)};
+        auto renderer = Engine::Renderer2D::CreateOffscreen(GetParam().width, GetParam().height);
+        Engine::SceneDrawCollector collector;
+        Engine::DrawList list;
+        renderer->Draw(list, collector.Collect(list, size));
+        std::string name = std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height) + "-" + what;
+        for (char& c : name)
+            if (c == ' ') c = '-';
+        EXPECT_TRUE(renderer->SavePng((std::filesystem::path(dir) / (name + ".png")).string()));
     }
     void Win() {
         GameManagement::GameManager::SetState(std::make_unique<LevelWinState>(0, 1));
