@@ -72,7 +72,7 @@ RewardScreensHandles RewardScreensStep::Build(Engine::Scene& scene, const SpineH
     // The puzzle lies in the win panel over the card, hidden until a win completes a picture.
     UI::PuzzleScreen* puzzle = spine.screens->Add<PuzzleCardScreen>(scene, spine.winScreen, spine.levels).Puzzle();
 
-    auto* win = spine.winScreen->AddComponent<UI::WinScreen>();
+    auto* win = spine.winScreen->AddComponent<UI::WinScreen>(*spine.context);
     UI::WinScreen::Settings card;
     card._prizeData = UI::PrizeData::LoadShipped();
     card._puzzleScreen = puzzle;

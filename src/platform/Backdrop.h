@@ -9,9 +9,14 @@ namespace Engine {
 
 class Backdrop : public Component {
 public:
-    Backdrop() = default;
+    Backdrop() : Backdrop(0, Color::FromHex(0x2B1A10)) {}
     /// Ground of `ground` colour below the world height `horizon`, on the plane z = 0.
-    Backdrop(float horizon, Color ground) : horizonY(horizon), groundColor(ground) {}
+    Backdrop(float horizon, Color ground);
+    ~Backdrop() override;
+
+    /// The first backdrop made that is alive on an active object, or nullptr. The collector asks
+    /// every frame, so this keeps its own list rather than look through every component.
+    static Backdrop* Shown();
 
     /// World height of the horizon; below it the ground colour shows (through dug tunnels).
     float HorizonY() const { return horizonY; }

@@ -58,6 +58,12 @@ glm::u8vec4 ProceduralImage::Pixel(int x, int y) const {
     return {bytes_[i], bytes_[i + 1], bytes_[i + 2], bytes_[i + 3]};
 }
 
+const MeshItem* MeshOf(const WorldItem& item) {
+    if (const auto* mesh = std::get_if<MeshItem>(&item)) return mesh;
+    if (const auto* shared = std::get_if<SharedMeshItem>(&item)) return shared->mesh.get();
+    return nullptr;
+}
+
 float DepthOf(const WorldItem& item) {
     return std::visit([](const auto& it) { return it.depth; }, item);
 }

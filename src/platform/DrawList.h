@@ -82,7 +82,17 @@ struct WorldRectItem {
     float depth = 0.0f;
 };
 
-using WorldItem = std::variant<MeshItem, PolylineItem, CircleItem, WorldRectItem>;
+/// A mesh item kept by whoever made it and drawn as it stands: the collector keeps the items of
+/// a mesh that did not change between frames and hands them out without copying the vertices.
+struct SharedMeshItem {
+    std::shared_ptr<const MeshItem> mesh;
+    float depth = 0.0f;  ///< the mesh's own depth, here so that sorting needs no pointer chase
+};
+
+using WorldItem = std::variant<MeshItem, PolylineItem, CircleItem, WorldRectItem, SharedMeshItem>;
+
+/// The mesh of a mesh item, shared or not; nullptr for any other item.
+const MeshItem* MeshOf(const WorldItem& item);
 
 // ---- screen-space UI items: game-screen pixels (origin top left, y down), drawn in order ----
 

@@ -509,6 +509,8 @@ void Renderer2D::Draw(const DrawList& list, const glm::mat4& viewProjection) {
                 using T = std::decay_t<decltype(item)>;
                 if constexpr (std::is_same_v<T, MeshItem>) {
                     AddMesh(batch, proj, item);
+                } else if constexpr (std::is_same_v<T, SharedMeshItem>) {
+                    if (item.mesh) AddMesh(batch, proj, *item.mesh);
                 } else if constexpr (std::is_same_v<T, PolylineItem>) {
                     AddPolyline(batch, proj, item);
                 } else if constexpr (std::is_same_v<T, CircleItem>) {

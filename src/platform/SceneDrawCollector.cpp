@@ -272,7 +272,8 @@ void SceneDrawCollector::AddMesh(DrawList& list, const DrawEntry& entry) {
         if (liquid) {
             item = MeshClip::Below(item, cut);
         }
-        cache->items.emplace_back(std::move(item));
+        const float depth = item.depth;
+        cache->items.emplace_back(SharedMeshItem{std::make_shared<const MeshItem>(std::move(item)), depth});
     }
     list.world.insert(list.world.end(), cache->items.begin(), cache->items.end());
     entry.drawn = std::move(cache);
@@ -396,7 +397,7 @@ glm::mat4 SceneDrawCollector::Collect(DrawList& list, glm::vec2 screenSize) {
     const Camera* camera = Camera::Main();
     DrawContext context{list, camera != nullptr ? camera->ViewProjection() : FallbackCamera(screenSize), screenSize};
     cullViewProjection_ = context.viewProjection;
-    const Backdrop* backdrop = Runtime::FindObjectOfType<Backdrop>();
+    const Backdrop* backdrop = Backdrop::Shown();
     if (backdrop && backdrop->IsActiveAndEnabled()) {
         // The horizon's screen row (game-screen pixels, y down): sky above it, ground below.
         const glm::vec4 clip = context.viewProjection * glm::vec4(backdrop->GetTransform().Position().x,

@@ -26,7 +26,7 @@ struct MeshDrawCache {
     const Material* material = nullptr;
     std::uint64_t materialStamp = 0;
     std::uint64_t styleStamp = 0;
-    std::vector<WorldItem> items;
+    std::vector<WorldItem> items;  ///< SharedMeshItem each, handed out as they are
 
     bool SameAs(const MeshDrawCache& o) const {
         return mesh == o.mesh && data == o.data && count == o.count && version == o.version &&

@@ -3,6 +3,7 @@
 // picture and, when the win completed a seed set, the flower the set unlocked; it animates its
 // title and the row of rewards in, and when the win gives a picture's last piece it hides the
 // next-level button and opens the picture puzzle. After a bonus level it opens plainly.
+#include "core/LevelContext.h"
 #include "core/LevelManager.h"
 #include <string>
 #include <vector>
@@ -48,9 +49,6 @@ public:
         /// The level's manager: a replayed level gains nothing new, so its opening shows no rewards.
         LevelManager* levels = nullptr;
     };
-    /// The picture of the flower gained by this win; empty once the screen is left.
-    std::string seedGainedItemSprite;
-    LevelManager* Levels() const { return levels; }
     /// Takes its settings; call once, right after adding it and before its first frame.
     void Configure(const Settings& settings) {
         _prizeData = settings._prizeData;
@@ -62,6 +60,11 @@ public:
         _nextLevelButton = settings._nextLevelButton;
         levels = settings.levels;
     }
+    explicit WinScreen(CoreFramework::LevelContext& level) : _level(level) {}
+
+    /// The flower to show in this opening; empty for none.
+    std::string seedGainedItemSprite;
+    LevelManager* Levels() const { return levels; }
 
     static PrizePick Pick(const PrizeData& data, int wonNormalLevels);
 
@@ -82,6 +85,7 @@ private:
     std::vector<std::string> newFlowerItemSprite;
     Engine::Button* _nextLevelButton = nullptr;
     LevelManager* levels = nullptr;
+    CoreFramework::LevelContext& _level;
     void Opening();
     Engine::Routine ShowPuzzleScreenDelayed(float time);
     Engine::Routine UpdateLayout();

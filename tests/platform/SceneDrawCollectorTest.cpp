@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <fstream>
 
 #include "ScratchDir.h"
 #include "TestHarness.h"
 #include "core/GameNames.h"
 #include "platform/Resources.h"
+#include "platform/Backdrop.h"
 #include "platform/Drawable.h"
 #include "platform/Renderer2D.h"
 
@@ -232,7 +234,7 @@ TEST_F(CollectedComponentsTest, AGradientMaterialColoursEachMeshByTheHeightOfIts
     collector.Collect(list, {90, 160});
     ASSERT_EQ(list.world.size(), std::size(cases));
     for (std::size_t i = 0; i < std::size(cases); ++i) {
-        const auto& mesh = std::get<MeshItem>(list.world[i]);
+        const MeshItem& mesh = *MeshOf(list.world[i]);
         for (const glm::vec4& colour : mesh.colors) {
             EXPECT_NEAR(colour.r, cases[i].expected.r, 1e-5f) << "centre at " << cases[i].y;
             EXPECT_NEAR(colour.g, cases[i].expected.g, 1e-5f) << "centre at " << cases[i].y;
@@ -632,11 +634,11 @@ TEST_F(CollectedComponentsTest, AKeptMeshShowsEveryChangeAtTheNextCollect) {
         Step();
         for (int frame = 0; frame < 2; ++frame) collector.Collect(list, {90, 160});  // kept from here
         ASSERT_EQ(list.world.size(), 1u);
-        EXPECT_EQ(std::get<MeshItem>(list.world[0]).colors[0], ColorFromHex(0x8A5A3B));
+        EXPECT_EQ(MeshOf(list.world[0])->colors[0], ColorFromHex(0x8A5A3B));
         c.change(*r, *material, *parent);
         collector.Collect(list, {90, 160});
         ASSERT_EQ(list.world.size(), 1u);
-        c.check(std::get<MeshItem>(list.world[0]));
+        c.check(*MeshOf(list.world[0]));
     }
 }
 
@@ -679,6 +681,32 @@ TEST_F(DrawnListTest, OutOfTurnJoinsStayInCreationOrderAcrossClosedGaps) {
     enable(100, 140, true);
     names.push_back("late");
     EXPECT_EQ(Listed(), names);
+}
+
+// The ground band below the horizon comes from the first backdrop made that is shown: one on a
+// hidden object is passed over, and one destroyed is gone at the end of its frame.
+TEST_F(CollectedComponentsTest, TheGroundBandFollowsTheFirstShownBackdrop) {
+    auto groundOf = [&]() -> std::optional<glm::vec4> {
+        collector.Collect(list, {90, 160});
+        for (const UiItem& item : list.backdrop)
+            if (const auto* band = std::get_if<UiRectItem>(&item); band && band->rect.y > 0.0f) return band->topColor;
+        return std::nullopt;
+    };
+    GameObject* first = Runtime::CreateObject("First");
+    first->AddComponent<Backdrop>(2.0f, Color::FromHex(0x112233));
+    GameObject* second = Runtime::CreateObject("Second");
+    second->AddComponent<Backdrop>(2.0f, Color::FromHex(0x445566));
+    Step();
+    EXPECT_EQ(groundOf(), ColorFromHex(0x112233));
+    first->SetActive(false);
+    EXPECT_EQ(groundOf(), ColorFromHex(0x445566));
+    first->SetActive(true);
+    Runtime::Destroy(first);
+    Step();
+    EXPECT_EQ(groundOf(), ColorFromHex(0x445566));
+    Runtime::Destroy(second);
+    Step();
+    EXPECT_EQ(groundOf(), std::nullopt);
 }
 
 }  // namespace

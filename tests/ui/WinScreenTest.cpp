@@ -2,7 +2,6 @@
 
 #include "GameHarness.h"
 #include "economy/SeedManager.h"
-#include "core/PlayFlags.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/CanvasGroup.h"
@@ -89,7 +88,7 @@ protected:
         puzzle->Configure(area);
         puzzleObj->SetActive(false);
         next = Child(screenObj, "Next")->AddComponent<Button>();
-        win = screenObj->AddComponent<WinScreen>();
+        win = screenObj->AddComponent<WinScreen>(Testing::PlayedLevel());
         WinScreen::Settings card;
         card._prizeData = std::move(data);
         card._puzzleScreen = puzzle;
@@ -100,6 +99,7 @@ protected:
         card.levels = levels;
         win->Configure(card);
         seeds = Runtime::CreateObject("Seeds")->AddComponent<SeedManager>();
+        Testing::PlayedLevel().seeds.Set(seeds);
         Runtime::EndBatch();
         Step();
     }
@@ -157,7 +157,7 @@ TEST_F(WinScreenTest, APictureCompletedWithASeedSetOpensThePuzzleAfterThreeSecon
 TEST_F(WinScreenTest, AfterABonusLevelNothingChangesAndTheButtonStays) {
     PreferenceStore::SetInt("WithoutBonusLevelIndex", 4);
     Build(Prizes({4, 9}));
-    CoreFramework::PlayFlags::SetWillCollapse(false);
+    Testing::PlayedLevel().flags.willCollapse = false;
     seeds->isThirdUnlocked = true;
     screenObj->SetActive(true);
     StepSeconds(4);
@@ -174,6 +174,7 @@ TEST_F(WinScreenTest, AReplayedWinShowsNoPieceNoFlowerAndNoPuzzle) {
     PreferenceStore::SetInt("WithoutBonusLevelIndex", 4);  // the last win finished picture 0
     Orvane::Maplewick::LevelManager::PlayNextAsReplay(2, false);
     auto* levels = Runtime::CreateObject("Levels")->AddComponent<Orvane::Maplewick::LevelManager>();
+    Testing::PlayedLevel().levels.Set(levels);
     Build(Prizes({4, 9}), levels);
     ASSERT_TRUE(levels->IsReplaying());
     seeds->isThirdUnlocked = true;
