@@ -16,8 +16,6 @@
 #include <benchmark/benchmark.h>
 
 #include "core/GameStateManagerBase.h"
-#include "core/ServiceProvider.h"
-#include "core/PlayFlags.h"
 #include "levels/AutoPlayer.h"
 #include "levels/LevelChecker.h"
 #include "levels/LevelList.h"
@@ -65,8 +63,6 @@ void FreshRuntime() {
     Engine::Log::SetStderr(false);
     Engine::Runtime::Reset();
     Orvane::Core::StateModule::Core::GameStateManagerBase::ResetState();
-    CoreFramework::PlayFlags::ResetFlags();
-    CoreFramework::ServiceProvider::Clear();
     Engine::PreferenceStore::OpenInMemory();
     Engine::Screen::SetSize(540, 960);
 }

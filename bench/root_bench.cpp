@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/LevelContext.h"
 #include "core/FunctionDelayUtility.h"
 #include "platform/Engine.h"
 #include "platform/KeyedCurve.h"
@@ -66,6 +67,7 @@ struct Scene {
         Engine::Runtime::Reset();
         Engine::PhysicsLayers::Reset();
         Engine::Runtime::BeginBatch();
+        auto& context = *Engine::Runtime::CreateObject("Level")->AddComponent<CoreFramework::LevelContext>();
         Engine::GameObject* ground = Engine::Runtime::CreateObject("Terrain");
         ground->GetTransform().SetPosition({0, -16, 0});
         DestructibleTerrain::Settings grid;
@@ -76,8 +78,8 @@ struct Scene {
         const Engine::KeyedCurve curve{{0, 0.3f, 0, 0}, {1, 1, 0, 0}, {2, 1.2f, 0, 0}};
         for (int r = 0; r < kRoots; ++r) {
             Engine::GameObject* root = Engine::Runtime::CreateObject("Root");
-            auto* creator = root->AddComponent<RootCreator>();
-            auto* digger = root->AddComponent<DiggingController>();
+            auto* creator = root->AddComponent<RootCreator>(context);
+            auto* digger = root->AddComponent<DiggingController>(context);
             Engine::GameObject* start = Engine::Runtime::CreateObject("Start");
             start->GetTransform().SetParent(&root->GetTransform());
             paths.push_back(Path{8.0f * r, 0});
@@ -89,7 +91,7 @@ struct Scene {
             creator->Configure(std::move(settings));
             Engine::GameObject* tip = Engine::Runtime::CreateObject("RootHead");
             tip->GetTransform().SetParent(&root->GetTransform());
-            tip->AddComponent<Orvane::Maplewick::Digging::RootHead>()->Configure({creator, nullptr});
+            tip->AddComponent<Orvane::Maplewick::Digging::RootHead>(context)->Configure({creator, nullptr});
             diggers.push_back(digger);
             creators.push_back(creator);
         }

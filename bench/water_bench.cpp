@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/FunctionDelayUtility.h"
-#include "core/ServiceProvider.h"
+#include "core/LevelContext.h"
 #include "platform/Engine.h"
 #include "platform/ParticleEffect.h"
 #include "roots/RootCreator.h"
@@ -28,8 +28,9 @@ using namespace Orvane::Maplewick;
 RootEffectHandler* BuildRoot(int segments) {
     Engine::Log::SetStderr(false);
     Engine::Runtime::Reset();
+    auto& context = *Engine::Runtime::CreateObject("Level")->AddComponent<CoreFramework::LevelContext>();
     Engine::GameObject* root = Engine::Runtime::CreateObject("Root");
-    auto* creator = root->AddComponent<RootCreator>();
+    auto* creator = root->AddComponent<RootCreator>(context);
     RootCreator::Settings placed;
     for (int i = 0; i < segments; ++i) {
         Engine::GameObject* obj = Engine::Runtime::CreateObject("Part");
@@ -42,9 +43,9 @@ RootEffectHandler* BuildRoot(int segments) {
         placed.placedParts.push_back(part);
     }
     creator->Configure(placed);
-    auto* effects = root->AddComponent<RootEffectHandler>();
+    auto* effects = root->AddComponent<RootEffectHandler>(context);
     effects->Configure({creator, 2, 0.05f});
-    Orvane::Maplewick::FlowerPotAnimationHandler::Instance();
+    context.pot.Set(Engine::Runtime::CreateObject("FlowerPot")->AddComponent<FlowerPotAnimationHandler>());
     Engine::Runtime::Step(1.0f / 60);
     return effects;
 }

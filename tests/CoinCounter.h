@@ -1,6 +1,7 @@
 #pragma once
 // The pieces of a level that fruit coins fly to: the main camera, a canvas with the coin
 // counter's icon (tagged "StartCoin") in the top-right corner, and the wallet.
+#include "TestHarness.h"
 #include "economy/CoinManager.h"
 #include "economy/CoinUI.h"
 #include "platform/Camera.h"
@@ -33,8 +34,9 @@ struct CoinCounter {
         rect->sizeDelta = {60, 60};
         rect->SetAnchoredPosition({-60, -60});
         c.icon = icon->AddComponent<Engine::Image>();
-        c.counter = icon->AddComponent<CoreFramework::CoinUI>();
+        c.counter = icon->AddComponent<CoreFramework::CoinUI>(Testing::PlayedLevel());
         c.wallet = scene.CreateObject("Coins")->AddComponent<CoreFramework::CoinManager>();
+        Testing::PlayedLevel().coins.Set(c.wallet);
         return c;
     }
 };

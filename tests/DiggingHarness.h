@@ -3,11 +3,9 @@
 // the root's start, one root (creator, digging controller, tip), the steering input and the
 // camera follower. Helpers convert world points to screen pixels and measure the soil.
 #include <cmath>
-#include "core/PlayFlags.h"
 #include <memory>
 
 #include "GameHarness.h"
-#include "core/ServiceProvider.h"
 #include "game/camera/CamFollower.h"
 #include "game/camera/CameraMinimumHeightData.h"
 #include "roots/InputController.h"
@@ -38,8 +36,7 @@ protected:
         Engine::PhysicsLayers::Reset();
         curve = Engine::KeyedCurve{{0, 0.3f, 0, 0}, {1, 1, 0, 0}, {2, 1.2f, 0, 0}};
         BuildScene();
-        CoreFramework::PlayFlags::isMovementFree = true;
-        CoreFramework::ServiceProvider::Initialize();
+        level->flags.isMovementFree = true;
         Step();
     }
     void TearDown() override {
@@ -51,11 +48,13 @@ protected:
         using namespace Engine;
         using namespace Orvane::Maplewick;
         Runtime::BeginBatch();
+        level = &Testing::PlayedLevel();
         GameObject* cam = Runtime::CreateObject("Main Camera");
         cam->SetTag(Camera::kMainCameraTag);
         cam->GetTransform().SetPosition({0, 0, -Camera::kUsualDistance});
         camera = cam->AddComponent<Camera>();
         inputManager = Runtime::CreateObject("InputManager")->AddComponent<Input::InputManager>();
+        level->input.Set(inputManager);
 
         GameObject* ground = Runtime::CreateObject("Terrain");
         ground->GetTransform().SetPosition({-4, -10, 0});
@@ -67,11 +66,11 @@ protected:
 
         Box("DigArea", {0, -5}, {8, 10}, true);
         Box("Rock", {0, -4}, {3, 1}, false);
-        Runtime::CreateObject("RootHeadCircleClipper")->AddComponent<RootHeadCircleClipper>();
+        level->tipClipper.Set(Runtime::CreateObject("RootHeadCircleClipper")->AddComponent<RootHeadCircleClipper>());
 
         GameObject* rootObj = Runtime::CreateObject("Root");
-        creator = rootObj->AddComponent<RootCreator>();
-        digging = rootObj->AddComponent<Digging::DiggingController>();
+        creator = rootObj->AddComponent<RootCreator>(Testing::PlayedLevel());
+        digging = rootObj->AddComponent<Digging::DiggingController>(Testing::PlayedLevel());
         GameObject* start = Runtime::CreateObject("RootStart");
         start->GetTransform().SetParent(&rootObj->GetTransform());
         start->GetTransform().SetPosition({0, -0.5f, 0});
@@ -82,26 +81,29 @@ protected:
         creator->Configure(std::move(root));
         GameObject* tipObj = Runtime::CreateObject("RootHead");
         tipObj->GetTransform().SetParent(&rootObj->GetTransform());
-        tip = tipObj->AddComponent<Digging::RootHead>();
+        tip = tipObj->AddComponent<Digging::RootHead>(Testing::PlayedLevel());
         tip->Configure({creator, nullptr});
 
-        controller = Runtime::CreateObject("InputController")->AddComponent<Input::InputController>();
+        controller =
+            Runtime::CreateObject("InputController")->AddComponent<Input::InputController>(Testing::PlayedLevel());
         Input::InputController::Settings steering;
         steering.inputFollowerZPos = 0;
         steering.inputFollowerRadius = 0.2f;
         steering.perceptionRadius = 1.0f;
         controller->Configure(steering);
-        Runtime::CreateObject("MaxDistanceSetter")->AddComponent<Input::MaxDistanceSetter>();
+        level->steering.Set(controller);
+        level->maxDistance.Set(
+            Runtime::CreateObject("MaxDistanceSetter")->AddComponent<Input::MaxDistanceSetter>(Testing::PlayedLevel()));
 
         GameObject* follow = Runtime::CreateObject("GameplayCamera");
         follow->GetTransform().SetPosition({0, 0, -Camera::kUsualDistance});
-        camFollower = follow->AddComponent<CamFollower>();
+        camFollower = follow->AddComponent<CamFollower>(Testing::PlayedLevel());
         CamFollower::Settings following;
         following.smoothSpeed = 30;
         camFollower->Configure(following);
         GameObject* marker = Runtime::CreateObject("CameraMinimumHeight");
         marker->GetTransform().SetPosition({0, kFloor, 0});
-        marker->AddComponent<CameraMinimumHeightData>();
+        level->cameraFloor.Set(marker->AddComponent<CameraMinimumHeightData>());
         Runtime::EndBatch();
     }
 
@@ -154,6 +156,7 @@ protected:
     }
 
     Engine::KeyedCurve curve;
+    CoreFramework::LevelContext* level = nullptr;
     Engine::Camera* camera = nullptr;
     Orvane::Maplewick::Input::InputManager* inputManager = nullptr;
     DestructibleTerrain* terrain = nullptr;

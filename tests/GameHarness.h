@@ -7,7 +7,6 @@
 #include "TestHarness.h"
 #include "core/GameStateManagerBase.h"
 #include "core/LevelsInfo.h"
-#include "core/ServiceProvider.h"
 #include "game/GameManager.h"
 #include "levels/LevelSceneBuilder.h"
 #include "platform/GameObject.h"
@@ -33,7 +32,7 @@ protected:
     }
     /// The name of the panel shown over the level ("" when none).
     static std::string ShownPanel() {
-        auto* screens = Orvane::Maplewick::ScreenStack::Current();
+        auto* screens = Testing::PlayedLevel().screens.Get();
         return screens && screens->Paused() ? screens->Top()->Root()->Name() : std::string();
     }
 };

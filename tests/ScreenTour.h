@@ -66,12 +66,12 @@ public:
         // The words that float up as the level goes, each while it is fully shown.
         for (auto kind : {CoreFramework::FeedbackType::Good, CoreFramework::FeedbackType::VeryGood,
                           CoreFramework::FeedbackType::Fail, CoreFramework::FeedbackType::Win}) {
-            CoreFramework::FeedBackManager::Raise(kind);
+            if (auto* feedback = Testing::PlayedLevel().feedback.Get()) feedback->ShowAndHideText(kind);
             look(std::string("feedback ") + CoreFramework::FeedbackTypeName(kind), 0.4);
             Seconds(3);
         }
         namespace Levels = Orvane::Maplewick::Levels;
-        auto* screens = Orvane::Maplewick::ScreenStack::Current();
+        auto* screens = Testing::PlayedLevel().screens.Get();
         ASSERT_NE(screens, nullptr);
         screens->Push(*screens->Find<Levels::PauseScreen>());
         look("pause");
@@ -93,14 +93,14 @@ public:
         load();
         start();
         Orvane::Maplewick::GameManagement::GameManager::SetState(
-            std::make_unique<Orvane::Maplewick::LevelWinState>(0, 1));
+            std::make_unique<Orvane::Maplewick::LevelWinState>(Testing::PlayedLevel(), 0, 1));
         Seconds(1.5);
         look("win");
         Engine::PreferenceStore::SetInt("currentLevel", level);
         load();
         start();
         Orvane::Maplewick::GameManagement::GameManager::SetState(
-            std::make_unique<Orvane::Maplewick::LevelLoseState>(0.1f, 0.2f, "poison"));
+            std::make_unique<Orvane::Maplewick::LevelLoseState>(Testing::PlayedLevel(), 0.1f, 0.2f, "poison"));
         look("fail");
     }
 

@@ -6,11 +6,30 @@
 
 #include <memory>
 
+#include "core/LevelContext.h"
+#include "game/GameFlow.h"
 #include "core/StaticRegistry.h"
 #include "platform/Engine.h"
 #include "platform/ScriptedInput.h"
 
 namespace Testing {
+
+/// A hand-built scene's context with the game's flow, as a level's game manager gives it.
+struct HandBuiltLevel : Engine::Component {
+    explicit HandBuiltLevel(CoreFramework::LevelContext& level) : flow(level) {}
+    Orvane::Maplewick::GameManagement::GameFlow flow;
+};
+
+/// The context of the level scene being played (or being built). A scene a test builds by hand
+/// gets one, with the game's flow, on its own object the first time it is asked for.
+inline CoreFramework::LevelContext& PlayedLevel() {
+    if (auto* level = CoreFramework::LevelContext::Active()) return *level;
+    Engine::GameObject* obj = Engine::Runtime::ActiveScene().CreateObject("Level");
+    auto* level = obj->AddComponent<CoreFramework::LevelContext>();
+    auto* holder = obj->AddComponent<HandBuiltLevel>(*level);
+    level->flow = &holder->flow;
+    return *level;
+}
 
 class EngineTest : public ::testing::Test {
 protected:

@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "core/LevelContext.h"
 #include "core/GameNames.h"
 
 #include <chrono>

@@ -1,4 +1,6 @@
 #include "app/PageStatus.h"
+#include "core/LevelContext.h"
+#include "core/StoredSettings.h"
 
 #include <cmath>
 #include <typeinfo>
@@ -6,7 +8,6 @@
 #include "core/GameStateManagerBase.h"
 #include "core/TypeName.h"
 #include "economy/ItemUnlock.h"
-#include "core/PlayFlags.h"
 #include "core/ScreenStack.h"
 #include "platform/Button.h"
 #include "platform/Haptics.h"
@@ -90,13 +91,14 @@ json PageStatus::Describe(const ToPage& toPage) {
     for (auto* card : Engine::Runtime::FindObjectsOfType<ItemUnlock>())
         intro |= card->GetGameObject().ActiveInHierarchy() && card->IsShowing();
     out["introOpen"] = intro;
-    const auto* screens = Orvane::Maplewick::ScreenStack::Current();
+    const auto* level = CoreFramework::LevelContext::Active();
+    const auto* screens = level ? level->screens.Get() : nullptr;
     const bool paused = screens && screens->Paused();
     out["paused"] = paused;
     out["panel"] = paused && screens->Top()->Root() ? screens->Top()->Root()->Name() : "";
-    out["vibration"] = !Engine::Haptics::Backend().Available()    ? "unavailable"
-                       : CoreFramework::PlayFlags::IsHapticOpen() ? "on"
-                                                                  : "off";
+    out["vibration"] = !Engine::Haptics::Backend().Available()         ? "unavailable"
+                       : CoreFramework::StoredSettings::IsHapticOpen() ? "on"
+                                                                       : "off";
 
     // The tip that may still move: a finished or lost root's tip cannot be dragged.
     out["tip"] = nullptr;
@@ -112,7 +114,7 @@ json PageStatus::Describe(const ToPage& toPage) {
         out["pools"].push_back({{"kind", LiquidName(pool->Kind())}, {"at", WorldPoint(at.Position(), toPage)}});
     }
     out["fruit"] = json::array();
-    if (auto* tree = Orvane::Maplewick::GameManagement::TreeManager::Current())
+    if (auto* tree = level ? level->tree.Get() : nullptr)
         for (auto* fruit : tree->fruitList)
             if (fruit && fruit->GetGameObject().ActiveInHierarchy())
                 out["fruit"].push_back(WorldPoint(fruit->GetTransform().Position(), toPage));

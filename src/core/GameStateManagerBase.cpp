@@ -1,7 +1,6 @@
 #include "core/GameStateManagerBase.h"
 
 #include "core/FunctionDelayerInstance.h"
-#include "core/ServiceProvider.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 
@@ -70,7 +69,6 @@ void GameStateManagerBase::ResetState() {
 
 void GameStateManagerBase::Awake() {
     Orvane::Core::Utility::FunctionDelayerInstance::Instance()->StopAllRoutines();
-    CoreFramework::ServiceProvider::Initialize();
     // The previous scene's state is replaced without being ended again.
     Replace(GetStartState());
 }

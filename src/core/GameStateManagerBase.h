@@ -44,8 +44,7 @@ public:
     /// Forgets the current state without ending it (tests start from nothing).
     static void ResetState();
 
-    /// Drops every pending delayed call, rebuilds the service registry and constructs (without
-    /// entering) the start state.
+    /// Drops every pending delayed call and constructs (without entering) the start state.
     void Awake() override;
     /// Enters the start state.
     void Start() override;

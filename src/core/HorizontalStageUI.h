@@ -7,6 +7,8 @@ namespace Orvane::Core::UI {
 
 class HorizontalStageUI : public StageUI {
 public:
+    using StageUI::StageUI;
+
     /// The bar's parts and the largest share of the canvas width it may take.
     struct Settings : StageUI::Settings {
         /// Kept within 0..1 when the bar starts.

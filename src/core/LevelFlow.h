@@ -1,7 +1,8 @@
 #pragma once
 // What the level's pieces may ask of the game flow above them: the soil, the roots and the tree
 // sit below the game's states, camera and screens and reach them only through this interface
-// (dependency inversion), so that no folder includes one above it.
+// (dependency inversion), so that no folder includes one above it. Each level's game manager
+// is its flow, found in the level's LevelContext.
 #include <string>
 
 namespace CoreFramework {
@@ -26,15 +27,6 @@ public:
     virtual void HideWaterHands(bool firstWater, bool finishWater) = 0;
     /// Stops the steering's follower body where it is, if the level has steering.
     virtual void StopFollower() = 0;
-
-    /// The game's flow. Throws NullReferenceError when none was installed (a program that
-    /// links no game flow).
-    static LevelFlow& Current();
-    /// Makes `flow` the one Current() returns; the game installs its own at start-up.
-    static void Install(LevelFlow* flow) { _current = flow; }
-
-private:
-    static inline LevelFlow* _current = nullptr;
 };
 
 }  // namespace CoreFramework

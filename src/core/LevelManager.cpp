@@ -4,7 +4,6 @@
 
 #include "core/GameStateManagerBase.h"
 #include "core/SceneFader.h"
-#include "core/ServiceProvider.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Runtime.h"
 #include "platform/TweenManager.h"
@@ -28,7 +27,6 @@ void LevelManager::Awake() {
         _pendingReplay = 0;
         _pendingAllPlayed = false;
     }
-    CoreFramework::ServiceProvider::Initialize();
 }
 
 void LevelManager::Leave() {

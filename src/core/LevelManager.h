@@ -5,13 +5,13 @@
 #include <string>
 
 #include "core/LevelsInfo.h"
-#include "core/Service.h"
+#include "platform/Component.h"
 #include "core/StaticRegistry.h"
 #include "platform/Event.h"
 
 namespace Orvane::Maplewick {
 
-class LevelManager : public CoreFramework::Service {
+class LevelManager : public Engine::Component {
 public:
     /// The highest level number kept: a stored number outside 1..kMaxLevel is brought inside.
     static constexpr int kMaxLevel = 9999;

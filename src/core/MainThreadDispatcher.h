@@ -7,11 +7,11 @@
 #include <functional>
 #include <mutex>
 
-#include "core/Singleton.h"
+#include "core/SingletonMono.h"
 
 namespace Orvane::Core::Threading {
 
-class MainThreadDispatcher : public Patterns::Creational::Singleton<MainThreadDispatcher> {
+class MainThreadDispatcher : public CoreFramework::SingletonMono<MainThreadDispatcher> {
 public:
     /// Queues an action; throws ArgumentNullError for an empty callable. Any thread may call it.
     static void Dispatch(std::function<void()> action);
@@ -20,6 +20,9 @@ public:
 
     void Update() override;
     void OnDestroy() override;
+
+protected:
+    void InstanceInit() override {}
 
 private:
     static void Drain();

@@ -2,7 +2,8 @@
 // Keeps a screen that its own game code shows and hides (the UI manager's result cards, the
 // shop's tweened panel, the puzzle the win screen opens) on the level's screen stack: the
 // screen is pushed when this object becomes active and taken off when it stops being active
-// (its Hide runs then, also when it was covered or already popped).
+// (its Hide runs then, also when it was covered or already popped). Such a screen's Hide must
+// leave the root alone while the screen is covered, or it would drop off the stack.
 #include <memory>
 
 #include "platform/Component.h"

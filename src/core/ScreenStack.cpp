@@ -109,7 +109,6 @@ void ScreenStack::OnDestroy() {
     if (_paused) Engine::GameTime::SetTimeScale(_savedScale);
     _paused = false;
     _open.clear();
-    if (_current == this) _current = nullptr;
 }
 
 }  // namespace Orvane::Maplewick

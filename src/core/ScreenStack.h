@@ -9,16 +9,12 @@
 #include <vector>
 
 #include "core/Screen.h"
-#include "core/StaticRegistry.h"
 #include "platform/Component.h"
 
 namespace Orvane::Maplewick {
 
 class ScreenStack : public Engine::Component {
 public:
-    /// The stack of the level being played, if that level has one (the app's keys reach it here).
-    static ScreenStack* Current() { return _current; }
-
     /// Asked once when the level starts: the screen to open at once, or nullptr for none.
     std::function<Screen*()> firstScreen;
 
@@ -62,7 +58,6 @@ public:
     /// A screen that pauses the game is on the stack (the game's clock stands still).
     bool Paused() const { return _paused; }
 
-    void Awake() override { _current = this; }
     void Start() override;
     void OnDestroy() override;
 
@@ -75,10 +70,6 @@ private:
     std::vector<Screen*> _open;
     bool _paused = false;
     float _savedScale = 1;
-
-    static inline ScreenStack* _current = nullptr;
-    static inline const bool _registered = CoreFramework::StaticRegistry::Register(
-        "ScreenStack::Current", CoreFramework::StaticScope::Process, [] { _current = nullptr; });
 };
 
 }  // namespace Orvane::Maplewick

@@ -1,12 +1,12 @@
 #pragma once
 // The level's stages as the bar shows them: sets the bar up for a number of stages and marks
 // them one after another as they are reported.
-#include "core/Service.h"
+#include "platform/Component.h"
 #include "core/StageUI.h"
 
 namespace Orvane::Core::UI {
 
-class StageManager : public CoreFramework::Service {
+class StageManager : public Engine::Component {
 public:
     StageManager() = default;
     /// Marks stages on `bar`. When `stages` is positive the bar is set up for that many as the

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "core/LevelManager.h"
-#include "core/ServiceProvider.h"
 #include "platform/RequiredSetting.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
@@ -28,7 +27,7 @@ void StageUI::Configure(const Settings& settings) {
 }
 
 void StageUI::Start() {
-    const int level = CoreFramework::ServiceProvider::GetService<Orvane::Maplewick::LevelManager>().CurrentLevel();
+    const int level = _level.levels->CurrentLevel();
     if (currentLevelText) currentLevelText->SetText(std::to_string(level));
     if (nextLevelText) nextLevelText->SetText(std::to_string(level + 1));
     const Engine::Transform& group = layoutGroup->GetTransform();

@@ -5,6 +5,7 @@
 // cells are added between them. How wide the cells may be is the subclass's business.
 #include <string>
 
+#include "core/LevelContext.h"
 #include "platform/Component.h"
 #include "platform/Template.h"
 
@@ -19,6 +20,7 @@ enum class StageEvents { Success = 0, Pass = 1, Fail = 2 };
 
 class StageUI : public Engine::Component {
 public:
+    explicit StageUI(CoreFramework::LevelContext& level) : _level(level) {}
     /// The bar's parts, made by whoever builds it.
     struct Settings {
         /// Parent of every cell.
@@ -70,6 +72,9 @@ protected:
     virtual float GetLayoutSpacing() = 0;
     /// Fits the layout group around its cells, so that whatever it draws behind them hugs them.
     virtual void FitToCells() {}
+
+private:
+    CoreFramework::LevelContext& _level;
 };
 
 }  // namespace Orvane::Core::UI

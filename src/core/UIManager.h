@@ -4,14 +4,14 @@
 #include <vector>
 
 #include "core/ScreenCode.h"
-#include "core/Service.h"
+#include "platform/Component.h"
 #include "core/UIElement.h"
 #include "core/UIScreen.h"
 #include "platform/Event.h"
 
 namespace Orvane::Maplewick {
 
-class UIManager : public CoreFramework::Service {
+class UIManager : public Engine::Component {
 public:
     Engine::Event<ScreenCode> ScreenOpened;
     Engine::Event<ScreenCode> ScreenClosed;

@@ -1,8 +1,6 @@
 #include "economy/BonusCoinManager.h"
 
-#include "core/ServiceProvider.h"
 #include "economy/CoinManager.h"
-#include "core/PlayFlags.h"
 #include "platform/Camera.h"
 #include "platform/Collider.h"
 #include "platform/EngineError.h"
@@ -14,13 +12,13 @@
 
 namespace Orvane::Maplewick {
 
-void BonusCoinManager::InstanceInit() {
-    CoreFramework::PlayFlags::isBonusLevel = true;
-    CoreFramework::PlayFlags::SetWillCollapse(false);
+void BonusCoinManager::Awake() {
+    _level.flags.isBonusLevel = true;
+    _level.flags.willCollapse = false;
 }
 
 void BonusCoinManager::Start() {
-    _coinManager = &CoreFramework::ServiceProvider::GetService<CoreFramework::CoinManager>();
+    _coinManager = &*_level.coins;
 }
 
 void BonusCoinManager::MoveBonusCoinToUI(Engine::Collider& col) {

@@ -1,7 +1,8 @@
 #pragma once
 // Makes its level a bonus level: at creation it tells the game manager so, and every coin the
 // root tip touches flies to the counter's icon and adds one coin as it arrives.
-#include "core/SingletonMono.h"
+#include "core/LevelContext.h"
+#include "platform/Component.h"
 #include "platform/Sequence.h"
 
 namespace Engine {
@@ -15,10 +16,10 @@ class CoinManager;
 
 namespace Orvane::Maplewick {
 
-class BonusCoinManager : public CoreFramework::SingletonMono<BonusCoinManager> {
+class BonusCoinManager : public Engine::Component {
 public:
-    /// Lives with its level: a scene load takes it away.
-    BonusCoinManager() { dontDestroyOnLoad = false; }
+    explicit BonusCoinManager(CoreFramework::LevelContext& level) : _level(level) {}
+
     /// The counter's coin icon, where coins fly to (content).
     Engine::Image* _coinImage = nullptr;
 
@@ -30,12 +31,11 @@ public:
     /// Flies the touched coin object itself to the icon; one coin is added when it vanishes.
     void MoveBonusCoinToUI(Engine::Collider& col);
 
+    void Awake() override;
     void Start() override;
 
-protected:
-    void InstanceInit() override;
-
 private:
+    CoreFramework::LevelContext& _level;
     CoreFramework::CoinManager* _coinManager = nullptr;
     Engine::Sequence _sequence;
 };

@@ -2,7 +2,7 @@
 // The player's coin wallet for one level scene. It reads the stored count when the scene is
 // created, adds the coins earned during the level in memory, and writes them only when told
 // (a won level's win state does so when it is left), so a lost attempt keeps nothing.
-#include "core/Service.h"
+#include "platform/Component.h"
 #include "platform/Sequence.h"
 #include "platform/Template.h"
 
@@ -16,7 +16,7 @@ namespace CoreFramework {
 
 class CoinUI;
 
-class CoinManager : public Service {
+class CoinManager : public Engine::Component {
 public:
     /// The most coins a wallet holds; stored counts are clamped to 0..kMaxCoins on reading and
     /// every addition stops there instead of wrapping round.

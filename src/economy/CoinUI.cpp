@@ -4,7 +4,6 @@
 
 #include <charconv>
 
-#include "core/ServiceProvider.h"
 #include "economy/CoinManager.h"
 #include "platform/EngineError.h"
 #include "platform/GameObject.h"
@@ -14,7 +13,7 @@
 namespace CoreFramework {
 
 void CoinUI::Start() {
-    _coinManager = &ServiceProvider::GetService<CoinManager>();
+    _coinManager = &*_level.coins;
     SetText(std::to_string(_coinManager->TotalCoins()));
 }
 

@@ -2,6 +2,7 @@
 // The on-screen coin counter: shows the wallet's count and counts up to a new value gradually.
 #include <string>
 
+#include "core/LevelContext.h"
 #include "platform/Component.h"
 #include "platform/Routine.h"
 
@@ -15,6 +16,8 @@ class CoinManager;
 
 class CoinUI : public Engine::Component {
 public:
+    explicit CoinUI(CoreFramework::LevelContext& level) : _level(level) {}
+
     /// The counter's label (content); the label on the same object when left unset. The counter
     /// keeps counting without one (nothing is drawn).
     Engine::Text* text = nullptr;
@@ -31,6 +34,7 @@ public:
     void Start() override;
 
 private:
+    CoreFramework::LevelContext& _level;
     std::string _shown = "0";
     CoinManager* _coinManager = nullptr;
 };

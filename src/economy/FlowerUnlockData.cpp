@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "core/PlayFlags.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
@@ -26,14 +25,14 @@ bool FlowerUnlockData::IsRandomLevel() {
     return Engine::PreferenceStore::GetInt(kRandomKey, 0) != 0;
 }
 
-void FlowerUnlockData::InstanceInit() {
+void FlowerUnlockData::Awake() {
     if (!Engine::PreferenceStore::HasKey(kTypeKey)) Engine::PreferenceStore::SetInt(kTypeKey, 0);
     if (!Engine::PreferenceStore::HasKey(kCountKey)) Engine::PreferenceStore::SetInt(kCountKey, 0);
 }
 
 void FlowerUnlockData::Start() {
     // A bonus level is about coins; it shows no flower.
-    if (!CoreFramework::PlayFlags::isBonusLevel) GetFlowerType();
+    if (!_level.flags.isBonusLevel) GetFlowerType();
 }
 
 void FlowerUnlockData::GetFlowerType() {

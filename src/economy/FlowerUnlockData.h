@@ -5,15 +5,16 @@
 // begin, where every win picks a random type and stage.
 #include <vector>
 
-#include "core/SingletonMono.h"
+#include "core/LevelContext.h"
+#include "platform/Component.h"
 #include "platform/Template.h"
 
 namespace Orvane::Maplewick {
 
-class FlowerUnlockData : public CoreFramework::SingletonMono<FlowerUnlockData> {
+class FlowerUnlockData : public Engine::Component {
 public:
-    /// Lives with its level: a scene load takes it away.
-    FlowerUnlockData() { dontDestroyOnLoad = false; }
+    explicit FlowerUnlockData(CoreFramework::LevelContext& level) : _level(level) {}
+
     /// One template per flower type; each template's children are its growth stages in order.
     std::vector<Engine::Template> flowerList;
     /// Growth stages used for the stage limits.
@@ -38,12 +39,11 @@ public:
     /// The copy GetFlowerType made (null before, or when the type has no template).
     Engine::GameObject* ShownFlower() const { return _shown; }
 
+    void Awake() override;
     void Start() override;
 
-protected:
-    void InstanceInit() override;
-
 private:
+    CoreFramework::LevelContext& _level;
     Engine::GameObject* _shown = nullptr;
 };
 

@@ -26,9 +26,9 @@ void ItemUnlock::SetUnlockImageStatus(bool isOpened) {
 void ItemUnlock::Start() {
     if (!GetUnlockImageStatus(unlockImageType)) return;
     _due = true;
-    Orvane::Core::Utility::FunctionDelayUtility::CallDelayed(
-        [this, life = LifeToken()] {
-            if (life.expired()) return;
+    Orvane::Core::Utility::FunctionDelayUtility::CallDelayedFor(
+        this,
+        [this] {
             _delayPassed = true;
             ShowWhenDue();
         },
@@ -43,7 +43,7 @@ void ItemUnlock::ShowWhenDue() {
 
 void ItemUnlock::Update() {
     if (!_isUnlocked && Orvane::Maplewick::Input::PrimaryPointer::Current().pressed) {
-        Orvane::Maplewick::UnlockManager::Instance()->SaveImageUnlockType(unlockImageType);
+        _level.unlocks->SaveImageUnlockType(unlockImageType);
         SetUnlockImageStatus(false);
         _isUnlocked = true;
         return;

@@ -5,6 +5,7 @@
 // is dismissed.
 #include <memory>
 
+#include "core/LevelContext.h"
 #include "economy/UnlockImageType.h"
 #include "platform/Component.h"
 
@@ -19,8 +20,9 @@ public:
     /// The introduction card of `type`, drawn by `card` (whose object stays inactive until the
     /// card shows); `after` is the level's card before this one, or null: this one shows only
     /// once that one is gone.
-    ItemUnlock(Orvane::Maplewick::Enums::UnlockImageType type, Engine::Image* card, ItemUnlock* after = nullptr)
-        : unlockImageType(type), _unlockItemImage(card), waitsFor(after) {}
+    ItemUnlock(CoreFramework::LevelContext& level, Orvane::Maplewick::Enums::UnlockImageType type, Engine::Image* card,
+               ItemUnlock* after = nullptr)
+        : _level(level), unlockImageType(type), _unlockItemImage(card), waitsFor(after) {}
 
     Engine::Image* CardImage() const { return _unlockItemImage; }
 
@@ -39,6 +41,7 @@ public:
     void Update() override;
 
 private:
+    CoreFramework::LevelContext& _level;
     Orvane::Maplewick::Enums::UnlockImageType unlockImageType = Orvane::Maplewick::Enums::UnlockImageType::Seed;
     Engine::Image* _unlockItemImage = nullptr;
     ItemUnlock* waitsFor = nullptr;

@@ -11,7 +11,7 @@
 
 namespace Orvane::Maplewick {
 
-void SeedManager::InstanceInit() {
+void SeedManager::Awake() {
     if (Engine::PreferenceStore::GetInt("RandomLevel", 0) == 1) HideSeedForRandomLevels();
 }
 

@@ -3,7 +3,7 @@
 // won level. A collected seed flies from the level into its slot.
 #include <string>
 
-#include "core/SingletonMono.h"
+#include "platform/Component.h"
 #include "platform/Sequence.h"
 
 namespace Engine {
@@ -15,10 +15,8 @@ class Image;
 
 namespace Orvane::Maplewick {
 
-class SeedManager : public CoreFramework::SingletonMono<SeedManager> {
+class SeedManager : public Engine::Component {
 public:
-    /// Lives with its level: a scene load takes it away.
-    SeedManager() { dontDestroyOnLoad = false; }
     /// The three slots of the bar (content).
     Engine::Image* _firstSeed = nullptr;
     Engine::Image* _secondSeed = nullptr;
@@ -72,7 +70,7 @@ public:
     void Start() override { GetSeedData(); }
 
 protected:
-    void InstanceInit() override;
+    void Awake() override;
 
 private:
     bool ReadSlot(const char* key, bool& flag, Engine::Image* slot);

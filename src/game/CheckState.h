@@ -1,5 +1,6 @@
 #pragma once
 // Shows an effect once the root can be steered and hides it when the mini game opens.
+#include "core/LevelContext.h"
 #include "platform/Component.h"
 
 namespace Engine {
@@ -11,7 +12,8 @@ namespace Orvane::Maplewick {
 class CheckState : public Engine::Component {
 public:
     /// Shows `markerEffect` while the pot's marker is green.
-    explicit CheckState(Engine::GameObject* markerEffect = nullptr) : VFX(markerEffect) {}
+    explicit CheckState(CoreFramework::LevelContext& level, Engine::GameObject* markerEffect = nullptr)
+        : _level(level), VFX(markerEffect) {}
 
     Engine::GameObject* MarkerEffect() const { return VFX; }
     bool IsParticleOn() const { return _isParticleOn; }
@@ -19,6 +21,7 @@ public:
     void Update() override;
 
 private:
+    CoreFramework::LevelContext& _level;
     Engine::GameObject* VFX = nullptr;
     bool _isParticleOn = false;
 };

@@ -1,11 +1,9 @@
 #include "game/DiggingState.h"
 
-#include "core/PlayFlags.h"
-
 namespace Orvane::Maplewick::GameManagement {
 
 void DiggingState::OnEnter() {
-    CoreFramework::PlayFlags::isMovementFree = true;
+    _level.flags.isMovementFree = true;
 }
 
 }  // namespace Orvane::Maplewick::GameManagement

@@ -1,11 +1,12 @@
 #pragma once
 // The player steers the root.
-#include "core/GameStateBase.h"
+#include "game/LevelState.h"
 
 namespace Orvane::Maplewick::GameManagement {
 
-class DiggingState : public Orvane::Core::StateModule::Core::GameStateBase {
+class DiggingState : public LevelState {
 public:
+    using LevelState::LevelState;
     void OnEnter() override;
     void OnExit() override {}
 };

@@ -1,6 +1,5 @@
 #include "game/EndLevelMiniGame.h"
 
-#include "core/PlayFlags.h"
 #include "game/GameManager.h"
 #include "game/LevelWinState.h"
 #include "roots/InputController.h"
@@ -12,8 +11,8 @@ namespace Orvane::Maplewick {
 using GameManagement::GameManager;
 
 void EndLevelMiniGame::Start() {
-    _treeManager = GameManagement::TreeManager::Instance();
-    if (auto* input = Input::InputController::Current()) {
+    _treeManager = _level.tree.Get();
+    if (auto* input = _level.steering.Get()) {
         input->MiniGameDown.Add(this, &EndLevelMiniGame::OnDown);
         _input = input;
         _inputLife = input->LifeToken();
@@ -25,14 +24,14 @@ void EndLevelMiniGame::OnDestroy() {
 }
 
 void EndLevelMiniGame::OnDown() {
-    if (!_treeManager) _treeManager = GameManagement::TreeManager::Instance();
+    if (!_treeManager) _treeManager = &*_level.tree;
     auto& fruit = _treeManager->fruitList;
     if (fruit.empty()) return;
     fruit.front()->SplashEffect();
     fruit.erase(fruit.begin());
     if (!fruit.empty()) return;
-    CoreFramework::PlayFlags::isMiniGamePlayable = false;
-    GameManager::SetState(std::make_unique<LevelWinState>(0, 1));
+    _level.flags.isMiniGamePlayable = false;
+    GameManager::SetState(std::make_unique<LevelWinState>(_level, 0, 1));
 }
 
 }  // namespace Orvane::Maplewick

@@ -1,7 +1,8 @@
 #pragma once
 // Receives the taps of the end-of-level mini game: each one splashes the tree's first fruit and
 // takes it off the list; the last one wins the level.
-#include "core/SingletonMono.h"
+#include "core/LevelContext.h"
+#include "platform/Component.h"
 
 namespace Orvane::Maplewick::GameManagement {
 class TreeManager;
@@ -12,10 +13,10 @@ class InputController;
 
 namespace Orvane::Maplewick {
 
-class EndLevelMiniGame : public CoreFramework::SingletonMono<EndLevelMiniGame> {
+class EndLevelMiniGame : public Engine::Component {
 public:
-    /// Lives with its level: a scene load takes it away.
-    EndLevelMiniGame() { dontDestroyOnLoad = false; }
+    explicit EndLevelMiniGame(CoreFramework::LevelContext& level) : _level(level) {}
+
     GameManagement::TreeManager* _treeManager = nullptr;
 
     /// Takes the tree and listens to the steering input's mini-game presses.
@@ -24,10 +25,8 @@ public:
     /// One tap of the mini game. Does nothing once the fruit are gone.
     void OnDown();
 
-protected:
-    void InstanceInit() override {}
-
 private:
+    CoreFramework::LevelContext& _level;
     Input::InputController* _input = nullptr;
     std::weak_ptr<const char> _inputLife;
 };

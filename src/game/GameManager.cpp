@@ -1,19 +1,19 @@
 #include "game/GameManager.h"
 
-#include "game/GameFlow.h"
 #include "game/GameStartState.h"
 
 namespace Orvane::Maplewick::GameManagement {
 
-namespace {
-// Whatever links the game manager has the game's flow for the pieces below it.
-GameFlow gameFlow;
-const bool flowInstalled = (CoreFramework::LevelFlow::Install(&gameFlow), true);
-}  // namespace
+GameManager::GameManager(CoreFramework::LevelContext& level) : _level(level), _flow(level) {
+    _level.flow = &_flow;
+}
+
+GameManager::~GameManager() {
+    if (_level.flow == &_flow) _level.flow = nullptr;
+}
 
 std::unique_ptr<Orvane::Core::StateModule::Core::GameStateBase> GameManager::GetStartState() {
-    (void)flowInstalled;
-    return std::make_unique<GameStartState>();
+    return std::make_unique<GameStartState>(_level);
 }
 
 }  // namespace Orvane::Maplewick::GameManagement

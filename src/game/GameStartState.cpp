@@ -2,7 +2,6 @@
 
 #include "core/FunctionDelayUtility.h"
 #include "core/LevelManager.h"
-#include "core/ServiceProvider.h"
 #include "core/UIManager.h"
 #include "economy/SeedManager.h"
 #include "game/DiggingState.h"
@@ -16,17 +15,16 @@
 
 namespace Orvane::Maplewick::GameManagement {
 
-using CoreFramework::ServiceProvider;
-
 void GameStartState::OnEnter() {
-    _inputManager = &ServiceProvider::GetService<Input::InputManager>();
-    _levelManager = &ServiceProvider::GetService<LevelManager>();
-    ServiceProvider::GetService<CameraManager>().ChangeCamera(CameraCode::Main, 0);
+    _inputManager = &*_level.input;
+    _levelManager = &*_level.levels;
+    _level.cameras->ChangeCamera(CameraCode::Main, 0);
     Engine::TweenManager::Instance().SetCapacity(1250, 50);
     EventManager::Instance()->SendLevelStartEvent(_levelManager->CurrentLevel());
     if (Engine::PreferenceStore::GetInt("currentLevel", 0) == 0) return;
-    Orvane::Core::Utility::FunctionDelayUtility::CallDelayed(
-        [] { GameManager::SetState(std::make_unique<DiggingState>()); }, 0.5f);
+    // Bound to the level: a scene loaded meanwhile drops the call with its context.
+    Orvane::Core::Utility::FunctionDelayUtility::CallDelayedFor(
+        &_level, [level = &_level] { GameManager::SetState(std::make_unique<DiggingState>(*level)); }, 0.5f);
 }
 
 void GameStartState::ConnectSignals() {
@@ -42,15 +40,14 @@ void GameStartState::OnTap(Engine::Vec3 /*position*/) {
 }
 
 void GameStartState::SetDiggingState() {
-    GameManager::SetState(std::make_unique<DiggingState>());
+    GameManager::SetState(std::make_unique<DiggingState>(_level));
 }
 
 void GameStartState::OnExit() {
-    ServiceProvider::GetService<UIManager>().SetScreen(ScreenCode::GamePlay);
-    auto& cameras = ServiceProvider::GetService<CameraManager>();
-    cameras.ChangeCamera(CameraCode::Gameplay);
-    if (auto* pot = FlowerPotAnimationHandler::Current(); pot && pot->IsExist()) pot->FadeOut(1.0f);
-    SeedManager::Instance()->GetSeedData();
+    _level.ui->SetScreen(ScreenCode::GamePlay);
+    _level.cameras->ChangeCamera(CameraCode::Gameplay);
+    if (auto* pot = _level.pot.Get(); pot && pot->IsExist()) pot->FadeOut(1.0f);
+    if (auto* seeds = _level.seeds.Get()) seeds->GetSeedData();
 }
 
 }  // namespace Orvane::Maplewick::GameManagement

@@ -1,7 +1,7 @@
 #pragma once
 // The first state of a level: shows the level and waits for a tap (or, after the first win,
 // half a second) before digging starts.
-#include "core/GameStateBase.h"
+#include "game/LevelState.h"
 #include "platform/Types.h"
 
 namespace Orvane::Maplewick {
@@ -13,8 +13,9 @@ class InputManager;
 
 namespace Orvane::Maplewick::GameManagement {
 
-class GameStartState : public Orvane::Core::StateModule::Core::GameStateBase {
+class GameStartState : public LevelState {
 public:
+    using LevelState::LevelState;
     void OnEnter() override;
     void OnExit() override;
     void ConnectSignals() override;

@@ -13,10 +13,8 @@
 #include "core/FunctionDelayUtility.h"
 #include "core/LevelManager.h"
 #include "core/LevelRecord.h"
-#include "core/ServiceProvider.h"
 #include "core/UIManager.h"
 #include "game/EventManager.h"
-#include "core/PlayFlags.h"
 #include "roots/Pooler.h"
 #include "roots/WaterIncreaser.h"
 #include "tree/FlowerPotAnimationHandler.h"
@@ -24,7 +22,6 @@
 
 namespace Orvane::Maplewick {
 
-using CoreFramework::ServiceProvider;
 using Orvane::Core::Utility::FunctionDelayUtility;
 
 std::string LevelLoseState::CauseKey(const std::string& reason) {
@@ -46,18 +43,21 @@ std::string LevelLoseState::ShortCause(const std::string& reason) {
 }
 
 void LevelLoseState::OnEnter() {
-    _uiManager = &ServiceProvider::GetService<UIManager>();
-    _levelManager = &ServiceProvider::GetService<LevelManager>();
-    WaterIncreaser::Instance()->HideFinishWaterElements();
+    _uiManager = &*_level.ui;
+    _levelManager = &*_level.levels;
+    if (auto* water = _level.water.Get()) water->HideFinishWaterElements();
     // A level without a fail card (a bare test scene) has no cause line to fill.
     for (UIElement* e : _uiManager->uiElements)
         if (e && e->IsAlive() && e->Id() == GameNames::UiIds::FailCause)
             if (auto* text = e->GetGameObject().GetComponent<Engine::Text>())
                 CoreFramework::Texts::Set(*text, CauseKey(_reason));
     Pooler::HandBackAll();
-    CoreFramework::PlayFlags::isMovementFree = false;
-    CoreFramework::PlayFlags::isLevelFinished = true;
-    FunctionDelayUtility::CallDelayed(
+    _level.flags.isMovementFree = false;
+    _level.flags.isLevelFinished = true;
+    // The fail card opens even when the state is replaced meanwhile, but only while the level's
+    // UI is there: the call belongs to the UI manager.
+    FunctionDelayUtility::CallDelayedFor(
+        _uiManager,
         [ui = _uiManager](ScreenCode code) {
             ui->SetScreen(code);
             Audio::SoundBank::Play(Audio::SoundCue::Lose);
@@ -65,7 +65,8 @@ void LevelLoseState::OnEnter() {
         1.0f, ScreenCode::LevelEndFail);
     FunctionDelayUtility::CallDelayedFor(
         this, [this] { HandleCamera(); }, 0.5f);
-    CoreFramework::FeedBackManager::Raise(CoreFramework::FeedbackType::Fail, ShortCause(_reason));
+    if (auto* feedback = _level.feedback.Get())
+        feedback->ShowAndHideText(CoreFramework::FeedbackType::Fail, 1, ShortCause(_reason));
     GameManagement::EventManager::Instance()->SendLevelFailEvent(_levelManager->CurrentLevel());
     // Two failed attempts and the fail card offers the way.
     LevelRecord::CountFailure(_levelManager->CurrentLevel());
@@ -76,7 +77,7 @@ void LevelLoseState::OnEnter() {
 void LevelLoseState::ReactTree() {
     // The tree shows what happened below: poison blackens it, a crash shakes it apart; either
     // way its leaves come loose.
-    auto* tree = GameManagement::TreeManager::Current();
+    auto* tree = _level.tree.Get();
     if (!tree) return;
     if (_reason == "poison")
         tree->Poison();
@@ -85,11 +86,11 @@ void LevelLoseState::ReactTree() {
 }
 
 void LevelLoseState::HandleCamera() {
-    FlowerPotAnimationHandler::Instance()->FadeIn();
+    _level.pot->FadeIn();
 }
 
 void LevelLoseState::OnExit() {
-    CoreFramework::PlayFlags::SetWillCollapse(true);
+    _level.flags.willCollapse = true;
 }
 
 }  // namespace Orvane::Maplewick

@@ -10,8 +10,8 @@ namespace Orvane::Maplewick {
 class LevelLoseState : public LevelEndState {
 public:
     /// `reason` names what ended the attempt ("poison", "obstacle", "plant trap") in the result line.
-    LevelLoseState(float cameraDelay, float uiDelay, std::string reason = {})
-        : LevelEndState(cameraDelay, uiDelay), _reason(std::move(reason)) {}
+    LevelLoseState(CoreFramework::LevelContext& level, float cameraDelay, float uiDelay, std::string reason = {})
+        : LevelEndState(level, cameraDelay, uiDelay), _reason(std::move(reason)) {}
 
     /// What the fail card tells the player about `reason`; a reason it does not know gets a
     /// general line.

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "core/LevelManager.h"
-#include "core/ServiceProvider.h"
 #include "core/Texts.h"
 #include "platform/EngineError.h"
 #include "platform/GameObject.h"
@@ -16,7 +15,7 @@ void LevelText::Start() {
     auto* label = GetGameObject().GetComponent<Engine::Text>();
     if (!label)
         throw Engine::NullReferenceError(fmt::format("LevelText on {} has no text label", GetGameObject().Name()));
-    int level = CoreFramework::ServiceProvider::GetService<LevelManager>().CurrentLevel();
+    int level = _level.levels->CurrentLevel();
     CoreFramework::Texts::Set(*label, "hud.level", {{"level", std::to_string(level)}});
 }
 

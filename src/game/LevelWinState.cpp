@@ -1,5 +1,5 @@
 #include "game/LevelWinState.h"
-#include "core/PlayFlags.h"
+#include "core/StoredSettings.h"
 #include "core/GameNames.h"
 
 #include "game/LevelReport.h"
@@ -9,7 +9,6 @@
 #include "core/FunctionDelayUtility.h"
 #include "core/LevelManager.h"
 #include "core/LevelRecord.h"
-#include "core/ServiceProvider.h"
 #include "core/UIManager.h"
 #include "economy/CoinManager.h"
 #include "economy/FlowerUnlockData.h"
@@ -30,44 +29,42 @@
 
 namespace Orvane::Maplewick {
 
-using CoreFramework::ServiceProvider;
-
 void LevelWinState::OnEnter() {
-    _levelManager = &ServiceProvider::GetService<LevelManager>();
+    _levelManager = &*_level.levels;
     // A replay from the level map pays its coins and moves nothing else of the run.
     const bool replaying = _levelManager->IsReplaying();
-    if (CoreFramework::PlayFlags::isBonusLevel) {
-        CoreFramework::PlayFlags::isBonusLevel = false;
+    if (_level.flags.isBonusLevel) {
+        _level.flags.isBonusLevel = false;
     } else if (!replaying) {
-        FlowerUnlockData::Instance()->AdvanceOnWin(SeedManager::Instance()->isThirdUnlocked);
-        SeedManager::Instance()->CheckSeedData();
+        _level.flowers->AdvanceOnWin(_level.seeds->isThirdUnlocked);
+        _level.seeds->CheckSeedData();
     }
-    _uiManager = &ServiceProvider::GetService<UIManager>();
-    CoreFramework::PlayFlags::isMovementFree = false;
-    CoreFramework::PlayFlags::isLevelFinished = true;
+    _uiManager = &*_level.ui;
+    _level.flags.isMovementFree = false;
+    _level.flags.isLevelFinished = true;
     // The mini game's tap hint goes away with the win.
-    if (auto* input = Input::InputController::Current(); input && input->MiniGameHint())
+    if (auto* input = _level.steering.Get(); input && input->MiniGameHint())
         input->MiniGameHint()->CloseMiniGameTutorial();
-    CoreFramework::FeedBackManager::Raise(CoreFramework::FeedbackType::Win);
+    if (auto* feedback = _level.feedback.Get()) feedback->ShowAndHideText(CoreFramework::FeedbackType::Win);
     if (auto* confetti = Engine::Runtime::FindObjectOfType<CoreFramework::WinConfetti>()) confetti->Play();
     // Bound to this state: a scene load frees it and drops the call with it.
     Orvane::Core::Utility::FunctionDelayUtility::CallDelayedFor(
         this, [this] { HandleUI(); }, _uiDelay);
     // The coins go to disk before the level advance: a game killed in between must not
     // resume at the next level without the coins this one earned.
-    ServiceProvider::GetService<CoreFramework::CoinManager>().SaveCoins();
+    _level.coins->SaveCoins();
     _levelManager->OnLevelSuccess();
     Pooler::HandBackAll();
     GameManagement::EventManager::Instance()->SendLevelCompleteEvent(_levelManager->CurrentLevel());
     if (const int level = _levelManager->CurrentLevel(); LevelRecord::RecordWin(level) == LevelRecord::Win::WithHint)
         GameManagement::EventManager::Instance()->SendLevelHintedWinEvent(level, LevelRecord::Hints(level));
-    if (CoreFramework::PlayFlags::WillCollapse() && !replaying) CoreFramework::PlayFlags::CountWithoutBonusLevel();
+    if (_level.flags.willCollapse && !replaying) CoreFramework::StoredSettings::CountWithoutBonusLevel();
 }
 
 void LevelWinState::HandleUI() {
     // Reported with the win screen: by then the last fruit's coin has landed in the wallet,
     // and it is saved before it is reported.
-    auto& wallet = ServiceProvider::GetService<CoreFramework::CoinManager>();
+    auto& wallet = *_level.coins;
     wallet.SaveCoins();
     LevelReport::Won(_levelManager->CurrentLevel(), GameManagement::EventManager::Instance()->LevelDuration,
                      wallet.TotalCoins());
@@ -78,7 +75,7 @@ void LevelWinState::HandleUI() {
     if (!coinLabel) return;
     auto* text = coinLabel->GetGameObject().GetComponentInChildren<Engine::Text>(true);
     if (!text) throw Engine::NullReferenceError("The \"coinUI\" element has no text");
-    const int coins = ServiceProvider::GetService<CoreFramework::CoinManager>().LevelCoins();
+    const int coins = _level.coins->LevelCoins();
     if (auto* line = text->GetGameObject().GetComponent<UI::WinCoinLine>())
         line->CountUp(coins);
     else
@@ -86,8 +83,8 @@ void LevelWinState::HandleUI() {
 }
 
 void LevelWinState::OnExit() {
-    ServiceProvider::GetService<CoreFramework::CoinManager>().SaveCoins();
-    CoreFramework::PlayFlags::SetWillCollapse(true);
+    _level.coins->SaveCoins();
+    _level.flags.willCollapse = true;
 }
 
 }  // namespace Orvane::Maplewick

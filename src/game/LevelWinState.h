@@ -7,7 +7,8 @@ namespace Orvane::Maplewick {
 
 class LevelWinState : public LevelEndState {
 public:
-    LevelWinState(float cameraDelay, float uiDelay) : LevelEndState(cameraDelay, uiDelay) {}
+    LevelWinState(CoreFramework::LevelContext& level, float cameraDelay, float uiDelay)
+        : LevelEndState(level, cameraDelay, uiDelay) {}
 
     void OnEnter() override;
     void OnExit() override;

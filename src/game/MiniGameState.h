@@ -1,15 +1,16 @@
 #pragma once
 // Stages the end-of-level mini game after the root drank the finishing water: the camera swings
 // to the pot, the tree grows and ripens its fruit, then taps are accepted.
-#include "core/GameStateBase.h"
+#include "game/LevelState.h"
 
 namespace Orvane::Maplewick {
 
-class MiniGameState : public Orvane::Core::StateModule::Core::GameStateBase {
+class MiniGameState : public LevelState {
 public:
-    explicit MiniGameState(float cameraDelay) : _cameraDelay(cameraDelay) {}
+    MiniGameState(CoreFramework::LevelContext& level, float cameraDelay)
+        : LevelState(level), _cameraDelay(cameraDelay) {}
     /// Also logs the blend time.
-    MiniGameState(float cameraDelay, float blendTime);
+    MiniGameState(CoreFramework::LevelContext& level, float cameraDelay, float blendTime);
 
     void OnEnter() override;
     void OnExit() override {}
@@ -24,8 +25,8 @@ public:
     float BlendTime() const { return _blendTime; }
 
 private:
-    static void StageCamera(float blendDelay, float blendTime);
-    static void EnablePlay();
+    static void StageCamera(CoreFramework::LevelContext& level, float blendDelay, float blendTime);
+    static void EnablePlay(CoreFramework::LevelContext& level);
 
     float _cameraDelay;
     float _blendTime = 0;

@@ -1,12 +1,10 @@
 #include "input/InputHandler.h"
 
-#include "core/ServiceProvider.h"
-
 namespace Orvane::Maplewick::Input {
 
 Input::InputManager& InputHandler::InputManager() {
     if (!_inputManager) {
-        _inputManager = &CoreFramework::ServiceProvider::GetService<Input::InputManager>();
+        _inputManager = &*_level.input;
         _managerLife = _inputManager->LifeToken();
         ConnectInputs();
     }

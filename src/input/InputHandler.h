@@ -3,6 +3,7 @@
 // manager on first use, subscribes its four handlers and unsubscribes them when destroyed.
 #include <memory>
 
+#include "core/LevelContext.h"
 #include "input/InputManager.h"
 #include "platform/Component.h"
 #include "platform/Types.h"
@@ -11,6 +12,8 @@ namespace Orvane::Maplewick::Input {
 
 class InputHandler : public Engine::Component {
 public:
+    explicit InputHandler(CoreFramework::LevelContext& level) : _level(level) {}
+
     /// The input service, fetched and connected on first access.
     Input::InputManager& InputManager();
 
@@ -28,6 +31,7 @@ protected:
     virtual void OnSwipeHappened(Direction /*direction*/) {}
 
 private:
+    CoreFramework::LevelContext& _level;
     Input::InputManager* _inputManager = nullptr;
     std::weak_ptr<const char> _managerLife;
 };

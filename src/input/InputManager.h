@@ -4,7 +4,7 @@
 // local frame, one world unit in front of the camera.
 #include <vector>
 
-#include "core/Service.h"
+#include "platform/Component.h"
 #include "platform/Event.h"
 #include "platform/InputState.h"
 #include "platform/Ray.h"
@@ -32,7 +32,7 @@ enum class Direction {
 
 enum class InputMechanicType { Swipe = 0 };
 
-class InputManager : public CoreFramework::Service {
+class InputManager : public Engine::Component {
 public:
     /// Pointer id of the mouse.
     static constexpr int kMouseFingerId = -1;

@@ -1,12 +1,11 @@
 #include "input/MaxDistanceSetter.h"
 
-#include "core/ServiceProvider.h"
 #include "input/InputManager.h"
 
 namespace Orvane::Maplewick::Input {
 
 void MaxDistanceSetter::OnEnable() {
-    _inputManager = &CoreFramework::ServiceProvider::GetService<InputManager>();
+    _inputManager = &*_level.input;
 }
 
 }  // namespace Orvane::Maplewick::Input

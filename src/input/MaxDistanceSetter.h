@@ -1,7 +1,8 @@
 #pragma once
 // Shared by the steering input and the digging controllers: which controller the player is
 // steering now, and how far a dig point may lie from that controller's path.
-#include "core/SingletonMono.h"
+#include "core/LevelContext.h"
+#include "platform/Component.h"
 
 namespace Orvane::Maplewick::Digging {
 class DiggingController;
@@ -11,9 +12,9 @@ namespace Orvane::Maplewick::Input {
 
 class InputManager;
 
-class MaxDistanceSetter : public CoreFramework::SingletonMono<MaxDistanceSetter> {
+class MaxDistanceSetter : public Engine::Component {
 public:
-    MaxDistanceSetter() { dontDestroyOnLoad = false; }
+    explicit MaxDistanceSetter(CoreFramework::LevelContext& level) : _level(level) {}
 
     /// The distance limit while no controller is selected.
     float selectMaxDistance = 2;
@@ -31,10 +32,8 @@ public:
 
     void OnEnable() override;
 
-protected:
-    void InstanceInit() override {}
-
 private:
+    CoreFramework::LevelContext& _level;
     InputManager* _inputManager = nullptr;
 };
 

@@ -8,7 +8,7 @@
 #include "economy/ItemUnlock.h"
 #include "economy/ShopManager.h"
 #include "economy/UIButtonHandler.h"
-#include "core/PlayFlags.h"
+#include "core/LevelContext.h"
 #include "game/LevelLoseState.h"
 #include "game/LevelWinState.h"
 #include "game/MiniGameState.h"
@@ -297,7 +297,8 @@ void AutoPlayer::Pump(double gameTime) {
         HandleEndScreen(false);
         return;
     }
-    if (CoreFramework::PlayFlags::isMiniGamePlayable) {
+    const CoreFramework::LevelContext* level = CoreFramework::LevelContext::Active();
+    if (level && level->flags.isMiniGamePlayable) {
         TapMiniGame();
         return;
     }
@@ -308,7 +309,7 @@ void AutoPlayer::Pump(double gameTime) {
         return;
     }
     if (ReadIntroCards(dt)) return;
-    if (!CoreFramework::PlayFlags::isMovementFree) {
+    if (!level || !level->flags.isMovementFree) {
         if (_phase == Phase::Dragging || _phase == Phase::Pressing) {
             // Digging stopped under the finger (finishing water, poison, a crash): let go.
             PointerUp();
@@ -332,7 +333,7 @@ void AutoPlayer::Pump(double gameTime) {
         return;
     }
     if (!_plan.found) return;
-    if (auto* tutorial = UI::Tutorial::Current();
+    if (auto* tutorial = level->tutorial.Get();
         tutorial && !tutorial->IntroDismissed() && _phaseTime < _settings.tutorialWatchTime)
         return;  // a player watches the hand first
     if (_phase == Phase::Starting || _phase == Phase::Released || _phase == Phase::Waiting) {
@@ -359,7 +360,8 @@ void AutoPlayer::PressButton(const Engine::Button& button) {
 }
 
 bool AutoPlayer::HandlePanel() {
-    auto* screens = ScreenStack::Current();
+    auto* level = CoreFramework::LevelContext::Active();
+    auto* screens = level ? level->screens.Get() : nullptr;
     if (!screens || !screens->Paused() || !screens->Top()->Root()) return false;
     PointerUp();
     // The map shown because every listed level is won: nothing is left for the player.
@@ -501,7 +503,8 @@ void AutoPlayer::TapMiniGame() {
         return;
     }
     if (_sinceTap < _settings.tapInterval) return;
-    auto* tree = GameManagement::TreeManager::Current();
+    auto* level = CoreFramework::LevelContext::Active();
+    auto* tree = level ? level->tree.Get() : nullptr;
     if (!tree || tree->fruitList.empty()) return;
     // Tap the fruit the mini game takes next.
     const Engine::Vec3 p = tree->fruitList.front()->GetTransform().Position();

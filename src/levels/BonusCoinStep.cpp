@@ -4,9 +4,11 @@
 
 namespace Orvane::Maplewick::Levels {
 
-BonusCoinManager* BonusCoinStep::Build(Engine::Scene& scene, const LevelDefinition& level, const HudHandles& hud) {
+BonusCoinManager* BonusCoinStep::Build(Engine::Scene& scene, CoreFramework::LevelContext& context,
+                                       const LevelDefinition& level, const HudHandles& hud) {
     if (!level.flags.bonusLevel) return nullptr;
-    auto* bonus = scene.CreateObject("BonusCoinManager")->AddComponent<BonusCoinManager>();
+    auto* bonus = scene.CreateObject("BonusCoinManager")->AddComponent<BonusCoinManager>(context);
+    context.bonusCoins.Set(bonus);
     bonus->Configure({hud.coinIcon});
     return bonus;
 }

@@ -13,7 +13,8 @@ namespace Orvane::Maplewick::Levels {
 class BonusCoinStep {
 public:
     /// Null for a normal level.
-    static BonusCoinManager* Build(Engine::Scene& scene, const LevelDefinition& level, const HudHandles& hud);
+    static BonusCoinManager* Build(Engine::Scene& scene, CoreFramework::LevelContext& context,
+                                   const LevelDefinition& level, const HudHandles& hud);
 };
 
 }  // namespace Orvane::Maplewick::Levels

@@ -18,7 +18,8 @@ CameraRigHandles CameraRigStep::Build(Engine::Scene& scene, const LevelDefinitio
         float distance = std::max(0.5f, std::abs(def.position.z));
         vcam->SetFieldOfView(glm::degrees(2.0f * std::atan(def.viewHeight * 0.5f / distance)));
         vcam->SetPriority(def.priority);
-        auto* controller = obj->AddComponent<CameraController>(def.code, def.priority, level.camera.shakeRestGain);
+        auto* controller =
+            obj->AddComponent<CameraController>(*spine.context, def.code, def.priority, level.camera.shakeRestGain);
         if (def.code == Levels::CameraCode::Main) main->GetTransform().SetPosition(def.position);
         rig.cameras.push_back(controller);
     }

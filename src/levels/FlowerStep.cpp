@@ -29,7 +29,7 @@ std::string FlowerStep::StageSprite(int type, int stage) {
     return std::string("Art/Flowers/") + kKinds[type] + "_" + std::to_string(stage) + ".svg";
 }
 
-FlowerHandles FlowerStep::Build(Engine::Scene& scene, const PotDefinition& pot) {
+FlowerHandles FlowerStep::Build(Engine::Scene& scene, CoreFramework::LevelContext& context, const PotDefinition& pot) {
     FlowerHandles handles;
     // Its own canvas, drawn before the HUD and the screens, so the cards cover the flower.
     Engine::GameObject* canvas = scene.CreateObject("FlowerCanvas");
@@ -41,7 +41,8 @@ FlowerHandles FlowerStep::Build(Engine::Scene& scene, const PotDefinition& pot) 
     potImage->SetRaycastTarget(false);
     handles.pot->AddComponent<WorldAnchor>()->worldPoint = {pot.position.x + kBesideTree, pot.position.y, 0};
 
-    handles.flowers = handles.pot->AddComponent<FlowerUnlockData>();
+    handles.flowers = handles.pot->AddComponent<FlowerUnlockData>(context);
+    context.flowers.Set(handles.flowers);
     for (int type = 0; type < 8; ++type) {
         handles.flowers->flowerList.push_back(Engine::Template{
             kKinds[type], [type](Engine::GameObject& root) {

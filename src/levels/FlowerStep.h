@@ -1,6 +1,7 @@
 #pragma once
 // The player's current flower, in a pot on the surface beside the tree: the eight flower kinds
 // with their five growth stages as templates for the flower unlocks, which show the stored one.
+#include "core/LevelContext.h"
 #include "levels/LevelDefinition.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
@@ -25,7 +26,7 @@ public:
     /// Sprite of a kind's stage (1 to 5); stage 5 is the full bloom of a new-flower card.
     static std::string StageSprite(int type, int stage);
 
-    static FlowerHandles Build(Engine::Scene& scene, const PotDefinition& pot);
+    static FlowerHandles Build(Engine::Scene& scene, CoreFramework::LevelContext& context, const PotDefinition& pot);
 };
 
 }  // namespace Orvane::Maplewick::Levels

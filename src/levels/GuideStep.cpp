@@ -45,7 +45,8 @@ Engine::GameObject* PointingHand(Engine::Scene& scene, Engine::GameObject* canva
 }
 
 // The goal's sparkle while the root can be steered.
-Engine::GameObject* BuildMarkerEffect(Engine::Scene& scene, const LevelDefinition& level) {
+Engine::GameObject* BuildMarkerEffect(Engine::Scene& scene, CoreFramework::LevelContext& context,
+                                      const LevelDefinition& level) {
     Engine::GameObject* vfx = scene.CreateObject("MarkerEffect");
     for (const auto& pool : level.pools) {
         if (pool.kind != LiquidKind::FinishWater) continue;
@@ -63,7 +64,7 @@ Engine::GameObject* BuildMarkerEffect(Engine::Scene& scene, const LevelDefinitio
         at->AddComponent<Engine::ParticleEffect>(std::move(sparkleLook));
     }
     vfx->SetActive(false);
-    scene.CreateObject("CheckState")->AddComponent<CheckState>(vfx);
+    scene.CreateObject("CheckState")->AddComponent<CheckState>(context, vfx);
     return vfx;
 }
 
@@ -81,6 +82,7 @@ int PoolsToDrink(const LevelDefinition& level) {
 void BuildFeedback(Engine::Scene& scene, const SpineHandles& spine) {
     auto* manager = scene.CreateObject("FeedBackManager")
                         ->AddComponent<CoreFramework::FeedBackManager>(CoreFramework::FeedBackInfo::Load());
+    spine.context->feedback.Set(manager);
     manager->LoadFeedBacks();
     const std::pair<CoreFramework::FeedbackType, const Element*> kinds[] = {
         {CoreFramework::FeedbackType::Good, &kFeedbackGood},
@@ -109,11 +111,11 @@ GuideHandles GuideStep::Build(Engine::Scene& scene, const LevelDefinition& level
                                       {{"level", number}, {"name", level.name}});
     }
     if (hud.startHint) {
-        handles.startHint = hud.startHint->AddComponent<UI::StartHint>();
+        handles.startHint = hud.startHint->AddComponent<UI::StartHint>(*spine.context);
         if (!hud.startHint->GetComponent<Engine::CanvasGroup>()) hud.startHint->AddComponent<Engine::CanvasGroup>();
     }
 
-    handles.markerEffect = BuildMarkerEffect(scene, level);
+    handles.markerEffect = BuildMarkerEffect(scene, *spine.context, level);
     if (!level.flags.tutorial || level.roots.empty()) return handles;
     const Engine::Vec2 start{level.roots.front().startPoint.x, level.roots.front().startPoint.y};
     const PoolDefinition* firstWater = nullptr;
@@ -142,7 +144,8 @@ GuideHandles GuideStep::Build(Engine::Scene& scene, const LevelDefinition& level
     // Under the background, so the intro hand goes with it.
     PointingHand(scene, dim, "TutorialHandAnchor", start, &hand);
     hand->AddComponent<UI::TutorialHandAnimation>();
-    auto* tutorial = hand->AddComponent<UI::Tutorial>();
+    auto* tutorial = hand->AddComponent<UI::Tutorial>(*spine.context);
+    spine.context->tutorial.Set(tutorial);
     tutorial->Configure({dim, first, last, Place(scene, dim, kTutorialLine)});
     // The tutorial's line says what the start hint would, in the same words: one of them is enough.
     if (hud.startHint) hud.startHint->SetActive(false);

@@ -1,5 +1,10 @@
 #include "levels/HazardsStep.h"
 
+#include "roots/contacts/CoinContact.h"
+#include "roots/contacts/RockContact.h"
+#include "roots/contacts/SeedContact.h"
+#include "roots/contacts/WormContact.h"
+
 #include "core/GameNames.h"
 #include "levels/LevelArt.h"
 #include "levels/LevelGeometry.h"
@@ -41,16 +46,18 @@ GameObject* Pickup(Engine::Scene& scene, const std::string& name, const char* ta
 }
 }  // namespace
 
-HazardHandles HazardsStep::Build(Engine::Scene& scene, const LevelDefinition& level) {
+HazardHandles HazardsStep::Build(Engine::Scene& scene, CoreFramework::LevelContext& context,
+                                 const LevelDefinition& level) {
     HazardHandles handles;
-    BuildPools(scene, level, handles);
+    BuildPools(scene, context, level, handles);
     BuildRocks(scene, level);
     BuildPickups(scene, level, handles);
-    BuildTraps(scene, level);
+    BuildTraps(scene, context, level);
     return handles;
 }
 
-void HazardsStep::BuildPools(Engine::Scene& scene, const LevelDefinition& level, HazardHandles& handles) {
+void HazardsStep::BuildPools(Engine::Scene& scene, CoreFramework::LevelContext& context, const LevelDefinition& level,
+                             HazardHandles& handles) {
     int index = 0;
     for (const auto& pool : level.pools) {
         const char* kind = pool.kind == LiquidKind::Water    ? "Water"
@@ -62,7 +69,7 @@ void HazardsStep::BuildPools(Engine::Scene& scene, const LevelDefinition& level,
         auto outline = LevelGeometry::Local(LevelGeometry::Outline(pool.shape), centre);
         auto* renderer = LevelMeshes::Attach(obj, LevelMeshes::Pool(pool.kind, outline), kind);
         renderer->GetMaterial().SetFloat(GameNames::MaterialProperties::Height, 1.0f);
-        auto* area = obj->AddComponent<WaterArea>();
+        auto* area = obj->AddComponent<WaterArea>(context);
         WaterArea::Settings parts;
         parts.liquidType = static_cast<Enums::LiquidType>(static_cast<int>(pool.kind));
         parts.meshRenderer = renderer;
@@ -106,6 +113,7 @@ void HazardsStep::BuildRocks(Engine::Scene& scene, const LevelDefinition& level)
         auto outline = LevelGeometry::Local(LevelGeometry::Outline(rock.shape, 12), centre);
         LevelMeshes::Attach(obj, LevelMeshes::Rock(outline), "Rock");
         obj->AddComponent<Engine::PolygonCollider>()->SetPoints(outline);
+        obj->AddComponent<Digging::RockContact>();
         GameObject* reach = scene.CreateObject("RockReach");
         reach->SetTag(Tags::Obstacle);
         reach->GetTransform().SetParent(&obj->GetTransform(), false);
@@ -121,20 +129,23 @@ void HazardsStep::BuildPickups(Engine::Scene& scene, const LevelDefinition& leve
         GameObject* obj = Pickup(scene, "Worm " + std::to_string(++i), Tags::Worm, worm.position, worm.length * 0.5f,
                                  worm.rotationDegrees);
         LevelMeshes::Attach(obj, LevelMeshes::Worm(worm.length), "Worm");
+        obj->AddComponent<Digging::WormContact>();
     }
     i = 0;
     for (const auto& coin : level.coins) {
         GameObject* obj = Pickup(scene, "Coin " + std::to_string(++i), Tags::Coin, coin.position, 0.3f, 0);
         LevelMeshes::Attach(obj, LevelMeshes::Coin(), "Coin");
+        obj->AddComponent<Digging::CoinContact>();
     }
     if (level.seed) {
         GameObject* obj = Pickup(scene, "Seed", Tags::Seed, level.seed->position, 0.3f, 20);
         LevelMeshes::Attach(obj, LevelMeshes::Seed(), "Seed");
+        obj->AddComponent<Digging::SeedContact>();
         handles.seed = obj;
     }
 }
 
-void HazardsStep::BuildTraps(Engine::Scene& scene, const LevelDefinition& level) {
+void HazardsStep::BuildTraps(Engine::Scene& scene, CoreFramework::LevelContext& context, const LevelDefinition& level) {
     int index = 0;
     for (const auto& trap : level.plantTraps) {
         GameObject* obj = scene.CreateObject("PlantTrap " + std::to_string(++index));
@@ -148,7 +159,7 @@ void HazardsStep::BuildTraps(Engine::Scene& scene, const LevelDefinition& level)
         snapLook.burstCount = 16;
         snapLook.color = LevelArt::TrapJaw();
         auto* snap = obj->AddComponent<Engine::ParticleEffect>(std::move(snapLook));
-        obj->AddComponent<PlatAnimTrigger>(snap);
+        obj->AddComponent<PlatAnimTrigger>(context, snap);
     }
 }
 

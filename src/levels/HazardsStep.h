@@ -3,6 +3,7 @@
 // (worms, coins, the seed) and the plant traps.
 #include <vector>
 
+#include "core/LevelContext.h"
 #include "levels/LevelDefinition.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
@@ -18,13 +19,15 @@ struct HazardHandles {
 
 class HazardsStep {
 public:
-    static HazardHandles Build(Engine::Scene& scene, const LevelDefinition& level);
+    static HazardHandles Build(Engine::Scene& scene, CoreFramework::LevelContext& context,
+                               const LevelDefinition& level);
 
 private:
-    static void BuildPools(Engine::Scene& scene, const LevelDefinition& level, HazardHandles& handles);
+    static void BuildPools(Engine::Scene& scene, CoreFramework::LevelContext& context, const LevelDefinition& level,
+                           HazardHandles& handles);
     static void BuildRocks(Engine::Scene& scene, const LevelDefinition& level);
     static void BuildPickups(Engine::Scene& scene, const LevelDefinition& level, HazardHandles& handles);
-    static void BuildTraps(Engine::Scene& scene, const LevelDefinition& level);
+    static void BuildTraps(Engine::Scene& scene, CoreFramework::LevelContext& context, const LevelDefinition& level);
 };
 
 }  // namespace Orvane::Maplewick::Levels

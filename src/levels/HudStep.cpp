@@ -29,14 +29,16 @@ HudHandles HudStep::Build(Engine::Scene& scene, const SpineHandles& spine) {
     Engine::GameObject* canvas = spine.canvas;
     canvas->AddComponent<Engine::Canvas>();
     LevelManager* levels = spine.levels;
+    CoreFramework::LevelContext& context = *spine.context;
 
     Place(scene, canvas, kLevelLabelBack);
     Place(scene, canvas, kCoinCounterBack);
-    Place(scene, canvas, kLevelLabel)->AddComponent<LevelText>();
+    Place(scene, canvas, kLevelLabel)->AddComponent<LevelText>(context);
     Engine::GameObject* icon = Place(scene, canvas, kCoinIcon);
     icon->SetTag(GameNames::Tags::StartCoin);
-    auto* counter = Place(scene, canvas, kCoinCounter)->AddComponent<CoreFramework::CoinUI>();
+    auto* counter = Place(scene, canvas, kCoinCounter)->AddComponent<CoreFramework::CoinUI>(context);
     hud.wallet = scene.CreateObject("CoinManager")->AddComponent<CoreFramework::CoinManager>();
+    context.coins.Set(hud.wallet);
     // Worm coins fly to the icon.
     hud.coinIcon = icon->GetComponent<Engine::Image>();
     hud.wallet->Configure({counter, hud.coinIcon});
@@ -53,10 +55,11 @@ HudHandles HudStep::Build(Engine::Scene& scene, const SpineHandles& spine) {
     Place(scene, hint, kMiniGameHintText);
     hint->SetActive(false);
     hud.miniGameHint = scene.CreateObject("MiniGameTutorial")->AddComponent<UI::MiniGameTutorial>(hint);
+    context.miniGameTutorial.Set(hud.miniGameHint);
 
     Engine::GameObject* play = Stretch(spine.playScreen);
     hud.restartButton = PlaceButton(scene, play, kRestartButton, [] {});
-    auto* restart = hud.restartButton->GetGameObject().AddComponent<RestartButton>();
+    auto* restart = hud.restartButton->GetGameObject().AddComponent<RestartButton>(context);
     hud.restartButton->onClick.Clear();
     hud.restartButton->onClick.Add(restart, &RestartButton::SendRestartEvent);
 

@@ -39,7 +39,7 @@ IntroHandles IntroStep::Build(Engine::Scene& scene, const LevelDefinition& level
                               const GuideHandles& guide) {
     IntroHandles handles;
     if (level.introImages.empty()) return handles;
-    scene.CreateObject("UnlockManager")->AddComponent<UnlockManager>();
+    spine.context->unlocks.Set(scene.CreateObject("UnlockManager")->AddComponent<UnlockManager>());
     for (size_t i = 0; i < level.introImages.size(); ++i) {
         const IntroImageDefinition& def = level.introImages[i];
         // The cards come one at a time in the middle of the screen, each after the one before.
@@ -57,7 +57,8 @@ IntroHandles IntroStep::Build(Engine::Scene& scene, const LevelDefinition& level
         cardObj->SetActive(false);
 
         auto* unlock = scene.CreateObject("ItemUnlock")
-                           ->AddComponent<ItemUnlock>(static_cast<Enums::UnlockImageType>(static_cast<int>(def.kind)),
+                           ->AddComponent<ItemUnlock>(*spine.context,
+                                                      static_cast<Enums::UnlockImageType>(static_cast<int>(def.kind)),
                                                       cardObj->GetComponent<Engine::Image>(),
                                                       handles.unlocks.empty() ? nullptr : handles.unlocks.back());
         handles.unlocks.push_back(unlock);

@@ -39,17 +39,18 @@ void LevelSceneBuilder::BuildLevel(Engine::Scene& scene, const LevelDefinition& 
     ShopStep::Build(scene, spine);
     const CameraRigHandles rig = CameraRigStep::Build(scene, level, spine);
     SoilStep::Build(scene, level);
-    const HazardHandles hazards = HazardsStep::Build(scene, level);
+    CoreFramework::LevelContext& context = *spine.context;
+    const HazardHandles hazards = HazardsStep::Build(scene, context, level);
     const PotHandles pot = TreeStep::BuildPot(scene, level.pot, spine);
     SealStep::Build(scene, level, hazards, pot);
-    PlayManagersStep::Build(scene, level, hud, rig);
-    const RootsHandles roots = RootsStep::Build(scene, level);
+    PlayManagersStep::Build(scene, context, level, hud, rig);
+    const RootsHandles roots = RootsStep::Build(scene, context, level);
     StageStep::Build(scene, level, spine, roots);
-    TreeStep::BuildTree(scene, level.tree, level.pot);
+    TreeStep::BuildTree(scene, context, level.tree, level.pot);
     // Rewards: bonus coins, the seed bar, the flower beside the tree, the win screen's prizes.
-    BonusCoinStep::Build(scene, level, hud);
+    BonusCoinStep::Build(scene, context, level, hud);
     SeedBarStep::Build(scene, spine, hazards, !level.flags.bonusLevel);
-    if (!level.flags.bonusLevel) FlowerStep::Build(scene, level.pot);
+    if (!level.flags.bonusLevel) FlowerStep::Build(scene, context, level.pot);
     RewardScreensStep::Build(scene, spine, hud);
     PoolerStep::Build(scene);
     DecorationStep::Build(scene, level, spine, roots);
@@ -61,8 +62,9 @@ void LevelSceneBuilder::BuildLevel(Engine::Scene& scene, const LevelDefinition& 
     PlayEffectsStep::Build(hud, roots);
 }
 
-void LevelSceneBuilder::BuildTree(Engine::Scene& scene, const TreeDefinition& tree, const PotDefinition& pot) {
-    TreeStep::BuildTree(scene, tree, pot);
+void LevelSceneBuilder::BuildTree(Engine::Scene& scene, CoreFramework::LevelContext& context,
+                                  const TreeDefinition& tree, const PotDefinition& pot) {
+    TreeStep::BuildTree(scene, context, tree, pot);
 }
 
 void LevelSceneBuilder::BuildRefusedLevel(Engine::Scene& scene, std::shared_ptr<LevelsInfo> levelsInfo,

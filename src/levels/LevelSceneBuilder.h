@@ -23,7 +23,8 @@ public:
     /// The tree standing in the pot with its trunk, leaves and fruit, and the end-of-level mini
     /// game that taps the fruit off. Fruit hang at their offsets from the pot once the tree has
     /// grown. A tree without fruit is refused (EngineError): its mini game could never end.
-    static void BuildTree(Engine::Scene& scene, const TreeDefinition& tree, const PotDefinition& pot);
+    static void BuildTree(Engine::Scene& scene, CoreFramework::LevelContext& context, const TreeDefinition& tree,
+                          const PotDefinition& pot);
     /// A level whose file was refused: the spine and a message naming the problems, so the game
     /// goes on (the restart and next buttons still work).
     static void BuildRefusedLevel(Engine::Scene& scene, std::shared_ptr<LevelsInfo> levelsInfo,

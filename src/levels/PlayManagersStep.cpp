@@ -10,22 +10,23 @@
 
 namespace Orvane::Maplewick::Levels {
 
-PlayHandles PlayManagersStep::Build(Engine::Scene& scene, const LevelDefinition& level, const HudHandles& hud,
-                                    const CameraRigHandles& rig) {
+PlayHandles PlayManagersStep::Build(Engine::Scene& scene, CoreFramework::LevelContext& context,
+                                    const LevelDefinition& level, const HudHandles& hud, const CameraRigHandles& rig) {
     PlayHandles handles;
-    scene.CreateObject("WaterAreaManager")->AddComponent<WaterAreaManager>();
-    scene.CreateObject("RootHeadCircleClipper")->AddComponent<RootHeadCircleClipper>();
-    handles.input = scene.CreateObject("InputController")->AddComponent<Input::InputController>();
+    context.pools.Set(scene.CreateObject("WaterAreaManager")->AddComponent<WaterAreaManager>(context));
+    context.tipClipper.Set(scene.CreateObject("RootHeadCircleClipper")->AddComponent<RootHeadCircleClipper>());
+    handles.input = scene.CreateObject("InputController")->AddComponent<Input::InputController>(context);
+    context.steering.Set(handles.input);
     Input::InputController::Settings steering;
     steering.inputFollowerZPos = 0;
     steering.restartButton = hud.restartButton;
     steering.miniGameTutorial = hud.miniGameHint;
     handles.input->Configure(steering);
-    scene.CreateObject("MaxDistanceSetter")->AddComponent<Input::MaxDistanceSetter>();
+    context.maxDistance.Set(scene.CreateObject("MaxDistanceSetter")->AddComponent<Input::MaxDistanceSetter>(context));
 
     Engine::GameObject* marker = scene.CreateObject("CameraMinimumHeight");
     marker->GetTransform().SetPosition({0, level.camera.follower.minMarkerY, 0});
-    marker->AddComponent<CameraMinimumHeightData>(level.camera.follower.minOffset);
+    context.cameraFloor.Set(marker->AddComponent<CameraMinimumHeightData>(level.camera.follower.minOffset));
     // The follower rides on the camera that follows the root.
     for (CameraController* controller : rig.cameras) {
         for (const auto& def : level.camera.cameras) {
@@ -33,7 +34,7 @@ PlayHandles PlayManagersStep::Build(Engine::Scene& scene, const LevelDefinition&
             CamFollower::Settings follow;
             follow.smoothSpeed = level.camera.follower.smoothSpeed;
             follow.maxDistance = level.camera.follower.maxHeight;
-            controller->GetGameObject().AddComponent<CamFollower>()->Configure(follow);
+            controller->GetGameObject().AddComponent<CamFollower>(context)->Configure(follow);
         }
     }
 

@@ -15,8 +15,8 @@ struct PlayHandles {
 
 class PlayManagersStep {
 public:
-    static PlayHandles Build(Engine::Scene& scene, const LevelDefinition& level, const HudHandles& hud,
-                             const CameraRigHandles& rig);
+    static PlayHandles Build(Engine::Scene& scene, CoreFramework::LevelContext& context, const LevelDefinition& level,
+                             const HudHandles& hud, const CameraRigHandles& rig);
 };
 
 }  // namespace Orvane::Maplewick::Levels

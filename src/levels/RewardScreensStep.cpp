@@ -74,7 +74,7 @@ RewardScreensHandles RewardScreensStep::Build(Engine::Scene& scene, const SpineH
     // The puzzle lies in the win panel over the card, hidden until a win completes a picture.
     UI::PuzzleScreen* puzzle = spine.screens->Add<PuzzleCardScreen>(scene, spine.winScreen, spine.levels).Puzzle();
 
-    auto* win = spine.winScreen->AddComponent<UI::WinScreen>();
+    auto* win = spine.winScreen->AddComponent<UI::WinScreen>(*spine.context);
     win->_prizeData = UI::PrizeData::LoadShipped();
     win->_puzzleScreen = puzzle;
     win->_gainedContainer = row->GetComponent<Engine::RectTransform>();

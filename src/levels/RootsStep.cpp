@@ -49,7 +49,8 @@ Engine::KeyedCurve ToCurve(const KeyedCurve& def) {
 }
 }  // namespace
 
-RootsHandles RootsStep::Build(Engine::Scene& scene, const LevelDefinition& level) {
+RootsHandles RootsStep::Build(Engine::Scene& scene, CoreFramework::LevelContext& context,
+                              const LevelDefinition& level) {
     RootsHandles handles;
     GameObject* managerObj = scene.CreateObject("Roots");
     int index = 0;
@@ -57,7 +58,7 @@ RootsHandles RootsStep::Build(Engine::Scene& scene, const LevelDefinition& level
         ++index;
         GameObject* rootObj = scene.CreateObject(def.name.empty() ? "Root " + std::to_string(index) : def.name);
         rootObj->GetTransform().SetParent(&managerObj->GetTransform(), false);
-        auto* creator = rootObj->AddComponent<RootCreator>();
+        auto* creator = rootObj->AddComponent<RootCreator>(context);
         RootCreator::Settings rootSettings;
         rootSettings.thickness = ToCurve(def.thickness);
         rootSettings.segmentGap = def.segmentGap;
@@ -72,12 +73,12 @@ RootsHandles RootsStep::Build(Engine::Scene& scene, const LevelDefinition& level
         GameObject* start = scene.CreateObject("StartPoint");
         start->GetTransform().SetParent(&rootObj->GetTransform(), false);
         start->GetTransform().SetPosition({def.startPoint.x, def.startPoint.y, kRootZ});
-        auto* digging = rootObj->AddComponent<Digging::DiggingController>();
+        auto* digging = rootObj->AddComponent<Digging::DiggingController>(context);
         digging->Configure({&start->GetTransform(), def.digPointMinDistance, def.simplificationDistance});
         rootSettings.digging = digging;
 
-        auto* water = rootObj->AddComponent<RootWaterHandler>();
-        auto* effects = rootObj->AddComponent<RootEffectHandler>();
+        auto* water = rootObj->AddComponent<RootWaterHandler>(context);
+        auto* effects = rootObj->AddComponent<RootEffectHandler>(context);
         effects->Configure({creator, def.waterSpeed, def.crushStrength});
         water->Configure({effects, def.growStrength, def.totalIncreaseRatio, def.waterCountThreshold});
         rootSettings.water = water;
@@ -90,7 +91,7 @@ RootsHandles RootsStep::Build(Engine::Scene& scene, const LevelDefinition& level
         auto* circle = tip->AddComponent<Engine::CircleCollider>();
         circle->SetRadius(0.3f);
         circle->SetIsTrigger(true);
-        tip->AddComponent<Digging::RootHead>()->Configure({creator, circle});
+        tip->AddComponent<Digging::RootHead>(context)->Configure({creator, circle});
         LevelMeshes::Attach(tip, LevelMeshes::RootTip(), "RootTip");
         if (def.highlight) {
             // Rides on the tip and sparkles, so the player sees this root can be picked.
@@ -113,7 +114,8 @@ RootsHandles RootsStep::Build(Engine::Scene& scene, const LevelDefinition& level
         handles.effects.push_back(effects);
     }
     // The other root's sparkle goes off at the first touch.
-    handles.manager = managerObj->AddComponent<RootManager>(level.flags.blinkRootChoice);
+    handles.manager = managerObj->AddComponent<RootManager>(context, level.flags.blinkRootChoice);
+    context.roots.Set(handles.manager);
     return handles;
 }
 

@@ -4,6 +4,7 @@
 // steers; then the manager over them all.
 #include <vector>
 
+#include "core/LevelContext.h"
 #include "levels/LevelDefinition.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
@@ -22,7 +23,7 @@ struct RootsHandles {
 
 class RootsStep {
 public:
-    static RootsHandles Build(Engine::Scene& scene, const LevelDefinition& level);
+    static RootsHandles Build(Engine::Scene& scene, CoreFramework::LevelContext& context, const LevelDefinition& level);
 };
 
 }  // namespace Orvane::Maplewick::Levels

@@ -36,7 +36,7 @@ SeedBarHandles SeedBarStep::Build(Engine::Scene& scene, const SpineHandles& spin
         auto* holder = scene.CreateObject("SeedExplainHolder");
         holder->GetTransform().SetParent(&spine.canvas->GetTransform(), false);
         holder->AddComponent<Engine::RectTransform>()->StretchToParent();
-        holder->AddComponent<UI::OneTimeLabel>(kSeedLabelSeenKey, Place(scene, holder, kSeedExplain));
+        holder->AddComponent<UI::OneTimeLabel>(*spine.context, kSeedLabelSeenKey, Place(scene, holder, kSeedExplain));
     }
     return handles;
 }

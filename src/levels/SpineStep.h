@@ -1,12 +1,13 @@
 #pragma once
-// The objects every level scene holds: the game manager, the level manager, the camera
-// manager and the rendering camera, input, the canvas with its four screens and its screen
-// stack, the seed manager and the flower pot's animation handler.
+// The objects every level scene holds: the level's context (on the scene's first object, so
+// the scene owns it), the game manager, the level manager, the camera manager and the rendering
+// camera, input, the canvas with its four screens and its screen stack, the seed manager and
+// the flower pot's animation handler. The context's slots for these are filled here.
 #include <memory>
 
-#include "core/LevelsInfo.h"
-
+#include "core/LevelContext.h"
 #include "core/LevelManager.h"
+#include "core/LevelsInfo.h"
 #include "core/UIManager.h"
 #include "economy/SeedManager.h"
 #include "platform/GameObject.h"
@@ -24,6 +25,8 @@ class InputManager;
 namespace Orvane::Maplewick::Levels {
 
 struct SpineHandles {
+    /// The level's services and flags: handed to everything the steps build.
+    CoreFramework::LevelContext* context = nullptr;
     LevelManager* levels = nullptr;
     Input::InputManager* input = nullptr;
     Engine::GameObject* mainCamera = nullptr;

@@ -29,14 +29,14 @@ StageHandles StageStep::Build(Engine::Scene& scene, const LevelDefinition& level
     auto* explain = scene.CreateObject("StageExplainHolder");
     explain->GetTransform().SetParent(&spine.canvas->GetTransform(), false);
     explain->AddComponent<Engine::RectTransform>()->StretchToParent();
-    explain->AddComponent<UI::OneTimeLabel>(kStageLabelSeenKey, Place(scene, explain, kStageExplain));
+    explain->AddComponent<UI::OneTimeLabel>(*spine.context, kStageLabelSeenKey, Place(scene, explain, kStageExplain));
     bar->GetComponent<Engine::Image>()->SetRaycastTarget(false);
     auto* row = bar->AddComponent<Engine::HorizontalLayoutGroup>();
     row->SetSpacing(kStageSpacing);
     row->SetChildAlignment(Engine::TextAnchor::MiddleCenter);
 
     StageHandles h;
-    h.bar = bar->AddComponent<Orvane::Core::UI::HorizontalStageUI>();
+    h.bar = bar->AddComponent<Orvane::Core::UI::HorizontalStageUI>(*spine.context);
     Orvane::Core::UI::HorizontalStageUI::Settings parts;
     parts.layoutGroup = row;
     parts.maxRatioToScreenWidth = kStageWidthShare;

@@ -22,7 +22,8 @@ PotHandles TreeStep::BuildPot(Engine::Scene& scene, const PotDefinition& pot, co
 
     Engine::GameObject* water = scene.CreateObject("PotWater");
     water->GetTransform().SetParent(&potObj->GetTransform(), false);
-    handles.water = water->AddComponent<WaterIncreaser>();
+    handles.water = water->AddComponent<WaterIncreaser>(*spine.context);
+    spine.context->water.Set(handles.water);
     auto* waterRenderer = water->AddComponent<Engine::MeshRenderer>();
     waterRenderer->GetMaterial().SetFloat(GameNames::MaterialProperties::Height, pot.startWaterLevel);
 
@@ -39,7 +40,8 @@ PotHandles TreeStep::BuildPot(Engine::Scene& scene, const PotDefinition& pot, co
     return handles;
 }
 
-void TreeStep::BuildTree(Engine::Scene& scene, const TreeDefinition& tree, const PotDefinition& pot) {
+void TreeStep::BuildTree(Engine::Scene& scene, CoreFramework::LevelContext& context, const TreeDefinition& tree,
+                         const PotDefinition& pot) {
     TreeBuilder::Setup setup;
     setup.position = {pot.position.x, pot.position.y, 0};
     setup.targetScale = tree.targetScale;
@@ -60,9 +62,9 @@ void TreeStep::BuildTree(Engine::Scene& scene, const TreeDefinition& tree, const
             break;
     }
     for (const FruitDefinition& f : tree.fruit) setup.fruit.push_back({{f.offset.x, f.offset.y, 0}, f.scaleSize});
-    TreeBuilder::Build(scene, setup);
+    TreeBuilder::Build(scene, context, setup);
     // The mini game taps this tree's fruit, so it is made with the tree.
-    scene.CreateObject("EndLevelMiniGame")->AddComponent<EndLevelMiniGame>();
+    context.miniGame.Set(scene.CreateObject("EndLevelMiniGame")->AddComponent<EndLevelMiniGame>(context));
 }
 
 }  // namespace Orvane::Maplewick::Levels

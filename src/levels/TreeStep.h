@@ -20,7 +20,8 @@ public:
     static PotHandles BuildPot(Engine::Scene& scene, const PotDefinition& pot, const SpineHandles& spine);
     /// The tree in the pot. A tree without fruit is refused (EngineError): its mini game could
     /// never end.
-    static void BuildTree(Engine::Scene& scene, const TreeDefinition& tree, const PotDefinition& pot);
+    static void BuildTree(Engine::Scene& scene, CoreFramework::LevelContext& context, const TreeDefinition& tree,
+                          const PotDefinition& pot);
 };
 
 }  // namespace Orvane::Maplewick::Levels

@@ -1,4 +1,5 @@
 #include "replay/StateHash.h"
+#include "core/LevelContext.h"
 
 #include "core/GameStateManagerBase.h"
 #include "economy/CoinManager.h"
@@ -47,8 +48,10 @@ std::uint64_t StateHash::OfActiveLevel() {
             if (part) AddPoint(h, part->GetTransform().LocalPosition());  // its place under the root, which stays put
         if (root->GetRootHead()) AddPoint(h, root->GetRootHead()->GetTransform().Position());
     }
-    if (auto* water = WaterIncreaser::Current()) h.AddFloat(water->IncreaseValue());
-    if (auto* pools = WaterAreaManager::Current()) h.AddInt(static_cast<std::int64_t>(pools->waterAreas.size()));
+    const auto* level = CoreFramework::LevelContext::Active();
+    if (auto* water = level ? level->water.Get() : nullptr) h.AddFloat(water->IncreaseValue());
+    if (auto* pools = level ? level->pools.Get() : nullptr)
+        h.AddInt(static_cast<std::int64_t>(pools->waterAreas.size()));
     if (auto* wallet = Engine::Runtime::FindObjectOfType<CoreFramework::CoinManager>(true)) {
         h.AddInt(wallet->TotalCoins());
         h.AddInt(wallet->coinsInCache);

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "core/PlayFlags.h"
+#include "core/LevelContext.h"
 #include "input/InputFollower.h"
 #include "input/MaxDistanceSetter.h"
 #include "input/PrimaryPointer.h"
@@ -43,7 +43,7 @@ void InputController::Start() {
     _zPos = inputFollower->Position().z;
     _mainCam = Engine::Camera::Main();
     _rootHeads = Engine::Runtime::FindObjectsOfType<RootHead>();
-    _rootHeadCircleClipper = RootHeadCircleClipper::Instance();
+    _rootHeadCircleClipper = _level.tipClipper.Get();
 }
 
 bool InputController::CastPointer(Engine::Vec2 screen, float maxDistance, Engine::Vec3& hitPoint) const {
@@ -62,11 +62,11 @@ void InputController::Update() {
         const Engine::Vec3 p = inputFollower->Position();
         _selectedDiggingController->AddDigPoint({p.x, p.y});
     }
-    if (!CoreFramework::PlayFlags::isMovementFree && !CoreFramework::PlayFlags::isMiniGamePlayable) return;
+    if (!_level.flags.isMovementFree && !_level.flags.isMiniGamePlayable) return;
     const PrimaryPointer pointer = PrimaryPointer::Current();
     if (pointer.pressed) {
         OnDown();
-        if (CoreFramework::PlayFlags::isMiniGamePlayable) OnDownMiniGame();
+        if (_level.flags.isMiniGamePlayable) OnDownMiniGame();
     }
     if (pointer.held) OnHold();
     if (pointer.released) ClearInputs();
@@ -87,7 +87,7 @@ void InputController::OnDown() {
     const Engine::Vec3 press(hit.x, hit.y, _zPos);
     selectedRootHead = GetSelectedRootHead(press);
 
-    RootManager* rootManager = RootManager::Instance();
+    RootManager* rootManager = _level.roots.Get();
     if (rootManager && rootManager->IsBlinked() && selectedRootHead)
         rootManager->BlinkOtherRoot(CreatorOf(selectedRootHead), false);
 
@@ -99,7 +99,7 @@ void InputController::OnDown() {
         if (glm::distance(press, tip) < perceptionRadius) {
             _offset = press - tip;
             if (inputFollower) inputFollower->SetPosition(tip);
-            MaxDistanceSetter::Instance()->SelectOne(_selectedDiggingController);
+            if (auto* setter = _level.maxDistance.Get()) setter->SelectOne(_selectedDiggingController);
         } else {
             willDig = false;
         }
@@ -148,7 +148,7 @@ void InputController::ClearInputs() {
     }
     isInputFollowerChose = false;
     willDig = false;
-    MaxDistanceSetter::Instance()->ReleaseOne();
+    if (auto* setter = _level.maxDistance.Get()) setter->ReleaseOne();
 }
 
 }  // namespace Orvane::Maplewick::Input

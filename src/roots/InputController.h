@@ -4,7 +4,8 @@
 // frame the follower's position is offered to the selected tip's digging controller.
 #include <vector>
 
-#include "core/SingletonMono.h"
+#include "core/LevelContext.h"
+#include "platform/Component.h"
 #include "platform/Button.h"
 #include "platform/Event.h"
 #include "platform/GameObject.h"
@@ -32,8 +33,10 @@ namespace Orvane::Maplewick::Input {
 
 class InputFollower;
 
-class InputController : public CoreFramework::SingletonMono<InputController> {
+class InputController : public Engine::Component {
 public:
+    explicit InputController(CoreFramework::LevelContext& level) : _level(level) {}
+
     /// The steering's reach and the buttons it answers to.
     struct Settings {
         float inputFollowerZPos = 0;
@@ -54,8 +57,6 @@ public:
     }
     /// Length of the hold's ray onto the dig area.
     static constexpr float kHoldRayLength = 300.0f;
-
-    InputController() { dontDestroyOnLoad = false; }
 
     InputFollower* inputFollower = nullptr;
     /// The follower's template; without one a plain follower body is made.
@@ -97,10 +98,8 @@ public:
     void Update() override;
     void FixedUpdate() override;
 
-protected:
-    void InstanceInit() override {}
-
 private:
+    CoreFramework::LevelContext& _level;
     float inputFollowerZPos = 0;
     float inputFollowerRadius = 0.2f;
     float perceptionRadius = 1.0f;

@@ -1,4 +1,5 @@
 #include "roots/RootCreator.h"
+#include "core/StoredSettings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +8,6 @@
 #include "core/BodyController.h"
 #include "core/util/CollectionHelper.h"
 #include "core/FunctionDelayUtility.h"
-#include "core/PlayFlags.h"
 #include "platform/GameTime.h"
 #include "platform/Haptics.h"
 #include "platform/Random.h"
@@ -105,7 +105,7 @@ void RootCreator::AddRootPart(Engine::Vec3 position, Engine::Vec3 direction, flo
     obj->SetActive(true);
     rootParts.push_back(part);
 
-    if (CoreFramework::PlayFlags::IsHapticOpen()) {
+    if (CoreFramework::StoredSettings::IsHapticOpen()) {
         vibrationCounter += 1;
         if (vibrationCounter >= maxVibrationCounter && _vibrationTimer > 0.2f) {
             Engine::Haptics::SoftImpact();

@@ -4,6 +4,7 @@
 // root's Disabled event. The newest segment is the tip that the root tip rides on.
 #include <vector>
 
+#include "core/LevelContext.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
 #include "platform/GameObject.h"
@@ -24,6 +25,10 @@ class RootWaterHandler;
 
 class RootCreator : public Engine::Component {
 public:
+    explicit RootCreator(CoreFramework::LevelContext& level) : _level(level) {}
+    /// The level this root grows in.
+    CoreFramework::LevelContext& Level() const { return _level; }
+
     using RootEvents = Engine::Event<>;
 
     /// What a level sets for one root. The names follow the level file's root entry.
@@ -92,6 +97,7 @@ public:
     void Update() override;
 
 private:
+    CoreFramework::LevelContext& _level;
     void AddRootPart(Engine::Vec3 position, Engine::Vec3 direction, float delay);
     void SetGrowth();
 

@@ -57,7 +57,7 @@ void RootEffectHandler::AbsorbPoison(float growStrength) {
 void RootEffectHandler::MakeAbsorbingEffect(float growStrength, Engine::Color color, Enums::LiquidType liquidType) {
     const int n = RealCount();
     const int f = static_cast<int>(fakeRootParts.size());
-    FlowerPotAnimationHandler::Instance()->totalTime = std::min(static_cast<float>(n + f) * 0.01f + 2, 3.0f);
+    if (auto* pot = _level.pot.Get()) pot->totalTime = std::min(static_cast<float>(n + f) * 0.01f + 2, 3.0f);
     for (int i = n - 1; i >= 0; --i) {
         float delay = static_cast<float>(n - i) * 0.01f / waterSpeed;
         AtSegment((*_rootParts)[static_cast<size_t>(i)], delay, [growStrength, color, liquidType](RootPart& p) {
@@ -81,12 +81,12 @@ float RootEffectHandler::MakeCrushEffect() {
     const int n = RealCount();
     const int f = static_cast<int>(fakeRootParts.size());
     const float d = static_cast<float>(n + f) * 0.003f + 2;
-    FlowerPotAnimationHandler::Instance()->totalTime = d;
+    if (auto* pot = _level.pot.Get()) pot->totalTime = d;
     const float strength = crushStrength;
     for (int i = n - 1; i >= 0; --i)
         AtSegment((*_rootParts)[static_cast<size_t>(i)], static_cast<float>(n - i) * 0.003f,
                   [strength](RootPart& p) { p.MakeCrash(strength); });
-    CoreFramework::LevelFlow::Current().ShakeCamera(1, 0.5f);
+    _level.Flow().ShakeCamera(1, 0.5f);
     return d;
 }
 

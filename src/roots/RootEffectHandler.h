@@ -5,6 +5,7 @@
 // segment's place in the wave. It also tells the pot how long the effect lasts.
 #include <vector>
 
+#include "core/LevelContext.h"
 #include "platform/Component.h"
 #include "platform/Types.h"
 #include "roots/LiquidType.h"
@@ -16,6 +17,8 @@ class RootPart;
 
 class RootEffectHandler : public Engine::Component {
 public:
+    explicit RootEffectHandler(CoreFramework::LevelContext& level) : _level(level) {}
+
     /// What a level sets for one root's waves.
     struct Settings {
         /// The root whose segments the waves run along. Required.
@@ -49,6 +52,7 @@ public:
     void Start() override;
 
 private:
+    CoreFramework::LevelContext& _level;
     int RealCount() const;
     RootCreator* rootCreator = nullptr;
     std::vector<RootPart*> fakeRootParts;

@@ -1,19 +1,17 @@
 #pragma once
 // The tip of a root. It rides on the newest segment of its root every frame until the root is
-// disabled, and its trigger contacts decide the level: water feeds the tree, poison and
-// obstacles lose the level, finishing water wins it, seeds, coins and worms are collected.
+// disabled. What its trigger meets decides what happens, each thing by its own TipContact: water
+// feeds the tree, poison and rocks lose the level, finishing water wins it, seeds, coins and
+// worms are collected.
 #include <memory>
 
+#include "core/LevelContext.h"
 #include "platform/Component.h"
 
 namespace Engine {
 class CircleCollider;
 class Collider;
 }  // namespace Engine
-
-namespace CoreFramework {
-class CoinManager;
-}
 
 namespace Orvane::Maplewick {
 class RootCreator;
@@ -23,6 +21,8 @@ namespace Orvane::Maplewick::Digging {
 
 class RootHead : public Engine::Component {
 public:
+    explicit RootHead(CoreFramework::LevelContext& level) : _level(level) {}
+
     /// The tip's root and its trigger.
     struct Settings {
         /// The root this tip belongs to. Required.
@@ -38,17 +38,17 @@ public:
     RootCreator* GetRootCreator() const { return rootCreator; }
     Engine::CircleCollider* SphereCollider() const { return sphereCollider; }
 
-    /// Subscribes to the root's Disabled event and finds the wallet.
+    /// Subscribes to the root's Disabled event.
     void Initialize();
     /// The root has finished: stop following it.
     void OnRootDisabled();
     /// Stops the root and enters the lose state.
     void MakeLose(float camDelay, float uiDelay, const char* reason);
-    void GetSeed(Engine::Collider& col);
-    void GetCoin(Engine::Collider& col);
+    /// The level this tip digs in.
+    CoreFramework::LevelContext& Level() const { return _level; }
 
     bool IsDisabled() const { return _isDisabled; }
-    /// This tip has lost; liquids are ignored from now on.
+    /// This tip has lost; pools are ignored from now on.
     bool IsTriggered() const { return _isTriggered; }
     /// This tip has lost, or the level is already lost or finished (by any root).
     bool OutcomeDecided() const;
@@ -59,13 +59,10 @@ public:
     void OnDestroy() override;
 
 private:
+    CoreFramework::LevelContext& _level;
     RootCreator* rootCreator = nullptr;
     Engine::CircleCollider* sphereCollider = nullptr;
 
-    void TouchLiquid(Engine::Collider& col);
-    void TouchWorm(Engine::Collider& col);
-
-    CoreFramework::CoinManager* _coinManager = nullptr;
     bool _isTriggered = false;
     bool _isDisabled = false;
     bool _subscribed = false;

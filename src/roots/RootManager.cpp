@@ -9,18 +9,7 @@
 
 using Orvane::Maplewick::RootCreator;
 
-RootManager* RootManager::Instance() {
-    return _life.expired() ? nullptr : _instance;
-}
-
 void RootManager::Awake() {
-    if (Instance() && Instance() != this) {
-        Engine::Log::Info("Destroying Object");
-        Engine::Runtime::Destroy(&GetGameObject());
-        return;
-    }
-    _instance = this;
-    _life = LifeToken();
     rootCreator.clear();
     for (Engine::Transform* child : GetTransform().Children())
         rootCreator.push_back(child->GetGameObject().GetComponent<RootCreator>());

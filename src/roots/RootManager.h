@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/StaticRegistry.h"
+#include "core/LevelContext.h"
 #include "platform/Component.h"
 
 namespace Orvane::Maplewick {
@@ -13,18 +13,15 @@ class RootCreator;
 
 class RootManager : public Engine::Component {
 public:
-    RootManager() = default;
+    explicit RootManager(CoreFramework::LevelContext& level) : _level(level) {}
     /// `blinked`: a root's highlight shows from the start, to be switched off at the first touch.
-    explicit RootManager(bool blinked) : isBlinked(blinked) {}
+    RootManager(CoreFramework::LevelContext& level, bool blinked) : _level(level), isBlinked(blinked) {}
 
     /// One root per direct child of this node, in child order (less the ones dropped from the
     /// choice).
     const std::vector<Orvane::Maplewick::RootCreator*>& RootCreators() const { return rootCreator; }
     /// A highlight is showing and must be switched off at the next touch.
     bool IsBlinked() const { return isBlinked; }
-
-    /// The manager of the loaded level, or nullptr (also once its object is destroyed).
-    static RootManager* Instance();
 
     /// Drops `root` from the choice (unless it is the only one left) and sets the highlight of
     /// the first remaining root to `isActive`.
@@ -33,13 +30,7 @@ public:
     void Awake() override;
 
 private:
+    CoreFramework::LevelContext& _level;
     std::vector<Orvane::Maplewick::RootCreator*> rootCreator;
     bool isBlinked = false;
-    static inline RootManager* _instance = nullptr;
-    static inline std::weak_ptr<const char> _life;
-    static inline const bool _registered =
-        CoreFramework::StaticRegistry::Register("RootManager::Instance", CoreFramework::StaticScope::Level, [] {
-            _instance = nullptr;
-            _life.reset();
-        });
 };

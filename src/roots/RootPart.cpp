@@ -4,7 +4,6 @@
 
 #include "core/util/CollectionHelper.h"
 #include "core/FunctionDelayUtility.h"
-#include "core/PlayFlags.h"
 #include "platform/GameTime.h"
 #include "platform/Random.h"
 #include "platform/Tweens.h"
@@ -121,7 +120,8 @@ void RootPart::CreateRandomBranch(float delay) {
 }
 
 void RootPart::OnGotOutOfDistance() {
-    if (CoreFramework::PlayFlags::WillCollapse()) _hasGotOutOfDistance = true;
+    // A bonus level's roots never collapse; a part without its root counts as a normal level's.
+    if (_creatorLife.expired() || _rootCreator->Level().flags.willCollapse) _hasGotOutOfDistance = true;
 }
 
 Engine::Routine RootPart::DistanceWatch() {

@@ -30,13 +30,13 @@ void RootWaterHandler::Start() {
 }
 
 void RootWaterHandler::CalculateWaterCount() {
-    int pools = static_cast<int>(WaterAreaManager::Instance()->waterAreas.size());
+    const int pools = _level.pools ? static_cast<int>(_level.pools->waterAreas.size()) : 0;
     _waterCount = _minimumWaterRequirement = pools - _waterCountTreshold - 1;
     // A level with too few pools to divide the rise by has nothing to fill: its marker is
     // green from the start and the pot never rises.
     if (_waterCount <= 0) {
         _canIncreaseHeight = false;
-        WaterIncreaser::Instance()->SetLineToGreen();
+        if (auto* water = _level.water.Get()) water->SetLineToGreen();
     }
 }
 
@@ -60,10 +60,11 @@ void RootWaterHandler::AbsorbWater(WaterArea& waterArea) {
     waterArea.DecreaseHeight(-5.5f, 1);
     const bool counted = _minimumWaterRequirement > 0;
     if (counted) --_minimumWaterRequirement;
-    if (_canIncreaseHeight && _waterCount > 0)
-        WaterIncreaser::Instance()->IncreaseHeight(_totalIncreaseRatio / static_cast<float>(_waterCount));
+    WaterIncreaser* water = _level.water.Get();
+    if (water && _canIncreaseHeight && _waterCount > 0)
+        water->IncreaseHeight(_totalIncreaseRatio / static_cast<float>(_waterCount));
     if (_minimumWaterRequirement <= 0) {
-        WaterIncreaser::Instance()->SetLineToGreen();
+        if (water) water->SetLineToGreen();
         _canIncreaseHeight = false;
     }
     if (counted) WaterCounted();
@@ -89,7 +90,7 @@ void RootWaterHandler::AbsorbPoison(WaterArea& waterArea) {
 void RootWaterHandler::AbsorbFinishWater(WaterArea& waterArea) {
     Audio::SoundBank::Play(Audio::SoundCue::Drink);
     // While set, the steering keeps digging at the follower, so the root grows into the pool.
-    Input::InputController* input = Input::InputController::Instance();
+    Input::InputController* input = &*_level.steering;
     input->willFinishDig = true;
     waterArea.DecreaseHeight(0.44f, 2);
     if (input->inputFollower && waterArea.CenterPosition()) {

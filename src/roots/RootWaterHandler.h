@@ -1,6 +1,7 @@
 #pragma once
 // A root's water handler: drains the pools its tip reaches, starts the matching effects along the
 // root, counts the water drunk and raises the pot's water until its marker turns green.
+#include "core/LevelContext.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
 
@@ -13,6 +14,8 @@ class RootEffectHandler;
 
 class RootWaterHandler : public Engine::Component {
 public:
+    explicit RootWaterHandler(CoreFramework::LevelContext& level) : _level(level) {}
+
     /// Every absorption, of any kind, lasts this long for whoever waits on it.
     static constexpr float kAbsorbDuration = 2.4f;
     /// The level a poison pool keeps after the root has drunk from it (1 is full).
@@ -56,6 +59,7 @@ public:
     void Start() override;
 
 private:
+    CoreFramework::LevelContext& _level;
     void AbsorbWater(WaterArea& waterArea);
     void AbsorbPoison(WaterArea& waterArea);
     void AbsorbFinishWater(WaterArea& waterArea);

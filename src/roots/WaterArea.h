@@ -1,8 +1,10 @@
 #pragma once
 // A pool of liquid in the soil. Its trigger collider lies on this object or below it; the root
-// tip finds the pool from the collider it touched.
+// tip finds the pool from the collider it touched and the pool says what drinking it does.
+#include "core/LevelContext.h"
 #include "platform/Component.h"
 #include "roots/LiquidType.h"
+#include "roots/TipContact.h"
 
 namespace Engine {
 class Material;
@@ -10,8 +12,10 @@ class MeshRenderer;
 class Transform;
 }  // namespace Engine
 
-class WaterArea : public Engine::Component {
+class WaterArea : public Engine::Component, public Orvane::Maplewick::Digging::TipContact {
 public:
+    explicit WaterArea(CoreFramework::LevelContext& level) : _level(level) {}
+
     /// The pool's kind and parts.
     struct Settings {
         Orvane::Maplewick::Enums::LiquidType liquidType = Orvane::Maplewick::Enums::LiquidType::Water;
@@ -36,10 +40,16 @@ public:
     /// The liquid level now (0 without a renderer).
     float Height() const;
 
+    /// The tip drinks the pool: water feeds the tree, poison loses, finishing water hands over to
+    /// the mini game. A tip that has lost drinks nothing, and once the attempt is settled
+    /// neither poison nor finishing water changes it.
+    void Meet(Orvane::Maplewick::Digging::RootHead& tip, Engine::Collider& contact) override;
+
     void Start() override;
     void OnDestroy() override;
 
 private:
+    CoreFramework::LevelContext& _level;
     Orvane::Maplewick::Enums::LiquidType liquidType = Orvane::Maplewick::Enums::LiquidType::Water;
     Engine::Transform* centerPosition = nullptr;
     Engine::MeshRenderer* meshRenderer = nullptr;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/LevelFlow.h"
+#include "core/LevelContext.h"
 #include "roots/InputController.h"
 #include "platform/GameObject.h"
 #include "roots/WaterArea.h"
@@ -20,7 +21,7 @@ void WaterAreaManager::Unsubscribe(WaterArea* waterArea, float /*time*/) {
 }
 
 void WaterAreaManager::AbsorbFinishWater(float time) {
-    if (auto* input = Orvane::Maplewick::Input::InputController::Current(); input && input->RestartButton())
+    if (auto* input = _level.steering.Get(); input && input->RestartButton())
         input->RestartButton()->GetGameObject().SetActive(false);
-    CoreFramework::LevelFlow::Current().FinishDigging(1, time);
+    _level.Flow().FinishDigging(1, time);
 }

@@ -3,15 +3,15 @@
 // mini game when the finishing water is absorbed.
 #include <vector>
 
-#include "core/SingletonMono.h"
+#include "core/LevelContext.h"
+#include "platform/Component.h"
 #include "roots/LiquidType.h"
 
 class WaterArea;
 
-class WaterAreaManager : public CoreFramework::SingletonMono<WaterAreaManager> {
+class WaterAreaManager : public Engine::Component {
 public:
-    // One per level scene: it belongs to the level and goes with it.
-    WaterAreaManager() { dontDestroyOnLoad = false; }
+    explicit WaterAreaManager(CoreFramework::LevelContext& level) : _level(level) {}
 
     Orvane::Maplewick::Enums::LiquidType liquidType = Orvane::Maplewick::Enums::LiquidType::Water;
     std::vector<WaterArea*> waterAreas;
@@ -23,5 +23,8 @@ public:
     void AbsorbFinishWater(float time);
 
 protected:
-    void InstanceInit() override { waterAreas.clear(); }
+    void Awake() override { waterAreas.clear(); }
+
+private:
+    CoreFramework::LevelContext& _level;
 };

@@ -34,8 +34,7 @@ void WaterIncreaser::SetLineToGreen() {
             .SetEase(Engine::Ease::OutBack);
     }
     // Praise once, when the seal opens.
-    if (_redLineTrigger && _redLineTrigger->ActiveSelf())
-        CoreFramework::LevelFlow::Current().Feedback(CoreFramework::FeedbackType::VeryGood);
+    if (_redLineTrigger && _redLineTrigger->ActiveSelf()) _level.Flow().Feedback(CoreFramework::FeedbackType::VeryGood);
     if (_redLineTrigger) _redLineTrigger->SetActive(false);
     if (_trigger) _trigger->SetActive(true);
 }

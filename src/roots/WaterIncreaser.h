@@ -1,7 +1,8 @@
 #pragma once
 // The water in the flower pot: rises with each absorbed pool; its marker line turns green once
 // enough pools have been drunk.
-#include "core/SingletonMono.h"
+#include "core/LevelContext.h"
+#include "platform/Component.h"
 
 namespace Engine {
 class GameObject;
@@ -10,10 +11,9 @@ class Material;
 class MeshRenderer;
 }  // namespace Engine
 
-class WaterIncreaser : public CoreFramework::SingletonMono<WaterIncreaser> {
+class WaterIncreaser : public Engine::Component {
 public:
-    // One per level scene: it belongs to the level and goes with it.
-    WaterIncreaser() { dontDestroyOnLoad = false; }
+    explicit WaterIncreaser(CoreFramework::LevelContext& level) : _level(level) {}
 
     /// The pot's water; its material's GameNames::MaterialProperties::Height is the level (content).
     Engine::MeshRenderer* meshRenderer = nullptr;
@@ -47,10 +47,8 @@ public:
 
     void Start() override;
 
-protected:
-    void InstanceInit() override {}
-
 private:
+    CoreFramework::LevelContext& _level;
     Engine::Material* _waterMat = nullptr;
     float _increaseValue = 0.65f;
     bool _isGreen = false;

@@ -11,10 +11,6 @@
 
 namespace Orvane::Maplewick::Digging {
 
-DiggingController* DiggingController::CurrentDiggingController() {
-    return _currentLife.expired() ? nullptr : _current;
-}
-
 Engine::Vec3 DiggingController::StartPosition() const {
     // Without a start marker the controller's own node is the start.
     return rootStartPoint ? rootStartPoint->Position() : GetTransform().Position();
@@ -32,13 +28,6 @@ void DiggingController::Start() {
     _circleClipper = GetGameObject().AddComponent<CircleClipper>();
     const Engine::Vec3 start = StartPosition();
     _circleClipper->Clip({start.x, start.y});
-}
-
-void DiggingController::OnDestroy() {
-    if (_current == this) {
-        _current = nullptr;
-        _currentLife.reset();
-    }
 }
 
 Engine::Vec3 DiggingController::LastDigPoint() const {
@@ -67,8 +56,7 @@ void DiggingController::AddDigPoint(Engine::Vec2 point) {
     const Engine::Vec3 p(point.x, point.y, 0);
     const float d = glm::distance(LastDigPoint(), p);
     if (d < minDistanceBetweenPoints) return;
-    _current = this;
-    _currentLife = LifeToken();
+    _level.lastDug.Set(this);
     totalClipPoints.push_back(p);
     if (_circleClipper) _circleClipper->ContinueClip(point);
     if (d >= simplificationDistance) simplifiedClipPoints.push_back(p);
@@ -76,7 +64,7 @@ void DiggingController::AddDigPoint(Engine::Vec2 point) {
 
 bool DiggingController::IsValid(Engine::Vec3 point) const {
     if (!isMovementFree) return false;
-    auto* setter = Input::MaxDistanceSetter::Current();
+    auto* setter = _level.maxDistance.Get();
     if (setter && setter->selectedController && setter->selectedController != this) return false;
     if (HasObstacleAhead(point)) return false;
     return IsDistanceValid(point);
@@ -93,7 +81,7 @@ bool DiggingController::HasObstacleAhead(Engine::Vec3 point) const {
 
 bool DiggingController::IsDistanceValid(Engine::Vec3 point) const {
     if (totalClipPoints.empty()) return false;
-    auto* setter = Input::MaxDistanceSetter::Current();
+    auto* setter = _level.maxDistance.Get();
     const float maxDistance = setter ? setter->maxDistance : 2.0f;
     return glm::distance(totalClipPoints.back(), point) < maxDistance;
 }

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/StaticRegistry.h"
+#include "core/LevelContext.h"
 #include "platform/Component.h"
 #include "platform/Routine.h"
 #include "platform/Transform.h"
@@ -22,8 +22,7 @@ namespace Orvane::Maplewick::Digging {
 
 class DiggingController : public Engine::Component {
 public:
-    /// The controller that most recently accepted a dig point (nullptr once it is destroyed).
-    static DiggingController* CurrentDiggingController();
+    explicit DiggingController(CoreFramework::LevelContext& level) : _level(level) {}
 
     /// The root this path belongs to; the root creator names itself here when it starts.
     RootCreator* rootCreator = nullptr;
@@ -87,9 +86,9 @@ public:
     CircleClipper* Clipper() const { return _circleClipper; }
 
     void Start() override;
-    void OnDestroy() override;
 
 private:
+    CoreFramework::LevelContext& _level;
     Engine::Vec3 StartPosition() const;
 
     Engine::Transform* rootStartPoint = nullptr;
@@ -99,13 +98,6 @@ private:
     CircleClipper* _circleClipper = nullptr;
     Engine::Vec3 _zOffset{0, 0, 0};
     float _maxDistanceBetweenPoints = 1;
-    static inline DiggingController* _current = nullptr;
-    static inline std::weak_ptr<const char> _currentLife;
-    static inline const bool _registered = CoreFramework::StaticRegistry::Register(
-        "DiggingController::CurrentDiggingController", CoreFramework::StaticScope::Level, [] {
-            _current = nullptr;
-            _currentLife.reset();
-        });
 };
 
 }  // namespace Orvane::Maplewick::Digging

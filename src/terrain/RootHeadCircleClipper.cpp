@@ -8,7 +8,7 @@
 #include "terrain/CirclePolygon.h"
 #include "terrain/DestructibleTerrain.h"
 
-void RootHeadCircleClipper::InstanceInit() {
+void RootHeadCircleClipper::Awake() {
     terrain = Engine::Runtime::FindObjectOfType<DestructibleTerrain>();
     radius = diameter * 0.5f;
     GetTransform().SetPosition({500, 500, 500});  // parked far from the ground until used

@@ -3,15 +3,13 @@
 // follower while digging and game code calls Clip on demand.
 #include <vector>
 
-#include "core/SingletonMono.h"
+#include "platform/Component.h"
 #include "terrain/IClip.h"
 
 class DestructibleTerrain;
 
-class RootHeadCircleClipper : public CoreFramework::SingletonMono<RootHeadCircleClipper>, public IClip {
+class RootHeadCircleClipper : public Engine::Component, public IClip {
 public:
-    RootHeadCircleClipper() { dontDestroyOnLoad = false; }
-
     DestructibleTerrain* terrain = nullptr;
     float diameter = 1.2f;
     float radius = 1.2f;
@@ -30,5 +28,5 @@ public:
 
 protected:
     /// Finds the terrain and parks the node far from the ground.
-    void InstanceInit() override;
+    void Awake() override;
 };

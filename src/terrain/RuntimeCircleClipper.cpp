@@ -2,8 +2,7 @@
 
 #include <cmath>
 
-#include "core/ServiceProvider.h"
-#include "core/PlayFlags.h"
+#include "core/LevelContext.h"
 #include "input/InputManager.h"
 #include "input/MaxDistanceSetter.h"
 #include "platform/Camera.h"
@@ -26,11 +25,11 @@ void RuntimeCircleClipper::Awake() {
 }
 
 void RuntimeCircleClipper::Start() {
-    _inputManager = &CoreFramework::ServiceProvider::GetService<Orvane::Maplewick::Input::InputManager>();
+    _inputManager = &*_level.input;
 }
 
 void RuntimeCircleClipper::UpdateTouch() {
-    if (!diggingManager || !diggingManager->isMovementFree || !CoreFramework::PlayFlags::isMovementFree) return;
+    if (!diggingManager || !diggingManager->isMovementFree || !_level.flags.isMovementFree) return;
     if (TouchUtility::TouchCount() < 1) return;
     if (!terrain) throw Engine::NullReferenceError("RuntimeCircleClipper has no DestructibleTerrain");
     if (!mainCamera) throw Engine::NullReferenceError("RuntimeCircleClipper has no main camera");
@@ -71,7 +70,7 @@ void RuntimeCircleClipper::StartClipping() {
     diggingManager->AddDigPoint(s);
     _isBegan = true;
     previousTouchPoint = currentTouchPoint;
-    Orvane::Maplewick::Input::MaxDistanceSetter::Instance()->SelectOne(diggingManager);
+    if (auto* setter = _level.maxDistance.Get()) setter->SelectOne(diggingManager);
 }
 
 void RuntimeCircleClipper::ContinueClipping() {

@@ -5,6 +5,7 @@
 // digging controller as a dig point.
 #include <vector>
 
+#include "core/LevelContext.h"
 #include "platform/Component.h"
 #include "platform/InputState.h"
 #include "terrain/CutShape.h"
@@ -24,6 +25,8 @@ class InputManager;
 
 class RuntimeCircleClipper : public Engine::Component, public IClip {
 public:
+    explicit RuntimeCircleClipper(CoreFramework::LevelContext& level) : _level(level) {}
+
     Orvane::Maplewick::Digging::DiggingController* diggingManager = nullptr;  // content
     DestructibleTerrain* terrain = nullptr;
     float diameter = 1.2f;
@@ -66,5 +69,6 @@ public:
     bool CheckBlockOverlapping(Engine::Vec2 p, float size) override;
 
 private:
+    CoreFramework::LevelContext& _level;
     Engine::Vec2 _circleCentre{0, 0};
 };

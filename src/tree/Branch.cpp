@@ -13,7 +13,7 @@ void Branch::Awake() {
 
 void Branch::Start() {
     TreeComponentBase::Start();
-    GameManagement::TreeManager::Instance()->branchList.push_back(this);
+    _level.tree->branchList.push_back(this);
 }
 
 void Branch::Release() {

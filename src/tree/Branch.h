@@ -1,6 +1,7 @@
 #pragma once
 // A branch of the tree model. Poisoned or crashed, a branch with a physics body is let go and
 // falls under physics; its colour follows later.
+#include "core/LevelContext.h"
 #include "tree/TreeComponentBase.h"
 
 namespace Engine {
@@ -11,6 +12,8 @@ namespace Orvane::Maplewick::TreeComponent {
 
 class Branch : public TreeComponentBase {
 public:
+    explicit Branch(CoreFramework::LevelContext& level) : _level(level) {}
+
     /// The physics body on the same object, taken at creation; may be absent.
     Engine::Rigidbody* _body = nullptr;
     /// Bush models keep their colour in GameNames::MaterialProperties::Color, trees in BaseColor.
@@ -24,6 +27,7 @@ public:
     void Crash(Engine::Transform& node) override;
 
 private:
+    CoreFramework::LevelContext& _level;
     void Release();
 };
 

@@ -8,7 +8,7 @@
 
 namespace Orvane::Maplewick {
 
-void FlowerPotAnimationHandler::InstanceInit() {
+void FlowerPotAnimationHandler::Awake() {
     if (!meshRenderer) return;
     meshRenderer->SetEnabled(true);
     _isExist = true;

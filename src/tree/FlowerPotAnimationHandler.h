@@ -1,7 +1,7 @@
 #pragma once
 // Fades the flower pot out while the player digs and back in at the end of the level, once the
 // root's last effect has played (`totalTime`).
-#include "core/SingletonMono.h"
+#include "platform/Component.h"
 
 namespace Engine {
 class Material;
@@ -10,11 +10,8 @@ class MeshRenderer;
 
 namespace Orvane::Maplewick {
 
-class FlowerPotAnimationHandler : public CoreFramework::SingletonMono<FlowerPotAnimationHandler> {
+class FlowerPotAnimationHandler : public Engine::Component {
 public:
-    // One per level scene: it belongs to the level and goes with it.
-    FlowerPotAnimationHandler() { dontDestroyOnLoad = false; }
-
     /// The pot's renderer (content); a level without one ignores every fade.
     Engine::MeshRenderer* meshRenderer = nullptr;
     /// Delay of the next fade-in: the length of the root's last effect.
@@ -29,7 +26,7 @@ public:
     void FadeOut(float time);
 
 protected:
-    void InstanceInit() override;
+    void Awake() override;
 
 private:
     void Fade(float to, float time, float delay);

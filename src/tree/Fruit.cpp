@@ -3,9 +3,8 @@
 #include <glm/geometric.hpp>
 
 #include "audio/SoundBank.h"
-#include "core/ServiceProvider.h"
 #include "economy/CoinManager.h"
-#include "core/PlayFlags.h"
+#include "core/StoredSettings.h"
 #include "platform/Camera.h"
 #include "platform/EngineError.h"
 #include "platform/GameObject.h"
@@ -22,21 +21,21 @@ namespace Orvane::Maplewick::TreeComponent {
 using Engine::Tweens;
 
 void Fruit::Awake() {
-    _treeManager = GameManagement::TreeManager::Instance();
+    _treeManager = &*_level.tree;
     _meshRenderer = GetGameObject().GetComponent<Engine::MeshRenderer>();
 }
 
 void Fruit::Start() {
     TreeComponentBase::Start();
-    _coinManager = &CoreFramework::ServiceProvider::GetService<CoreFramework::CoinManager>();
+    _coinManager = &*_level.coins;
     if (!_coinImage)
         if (Engine::GameObject* counter = Engine::Runtime::FindWithTag(kCoinCounterTag))
             _coinImage = counter->GetComponent<Engine::Image>();
-    GameManagement::TreeManager::Instance()->fruitList.push_back(this);
+    _level.tree->fruitList.push_back(this);
 }
 
 void Fruit::SplashEffect() {
-    if (CoreFramework::PlayFlags::IsHapticOpen()) Engine::Haptics::Success();
+    if (CoreFramework::StoredSettings::IsHapticOpen()) Engine::Haptics::Success();
     Audio::SoundBank::Play(Audio::SoundCue::FruitTap);
     if (_coinShineEffect) {
         _coinShineEffect->GetGameObject().SetActive(true);

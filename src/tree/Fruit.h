@@ -2,6 +2,7 @@
 // A fruit of the tree. In the end-of-level mini game a tap splashes it: a coin bursts out of it,
 // flies to the on-screen coin counter and adds 5 coins when it arrives. The fruit itself stays
 // on the tree.
+#include "core/LevelContext.h"
 #include "platform/Sequence.h"
 #include "core/GameNames.h"
 #include "platform/Template.h"
@@ -22,6 +23,8 @@ namespace Orvane::Maplewick::TreeComponent {
 
 class Fruit : public TreeComponentBase {
 public:
+    explicit Fruit(CoreFramework::LevelContext& level) : _level(level) {}
+
     /// Coins one fruit is worth.
     static constexpr int kCoinValue = 5;
     static constexpr const char* kCoinCounterTag = GameNames::Tags::StartCoin;
@@ -46,6 +49,9 @@ public:
     void SplashEffect();
     /// Flies the latest coin to the counter; it adds the fruit's coins when it lands.
     void MoveCoinToUI();
+
+private:
+    CoreFramework::LevelContext& _level;
 };
 
 }  // namespace Orvane::Maplewick::TreeComponent

@@ -2,7 +2,7 @@
 #include "core/GameNames.h"
 
 #include "audio/SoundBank.h"
-#include "core/PlayFlags.h"
+#include "core/StoredSettings.h"
 #include "core/LevelFlow.h"
 #include "platform/Collider.h"
 #include "platform/GameObject.h"
@@ -16,12 +16,12 @@ void PlatAnimTrigger::Awake() {
 void PlatAnimTrigger::OnTriggerEnter(Engine::Collider& other) {
     if (isEaten || !other.GetGameObject().CompareTag(Orvane::Maplewick::GameNames::Tags::Player)) return;
     if (_collider) _collider->SetEnabled(false);
-    if (CoreFramework::PlayFlags::IsHapticOpen()) Engine::Haptics::Failure();
+    if (CoreFramework::StoredSettings::IsHapticOpen()) Engine::Haptics::Failure();
     Orvane::Maplewick::Audio::SoundBank::Play(Orvane::Maplewick::Audio::SoundCue::PlantSnap);
-    CoreFramework::PlayFlags::isMovementFree = false;
-    CoreFramework::LevelFlow::Current().Lose(0.5f, 2, "plant trap");
-    CoreFramework::LevelFlow::Current().StopFollower();
+    _level.flags.isMovementFree = false;
+    _level.Flow().Lose(0.5f, 2, "plant trap");
+    _level.Flow().StopFollower();
     isEaten = true;
-    CoreFramework::LevelFlow::Current().ShakeCamera(3, 0.25f);
+    _level.Flow().ShakeCamera(3, 0.25f);
     if (plantParticle) plantParticle->Play();
 }

@@ -1,5 +1,6 @@
 #pragma once
 // A plant trap in the soil: the first time the root tip reaches it, the attempt is lost.
+#include "core/LevelContext.h"
 #include "platform/Component.h"
 
 namespace Engine {
@@ -10,7 +11,8 @@ class ParticleEffect;
 class PlatAnimTrigger : public Engine::Component {
 public:
     /// A trap that plays `snap` when it closes on the root.
-    explicit PlatAnimTrigger(Engine::ParticleEffect* snap = nullptr) : plantParticle(snap) {}
+    explicit PlatAnimTrigger(CoreFramework::LevelContext& level, Engine::ParticleEffect* snap = nullptr)
+        : _level(level), plantParticle(snap) {}
     Engine::ParticleEffect* PlantParticle() const { return plantParticle; }
 
     bool isEaten = false;
@@ -19,6 +21,7 @@ public:
     void OnTriggerEnter(Engine::Collider& other) override;
 
 private:
+    CoreFramework::LevelContext& _level;
     Engine::ParticleEffect* plantParticle = nullptr;
     Engine::Collider* _collider = nullptr;
     bool _canEat = true;

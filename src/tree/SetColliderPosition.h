@@ -1,17 +1,11 @@
 #pragma once
 // Raises its node step by step: each call adds to a running height and moves there quickly.
-#include "core/SingletonMono.h"
+#include "platform/Component.h"
 
-class SetColliderPosition : public CoreFramework::SingletonMono<SetColliderPosition> {
+class SetColliderPosition : public Engine::Component {
 public:
-    // One per level scene: it belongs to the level and goes with it.
-    SetColliderPosition() { dontDestroyOnLoad = false; }
-
     void SetPosition(float ratio);
     float BaseRatio() const { return _baseRatio; }
-
-protected:
-    void InstanceInit() override {}
 
 private:
     float _baseRatio = 0;

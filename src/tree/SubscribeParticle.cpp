@@ -3,5 +3,5 @@
 #include "tree/TreeManager.h"
 
 void SubscribeParticle::Awake() {
-    Orvane::Maplewick::GameManagement::TreeManager::Instance()->_treeGrowEffect = flowerParticle;
+    _level.tree->_treeGrowEffect = flowerParticle;
 }

@@ -159,7 +159,7 @@ TreeBuilder::Look TreeBuilder::Look::Cherry() {
     return l;
 }
 
-void TreeBuilder::Build(Engine::Scene& scene, const Setup& setup) {
+void TreeBuilder::Build(Engine::Scene& scene, CoreFramework::LevelContext& context, const Setup& setup) {
     if (setup.fruit.empty())
         throw Engine::EngineError(
             "A level's tree needs at least one fruit: the mini game ends when its last fruit is tapped");
@@ -171,7 +171,7 @@ void TreeBuilder::Build(Engine::Scene& scene, const Setup& setup) {
     root->GetTransform().SetPosition(setup.position);
     root->GetTransform().SetLocalScale(Engine::Vec3(grown * 0.5f));  // grows to full size in the mini game
     auto* tree = root->AddComponent<GameManagement::TreeManager>();
-    tree->dontDestroyOnLoad = false;
+    context.tree.Set(tree);
     tree->_targetScale = Engine::Vec3(grown);
     // A small overshoot makes the fruit pop as they ripen.
     tree->animationCurve = Engine::KeyedCurve{{0, 0, 0, 2}, {0.7f, 1.15f, 0, 0}, {1, 1, 0, 0}};
@@ -192,7 +192,7 @@ void TreeBuilder::Build(Engine::Scene& scene, const Setup& setup) {
     model->GetTransform().SetParent(&root->GetTransform(), false);
     model->GetTransform().SetLocalScale(Engine::Vec3(0.01f));
     model->AddComponent<ScaleTree>();
-    model->AddComponent<SubscribeParticle>()->flowerParticle = growEffect;
+    model->AddComponent<SubscribeParticle>(context)->flowerParticle = growEffect;
     Engine::Transform& m = model->GetTransform();
 
     const Engine::Color trunkColor = Engine::Color::FromHex(0x7A4E2D);
@@ -203,7 +203,7 @@ void TreeBuilder::Build(Engine::Scene& scene, const Setup& setup) {
         body->SetBodyType(Engine::BodyType::Kinematic);
         body->SetConstraints(Engine::FreezeAll);
         obj->AddComponent<Engine::BoxCollider>()->SetSize({width, length, width});
-        obj->AddComponent<TreeComponent::Branch>();
+        obj->AddComponent<TreeComponent::Branch>(context);
         return obj;
     };
     // The trunk and the bush stand behind the pot's front (farther along the view), so they rise
@@ -272,7 +272,7 @@ void TreeBuilder::Build(Engine::Scene& scene, const Setup& setup) {
     for (const FruitSetup& f : setup.fruit) {
         Engine::GameObject* fruitObj =
             Part(scene, "Fruit", root->GetTransform(), f.offset / grown, fruitMesh, base, look.fruitColor);
-        auto* fruit = fruitObj->AddComponent<TreeComponent::Fruit>();
+        auto* fruit = fruitObj->AddComponent<TreeComponent::Fruit>(context);
         fruit->scaleSize = f.scaleSize;
         fruit->_coinTemplate = coin;
         Engine::GameObject* shine = scene.CreateObject("CoinShine");

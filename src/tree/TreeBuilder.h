@@ -6,6 +6,7 @@
 // hands to the tree manager. Each kind of tree has its own shape and colours.
 #include <vector>
 
+#include "core/LevelContext.h"
 #include "platform/Scene.h"
 #include "platform/Types.h"
 
@@ -60,7 +61,7 @@ public:
     static constexpr float kBlossomDelay = 1.5f;
 
     /// Throws EngineError for a tree without fruit: the mini game ends with its last fruit.
-    static void Build(Engine::Scene& scene, const Setup& setup);
+    static void Build(Engine::Scene& scene, CoreFramework::LevelContext& context, const Setup& setup);
 };
 
 }  // namespace Orvane::Maplewick

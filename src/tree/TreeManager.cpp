@@ -67,8 +67,7 @@ void TreeManager::Crash() {
 }
 
 void TreeManager::OnDestroy() {
-    // A duplicate removed at creation must not take the live tree's animations with it.
-    if (Current() == this || !Exists()) Engine::Tweens::KillAll(false);
+    Engine::Tweens::KillAll(false);
 }
 
 }  // namespace Orvane::Maplewick::GameManagement

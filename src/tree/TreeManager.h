@@ -4,7 +4,7 @@
 // poisoned and crashed looks). It does not change while the root digs.
 #include <vector>
 
-#include "core/SingletonMono.h"
+#include "platform/Component.h"
 #include "platform/KeyedCurve.h"
 #include "platform/Types.h"
 
@@ -20,7 +20,7 @@ class Leaf;
 
 namespace Orvane::Maplewick::GameManagement {
 
-class TreeManager : public CoreFramework::SingletonMono<TreeManager> {
+class TreeManager : public Engine::Component {
 public:
     /// Local scale of the grown tree.
     Engine::Vec3 _targetScale{1, 1, 1};
@@ -53,9 +53,6 @@ public:
     void Crash();
 
     void OnDestroy() override;
-
-protected:
-    void InstanceInit() override {}
 
 private:
     template <class LeafFn, class BranchFn>

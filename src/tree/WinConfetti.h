@@ -1,6 +1,6 @@
 #pragma once
 // The level's win confetti, offered to the content as a service.
-#include "core/Service.h"
+#include "platform/Component.h"
 
 namespace Engine {
 class ParticleEffect;
@@ -8,7 +8,7 @@ class ParticleEffect;
 
 namespace CoreFramework {
 
-class WinConfetti : public Service {
+class WinConfetti : public Engine::Component {
 public:
     void Play();
     void Start() override;

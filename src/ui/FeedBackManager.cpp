@@ -42,9 +42,4 @@ void FeedBackManager::ShowAndHideText(FeedbackType feedback, float speedRatio, c
         if (t && t->IsAlive() && t->FeedBackType() == feedback) t->ShowAndHideText(speedRatio, additionalString);
 }
 
-void FeedBackManager::Raise(FeedbackType feedback, const std::string& additionalString) {
-    if (auto* manager = Engine::Runtime::FindObjectOfType<FeedBackManager>())
-        manager->ShowAndHideText(feedback, 1, additionalString);
-}
-
 }  // namespace CoreFramework

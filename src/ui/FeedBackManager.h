@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "core/Service.h"
+#include "platform/Component.h"
 #include "ui/FeedBackInfo.h"
 
 namespace CoreFramework {
 
 class FeedBackText;
 
-class FeedBackManager : public Service {
+class FeedBackManager : public Engine::Component {
 public:
     FeedBackManager() = default;
     /// Raises the texts `info` lists.
@@ -23,9 +23,6 @@ public:
     void ShowAndHideText(FeedbackType feedback, float speedRatio = 1, const std::string& additionalString = "");
     void LoadFeedBacks();
     void SubscribeFeedBacks();
-
-    /// Raises a kind on the level's manager, if the level has one.
-    static void Raise(FeedbackType feedback, const std::string& additionalString = "");
 
     void Awake() override;
 

@@ -1,6 +1,6 @@
 #pragma once
 // The mini game's hint ("Tap the fruit!"): shown once the fruit can be tapped, hidden by the win.
-#include "core/SingletonMono.h"
+#include "platform/Component.h"
 
 namespace Engine {
 class GameObject;
@@ -8,20 +8,14 @@ class GameObject;
 
 namespace Orvane::Maplewick::UI {
 
-class MiniGameTutorial : public CoreFramework::SingletonMono<MiniGameTutorial> {
+class MiniGameTutorial : public Engine::Component {
 public:
     /// Opens and closes `hint`, the mini game's hint on the canvas.
-    explicit MiniGameTutorial(Engine::GameObject* hint = nullptr) : miniGameTutorial(hint) {
-        dontDestroyOnLoad = false;
-    }
+    explicit MiniGameTutorial(Engine::GameObject* hint = nullptr) : miniGameTutorial(hint) {}
     Engine::GameObject* Hint() const { return miniGameTutorial; }
 
     void OpenMiniGameTutorial();
     void CloseMiniGameTutorial();
-
-protected:
-    // Every level has its own hint.
-    void InstanceInit() override { dontDestroyOnLoad = false; }
 
 private:
     Engine::GameObject* miniGameTutorial = nullptr;

@@ -1,6 +1,5 @@
 #include "ui/OneTimeLabel.h"
 
-#include "core/PlayFlags.h"
 #include "core/ScreenStack.h"
 #include "economy/ItemUnlock.h"
 #include "platform/Runtime.h"
@@ -19,11 +18,11 @@ void OneTimeLabel::Update() {
     if (!label) return;
     if (_shownAt < 0) {
         // It matters once the level is being dug, and not while a menu covers the level.
-        if (!CoreFramework::PlayFlags::isMovementFree) return;
-        if (auto* screens = ScreenStack::Current(); screens && screens->Paused()) return;
+        if (!_level.flags.isMovementFree) return;
+        if (auto* screens = _level.screens.Get(); screens && screens->Paused()) return;
         if (_onScreen > 0) return;
         // Nor while the first level's line says what to do.
-        if (auto* tutorial = Tutorial::Current(); tutorial && !tutorial->IntroDismissed()) return;
+        if (auto* tutorial = _level.tutorial.Get(); tutorial && !tutorial->IntroDismissed()) return;
         // An introduction card says one thing at a time: the label waits for it. (Searched only
         // until the label has been shown, once per player.)
         for (const ::ItemUnlock* card : Engine::Runtime::FindObjectsOfType<::ItemUnlock>())

@@ -4,6 +4,7 @@
 // the introduction cards are remembered), so it never comes back.
 #include <string>
 
+#include "core/LevelContext.h"
 #include "core/StaticRegistry.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
@@ -14,13 +15,15 @@ class OneTimeLabel : public Engine::Component {
 public:
     /// Shows `labelObject` (a child, hidden until its time comes) once, for `shownSeconds`;
     /// the preference `key` remembers it was seen (1).
-    OneTimeLabel(std::string key, Engine::GameObject* labelObject, float shownSeconds = 5.0f)
-        : seenKey(std::move(key)), label(labelObject), seconds(shownSeconds) {}
+    OneTimeLabel(CoreFramework::LevelContext& level, std::string key, Engine::GameObject* labelObject,
+                 float shownSeconds = 5.0f)
+        : _level(level), seenKey(std::move(key)), label(labelObject), seconds(shownSeconds) {}
 
     void Start() override;
     void Update() override;
 
 private:
+    CoreFramework::LevelContext& _level;
     std::string seenKey;
     Engine::GameObject* label = nullptr;
     float seconds = 5.0f;

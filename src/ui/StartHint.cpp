@@ -1,6 +1,5 @@
 #include "ui/StartHint.h"
 
-#include "core/PlayFlags.h"
 #include "core/ScreenStack.h"
 #include "core/Texts.h"
 #include "roots/InputController.h"
@@ -24,13 +23,13 @@ std::string StartHint::Text(int poolsToDrink) {
 
 void StartHint::Update() {
     // Under the pause menu or an introduction card it would be a second voice: it waits.
-    auto* screens = ScreenStack::Current();
+    auto* screens = _level.screens.Get();
     bool covered = screens && screens->Paused();
     for (const ::ItemUnlock* card : cards) covered |= card && card->IsShowing();
     if (auto* group = GetGameObject().GetComponent<Engine::CanvasGroup>()) group->alpha = covered ? 0.0f : 1.0f;
     // Dragging: a root was picked and the pointer is still down.
-    auto* input = Input::InputController::Current();
-    if (!CoreFramework::PlayFlags::isMovementFree || !input || !input->selectedRootHead) return;
+    auto* input = _level.steering.Get();
+    if (!_level.flags.isMovementFree || !input || !input->selectedRootHead) return;
     if (!Input::PrimaryPointer::Current().held) return;
     GetGameObject().SetActive(false);
 }

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/LevelContext.h"
 #include "platform/Component.h"
 
 class ItemUnlock;
@@ -12,6 +13,8 @@ namespace Orvane::Maplewick::UI {
 
 class StartHint : public Engine::Component {
 public:
+    explicit StartHint(CoreFramework::LevelContext& level) : _level(level) {}
+
     /// The key of the hint's words for a level whose water opens after that many pools, with
     /// the placeholders it needs (the same press-and-drag words whether or not a tap starts it).
     static std::pair<std::string, std::vector<std::pair<std::string, std::string>>> Words(int poolsToDrink);
@@ -25,6 +28,9 @@ public:
 
 private:
     std::vector<::ItemUnlock*> cards;
+
+private:
+    CoreFramework::LevelContext& _level;
 };
 
 }  // namespace Orvane::Maplewick::UI

@@ -2,7 +2,6 @@
 
 #include "core/FunctionDelayUtility.h"
 #include "economy/ItemUnlock.h"
-#include "core/PlayFlags.h"
 #include "input/PrimaryPointer.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
@@ -15,17 +14,14 @@ Engine::Component* Tutorial::Animator() const {
     return GetGameObject().GetComponent<TutorialHandAnimation>();
 }
 
-void Tutorial::InstanceInit() {
+void Tutorial::Awake() {
     if (auto* animator = Animator()) animator->SetEnabled(false);
-    CoreFramework::PlayFlags::isTutorial = true;
+    _level.flags.isTutorial = true;
 }
 
 void Tutorial::Start() {
-    Orvane::Core::Utility::FunctionDelayUtility::CallDelayed(
-        [this, life = LifeToken()] {
-            if (!life.expired()) SetTutorial();
-        },
-        kAnimationDelay);
+    Orvane::Core::Utility::FunctionDelayUtility::CallDelayedFor(
+        this, [this] { SetTutorial(); }, kAnimationDelay);
 }
 
 void Tutorial::SetTutorial() {
@@ -73,7 +69,7 @@ void Tutorial::Update() {
         if (auto* animator = Animator()) animator->SetEnabled(false);
         if (background) background->SetActive(false);
         _isWaterAbsorbed = true;
-        WaterAreaManager* pools = WaterAreaManager::Current();
+        WaterAreaManager* pools = _level.pools.Get();
         const bool onePool = pools && pools->waterAreas.size() == 1;
         if (firstWaterHand && !onePool) firstWaterHand->SetActive(true);
     }
@@ -81,7 +77,7 @@ void Tutorial::Update() {
 }
 
 void Tutorial::OnDestroy() {
-    CoreFramework::PlayFlags::isTutorial = false;
+    _level.flags.isTutorial = false;
 }
 
 }  // namespace Orvane::Maplewick::UI

@@ -4,7 +4,8 @@
 // lives the game manager's tutorial flag is up, so the root tip moves the hands on.
 #include <vector>
 
-#include "core/SingletonMono.h"
+#include "core/LevelContext.h"
+#include "platform/Component.h"
 
 class ItemUnlock;
 
@@ -14,13 +15,13 @@ class GameObject;
 
 namespace Orvane::Maplewick::UI {
 
-class Tutorial : public CoreFramework::SingletonMono<Tutorial> {
+class Tutorial : public Engine::Component {
 public:
+    explicit Tutorial(CoreFramework::LevelContext& level) : _level(level) {}
+
     static constexpr float kAnimationDelay = 2.0f;
     /// How dark the level stands behind an introduction card.
     static constexpr float kDimAlpha = 0.45f;
-
-    Tutorial() { dontDestroyOnLoad = false; }
 
     /// The tutorial's parts on the canvas.
     struct Settings {
@@ -57,14 +58,13 @@ public:
     /// Whether one of the level's introduction cards is on screen.
     bool CardShowing() const;
 
+    void Awake() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;
 
-protected:
-    void InstanceInit() override;
-
 private:
+    CoreFramework::LevelContext& _level;
     Engine::GameObject* background = nullptr;
     Engine::GameObject* firstWaterHand = nullptr;
     Engine::GameObject* finishWaterHand = nullptr;

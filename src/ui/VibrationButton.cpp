@@ -1,7 +1,7 @@
 #include "ui/VibrationButton.h"
+#include "core/StoredSettings.h"
 
 #include "core/Texts.h"
-#include "core/PlayFlags.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Haptics.h"
@@ -16,13 +16,13 @@ void VibrationButton::Start() {
         GetButton()->SetInteractable(false);
         return;
     }
-    ShowState(CoreFramework::PlayFlags::IsHapticOpen());
+    ShowState(CoreFramework::StoredSettings::IsHapticOpen());
 }
 
 void VibrationButton::DoAction() {
     if (!Engine::Haptics::Backend().Available()) return;
-    ShowState(!CoreFramework::PlayFlags::IsHapticOpen());
-    CoreFramework::PlayFlags::SetIsHapticOpen(!CoreFramework::PlayFlags::IsHapticOpen());
+    ShowState(!CoreFramework::StoredSettings::IsHapticOpen());
+    CoreFramework::StoredSettings::SetIsHapticOpen(!CoreFramework::StoredSettings::IsHapticOpen());
 }
 
 void VibrationButton::ShowState(bool hapticOpen) {

@@ -1,5 +1,6 @@
 #include "ui/WinScreen.h"
-#include "core/PlayFlags.h"
+#include "core/StoredSettings.h"
+#include "core/LevelContext.h"
 
 #include <fmt/format.h>
 
@@ -57,21 +58,21 @@ void WinScreen::OnDisable() {
 
 void WinScreen::Opening() {
     _puzzleDelay = -1;
-    if (!CoreFramework::PlayFlags::WillCollapse()) return;
+    if (!_level.flags.willCollapse) return;
     if (levels && levels->IsReplaying()) {
         // Nothing of the run moved: no piece, no flower, no puzzle.
         for (WinGainedItem* item : _winGainedItems)
             if (item) item->GetGameObject().SetActive(false);
         return;
     }
-    if (SeedManager::Instance()->isThirdUnlocked) {
+    if (_level.seeds->isThirdUnlocked) {
         const int f = Engine::PreferenceStore::GetInt("FlowerTypeCount", 0);
         Engine::Log::Debug(fmt::format("Win screen shows a new flower, Flower Type Count :{}", f));
         // A type without a sprite shows no flower card rather than an empty one.
         if (f >= 0 && static_cast<size_t>(f) < newFlowerItemSprite.size())
             seedGainedItemSprite = newFlowerItemSprite[static_cast<size_t>(f)];
     }
-    const int n = CoreFramework::PlayFlags::WithoutBonusLevelIndex();
+    const int n = CoreFramework::StoredSettings::WithoutBonusLevelIndex();
     const PrizePick pick = Pick(_prizeData, n);
     WinGainedItem* pieceItem = _winGainedItems.size() > 0 ? _winGainedItems[0] : nullptr;
     WinGainedItem* flowerItem = _winGainedItems.size() > 1 ? _winGainedItems[1] : nullptr;

@@ -3,6 +3,7 @@
 // picture and, when the win completed a seed set, the flower the set unlocked; it animates its
 // title and the row of rewards in, and when the win gives a picture's last piece it hides the
 // next-level button and opens the picture puzzle. After a bonus level it opens plainly.
+#include "core/LevelContext.h"
 #include "core/LevelManager.h"
 #include <string>
 #include <vector>
@@ -33,6 +34,8 @@ struct PrizePick {
 
 class WinScreen : public Engine::Component {
 public:
+    explicit WinScreen(CoreFramework::LevelContext& level) : _level(level) {}
+
     PrizeData _prizeData;
     PuzzleScreen* _puzzleScreen = nullptr;
     /// The row of gained items: a horizontal layout group and a group alpha on it.
@@ -59,6 +62,7 @@ public:
     void OnDisable() override;
 
 private:
+    CoreFramework::LevelContext& _level;
     void Opening();
     Engine::Routine ShowPuzzleScreenDelayed(float time);
     Engine::Routine UpdateLayout();

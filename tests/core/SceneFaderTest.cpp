@@ -7,7 +7,6 @@
 
 #include "GameHarness.h"
 #include "core/LevelManager.h"
-#include "core/ServiceProvider.h"
 #include "platform/DrawList.h"
 #include "platform/Drawable.h"
 
@@ -105,7 +104,7 @@ TEST_F(SceneFaderTest, LevelLoadsGoThroughTheFader) {
     PreferenceStore::SetInt("currentLevel", 1);
     ASSERT_TRUE(Runtime::LoadSceneNow("Scene1"));
     Step(2);
-    auto& levels = CoreFramework::ServiceProvider::GetService<LevelManager>();
+    auto& levels = *Testing::PlayedLevel().levels;
     levels.OpenNextLevel();
     Step(3);
     EXPECT_EQ(Runtime::ActiveScene().Name(), "Scene1");

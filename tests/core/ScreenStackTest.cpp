@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "TestHarness.h"
+#include "core/ScreenPresence.h"
 #include "platform/GameObject.h"
 #include "platform/GameTime.h"
 #include "platform/Scene.h"
@@ -19,19 +20,20 @@ namespace {
 /// A screen that writes down what the stack asks of it.
 class Probe : public Orvane::Maplewick::Screen {
 public:
-    Probe(std::string name, std::vector<std::string>& log, bool pauses = false, bool leaves = true)
-        : _name(std::move(name)), _log(log), _pauses(pauses), _leaves(leaves) {}
+    Probe(std::string name, std::vector<std::string>& log, bool pauses = false, bool leaves = true,
+          bool showsItself = false)
+        : _name(std::move(name)), _log(log), _pauses(pauses), _leaves(leaves), _showsItself(showsItself) {}
     Engine::GameObject* Build(Engine::Scene& scene, Engine::GameObject& parent, ScreenStack&) override {
         Engine::GameObject* root = scene.CreateObject(_name);
         root->GetTransform().SetParent(&parent.GetTransform(), false);
         return root;
     }
     void Show() override {
-        Screen::Show();
+        if (!_showsItself) Screen::Show();
         _log.push_back("show " + _name);
     }
     void Hide() override {
-        Screen::Hide();
+        if (!_showsItself) Screen::Hide();
         _log.push_back("hide " + _name);
     }
     bool Back() override { return _leaves; }
@@ -41,7 +43,7 @@ public:
 private:
     std::string _name;
     std::vector<std::string>& _log;
-    bool _pauses, _leaves;
+    bool _pauses, _leaves, _showsItself;
 };
 
 class ScreenStackTest : public Testing::EngineTest {
@@ -49,9 +51,10 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         stack = Runtime::CreateObject("Canvas")->AddComponent<ScreenStack>();
+        Testing::PlayedLevel().screens.Set(stack);
     }
-    Probe& Add(const char* name, bool pauses = false, bool leaves = true) {
-        return stack->Add<Probe>(Runtime::ActiveScene(), nullptr, name, log, pauses, leaves);
+    Probe& Add(const char* name, bool pauses = false, bool leaves = true, bool showsItself = false) {
+        return stack->Add<Probe>(Runtime::ActiveScene(), nullptr, name, log, pauses, leaves, showsItself);
     }
     std::vector<std::string> Taken() { return std::exchange(log, {}); }
     std::vector<std::string> log;
@@ -163,7 +166,29 @@ TEST_F(ScreenStackTest, ALevelLeftFromAPausingScreenDoesNotStayFrozen) {
     Runtime::Destroy(&stack->GetGameObject());
     Step();
     EXPECT_EQ(GameTime::TimeScale(), 1.0f);
-    EXPECT_EQ(ScreenStack::Current(), nullptr);
+    EXPECT_EQ(Testing::PlayedLevel().screens.Get(), nullptr);
+}
+
+// A screen its own code shows (a result card, the shop's tweened panel) follows its root: it is
+// pushed when the root comes on and leaves when it goes, and hears of that once, covered or not.
+TEST_F(ScreenStackTest, AScreenThatShowsItselfIsOnTheStackWhileItsRootIsActive) {
+    Probe& card = Add("card", false, false, true);  // its game code shows and hides it
+    Probe& menu = Add("menu", true);
+    card.Root()->AddComponent<Orvane::Maplewick::ScreenPresence>()->Configure(*stack, card);
+    card.Root()->SetActive(true);
+    EXPECT_EQ(stack->Top(), &card);
+    stack->Push(menu);
+    EXPECT_TRUE(card.Shown());  // covered, it stays on under the menu
+    Taken();
+    card.Root()->SetActive(false);  // its game code closes it under the menu
+    EXPECT_EQ(Taken(), std::vector<std::string>{"hide card"});
+    EXPECT_EQ(stack->Depth(), 1u);
+    EXPECT_EQ(stack->Top(), &menu);
+    stack->Pop();
+    card.Root()->SetActive(true);
+    card.Root()->SetActive(false);
+    EXPECT_TRUE(stack->Empty());
+    EXPECT_EQ(Taken(), (std::vector<std::string>{"hide menu", "show card", "hide card"}));
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "TestHarness.h"
-#include "core/Singleton.h"
 #include "core/SingletonMono.h"
 
 using namespace Engine;
@@ -15,7 +14,6 @@ struct PerLevel : CoreFramework::SingletonMono<PerLevel> {
     PerLevel() { dontDestroyOnLoad = false; }
     void InstanceInit() override {}
 };
-struct Dispatcher : Orvane::Core::Patterns::Creational::Singleton<Dispatcher> {};
 
 class SingletonTest : public Testing::EngineTest {};
 }  // namespace
@@ -53,16 +51,4 @@ TEST_F(SingletonTest, PersistentInstancesSurviveLoadsAndLevelBoundOnesDoNot) {
     ASSERT_NE(PerLevel::Current(), nullptr);
     EXPECT_NE(PerLevel::Current()->GetGameObject().GetScene(), p->GetGameObject().GetScene());
     EXPECT_EQ(PerLevel::Current()->GetGameObject().GetScene()->Name(), "L2");
-}
-
-TEST_F(SingletonTest, TheFrameworkSingletonFindsOrCreatesAndKeepsOnlyOne) {
-    GameObject* o = Runtime::CreateObject("host");
-    auto* placed = o->AddComponent<Dispatcher>();
-    EXPECT_EQ(Dispatcher::Instance(), placed);
-    EXPECT_TRUE(o->GetScene()->IsPersistent());
-    GameObject* o2 = Runtime::CreateObject("second");
-    o2->AddComponent<Dispatcher>();
-    Step();
-    EXPECT_NE(Runtime::Find("second"), nullptr);  // only the component goes, not its object
-    EXPECT_EQ(o2->GetComponent<Dispatcher>(), nullptr);
 }

@@ -53,7 +53,7 @@ protected:
             auto* row = barObj->AddComponent<HorizontalLayoutGroup>();
             row->spacing = shape.spacing;
             row->childAlignment = TextAnchor::MiddleCenter;
-            bar = barObj->AddComponent<HorizontalStageUI>();
+            bar = barObj->AddComponent<HorizontalStageUI>(Testing::PlayedLevel());
             HorizontalStageUI::Settings parts;
             parts.layoutGroup = row;
             parts.maxRatioToScreenWidth = shape.ratio;

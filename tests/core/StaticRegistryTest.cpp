@@ -4,8 +4,7 @@
 
 #include "TestHarness.h"
 #include "core/SavingManager.h"
-#include "core/ServiceProvider.h"
-#include "core/PlayFlags.h"
+#include "core/LevelContext.h"
 #include "terrain/TouchUtility.h"
 
 using namespace Engine;
@@ -35,22 +34,9 @@ TEST_F(StaticRegistryTest, WhatOneTestSetsIsBackToItsFirstValueInTheNext) {
         {"touch switch", [] { TouchUtility::Enabled = false; }, [] { return TouchUtility::Enabled; }},
         {"save folder", [] { SavingManager::SetDataDirectory("/elsewhere"); },
          [&] { return SavingManager::GetFilePath("progress") == defaultSavePath; }},
-        {"game flags",
-         [] {
-             CoreFramework::PlayFlags::isTutorial = true;
-             CoreFramework::PlayFlags::isMovementFree = true;
-             CoreFramework::PlayFlags::SetWillCollapse(false);
-         },
-         [] {
-             return !CoreFramework::PlayFlags::isTutorial && !CoreFramework::PlayFlags::isMovementFree &&
-                    CoreFramework::PlayFlags::WillCollapse();
-         }},
-        {"service registry", [] { CoreFramework::ServiceProvider::Initialize(); },
-         [] { return CoreFramework::ServiceProvider::Singleton().Count() == 0; }},
         {"level static", [] { g_levelValue = 3; }, [] { return g_levelValue == 0; }},
         {"process static", [] { g_processValue = 4; }, [] { return g_processValue == 0; }},
     };
-    Runtime::CreateObject("a service")->AddComponent<CoreFramework::Service>();
     for (const Case& c : cases) c.change();
     for (const Case& c : cases) EXPECT_FALSE(c.isFirstValue()) << c.name << " did not change";
     // What the harness runs between two tests.
@@ -65,11 +51,9 @@ TEST_F(StaticRegistryTest, ASceneLoadPutsBackLevelStaticsAndKeepsProcessOnes) {
     Runtime::RegisterScene("Next", [&](Scene&) { builtWith = g_levelValue; });
     g_levelValue = 5;
     g_processValue = 6;
-    CoreFramework::PlayFlags::isMovementFree = true;  // flags survive a restart of the level
     ASSERT_TRUE(Runtime::LoadSceneNow("Next"));
     EXPECT_EQ(builtWith, 0);  // put back before the new scene was built
     EXPECT_EQ(g_processValue, 6);
-    EXPECT_TRUE(CoreFramework::PlayFlags::isMovementFree);
     const auto levelNames = StaticRegistry::Names(StaticScope::Level);
     EXPECT_NE(std::find(levelNames.begin(), levelNames.end(), "test level value"), levelNames.end());
 }

@@ -96,7 +96,7 @@ TEST_F(TextsSettingsTest, TheSettingsSwitchTheLanguageAtOnceAndItIsKeptAfterARes
     };
     EXPECT_EQ(text("ResumeButton"), "Resume");
     EXPECT_EQ(text("LevelLabel"), "LEVEL 2");
-    auto* screens = Orvane::Maplewick::ScreenStack::Current();
+    auto* screens = Testing::PlayedLevel().screens.Get();
     screens->Push(*screens->Find<Orvane::Maplewick::Levels::SettingsScreen>());
     Step(3);
     auto* language = Testing::ScreenTour::Named("LanguageButton")->GetComponent<Engine::Button>();

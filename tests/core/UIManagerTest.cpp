@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "TestHarness.h"
-#include "core/ServiceProvider.h"
 
 using namespace Engine;
 using namespace Orvane::Maplewick;
@@ -19,6 +18,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         ui = Runtime::CreateObject("Canvas")->AddComponent<UIManager>();
+        Testing::PlayedLevel().ui.Set(ui);
     }
     UIScreen* Panel(const char* name, ScreenCode code, bool shown, bool connected = true) {
         auto* go = Runtime::CreateObject(name);

@@ -4,7 +4,6 @@
 #include "economy/BonusCoinManager.h"
 #include "economy/CoinManager.h"
 #include "economy/CoinUI.h"
-#include "core/PlayFlags.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
 #include "platform/CircleCollider.h"
@@ -14,7 +13,6 @@
 
 using namespace Engine;
 using CoreFramework::CoinManager;
-using CoreFramework::ServiceProvider;
 using Orvane::Maplewick::BonusCoinManager;
 
 namespace {
@@ -22,6 +20,7 @@ class BonusCoinManagerTest : public Testing::GameTest {
 protected:
     void LoadLevel(bool bonus) {
         Runtime::RegisterScene("Coins", [bonus](Scene& s) {
+            auto& level = *s.CreateObject("Level")->AddComponent<CoreFramework::LevelContext>();
             GameObject* cam = s.CreateObject("Main Camera");
             cam->SetTag(Camera::kMainCameraTag);
             cam->GetTransform().SetPosition({0, 0, -14});
@@ -31,16 +30,16 @@ protected:
             GameObject* counter = s.CreateObject("Counter");
             counter->GetTransform().SetParent(&canvas->GetTransform(), false);
             counter->AddComponent<Text>();
-            counter->AddComponent<CoreFramework::CoinUI>();
+            counter->AddComponent<CoreFramework::CoinUI>(level);
             GameObject* icon = s.CreateObject("CoinIcon");
             icon->GetTransform().SetParent(&canvas->GetTransform(), false);
             auto* rect = icon->AddComponent<RectTransform>();
             rect->SetAnchors({1, 1}, {1, 1});
             rect->SetSize({60, 60});
-            s.CreateObject("CoinManager")->AddComponent<CoinManager>();
+            level.coins.Set(s.CreateObject("CoinManager")->AddComponent<CoinManager>());
             if (bonus) {
-                auto* b = s.CreateObject("Bonus")->AddComponent<BonusCoinManager>();
-                b->dontDestroyOnLoad = false;
+                auto* b = s.CreateObject("Bonus")->AddComponent<BonusCoinManager>(level);
+                level.bonusCoins.Set(b);
                 b->Configure({icon->AddComponent<Image>()});
             }
             for (int i = 0; i < 10; ++i) {
@@ -48,7 +47,6 @@ protected:
                 coin->GetTransform().SetPosition({0.5f * static_cast<float>(i) - 2, -3, 0});
                 coin->AddComponent<CircleCollider>()->SetIsTrigger(true);
             }
-            ServiceProvider::Initialize();
         });
         Runtime::LoadSceneNow("Coins");
     }
@@ -58,12 +56,12 @@ protected:
 TEST_F(BonusCoinManagerTest, OnlyALevelWithTheManagerIsABonusLevelFromItsFirstFrame) {
     LoadLevel(false);
     Step();
-    EXPECT_FALSE(CoreFramework::PlayFlags::isBonusLevel);
-    EXPECT_TRUE(CoreFramework::PlayFlags::WillCollapse());
+    EXPECT_FALSE(Testing::PlayedLevel().flags.isBonusLevel);
+    EXPECT_TRUE(Testing::PlayedLevel().flags.willCollapse);
     Runtime::Reset();
     LoadLevel(true);
-    EXPECT_TRUE(CoreFramework::PlayFlags::isBonusLevel);
-    EXPECT_FALSE(CoreFramework::PlayFlags::WillCollapse());
+    EXPECT_TRUE(Testing::PlayedLevel().flags.isBonusLevel);
+    EXPECT_FALSE(Testing::PlayedLevel().flags.willCollapse);
 }
 
 // Ten touched coins pay exactly ten, one as each coin's scale-down ends; every coin ends its
@@ -72,11 +70,11 @@ TEST_F(BonusCoinManagerTest, TenCoinsRaiseTheTotalByExactlyTen) {
     PreferenceStore::SetInt("coins", 7);
     LoadLevel(true);
     Step();
-    auto& wallet = ServiceProvider::GetService<CoinManager>();
+    auto& wallet = *Testing::PlayedLevel().coins;
     std::vector<CircleCollider*> coins = Runtime::FindObjectsOfType<CircleCollider>();
     ASSERT_EQ(coins.size(), 10u);
     for (CircleCollider* c : coins) {
-        BonusCoinManager::Instance()->MoveBonusCoinToUI(*c);
+        Testing::PlayedLevel().bonusCoins->MoveBonusCoinToUI(*c);
         Step(3);
     }
     EXPECT_LT(wallet.TotalCoins(), 17);  // the first coins are still flying

@@ -14,13 +14,13 @@
 using namespace Engine;
 using CoreFramework::CoinManager;
 using CoreFramework::CoinUI;
-using CoreFramework::ServiceProvider;
 
 namespace {
 class CoinManagerTest : public Testing::GameTest {
 protected:
     void LoadLevel() {
         Runtime::RegisterScene("Wallet", [](Scene& s) {
+            auto& level = *s.CreateObject("Level")->AddComponent<CoreFramework::LevelContext>();
             GameObject* cam = s.CreateObject("Main Camera");
             cam->SetTag(Camera::kMainCameraTag);
             cam->GetTransform().SetPosition({0, 0, -14});
@@ -31,7 +31,7 @@ protected:
             GameObject* counter = s.CreateObject("Counter");
             counter->GetTransform().SetParent(&canvas->GetTransform(), false);
             counter->AddComponent<Text>();
-            counter->AddComponent<CoinUI>();
+            counter->AddComponent<CoinUI>(level);
             GameObject* icon = s.CreateObject("CoinIcon");
             icon->GetTransform().SetParent(&canvas->GetTransform(), false);
             auto* rect = icon->AddComponent<RectTransform>();
@@ -40,13 +40,13 @@ protected:
             rect->SetAnchoredPosition({-50, -50});
 
             auto* wallet = s.CreateObject("CoinManager")->AddComponent<CoinManager>();
+            level.coins.Set(wallet);
             wallet->_coinImage = icon->AddComponent<Image>();
             wallet->_coinTemplate = {"Coin", [](GameObject&) {}};
-            ServiceProvider::Initialize();
         });
         Runtime::LoadSceneNow("Wallet");
         Step();
-        wallet = &ServiceProvider::GetService<CoinManager>();
+        wallet = &*Testing::PlayedLevel().coins;
         counter = wallet->coinUI;
     }
     CoinManager* wallet = nullptr;

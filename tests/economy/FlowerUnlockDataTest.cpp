@@ -4,9 +4,9 @@
 #include <set>
 
 #include "GameHarness.h"
+#include "core/StoredSettings.h"
 #include "ScratchDir.h"
 #include "economy/FlowerUnlockData.h"
-#include "core/PlayFlags.h"
 #include "platform/RectTransform.h"
 
 using namespace Engine;
@@ -15,9 +15,14 @@ using Orvane::Maplewick::FlowerUnlockData;
 namespace {
 class FlowerUnlockDataTest : public Testing::GameTest {
 protected:
+    CoreFramework::LevelContext* _level = nullptr;
+    CoreFramework::LevelContext& Level() {
+        if (!_level) _level = &Testing::PlayedLevel();
+        return *_level;
+    }
     FlowerUnlockData* Make() {
-        auto* flowers = Runtime::CreateObject("Flowers")->AddComponent<FlowerUnlockData>();
-        flowers->dontDestroyOnLoad = false;
+        auto* flowers = Runtime::CreateObject("Flowers")->AddComponent<FlowerUnlockData>(Level());
+        Testing::PlayedLevel().flowers.Set(flowers);
         return flowers;
     }
     static void Store(int type, int stage, int random = 0) {
@@ -103,7 +108,7 @@ TEST_F(FlowerUnlockDataTest, TheStoredTypeAndStageAreShownAndABonusLevelShowsNon
     for (bool bonus : {false, true}) {
         SCOPED_TRACE(bonus ? "bonus" : "normal");
         Store(1, 3);
-        CoreFramework::PlayFlags::isBonusLevel = bonus;
+        Level().flags.isBonusLevel = bonus;
         auto* flowers = Make();
         for (int type = 0; type < 3; ++type) {
             flowers->flowerList.push_back(Template{"Kind", [](GameObject& root) {
@@ -139,12 +144,12 @@ TEST_F(FlowerUnlockDataTest, CountersSavedAtTheEndOfIntStayInRangeThroughAWin) {
     auto* flowers = Make();
     flowers->IncreaseFlowerCount();
     flowers->IncreaseFlowerType();
-    CoreFramework::PlayFlags::CountWithoutBonusLevel();
+    CoreFramework::StoredSettings::CountWithoutBonusLevel();
     EXPECT_EQ(Stage(), 0);  // a new type starts at its first stage
     EXPECT_EQ(Type(), FlowerUnlockData::kLastType);
-    EXPECT_EQ(CoreFramework::PlayFlags::WithoutBonusLevelIndex(), 9999);
+    EXPECT_EQ(CoreFramework::StoredSettings::WithoutBonusLevelIndex(), 9999);
     PreferenceStore::Open(dir.Path().string());  // and so on disk
     EXPECT_EQ(Type(), FlowerUnlockData::kLastType);
-    EXPECT_EQ(CoreFramework::PlayFlags::WithoutBonusLevelIndex(), 9999);
+    EXPECT_EQ(CoreFramework::StoredSettings::WithoutBonusLevelIndex(), 9999);
     PreferenceStore::OpenInMemory();
 }

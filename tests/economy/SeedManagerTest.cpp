@@ -36,6 +36,7 @@ TEST_F(SeedManagerTest, AWinStoresOnlyTheFirstCollectedSeedNotYetStored) {
         PreferenceStore::DeleteAll();
         for (int i = 0; i < 3; ++i) PreferenceStore::SetInt(keys[i], c.stored[i]);
         auto* seeds = Runtime::CreateObject("Seeds")->AddComponent<SeedManager>();
+        Testing::PlayedLevel().seeds.Set(seeds);
         seeds->isFirstUnlocked = c.flags[0];
         seeds->isSecondUnlocked = c.flags[1];
         seeds->isThirdUnlocked = c.flags[2];
@@ -66,6 +67,7 @@ protected:
         auto* group = bar->AddComponent<CanvasGroup>();
         bar->SetActive(false);
         seeds = Runtime::CreateObject("Seeds")->AddComponent<SeedManager>();
+        Testing::PlayedLevel().seeds.Set(seeds);
         seeds->_seedCanvasGroup = group;
         seeds->_seedActiveImage = "seed_on";
         seeds->_seedPassiveImage = "seed_off";

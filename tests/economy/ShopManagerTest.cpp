@@ -181,7 +181,7 @@ TEST_F(ShopManagerTest, BuyingTheCherryThenWinningALevelWithoutAKindGrowsACherry
     // game taps its fruit away, so their colour is read before the level is played.
     ASSERT_TRUE(Runtime::LoadSceneNow(openScene));
     Step(1);
-    auto* tree = GameManagement::TreeManager::Current();
+    auto* tree = Testing::PlayedLevel().tree.Get();
     ASSERT_NE(tree, nullptr);
     ASSERT_FALSE(tree->fruitList.empty());
     const Color cherry = Color::FromHex(0xB0173A);
@@ -196,7 +196,7 @@ TEST_F(ShopManagerTest, BuyingTheCherryThenWinningALevelWithoutAKindGrowsACherry
     const double giveUp = Now() + 60;
     while (player->LevelsWon() == 0 && player->LevelsLost() == 0 && Now() < giveUp) Step(1, 1.0f / 30);
     EXPECT_EQ(player->LevelsWon(), 1);
-    EXPECT_EQ(GameManagement::TreeManager::Current(), tree);  // the grown tree is the one checked
+    EXPECT_EQ(Testing::PlayedLevel().tree.Get(), tree);  // the grown tree is the one checked
 }
 
 }  // namespace

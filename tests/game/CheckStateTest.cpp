@@ -5,7 +5,6 @@
 #include "GameHarness.h"
 #include "../levels/LevelFixtures.h"
 #include "game/CheckState.h"
-#include "core/PlayFlags.h"
 #include "levels/LevelLoader.h"
 #include "levels/LevelSceneBuilder.h"
 #include "platform/GameObject.h"
@@ -13,28 +12,28 @@
 
 using namespace Engine;
 using namespace Orvane::Maplewick;
-using CoreFramework::PlayFlags;
 
 namespace {
 class CheckStateTest : public Testing::GameTest {};
 }  // namespace
 
 TEST_F(CheckStateTest, TheEffectComesWithSteeringAndGoesWithTheMiniGame) {
+    CoreFramework::LevelContext& level = Testing::PlayedLevel();
     GameObject* vfx = Runtime::CreateObject("VFX");
     vfx->SetActive(false);
-    auto* check = Runtime::CreateObject("Check")->AddComponent<CheckState>(vfx);
-    PlayFlags::isMovementFree = false;
-    PlayFlags::isMiniGamePlayable = false;
+    auto* check = Runtime::CreateObject("Check")->AddComponent<CheckState>(Testing::PlayedLevel(), vfx);
+    Testing::PlayedLevel().flags.isMovementFree = false;
+    Testing::PlayedLevel().flags.isMiniGamePlayable = false;
     Step(2);
     EXPECT_FALSE(vfx->ActiveSelf());
-    PlayFlags::isMovementFree = true;
+    level.flags.isMovementFree = true;
     Step();
     EXPECT_TRUE(vfx->ActiveSelf() && check->IsParticleOn());
     // Steering stopping alone (a loss) leaves it on; the mini game takes it away, for good.
-    PlayFlags::isMovementFree = false;
+    level.flags.isMovementFree = false;
     Step();
     EXPECT_TRUE(vfx->ActiveSelf());
-    PlayFlags::isMiniGamePlayable = true;
+    level.flags.isMiniGamePlayable = true;
     Step();
     EXPECT_FALSE(vfx->ActiveSelf() || check->IsParticleOn());
     Step(3);
@@ -58,6 +57,6 @@ TEST_F(CheckStateTest, TheGoalSparklesOnceTheLevelCanBeDug) {
     EXPECT_FALSE(check->MarkerEffect()->ActiveInHierarchy());
     TapNow({270, 700});
     Step(3);
-    ASSERT_TRUE(PlayFlags::isMovementFree);
+    ASSERT_TRUE(Testing::PlayedLevel().flags.isMovementFree);
     EXPECT_TRUE(check->MarkerEffect()->ActiveInHierarchy());
 }

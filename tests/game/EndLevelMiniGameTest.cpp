@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include "core/PlayFlags.h"
 
 #include "MiniGameLevel.h"
 #include "game/LevelWinState.h"
@@ -14,7 +13,7 @@ protected:
         PlayLevel(fruit, 0);
         ReachFinishingWater(1.0f);
         StepSeconds(3.3);
-        ASSERT_TRUE(CoreFramework::PlayFlags::isMiniGamePlayable);
+        ASSERT_TRUE(Testing::PlayedLevel().flags.isMiniGamePlayable);
     }
 };
 }  // namespace
@@ -33,12 +32,12 @@ TEST_F(EndLevelMiniGameTest, ThreeFruitNeedExactlyThreeTapsAndTheThirdWins) {
         StepSeconds(0.2);
     }
     EXPECT_TRUE(In<LevelWinState>());
-    EXPECT_FALSE(CoreFramework::PlayFlags::isMiniGamePlayable);
+    EXPECT_FALSE(Testing::PlayedLevel().flags.isMiniGamePlayable);
     auto* win = GameManager::GetCurrentState<LevelWinState>();
     EXPECT_FLOAT_EQ(win->CameraDelay(), 0.0f);
     EXPECT_FLOAT_EQ(win->UIDelay(), 1.0f);
-    TapMiniGame();                           // the gate is shut again
-    EndLevelMiniGame::Instance()->OnDown();  // and an empty tree ignores taps anyway
+    TapMiniGame();                                    // the gate is shut again
+    Testing::PlayedLevel().miniGame.Get()->OnDown();  // and an empty tree ignores taps anyway
     EXPECT_TRUE(In<LevelWinState>());
     EXPECT_EQ(log.Count("Destroying Object"), 0);
 }

@@ -11,7 +11,6 @@
 using namespace Engine;
 using namespace Orvane::Maplewick;
 using namespace Orvane::Maplewick::GameManagement;
-using CoreFramework::ServiceProvider;
 
 namespace {
 class EventManagerTest : public Testing::GameTest {
@@ -74,20 +73,20 @@ TEST_F(EventManagerTest, LevelLabelShowsTheLevelReadAtSceneCreationEvenAfterAWin
     GameObject* top = nullptr;
     GameObject* win = nullptr;
     Runtime::RegisterScene("Labelled", [&](Scene& s) {
-        s.CreateObject("LevelManager")->AddComponent<LevelManager>();
+        Testing::PlayedLevel().levels.Set(s.CreateObject("LevelManager")->AddComponent<LevelManager>());
         top = s.CreateObject("TopLabel");
         top->AddComponent<Text>();
-        top->AddComponent<LevelText>();
+        top->AddComponent<LevelText>(Testing::PlayedLevel());
         win = s.CreateObject("WinLabel");
         win->AddComponent<Text>();
-        win->AddComponent<LevelText>();
+        win->AddComponent<LevelText>(Testing::PlayedLevel());
         win->SetActive(false);  // on the win screen, shown later
     });
     PreferenceStore::SetInt("currentLevel", 4);
     Runtime::LoadSceneNow("Labelled");
     Step();
     EXPECT_EQ(top->GetComponent<Text>()->GetText(), "LEVEL 4");
-    ServiceProvider::GetService<LevelManager>().OnLevelSuccess();
+    Testing::PlayedLevel().levels->OnLevelSuccess();
     ASSERT_EQ(PreferenceStore::GetInt("currentLevel", 0), 5);
     win->SetActive(true);
     Step();

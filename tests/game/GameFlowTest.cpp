@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include "core/PlayFlags.h"
 
 #include "GameHarness.h"
 #include "core/FunctionDelayUtility.h"
@@ -11,7 +10,6 @@
 using namespace Engine;
 using namespace Orvane::Maplewick;
 using namespace Orvane::Maplewick::GameManagement;
-using CoreFramework::ServiceProvider;
 
 namespace {
 class GameFlowTest : public Testing::GameTest {
@@ -20,7 +18,7 @@ protected:
     bool In() {
         return dynamic_cast<T*>(GameManager::CurrentState()) != nullptr;
     }
-    LevelManager& Levels() { return ServiceProvider::GetService<LevelManager>(); }
+    LevelManager& Levels() { return *Testing::PlayedLevel().levels; }
 };
 }  // namespace
 
@@ -36,12 +34,12 @@ TEST_F(GameFlowTest, StartUpOnAFreshInstallWaitsForATap) {
     EXPECT_EQ(Levels().CurrentLevel(), 1);
     StepSeconds(1.0);
     EXPECT_TRUE(In<GameStartState>());  // no stored level: waits for a tap
-    EXPECT_FALSE(CoreFramework::PlayFlags::isMovementFree);
+    EXPECT_FALSE(Testing::PlayedLevel().flags.isMovementFree);
     TapNow({270, 400});
     Step();
     EXPECT_TRUE(In<DiggingState>());
-    EXPECT_TRUE(CoreFramework::PlayFlags::isMovementFree);
-    EXPECT_EQ(ServiceProvider::GetService<UIManager>().CurrentScreen(), ScreenCode::GamePlay);
+    EXPECT_TRUE(Testing::PlayedLevel().flags.isMovementFree);
+    EXPECT_EQ(Testing::PlayedLevel().ui->CurrentScreen(), ScreenCode::GamePlay);
 }
 
 TEST_F(GameFlowTest, AWinIsStoredAndTheNextLevelStartsDiggingByItself) {

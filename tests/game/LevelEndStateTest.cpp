@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
-#include "core/PlayFlags.h"
 
 #include "GameHarness.h"
+#include "core/StoredSettings.h"
 #include "core/LevelManager.h"
 #include "core/UIManager.h"
 #include "economy/CoinManager.h"
 #include "economy/CoinUI.h"
+#include "economy/FlowerUnlockData.h"
 #include "economy/SeedManager.h"
 #include "game/DiggingState.h"
 #include "game/LevelLoseState.h"
@@ -23,7 +24,6 @@ using namespace Engine;
 using namespace Orvane::Maplewick;
 using namespace Orvane::Maplewick::GameManagement;
 using CoreFramework::CoinManager;
-using CoreFramework::ServiceProvider;
 
 namespace {
 class LevelEndStateTest : public Testing::GameTest {
@@ -60,14 +60,17 @@ protected:
         canvas.GetGameObject().GetComponent<UIManager>()->uiElements.push_back(element);
         GameObject* counter = s.CreateObject("Counter");
         counter->AddComponent<Text>();
-        counter->AddComponent<CoreFramework::CoinUI>();
-        s.CreateObject("CoinManager")->AddComponent<CoinManager>();
+        counter->AddComponent<CoreFramework::CoinUI>(Testing::PlayedLevel());
+        Testing::PlayedLevel().coins.Set(s.CreateObject("CoinManager")->AddComponent<CoinManager>());
         GameObject* confetti = s.CreateObject("WinConfetti");
         confetti->AddComponent<ParticleEffect>();
         confetti->AddComponent<CoreFramework::WinConfetti>();
-        auto* pot = s.CreateObject("PotWater")->AddComponent<WaterIncreaser>();
-        pot->dontDestroyOnLoad = false;
+        auto* pot = s.CreateObject("PotWater")->AddComponent<WaterIncreaser>(Testing::PlayedLevel());
+        Testing::PlayedLevel().water.Set(pot);
         pot->_line = s.CreateObject("Line")->AddComponent<Engine::Image>();
+        // The flower beside the tree, which a normal level's win grows.
+        Testing::PlayedLevel().flowers.Set(
+            s.CreateObject("Flowers")->AddComponent<FlowerUnlockData>(Testing::PlayedLevel()));
     }
     /// Loads the level and taps into the digging state.
     void StartDigging(const std::string& scene = "Scene1") {
@@ -77,12 +80,10 @@ protected:
         Step(2);
         ASSERT_NE(dynamic_cast<DiggingState*>(GameManager::CurrentState()), nullptr);
     }
-    Text* Label() {
-        return ServiceProvider::GetService<UIManager>().GetUIElement("coinUI")->GetGameObject().GetComponent<Text>();
-    }
-    ScreenCode Screen() { return ServiceProvider::GetService<UIManager>().CurrentScreen(); }
-    CoinManager& Wallet() { return ServiceProvider::GetService<CoinManager>(); }
-    LevelManager& Levels() { return ServiceProvider::GetService<LevelManager>(); }
+    Text* Label() { return Testing::PlayedLevel().ui->GetUIElement("coinUI")->GetGameObject().GetComponent<Text>(); }
+    ScreenCode Screen() { return Testing::PlayedLevel().ui->CurrentScreen(); }
+    CoinManager& Wallet() { return *Testing::PlayedLevel().coins; }
+    LevelManager& Levels() { return *Testing::PlayedLevel().levels; }
 
     std::shared_ptr<LevelsInfo> info;
 };
@@ -92,15 +93,15 @@ TEST_F(LevelEndStateTest, AWinRecordsCoinsAndProgressAtOnceShowsTheScreenAfterAS
     PreferenceStore::SetInt("coins", 40);
     StartDigging();
     Wallet().AddCoins(15, false);
-    SeedManager::Instance()->isFirstUnlocked = true;  // a seed collected in this level
+    Testing::PlayedLevel().seeds.Get()->isFirstUnlocked = true;  // a seed collected in this level
 
-    GameManager::SetState(std::make_unique<LevelWinState>(0, 1));
-    EXPECT_FALSE(CoreFramework::PlayFlags::isMovementFree);
-    EXPECT_TRUE(CoreFramework::PlayFlags::isLevelFinished);
+    GameManager::SetState(std::make_unique<LevelWinState>(Testing::PlayedLevel(), 0, 1));
+    EXPECT_FALSE(Testing::PlayedLevel().flags.isMovementFree);
+    EXPECT_TRUE(Testing::PlayedLevel().flags.isLevelFinished);
     EXPECT_EQ(Runtime::Find("WinConfetti")->GetComponent<ParticleEffect>()->PlayCount(), 1);  // never played before
     EXPECT_EQ(PreferenceStore::GetInt("currentLevel", 0), 2);
     EXPECT_EQ(Levels().CurrentLevel(), 1);
-    EXPECT_EQ(CoreFramework::PlayFlags::WithoutBonusLevelIndex(), 1);
+    EXPECT_EQ(CoreFramework::StoredSettings::WithoutBonusLevelIndex(), 1);
     EXPECT_EQ(PreferenceStore::GetInt("FirstSeedUnlock", 0), 1);
     EXPECT_EQ(PreferenceStore::GetInt("FlowerCount", 0), 1);  // the flower grew a stage
     // Written with the level advance: a game killed on the win screen keeps this win's coins.
@@ -126,25 +127,25 @@ TEST_F(LevelEndStateTest, AWinRecordsCoinsAndProgressAtOnceShowsTheScreenAfterAS
 
 TEST_F(LevelEndStateTest, ABonusWinSkipsSeedsAndTheNormalLevelCountAndRestoresCollapse) {
     StartDigging();
-    CoreFramework::PlayFlags::isBonusLevel = true;
-    CoreFramework::PlayFlags::SetWillCollapse(false);
-    SeedManager::Instance()->isFirstUnlocked = true;
+    Testing::PlayedLevel().flags.isBonusLevel = true;
+    Testing::PlayedLevel().flags.willCollapse = false;
+    Testing::PlayedLevel().seeds.Get()->isFirstUnlocked = true;
     PreferenceStore::SetInt("WithoutBonusLevelIndex", 3);
     PreferenceStore::SetInt("FlowerTypeCount", 2);
     PreferenceStore::SetInt("FlowerCount", 1);
     PreferenceStore::SetInt("SecondSeedUnlock", 0);
 
-    GameManager::SetState(std::make_unique<LevelWinState>(0, 1));
-    EXPECT_FALSE(CoreFramework::PlayFlags::isBonusLevel);
+    GameManager::SetState(std::make_unique<LevelWinState>(Testing::PlayedLevel(), 0, 1));
+    EXPECT_FALSE(Testing::PlayedLevel().flags.isBonusLevel);
     EXPECT_EQ(PreferenceStore::GetInt("FirstSeedUnlock", 0), 0);
     EXPECT_EQ(PreferenceStore::GetInt("SecondSeedUnlock", 0), 0);
     EXPECT_EQ(PreferenceStore::GetInt("FlowerTypeCount", 0), 2);
     EXPECT_EQ(PreferenceStore::GetInt("FlowerCount", 0), 1);
-    EXPECT_EQ(CoreFramework::PlayFlags::WithoutBonusLevelIndex(), 3);
+    EXPECT_EQ(CoreFramework::StoredSettings::WithoutBonusLevelIndex(), 3);
     EXPECT_EQ(PreferenceStore::GetInt("currentLevel", 0), 2);  // the level still advances
-    EXPECT_FALSE(CoreFramework::PlayFlags::WillCollapse());
+    EXPECT_FALSE(Testing::PlayedLevel().flags.willCollapse);
     Levels().RestartLevel();
-    EXPECT_TRUE(CoreFramework::PlayFlags::WillCollapse());
+    EXPECT_TRUE(Testing::PlayedLevel().flags.willCollapse);
 }
 
 // A replay from the level map still grew the flower, stored its seed and counted a won level:
@@ -162,20 +163,20 @@ TEST_F(LevelEndStateTest, AReplayedWinPaysItsCoinsAndMovesNothingOfTheRun) {
     ASSERT_TRUE(Levels().IsReplaying());
     StepSeconds(0.6);  // past the start's own switch into digging, which a stored level schedules
     Wallet().AddCoins(15, false);
-    SeedManager::Instance()->isThirdUnlocked = true;  // the seed of the replayed level
+    Testing::PlayedLevel().seeds.Get()->isThirdUnlocked = true;  // the seed of the replayed level
 
-    GameManager::SetState(std::make_unique<LevelWinState>(0, 1));
+    GameManager::SetState(std::make_unique<LevelWinState>(Testing::PlayedLevel(), 0, 1));
     StepSeconds(1.1);
     EXPECT_EQ(Screen(), ScreenCode::LevelEndWin);
     EXPECT_EQ(PreferenceStore::GetInt("coins", 0), 55);
     EXPECT_EQ(PreferenceStore::GetInt("currentLevel", 0), 2);
-    EXPECT_EQ(CoreFramework::PlayFlags::WithoutBonusLevelIndex(), 5);
+    EXPECT_EQ(CoreFramework::StoredSettings::WithoutBonusLevelIndex(), 5);
     EXPECT_EQ(PreferenceStore::GetInt("FlowerTypeCount", 0), 2);
     EXPECT_EQ(PreferenceStore::GetInt("FlowerCount", 0), 1);
     EXPECT_EQ(PreferenceStore::GetInt("ThirdSeedUnlock", 0), 0);
     Levels().OpenNextLevel();
     Step();
-    EXPECT_EQ(CoreFramework::PlayFlags::WithoutBonusLevelIndex(), 5);
+    EXPECT_EQ(CoreFramework::StoredSettings::WithoutBonusLevelIndex(), 5);
     EXPECT_EQ(Runtime::ActiveScene().Name(), "Scene2");
 }
 
@@ -183,20 +184,20 @@ TEST_F(LevelEndStateTest, ALossHidesTheMarkerShowsTheFailScreenAfterASecondAndKe
     PreferenceStore::SetInt("coins", 40);
     StartDigging();
     Wallet().AddCoins(15, false);
-    SeedManager::Instance()->isFirstUnlocked = true;
-    GameObject* line = &WaterIncreaser::Instance()->_line->GetGameObject();
-    CoreFramework::PlayFlags::SetWillCollapse(false);
+    Testing::PlayedLevel().seeds.Get()->isFirstUnlocked = true;
+    GameObject* line = &Testing::PlayedLevel().water.Get()->_line->GetGameObject();
+    Testing::PlayedLevel().flags.willCollapse = false;
 
-    auto* pot = FlowerPotAnimationHandler::Instance();
+    auto* pot = Testing::PlayedLevel().pot.Get();
     pot->totalTime = 0.2f;  // the length of the root's last effect
     StepSeconds(1.0);
     ASSERT_EQ(pot->Alpha(), 0);  // faded out when digging began
 
-    GameManager::SetState(std::make_unique<LevelLoseState>(2.4f, 2));
+    GameManager::SetState(std::make_unique<LevelLoseState>(Testing::PlayedLevel(), 2.4f, 2));
     EXPECT_FALSE(line->ActiveSelf());
     EXPECT_EQ(Progressions(ProgressionStatus::Fail), std::vector<std::string>{"Level 1"});
-    EXPECT_FALSE(CoreFramework::PlayFlags::isMovementFree);
-    EXPECT_TRUE(CoreFramework::PlayFlags::isLevelFinished);
+    EXPECT_FALSE(Testing::PlayedLevel().flags.isMovementFree);
+    EXPECT_TRUE(Testing::PlayedLevel().flags.isLevelFinished);
     StepSeconds(0.68);
     EXPECT_EQ(pot->Alpha(), 0);  // the fade-in is asked for at 0.5 s and waits totalTime first
     StepSeconds(0.1);
@@ -209,7 +210,7 @@ TEST_F(LevelEndStateTest, ALossHidesTheMarkerShowsTheFailScreenAfterASecondAndKe
     EXPECT_EQ(pot->Alpha(), 1);
 
     Levels().RestartLevel();
-    EXPECT_TRUE(CoreFramework::PlayFlags::WillCollapse());  // the exit ran before the reload
+    EXPECT_TRUE(Testing::PlayedLevel().flags.willCollapse);  // the exit ran before the reload
     Step();
     EXPECT_EQ(Runtime::ActiveScene().Name(), "Scene1");
     EXPECT_FALSE(PreferenceStore::HasKey("currentLevel"));

@@ -1,7 +1,6 @@
 // Whole levels played to their outcome with a scripted drag of the root tip: the steering input
 // digs along the follower, the root grows, and the tip's contacts decide the level.
 #include <gtest/gtest.h>
-#include "core/PlayFlags.h"
 
 #include "core/LevelManager.h"
 #include "game/DiggingState.h"
@@ -33,14 +32,12 @@ protected:
         ASSERT_TRUE(In<DiggingState>());
     }
     LevelLoseState* Lose() { return dynamic_cast<LevelLoseState*>(GameManager::CurrentState()); }
-    CoreFramework::CoinManager& Wallet() {
-        return CoreFramework::ServiceProvider::GetService<CoreFramework::CoinManager>();
-    }
+    CoreFramework::CoinManager& Wallet() { return *Testing::PlayedLevel().coins; }
     /// The fail screen opens a second after the loss and its restart plays the level again.
     void ExpectFailScreenAndRestart() {
         StepSeconds(1.05);
         EXPECT_EQ(CurrentScreen(), ScreenCode::LevelEndFail);
-        CoreFramework::ServiceProvider::GetService<LevelManager>().RestartLevel();
+        Testing::PlayedLevel().levels->RestartLevel();
         Step(2);
         EXPECT_TRUE(In<GameStartState>());
         TapNow({270, 480});
@@ -69,7 +66,7 @@ TEST_F(LevelOutcomeTest, DiggingIntoPoisonRotsTheRootLosesAndRestarts) {
     EXPECT_FALSE(poison->GetGameObject().GetComponent<ParticleEffect>()->IsPlaying());
     for (RootPart* p : root.creator->RootParts()) EXPECT_TRUE(p->isRotten);
     EXPECT_FALSE(root.digging->isMovementFree);
-    EXPECT_FALSE(CoreFramework::PlayFlags::isMovementFree);
+    EXPECT_FALSE(Testing::PlayedLevel().flags.isMovementFree);
     EXPECT_NE(Wallet().InstantiatedCoin(), nullptr);  // the worm on the way flies its coin
     StepSeconds(0.8);
     EXPECT_EQ(Wallet().TotalCoins(), 17);
@@ -84,7 +81,7 @@ TEST_F(LevelOutcomeTest, DiggingIntoARockCrushesTheRootAndLoses) {
     ASSERT_NE(lose, nullptr);
     float n = static_cast<float>(root.creator->RootParts().size());
     EXPECT_NEAR(lose->CameraDelay(), (n * 0.003f + 2) / 3, 1e-4f);
-    EXPECT_NEAR(FlowerPotAnimationHandler::Instance()->totalTime, n * 0.003f + 2, 1e-4f);
+    EXPECT_NEAR(Testing::PlayedLevel().pot.Get()->totalTime, n * 0.003f + 2, 1e-4f);
     for (RootPart* p : root.creator->RootParts())
         EXPECT_GT(p->GetTransform().Position().y, -3.0f);  // stopped at the rock
     EXPECT_EQ(haptics->pulses.back(), HapticType::Failure);
@@ -95,7 +92,7 @@ TEST_F(LevelOutcomeTest, APlantTrapEatsTheRootOnceAndLoses) {
     PlatAnimTrigger* trap = nullptr;
     WithContent([&](Scene& s) {
         GameObject* obj = AddThing(s, "Untagged", {0, -3, 0}, 0.4f);
-        trap = obj->AddComponent<PlatAnimTrigger>(obj->AddComponent<ParticleEffect>());
+        trap = obj->AddComponent<PlatAnimTrigger>(Testing::PlayedLevel(), obj->AddComponent<ParticleEffect>());
     });
     DragTip(root, {{0, -3.5f, 0}, {0.5f, -4.5f, 0}});
     LevelLoseState* lose = Lose();
@@ -104,7 +101,7 @@ TEST_F(LevelOutcomeTest, APlantTrapEatsTheRootOnceAndLoses) {
     EXPECT_TRUE(trap->isEaten);
     EXPECT_EQ(trap->PlantParticle()->PlayCount(), 1);
     EXPECT_EQ(std::count(haptics->pulses.begin(), haptics->pulses.end(), HapticType::Failure), 1);
-    EXPECT_NEAR(glm::length(Input::InputController::Instance()->inputFollower->Body()->Velocity()), 0, 1e-4f);
+    EXPECT_NEAR(glm::length(Testing::PlayedLevel().steering.Get()->inputFollower->Body()->Velocity()), 0, 1e-4f);
     ExpectFailScreenAndRestart();
 }
 
@@ -116,15 +113,17 @@ TEST_F(LevelOutcomeTest, DrinkingWaterThenFinishingWaterGrowsTheTreeAndTheWinIsS
         AddPool(s, LiquidType::Water, {0, -3.5f, 0}, 0.4f);
         finish = AddPool(s, LiquidType::FinishWater, {0, -5.5f, 0}, 0.6f);
         finish->CenterPosition()->SetPosition({0, -5.8f, 0});
-        TreeBuilder::Build(s, {{0, 4, 0}, 1, TreeBuilder::Look::Apple(), {{{-0.5f, 2, 0}, 4}, {{0.5f, 2, 0}, 4}}});
-        s.CreateObject("EndLevelMiniGame")->AddComponent<EndLevelMiniGame>();
+        TreeBuilder::Build(s, Testing::PlayedLevel(),
+                           {{0, 4, 0}, 1, TreeBuilder::Look::Apple(), {{{-0.5f, 2, 0}, 4}, {{0.5f, 2, 0}, 4}}});
+        Testing::PlayedLevel().miniGame.Set(
+            s.CreateObject("EndLevelMiniGame")->AddComponent<EndLevelMiniGame>(Testing::PlayedLevel()));
     });
     EXPECT_EQ(root.water->WaterCount(), 1);  // 3 listed pools - 1 - 1
     DragTip(root, {{0, -5.6f, 0}}, 120);
     ASSERT_TRUE(In<MiniGameState>());
     // The first pool filled the pot in one step and turned the marker green; the second did not raise it.
-    EXPECT_NEAR(WaterIncreaser::Instance()->IncreaseValue(), 2.05f, 1e-4f);
-    EXPECT_EQ(WaterIncreaser::Instance()->_line->color, (Color{0, 1, 0, 1}));
+    EXPECT_NEAR(Testing::PlayedLevel().water.Get()->IncreaseValue(), 2.05f, 1e-4f);
+    EXPECT_EQ(Testing::PlayedLevel().water.Get()->_line->color, (Color{0, 1, 0, 1}));
     EXPECT_EQ(std::count(haptics->pulses.begin(), haptics->pulses.end(), HapticType::Success), 3);
     EXPECT_FALSE(root.digging->isMovementFree);
     EXPECT_FALSE(root.head->IsDisabled());
@@ -132,8 +131,8 @@ TEST_F(LevelOutcomeTest, DrinkingWaterThenFinishingWaterGrowsTheTreeAndTheWinIsS
     EXPECT_TRUE(root.head->IsDisabled());  // disabled once the absorption is over
 
     StepSeconds(3.5);  // the camera turns to the tree, the fruit grow and taps are accepted
-    ASSERT_TRUE(CoreFramework::PlayFlags::isMiniGamePlayable);
-    GameObject* hint = Input::InputController::Instance()->MiniGameHint()->Hint();
+    ASSERT_TRUE(Testing::PlayedLevel().flags.isMiniGamePlayable);
+    GameObject* hint = Testing::PlayedLevel().steering.Get()->MiniGameHint()->Hint();
     EXPECT_TRUE(hint->ActiveSelf());
     // Each tap of the mini game takes one fruit.
     TapNow({270, 700});
@@ -149,6 +148,6 @@ TEST_F(LevelOutcomeTest, DrinkingWaterThenFinishingWaterGrowsTheTreeAndTheWinIsS
     int total = Wallet().TotalCoins();
     EXPECT_EQ(total, 3 + 2 * 5);                            // a coin of 5 from each fruit
     EXPECT_EQ(PreferenceStore::GetInt("coins", 0), total);  // saved by the time the win is shown
-    CoreFramework::ServiceProvider::GetService<LevelManager>().OpenNextLevel();
+    Testing::PlayedLevel().levels->OpenNextLevel();
     EXPECT_EQ(PreferenceStore::GetInt("coins", 0), total);
 }

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include "core/PlayFlags.h"
 
 #include "OutcomeLevel.h"
 #include "core/LevelManager.h"
@@ -36,9 +35,7 @@ protected:
             AddPool(s, LiquidType::FinishWater, {0, -4, 0}, 0.8f);
             Levels::TreeDefinition tree;
             tree.fruit = {{{-1, 2.5f}, 4}, {{0, 3}, 4}, {{1, 2.5f}, 4}};
-            Levels::LevelSceneBuilder::BuildTree(s, tree, Levels::PotDefinition{});
-            s.CreateObject("InputController")->AddComponent<Input::InputController>();
-            s.CreateObject("MaxDistanceSetter")->AddComponent<Input::MaxDistanceSetter>();
+            Levels::LevelSceneBuilder::BuildTree(s, Testing::PlayedLevel(), tree, Levels::PotDefinition{});
             Runtime::Find("CameraManager")->GetComponent<CameraManager>()->blendDelayTime = kBlendDelay;
 
             Runtime::Find("CoinIcon")->SetTag("StartCoin");  // where the fruit coins fly
@@ -55,11 +52,9 @@ protected:
         TapNow({270, 700});
         Step();
     }
-    CameraManager& Cameras() { return CoreFramework::ServiceProvider::GetService<CameraManager>(); }
-    size_t FruitLeft() { return TreeManager::Instance()->fruitList.size(); }
-    CoreFramework::CoinManager& Wallet() {
-        return CoreFramework::ServiceProvider::GetService<CoreFramework::CoinManager>();
-    }
+    CameraManager& Cameras() { return *Testing::PlayedLevel().cameras; }
+    size_t FruitLeft() { return Testing::PlayedLevel().tree.Get()->fruitList.size(); }
+    CoreFramework::CoinManager& Wallet() { return *Testing::PlayedLevel().coins; }
 
     Root root{};
 };
@@ -77,16 +72,16 @@ TEST_F(MiniGameFlowTest, FinishingWaterLeadsThroughTheGrownTreeAndThreeTapsToThe
     Step(3);
     ASSERT_TRUE(In<MiniGameState>());
     const double entry = Now();
-    EXPECT_FALSE(CoreFramework::PlayFlags::isMovementFree);
+    EXPECT_FALSE(Testing::PlayedLevel().flags.isMovementFree);
 
     StepSeconds(1.1);
     EXPECT_EQ(Cameras().LastCode(), CameraCode::Minigame);
     Tap();
     EXPECT_EQ(FruitLeft(), 3u);  // the tree is still growing: taps are not let through yet
     StepSeconds(entry + kBlendDelay + 3.25 - Now());
-    ASSERT_TRUE(CoreFramework::PlayFlags::isMiniGamePlayable);
-    EXPECT_FLOAT_EQ(TreeManager::Instance()->GetTransform().LocalScale().x, 1.0f);
-    EXPECT_EQ(TreeManager::Instance()->_treeGrowEffect->PlayCount(), 1);
+    ASSERT_TRUE(Testing::PlayedLevel().flags.isMiniGamePlayable);
+    EXPECT_FLOAT_EQ(Testing::PlayedLevel().tree.Get()->GetTransform().LocalScale().x, 1.0f);
+    EXPECT_EQ(Testing::PlayedLevel().tree.Get()->_treeGrowEffect->PlayCount(), 1);
 
     for (size_t left : {2u, 1u}) {
         Tap();
@@ -97,17 +92,17 @@ TEST_F(MiniGameFlowTest, FinishingWaterLeadsThroughTheGrownTreeAndThreeTapsToThe
     Tap();
     EXPECT_EQ(FruitLeft(), 0u);
     ASSERT_TRUE(In<LevelWinState>());
-    EXPECT_FALSE(CoreFramework::PlayFlags::isMiniGamePlayable);
+    EXPECT_FALSE(Testing::PlayedLevel().flags.isMiniGamePlayable);
     EXPECT_EQ(PreferenceStore::GetInt("currentLevel", 0), 2);
 
     StepSeconds(1.05);
     EXPECT_EQ(CurrentScreen(), ScreenCode::LevelEndWin);
-    auto* label = CoreFramework::ServiceProvider::GetService<UIManager>().GetUIElement("coinUI");
+    auto* label = Testing::PlayedLevel().ui->GetUIElement("coinUI");
     EXPECT_EQ(label->GetGameObject().GetComponent<Text>()->GetText(), "+15");  // the coins this level added
     EXPECT_EQ(Wallet().TotalCoins(), 35);                                      // three coins of 5 have landed
     EXPECT_EQ(PreferenceStore::GetInt("coins", 0), 35);                        // and are saved with the win screen
 
-    CoreFramework::ServiceProvider::GetService<LevelManager>().OpenNextLevel();
+    Testing::PlayedLevel().levels->OpenNextLevel();
     Step();
     EXPECT_EQ(PreferenceStore::GetInt("coins", 0), 35);
 }

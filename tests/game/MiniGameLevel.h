@@ -6,7 +6,7 @@
 
 #include "CoinCounter.h"
 #include "GameHarness.h"
-#include "core/ServiceProvider.h"
+#include "economy/FlowerUnlockData.h"
 #include "game/DiggingState.h"
 #include "game/EndLevelMiniGame.h"
 #include "game/GameManager.h"
@@ -37,8 +37,13 @@ protected:
             for (int i = 0; i < fruit; ++i) tree.fruit.push_back({{-1.0f + i, 2.5f}, 4.0f});
             Orvane::Maplewick::Levels::PotDefinition pot;
             pot.position = {0, 1};
-            Orvane::Maplewick::Levels::LevelSceneBuilder::BuildTree(s, tree, pot);
-            auto* input = s.CreateObject("InputController")->AddComponent<Orvane::Maplewick::Input::InputController>();
+            Orvane::Maplewick::Levels::LevelSceneBuilder::BuildTree(s, Testing::PlayedLevel(), tree, pot);
+            // The flower beside the tree, which a normal level's win grows.
+            Testing::PlayedLevel().flowers.Set(
+                s.CreateObject("Flowers")->AddComponent<Orvane::Maplewick::FlowerUnlockData>(Testing::PlayedLevel()));
+            auto* input = s.CreateObject("InputController")
+                              ->AddComponent<Orvane::Maplewick::Input::InputController>(Testing::PlayedLevel());
+            Testing::PlayedLevel().steering.Set(input);
             Engine::GameObject* hint = s.CreateObject("MiniGameHint");
             hint->SetActive(false);
             Orvane::Maplewick::Input::InputController::Settings steering;
@@ -57,7 +62,8 @@ protected:
 
     /// What the finishing water does once the root has drunk it.
     void ReachFinishingWater(float absorbingTime) {
-        GameManager::SetState(std::make_unique<Orvane::Maplewick::MiniGameState>(1, absorbingTime));
+        GameManager::SetState(
+            std::make_unique<Orvane::Maplewick::MiniGameState>(Testing::PlayedLevel(), 1, absorbingTime));
     }
 
     /// A tap anywhere on the screen, played through the steering input.
@@ -70,11 +76,9 @@ protected:
     bool In() {
         return dynamic_cast<T*>(GameManager::CurrentState()) != nullptr;
     }
-    Engine::GameObject* Hint() { return Orvane::Maplewick::Input::InputController::Current()->MiniGameHint()->Hint(); }
-    TreeManager& Tree() { return *TreeManager::Instance(); }
-    Orvane::Maplewick::CameraManager& Cameras() {
-        return CoreFramework::ServiceProvider::GetService<Orvane::Maplewick::CameraManager>();
-    }
+    Engine::GameObject* Hint() { return Testing::PlayedLevel().steering.Get()->MiniGameHint()->Hint(); }
+    TreeManager& Tree() { return *Testing::PlayedLevel().tree.Get(); }
+    Orvane::Maplewick::CameraManager& Cameras() { return *Testing::PlayedLevel().cameras; }
 
     CoinCounter coins;
 };

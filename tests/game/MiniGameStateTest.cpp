@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include "core/PlayFlags.h"
 
 #include "MiniGameLevel.h"
 #include "game/LevelWinState.h"
@@ -22,8 +21,8 @@ TEST_F(MiniGameStateTest, TheCameraTurnsAfterItsDelayTheTreeGrowsAtBPlus2_8AndTa
     const double entry = Now();
     ReachFinishingWater(2.4f);
     EXPECT_TRUE(log.Contains("Blend Time: 2.4"));
-    EXPECT_FALSE(CoreFramework::PlayFlags::isMovementFree);
-    EXPECT_TRUE(CoreFramework::PlayFlags::isLevelFinished);
+    EXPECT_FALSE(Testing::PlayedLevel().flags.isMovementFree);
+    EXPECT_TRUE(Testing::PlayedLevel().flags.isLevelFinished);
 
     StepSeconds(0.95);
     EXPECT_EQ(Cameras().LastCode(), CameraCode::Gameplay);
@@ -42,12 +41,12 @@ TEST_F(MiniGameStateTest, TheCameraTurnsAfterItsDelayTheTreeGrowsAtBPlus2_8AndTa
     EXPECT_EQ(Tree()._treeGrowEffect->PlayCount(), 1);
 
     StepSeconds(entry + B + 3.15 - Now());
-    EXPECT_FALSE(CoreFramework::PlayFlags::isMiniGamePlayable);
+    EXPECT_FALSE(Testing::PlayedLevel().flags.isMiniGamePlayable);
     EXPECT_FALSE(Hint()->ActiveSelf());
     TapMiniGame();
     EXPECT_EQ(Tree().fruitList.size(), 3u);  // too early: the tap is not let through
     StepSeconds(0.1);                        // B + 3.25
-    EXPECT_TRUE(CoreFramework::PlayFlags::isMiniGamePlayable);
+    EXPECT_TRUE(Testing::PlayedLevel().flags.isMiniGamePlayable);
     EXPECT_TRUE(Hint()->ActiveSelf());
     EXPECT_TRUE(In<MiniGameState>());
 
@@ -59,23 +58,24 @@ TEST_F(MiniGameStateTest, TheCameraTurnsAfterItsDelayTheTreeGrowsAtBPlus2_8AndTa
 
 TEST_F(MiniGameStateTest, TheOneArgumentFormBlendsOverTheExtraDelayAloneAndLogsNothing) {
     PlayLevel(1, 0.25f);
-    GameManager::SetState(std::make_unique<MiniGameState>(0.5f));
+    GameManager::SetState(std::make_unique<MiniGameState>(Testing::PlayedLevel(), 0.5f));
     EXPECT_FALSE(log.Contains("Blend Time"));
     StepSeconds(0.55);
     EXPECT_EQ(Cameras().LastCode(), CameraCode::Minigame);
     EXPECT_FLOAT_EQ(Cameras().CurrentBlendTime(), 0.25f);
     StepSeconds(0.25 + 0.5 + 2.2 - 0.55 - 0.05);
-    EXPECT_FALSE(CoreFramework::PlayFlags::isMiniGamePlayable);
+    EXPECT_FALSE(Testing::PlayedLevel().flags.isMiniGamePlayable);
     StepSeconds(0.1);
-    EXPECT_TRUE(CoreFramework::PlayFlags::isMiniGamePlayable);
+    EXPECT_TRUE(Testing::PlayedLevel().flags.isMiniGamePlayable);
 }
 
 TEST_F(MiniGameStateTest, ItsDelayedStepsStillRunWhenTheStateWasReplacedMeanwhile) {
     PlayLevel(2, 0);
     ReachFinishingWater(1.0f);
     for (int i = 0; i < 10; ++i)
-        GameManager::SetState(std::make_unique<GameManagement::DiggingState>());  // retire it for good
+        GameManager::SetState(
+            std::make_unique<GameManagement::DiggingState>(Testing::PlayedLevel()));  // retire it for good
     StepSeconds(3.3);
     EXPECT_EQ(Cameras().LastCode(), CameraCode::Minigame);
-    EXPECT_TRUE(CoreFramework::PlayFlags::isMiniGamePlayable);
+    EXPECT_TRUE(Testing::PlayedLevel().flags.isMiniGamePlayable);
 }

@@ -9,6 +9,7 @@
 #include "core/UIManager.h"
 #include "economy/CoinManager.h"
 #include "economy/CoinUI.h"
+#include "economy/FlowerUnlockData.h"
 #include "game/camera/CameraController.h"
 #include "game/camera/CameraManager.h"
 #include "platform/Camera.h"
@@ -36,6 +37,10 @@
 #include "roots/RootWaterHandler.h"
 #include "roots/WaterArea.h"
 #include "roots/WaterAreaManager.h"
+#include "roots/contacts/CoinContact.h"
+#include "roots/contacts/RockContact.h"
+#include "roots/contacts/SeedContact.h"
+#include "roots/contacts/WormContact.h"
 #include "terrain/DestructibleTerrain.h"
 #include "terrain/DiggingController.h"
 #include "roots/RootHead.h"
@@ -63,10 +68,17 @@ protected:
         Engine::PhysicsLayers::Reset();
     }
 
+    /// The context of a level scene being built.
+    static CoreFramework::LevelContext& LevelOf(Engine::Scene& s) {
+        auto* level = CoreFramework::LevelContext::InScene(s);
+        if (!level) throw Engine::NullReferenceError("The scene has no level context");
+        return *level;
+    }
+
     void Build(Engine::Scene& s) {
         using namespace Engine;
         using namespace Orvane::Maplewick;
-        Levels::LevelSceneBuilder::BuildSpine(s, info);
+        CoreFramework::LevelContext& level = *Levels::LevelSceneBuilder::BuildSpine(s, info).context;
 
         GameObject* main = s.CreateObject("Main Camera");
         main->SetTag(Camera::kMainCameraTag);
@@ -77,7 +89,7 @@ protected:
             GameObject* go = s.CreateObject("vcam" + std::to_string(static_cast<int>(code)));
             go->GetTransform().SetPosition({0, 0, -14});
             go->AddComponent<VirtualCamera>();
-            go->AddComponent<CameraController>(code);
+            go->AddComponent<CameraController>(level, code);
         }
 
         GameObject* canvas = Runtime::Find("Canvas");
@@ -85,7 +97,7 @@ protected:
         GameObject* counter = s.CreateObject("Counter");
         counter->GetTransform().SetParent(&canvas->GetTransform(), false);
         counter->AddComponent<Text>();
-        counter->AddComponent<CoreFramework::CoinUI>();
+        counter->AddComponent<CoreFramework::CoinUI>(level);
         GameObject* icon = s.CreateObject("CoinIcon");
         icon->SetTag("StartCoin");
         icon->GetTransform().SetParent(&canvas->GetTransform(), false);
@@ -94,6 +106,7 @@ protected:
         rect->SetSize({60, 60});
         rect->SetAnchoredPosition({-50, -50});
         auto* wallet = s.CreateObject("CoinManager")->AddComponent<CoreFramework::CoinManager>();
+        level.coins.Set(wallet);
         wallet->_coinImage = icon->AddComponent<Image>();
         wallet->_coinTemplate = {"Coin", [](GameObject&) {}};
 
@@ -101,7 +114,8 @@ protected:
         potObj->GetComponent<FlowerPotAnimationHandler>()->meshRenderer = potObj->AddComponent<MeshRenderer>();
 
         GameObject* water = s.CreateObject("PotWater");
-        auto* increaser = water->AddComponent<WaterIncreaser>();
+        auto* increaser = water->AddComponent<WaterIncreaser>(level);
+        level.water.Set(increaser);
         auto* waterRenderer = water->AddComponent<MeshRenderer>();
         waterRenderer->GetMaterial().SetFloat("_Height", 0.65f);
         increaser->meshRenderer = waterRenderer;
@@ -130,8 +144,9 @@ protected:
         auto* digBox = dig->AddComponent<BoxCollider>();
         digBox->SetSize({14, 18, 1});
         digBox->SetIsTrigger(true);
-        s.CreateObject("RootHeadCircleClipper")->AddComponent<RootHeadCircleClipper>();
-        auto* steering = s.CreateObject("InputController")->AddComponent<Input::InputController>();
+        level.tipClipper.Set(s.CreateObject("RootHeadCircleClipper")->AddComponent<RootHeadCircleClipper>());
+        auto* steering = s.CreateObject("InputController")->AddComponent<Input::InputController>(level);
+        level.steering.Set(steering);
         Input::InputController::Settings steeringSettings;
         steeringSettings.inputFollowerRadius = 0.2f;
         steeringSettings.perceptionRadius = 1.0f;
@@ -141,9 +156,12 @@ protected:
         steeringSettings.miniGameTutorial =
             s.CreateObject("MiniGameTutorial")->AddComponent<UI::MiniGameTutorial>(hint);
         steering->Configure(steeringSettings);
-        s.CreateObject("MaxDistanceSetter")->AddComponent<Input::MaxDistanceSetter>();
+        level.miniGameTutorial.Set(steeringSettings.miniGameTutorial);
+        level.maxDistance.Set(s.CreateObject("MaxDistanceSetter")->AddComponent<Input::MaxDistanceSetter>(level));
 
-        s.CreateObject("WaterAreaManager")->AddComponent<WaterAreaManager>();
+        level.pools.Set(s.CreateObject("WaterAreaManager")->AddComponent<WaterAreaManager>(level));
+        // The flower beside the tree, which a normal level's win grows.
+        level.flowers.Set(s.CreateObject("Flowers")->AddComponent<FlowerUnlockData>(level));
         if (content) content(s);
     }
 
@@ -160,15 +178,16 @@ protected:
         using namespace Engine;
         using namespace Orvane::Maplewick;
         Root r{};
+        CoreFramework::LevelContext& level = LevelOf(s);
         GameObject* root = s.CreateObject("Root");
-        r.creator = root->AddComponent<RootCreator>();
+        r.creator = root->AddComponent<RootCreator>(level);
         GameObject* startPoint = s.CreateObject("StartPoint");
         startPoint->GetTransform().SetParent(&root->GetTransform());
         startPoint->GetTransform().SetPosition(start);
-        r.digging = root->AddComponent<Digging::DiggingController>();
+        r.digging = root->AddComponent<Digging::DiggingController>(level);
         r.digging->Configure({&startPoint->GetTransform(), 0.3f, 0.1f});
-        r.water = root->AddComponent<RootWaterHandler>();
-        r.effects = root->AddComponent<RootEffectHandler>();
+        r.water = root->AddComponent<RootWaterHandler>(level);
+        r.effects = root->AddComponent<RootEffectHandler>(level);
         r.effects->Configure({r.creator, 1, 0.05f});
         r.water->rootEffectHandler = r.effects;
         RootCreator::Settings settings;
@@ -184,7 +203,7 @@ protected:
         auto* circle = tip->AddComponent<CircleCollider>();
         circle->SetRadius(0.3f);  // past the follower's 0.2, so a tip stopped at a rock touches it
         circle->SetIsTrigger(true);
-        r.head = tip->AddComponent<Digging::RootHead>();
+        r.head = tip->AddComponent<Digging::RootHead>(level);
         r.head->Configure({r.creator, circle});
         return r;
     }
@@ -194,7 +213,7 @@ protected:
         using namespace Engine;
         GameObject* obj = s.CreateObject("Pool");
         obj->GetTransform().SetPosition(at);
-        auto* pool = obj->AddComponent<WaterArea>();
+        auto* pool = obj->AddComponent<WaterArea>(LevelOf(s));
         auto* renderer = obj->AddComponent<MeshRenderer>();
         renderer->GetMaterial().SetFloat("_Height", 1);
         GameObject* center = s.CreateObject("Center");
@@ -215,15 +234,21 @@ protected:
         }
         return pool;
     }
-    /// A tagged trigger circle (rock, worm, seed, coin).
+    /// A tagged trigger circle (rock, worm, seed, coin) with the contact the level gives that
+    /// kind of thing (none for other tags).
     static Engine::GameObject* AddThing(Engine::Scene& s, const std::string& tag, Engine::Vec3 at,
                                         float radius = 0.3f) {
+        namespace Digging = Orvane::Maplewick::Digging;
         Engine::GameObject* obj = s.CreateObject(tag);
         obj->SetTag(tag);
         obj->GetTransform().SetPosition(at);
         auto* col = obj->AddComponent<Engine::CircleCollider>();
         col->SetRadius(radius);
         col->SetIsTrigger(true);
+        if (tag == "Obstacle") obj->AddComponent<Digging::RockContact>();
+        if (tag == "Worm") obj->AddComponent<Digging::WormContact>();
+        if (tag == "Seed") obj->AddComponent<Digging::SeedContact>();
+        if (tag == "Coin") obj->AddComponent<Digging::CoinContact>();
         return obj;
     }
 
@@ -234,6 +259,7 @@ protected:
         obj->SetLayer(Engine::PhysicsLayers::NameToLayer("Rock"));
         obj->GetTransform().SetPosition(at);
         obj->AddComponent<Engine::BoxCollider>()->SetSize({size.x, size.y, 1});
+        obj->AddComponent<Orvane::Maplewick::Digging::RockContact>();
         return obj;
     }
     Engine::Vec2 ToScreen(Engine::Vec3 world) const {
@@ -260,9 +286,7 @@ protected:
     bool In() {
         return dynamic_cast<T*>(Orvane::Maplewick::GameManagement::GameManager::CurrentState()) != nullptr;
     }
-    Orvane::Maplewick::ScreenCode CurrentScreen() {
-        return CoreFramework::ServiceProvider::GetService<Orvane::Maplewick::UIManager>().CurrentScreen();
-    }
+    Orvane::Maplewick::ScreenCode CurrentScreen() { return Testing::PlayedLevel().ui->CurrentScreen(); }
 
     std::function<void(Engine::Scene&)> content;
     std::shared_ptr<Orvane::Maplewick::LevelsInfo> info;

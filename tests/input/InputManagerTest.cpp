@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "TestHarness.h"
-#include "core/ServiceProvider.h"
 #include "input/InputHandler.h"
 #include "input/InputManager.h"
 #include "platform/Camera.h"
@@ -46,6 +45,7 @@ protected:
         cam->GetTransform().SetPosition({1, 2, -14});
         cam->AddComponent<Camera>();
         manager = Runtime::CreateObject("Input")->AddComponent<InputManager>();
+        Testing::PlayedLevel().input.Set(manager);
         manager->OnTap.Add(this, [this](Vec3 p) { events.push_back({"tap", p, {}}); });
         manager->OnHold.Add(this, [this](Vec3 p, Vec3 m) { events.push_back({"hold", p, m}); });
         manager->OnUp.Add(this, [this](Vec3 p) { events.push_back({"up", p, {}}); });
@@ -192,6 +192,7 @@ TEST_F(InputManagerTest, TouchRaysStartAtTheCameraAndPassThroughTheTouch) {
 
 namespace {
 struct TapCounter : Orvane::Maplewick::Input::InputHandler {
+    TapCounter() : InputHandler(Testing::PlayedLevel()) {}
     int started = 0, taps = 0, holds = 0, ups = 0;
     void InstanceStart() override { ++started; }
     void InstanceDestroy() override {}
@@ -202,7 +203,6 @@ struct TapCounter : Orvane::Maplewick::Input::InputHandler {
 }  // namespace
 
 TEST_F(InputManagerTest, AnInputHandlerConnectsOnFirstUseAndDisconnectsWhenDestroyed) {
-    CoreFramework::ServiceProvider::Initialize();
     auto* handler = Runtime::CreateObject("Handler")->AddComponent<TapCounter>();
     EXPECT_EQ(manager->OnTap.Count(), 1u);                            // only the test's own recorder so far
     Frame([] { InputState::PushMouseButton(0, true, {100, 500}); });  // started before the input is read

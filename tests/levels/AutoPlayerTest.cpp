@@ -75,7 +75,7 @@ protected:
         while (RealNow() < end) {
             Runtime::Step(kFrame);
             if (player->CurrentPhase() == AutoPlayer::Phase::Dragging && !player->FingerTrail().empty()) {
-                if (auto* input = Input::InputController::Current(); input && input->inputFollower) {
+                if (auto* input = Testing::PlayedLevel().steering.Get(); input && input->inputFollower) {
                     const Vec3 f = input->inputFollower->Position();
                     maxLead = std::max(maxLead, glm::length(player->FingerTrail().back() - Vec2(f.x, f.y)));
                     perception = input->PerceptionRadius();
@@ -200,7 +200,7 @@ TEST_F(LevelAutoPlayTest, TheFingerWaitsForASlowFollower) {
     Play(std::make_shared<AutoPlayer>(AutoPlayer::FromLevelFolder(LevelChecker::DefaultLevelDir())));
     ASSERT_TRUE(Runtime::LoadSceneNow("Scene" + std::to_string(nums[0])));
     Step();
-    auto* input = Input::InputController::Current();
+    auto* input = Testing::PlayedLevel().steering.Get();
     ASSERT_TRUE(input && input->inputFollower);
     // At the drag speed this follower would trail about 1.75 behind, past the 1.5 perception
     // radii at which the steering input lets go.
@@ -290,11 +290,7 @@ TEST_F(LevelAutoPlayTest, TheStageBarFailsWhatALossLeftOpenAndTheWinFillsIt) {
     ASSERT_NE(water, nullptr);
     const int drunk = water->WaterCount() - water->MinimumWaterRequirement();
     ASSERT_LT(drunk, cells);
-    ASSERT_TRUE(RunUntil(
-        [] {
-            return CoreFramework::ServiceProvider::GetService<UIManager>().CurrentScreen() == ScreenCode::LevelEndFail;
-        },
-        2.0));
+    ASSERT_TRUE(RunUntil([] { return Testing::PlayedLevel().ui->CurrentScreen() == ScreenCode::LevelEndFail; }, 2.0));
     std::vector<std::string> lost(static_cast<size_t>(cells), StageStep::kFailSprite);
     std::fill_n(lost.begin(), drunk, StageStep::kSuccessSprite);
     EXPECT_EQ(StageMarks(), lost);

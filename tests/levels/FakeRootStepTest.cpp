@@ -40,7 +40,7 @@ protected:
     FakeRootHandles BuildStepOnly(RootsHandles& roots) {
         FakeRootHandles handles;
         Runtime::RegisterScene("Steps", [&](Scene& s) {
-            roots = RootsStep::Build(s, level);
+            roots = RootsStep::Build(s, Testing::PlayedLevel(), level);
             handles = FakeRootStep::Build(s, level, roots);
         });
         EXPECT_TRUE(Runtime::LoadSceneNow("Steps"));

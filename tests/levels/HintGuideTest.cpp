@@ -25,7 +25,6 @@
 using namespace Engine;
 using namespace Orvane::Maplewick;
 using namespace Orvane::Maplewick::Levels;
-using CoreFramework::ServiceProvider;
 using GameManagement::GameManager;
 
 namespace {
@@ -64,8 +63,8 @@ protected:
     /// Ends the attempt as poison does, then waits for the fail card and for its offer of the way
     /// to settle (the planner's worker reports back within a frame or two).
     void Lose() {
-        GameManager::SetState(std::make_unique<LevelLoseState>(2.4f, 2, "poison"));
-        auto& ui = ServiceProvider::GetService<UIManager>();
+        GameManager::SetState(std::make_unique<LevelLoseState>(Testing::PlayedLevel(), 2.4f, 2, "poison"));
+        auto& ui = *Testing::PlayedLevel().ui;
         for (int i = 0; i < 120 && ui.CurrentScreen() != ScreenCode::LevelEndFail; ++i) Step(1, kFrame);
         ASSERT_EQ(ui.CurrentScreen(), ScreenCode::LevelEndFail);
         for (int i = 0; i < 200 && Guide()->CurrentOffer() == HintGuide::Offer::Finding; ++i) {

@@ -125,7 +125,7 @@ TEST_F(HudLayoutTest, TheSeedBarSlidesDownAfterAFullSetAndKeepsClearOfTheTopRow)
     Runtime::RegisterScene("Scene12", [level, info](Scene& s) { LevelSceneBuilder::BuildLevel(s, level, info); });
     ASSERT_TRUE(Runtime::LoadSceneNow("Scene12"));
     Step(2);
-    auto* seeds = SeedManager::Current();
+    auto* seeds = Testing::PlayedLevel().seeds.Get();
     ASSERT_NE(seeds, nullptr);
     GameObject* bar = Runtime::Find("SeedBar");
     ASSERT_NE(bar, nullptr);

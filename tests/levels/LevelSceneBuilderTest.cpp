@@ -47,7 +47,7 @@ TEST_F(LevelSceneBuilderTest, EveryShippedLevelBuildsAndRunsCleanly) {
         EXPECT_NE(Camera::Main(), nullptr);
         // The steering input holds the restart button and the mini game's tap hint, hidden
         // until the fruit can be tapped.
-        auto* input = Input::InputController::Current();
+        auto* input = Testing::PlayedLevel().steering.Get();
         ASSERT_NE(input, nullptr);
         EXPECT_NE(input->RestartButton(), nullptr);
         ASSERT_NE(input->MiniGameHint(), nullptr);

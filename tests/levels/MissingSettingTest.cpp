@@ -33,18 +33,18 @@ const Case kCases[] = {
      "DestructibleTerrain needs a material"},
     {"TipWithoutRoot",
      [](GameObject& o) {
-         o.AddComponent<Digging::RootHead>()->Configure({nullptr, nullptr});
+         o.AddComponent<Digging::RootHead>(Testing::PlayedLevel())->Configure({nullptr, nullptr});
      },
      "RootHead needs its root"},
     {"WavesWithoutRoot",
      [](GameObject& o) {
-         o.AddComponent<RootEffectHandler>()->Configure({nullptr, 1, 0.05f});
+         o.AddComponent<RootEffectHandler>(Testing::PlayedLevel())->Configure({nullptr, 1, 0.05f});
      },
      "RootEffectHandler needs its root"},
     {"WavesThatNeverMove",
      [](GameObject& o) {
-         RootCreator* root = o.AddComponent<RootCreator>();
-         o.AddComponent<RootEffectHandler>()->Configure({root, 0, 0.05f});
+         RootCreator* root = o.AddComponent<RootCreator>(Testing::PlayedLevel());
+         o.AddComponent<RootEffectHandler>(Testing::PlayedLevel())->Configure({root, 0, 0.05f});
      },
      "RootEffectHandler needs a water speed above 0"},
 };
@@ -65,9 +65,9 @@ TEST_F(MissingSettingTest, AMissingSettingIsNamed) {
 TEST_F(MissingSettingTest, ACompleteSetupSaysNothing) {
     LogCapture log;
     GameObject* o = Runtime::CreateObject("Root");
-    RootCreator* root = o->AddComponent<RootCreator>();
-    o->AddComponent<RootEffectHandler>()->Configure({root, 8, 0.3f});
-    o->AddComponent<Digging::RootHead>()->Configure({root, nullptr});
+    RootCreator* root = o->AddComponent<RootCreator>(Testing::PlayedLevel());
+    o->AddComponent<RootEffectHandler>(Testing::PlayedLevel())->Configure({root, 8, 0.3f});
+    o->AddComponent<Digging::RootHead>(Testing::PlayedLevel())->Configure({root, nullptr});
     DestructibleTerrain::Settings grid;
     grid.material = std::make_shared<Material>("Soil");
     grid.columns = grid.rows = 1;

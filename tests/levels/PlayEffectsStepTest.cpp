@@ -52,7 +52,7 @@ TEST_F(PlayEffectsStepTest, EachRootDrawsItsVeinThroughItsKeptDigPoints) {
 
 TEST_F(PlayEffectsStepTest, TheTapHintPopsInWhenTheFruitCanBeTapped) {
     Load();
-    auto* hint = UI::MiniGameTutorial::Current();
+    auto* hint = Testing::PlayedLevel().miniGameTutorial.Get();
     ASSERT_NE(hint, nullptr);
     GameObject* pill = hint->Hint();
     ASSERT_NE(pill, nullptr);

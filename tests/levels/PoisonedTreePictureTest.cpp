@@ -51,7 +51,7 @@ TEST_F(PoisonedTreePictureTest, LeavesFallFromATreePoisonedByTheRoot) {
     ASSERT_EQ(player->LevelsLost(), 1);
     Runtime::SetInputSource(std::make_shared<ScriptedInput>());  // nobody taps restart
 
-    auto* tree = GameManagement::TreeManager::Current();
+    auto* tree = Testing::PlayedLevel().tree.Get();
     ASSERT_NE(tree, nullptr);
     std::vector<float> startY;
     for (auto* leaf : tree->stableLeaves) startY.push_back(leaf->GetTransform().Position().y);

@@ -65,7 +65,7 @@ TEST_F(RewardLoopTest, TheChapterStoresTheRewardsOfEveryWinAndOpensThePuzzleWhen
         const double end = Now() + 120;
         while (player->LevelsWon() == wonBefore && player->LevelsLost() == 0 && Now() < end) {
             Runtime::Step(1.0f / 30.0f);
-            if (auto* seeds = SeedManager::Current()) collectedThird = seeds->isThirdUnlocked;
+            if (auto* seeds = Testing::PlayedLevel().seeds.Get()) collectedThird = seeds->isThirdUnlocked;
         }
         ASSERT_EQ(player->LevelsWon(), wonBefore + 1) << player->Problem();
         if (!bonus) {

@@ -69,7 +69,7 @@ protected:
         for (Engine::Button* b : Runtime::FindObjectsOfType<Engine::Button>(true))
             b->onClick.Add(&clicks, [this, b] { clicks.push_back(b->GetGameObject().Name()); });
     }
-    static ScreenStack& Screens() { return *ScreenStack::Current(); }
+    static ScreenStack& Screens() { return *Testing::PlayedLevel().screens.Get(); }
     template <class T>
     static T& The() {
         T* screen = Screens().Find<T>();
@@ -169,7 +169,7 @@ protected:
         EXPECT_TRUE(renderer->SavePng((std::filesystem::path(dir) / (name + ".png")).string()));
     }
     void Win() {
-        GameManagement::GameManager::SetState(std::make_unique<LevelWinState>(0, 1));
+        GameManagement::GameManager::SetState(std::make_unique<LevelWinState>(Testing::PlayedLevel(), 0, 1));
         Seconds(1.5);
         ASSERT_EQ(Screens().Top(), &The<Levels::WinCardScreen>());
     }
@@ -255,7 +255,8 @@ TEST_P(ScreenTapThroughTest, NothingOverTheWinCardLetsItsButtonsBePressed) {
 
 TEST_P(ScreenTapThroughTest, TheFailCardIsTheOnlyThingThatTakesATap) {
     Load();
-    GameManagement::GameManager::SetState(std::make_unique<LevelLoseState>(0.1f, 0.2f, "poison"));
+    GameManagement::GameManager::SetState(
+        std::make_unique<LevelLoseState>(Testing::PlayedLevel(), 0.1f, 0.2f, "poison"));
     Seconds(1.5);
     ASSERT_EQ(Screens().Top(), &The<Levels::FailCardScreen>());
     ExpectOnlyTopTakesTaps("fail card over the level",

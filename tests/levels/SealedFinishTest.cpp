@@ -5,7 +5,6 @@
 
 #include "GameHarness.h"
 #include "core/GameStateManagerBase.h"
-#include "core/PlayFlags.h"
 #include "game/LevelLoseState.h"
 #include "game/LevelWinState.h"
 #include "levels/AutoPlayer.h"
@@ -82,11 +81,11 @@ TEST_F(SealedFinishTest, WithTheMarkerRedTheDragStopsAtTheSealAndDoesNotWin) {
     EXPECT_GT(TipToFinish(), 0.05f);
     EXPECT_EQ(dynamic_cast<LevelLoseState*>(StateManager::CurrentState()), nullptr);
     EXPECT_EQ(player->LevelsLost(), 0);
-    EXPECT_TRUE(CoreFramework::PlayFlags::isMovementFree);
+    EXPECT_TRUE(Testing::PlayedLevel().flags.isMovementFree);
 }
 
 TEST_F(SealedFinishTest, WithTheMarkerGreenTheSameDragWins) {
-    WaterIncreaser::Instance()->SetLineToGreen();
+    Testing::PlayedLevel().water.Get()->SetLineToGreen();
     EXPECT_TRUE(RunUntil([&] { return player->LevelsWon() > 0; }, 40.0)) << player->Problem();
 }
 

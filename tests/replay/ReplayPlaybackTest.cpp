@@ -184,7 +184,7 @@ TEST_F(ReplayPlaybackTest, KeysThatPauseArePlayedBackAtTheirFrames) {
     };
     toggle();
     Step(45);  // the autoplay leaves a pause open a while before it resumes by the button
-    if (ScreenStack::Current()->Paused()) toggle();
+    if (Testing::PlayedLevel().screens.Get()->Paused()) toggle();
     Step(150);
     const auto saved = recorder->Current();
     ASSERT_TRUE(saved);

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include "core/PlayFlags.h"
 
 #include <algorithm>
 #include <cmath>
@@ -139,14 +138,14 @@ TEST_F(InputControllerTest, DraggingAwayFromTheFollowerEndsTheDrag) {
     input->Press(Now(), TipScreen());
     Step(2);
     ASSERT_EQ(controller->selectedRootHead, tip);
-    EXPECT_EQ(MaxDistanceSetter::Instance()->selectedController, digging);
-    EXPECT_FLOAT_EQ(MaxDistanceSetter::Instance()->maxDistance, 10.0f);
+    EXPECT_EQ(Testing::PlayedLevel().maxDistance.Get()->selectedController, digging);
+    EXPECT_FLOAT_EQ(Testing::PlayedLevel().maxDistance.Get()->maxDistance, 10.0f);
     input->Move(Now(), ToScreen({0, -2.2f}));  // 1.7 below the follower: more than 1.5 x 1.0
     Step();
     EXPECT_EQ(controller->selectedRootHead, nullptr);
     EXPECT_FALSE(controller->isInputFollowerChose);
-    EXPECT_EQ(MaxDistanceSetter::Instance()->selectedController, nullptr);
-    EXPECT_FLOAT_EQ(MaxDistanceSetter::Instance()->maxDistance, 2.0f);
+    EXPECT_EQ(Testing::PlayedLevel().maxDistance.Get()->selectedController, nullptr);
+    EXPECT_FLOAT_EQ(Testing::PlayedLevel().maxDistance.Get()->maxDistance, 2.0f);
     EXPECT_EQ(controller->SelectedDiggingController(), digging);  // kept for the finishing dig
     EXPECT_EQ(controller->SelectedDiggingControllerAtStart(), nullptr);
 }
@@ -155,8 +154,9 @@ TEST_F(InputControllerTest, SelectionPrefersTheNearerLastSegmentAndSkipsRootsTha
     // A second root beside the first: tips at (0, -0.5) and (0.8, -0.5).
     Runtime::BeginBatch();
     GameObject* rootObj = Runtime::CreateObject("Root2");
-    auto* creator2 = rootObj->AddComponent<RootCreator>();
-    auto* digging2 = rootObj->AddComponent<Digging::DiggingController>();
+    auto* creator2 = rootObj->AddComponent<RootCreator>(Testing::PlayedLevel());
+    auto* digging2 = rootObj->AddComponent<Digging::DiggingController>(Testing::PlayedLevel());
+    Testing::PlayedLevel().lastDug.Set(digging2);
     GameObject* start = Runtime::CreateObject("Start2");
     start->GetTransform().SetParent(&rootObj->GetTransform());
     start->GetTransform().SetPosition({0.8f, -0.5f, 0});
@@ -164,14 +164,15 @@ TEST_F(InputControllerTest, SelectionPrefersTheNearerLastSegmentAndSkipsRootsTha
     RootCreator::Settings root2;
     root2.digging = digging2;
     creator2->Configure(std::move(root2));
-    auto* tip2 = Runtime::CreateObject("Tip2")->AddComponent<Digging::RootHead>();
+    auto* tip2 = Runtime::CreateObject("Tip2")->AddComponent<Digging::RootHead>(Testing::PlayedLevel());
     tip2->Configure({creator2, nullptr});
     Runtime::EndBatch();
     Step();
     // The controller collected the tips when it started; collect again with the new one.
     Runtime::Destroy(&controller->GetGameObject());
     Step();
-    controller = Runtime::CreateObject("InputController2")->AddComponent<InputController>();
+    controller = Runtime::CreateObject("InputController2")->AddComponent<InputController>(Testing::PlayedLevel());
+    Testing::PlayedLevel().steering.Set(controller);
     InputController::Settings reach;
     reach.perceptionRadius = 1.0f;
     controller->Configure(reach);
@@ -195,7 +196,7 @@ TEST_F(InputControllerTest, ATipWhoseLastPartIsNearButItselfIsNotIsSelectedWitho
     EXPECT_EQ(controller->selectedRootHead, tip);  // its last part is 0.1 away
     EXPECT_FALSE(controller->willDig);
     EXPECT_TRUE(controller->isInputFollowerChose);
-    EXPECT_EQ(MaxDistanceSetter::Instance()->selectedController, nullptr);  // not snapped
+    EXPECT_EQ(Testing::PlayedLevel().maxDistance.Get()->selectedController, nullptr);  // not snapped
     EXPECT_NE(controller->inputFollower->Position(), tip->GetTransform().Position());
 }
 
@@ -203,7 +204,7 @@ TEST_F(InputControllerTest, WithFinishingDigPointsKeepComingWhileSteeringIsLocke
     input->Press(Now(), TipScreen());
     Step(2);
     controller->ClearInputs();
-    CoreFramework::PlayFlags::isMovementFree = false;
+    level->flags.isMovementFree = false;
     controller->willFinishDig = true;
     controller->inputFollower->SetPosition({0, -1.2f, 0});
     Step();
@@ -218,12 +219,12 @@ TEST_F(InputControllerTest, WithFinishingDigPointsKeepComingWhileSteeringIsLocke
 TEST_F(InputControllerTest, DuringTheMiniGameAPressAlsoReachesTheMiniGame) {
     int taps = 0;
     controller->MiniGameDown.Add(this, [&] { ++taps; });
-    CoreFramework::PlayFlags::isMovementFree = false;
-    CoreFramework::PlayFlags::isMiniGamePlayable = true;
+    level->flags.isMovementFree = false;
+    level->flags.isMiniGamePlayable = true;
     input->Tap(Now(), ToScreen({3, 2}));  // anywhere, even off the dig area
     Step(3);
     EXPECT_EQ(taps, 1);
-    CoreFramework::PlayFlags::isMiniGamePlayable = false;
+    level->flags.isMiniGamePlayable = false;
     input->Tap(Now(), ToScreen({3, 2}));
     Step(3);
     EXPECT_EQ(taps, 1);
@@ -234,12 +235,13 @@ TEST_F(InputControllerTest, AFirstTouchSwitchesOffTheOtherRootsHighlight) {
     GameObject* managerObj = Runtime::CreateObject("Roots");
     GameObject* other = Runtime::CreateObject("OtherRoot");
     other->GetTransform().SetParent(&managerObj->GetTransform());
-    auto* otherCreator = other->AddComponent<RootCreator>();
+    auto* otherCreator = other->AddComponent<RootCreator>(Testing::PlayedLevel());
     RootCreator::Settings highlighted;
     highlighted.selectorParticle = Runtime::CreateObject("Highlight")->AddComponent<ParticleEffect>();
     otherCreator->Configure(std::move(highlighted));
     creator->GetTransform().SetParent(&managerObj->GetTransform());
-    auto* manager = managerObj->AddComponent<RootManager>(true);
+    auto* manager = managerObj->AddComponent<RootManager>(Testing::PlayedLevel(), true);
+    Testing::PlayedLevel().roots.Set(manager);
     Runtime::EndBatch();
     ASSERT_EQ(manager->RootCreators().size(), 2u);
     input->Press(Now(), TipScreen());

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "GameHarness.h"
-#include "core/PlayFlags.h"
+#include "core/StoredSettings.h"
 #include "platform/Haptics.h"
 #include "roots/RootCreator.h"
 #include "terrain/DestructibleTerrain.h"
@@ -41,11 +41,12 @@ protected:
         Runtime::EndBatch();
         GameObject* rootObj = Runtime::CreateObject("Root");
         Runtime::BeginBatch();
-        creator = rootObj->AddComponent<RootCreator>();
+        creator = rootObj->AddComponent<RootCreator>(Testing::PlayedLevel());
         GameObject* startPoint = Runtime::CreateObject("Start");
         startPoint->GetTransform().SetParent(&rootObj->GetTransform());
         startPoint->GetTransform().SetPosition(start);
-        digging = rootObj->AddComponent<DiggingController>();
+        digging = rootObj->AddComponent<DiggingController>(Testing::PlayedLevel());
+        Testing::PlayedLevel().lastDug.Set(digging);
         digging->Configure({&startPoint->GetTransform(), digPointMinDistance, 0.1f});
         RootCreator::Settings settings;
         settings.digging = digging;
@@ -54,7 +55,7 @@ protected:
         creator->Configure(std::move(settings));
         GameObject* tip = Runtime::CreateObject("Tip");
         tip->GetTransform().SetParent(&rootObj->GetTransform());
-        head = tip->AddComponent<RootHead>();
+        head = tip->AddComponent<RootHead>(Testing::PlayedLevel());
         head->Configure({creator, nullptr});
         Runtime::EndBatch();
     }
@@ -189,7 +190,7 @@ TEST_F(RootCreatorTest, GrowthPulsesNeedEnoughSegmentsAndFillTimeAndStayOffWithH
     EXPECT_EQ(haptics->pulses[0], HapticType::SoftImpact);
     EXPECT_LT(creator->VibrationCounter(), 20);
 
-    CoreFramework::PlayFlags::SetIsHapticOpen(false);
+    CoreFramework::StoredSettings::SetIsHapticOpen(false);
     const int counter = creator->VibrationCounter();
     digging->AddDigPoint({1.0f, -8.0f});
     Step();

@@ -26,23 +26,23 @@ protected:
     void Load(int real, int fake, float waterSpeed, int branchesEach = 0) {
         Runtime::RegisterScene("Roots", [=, this](Scene& s) {
             s.CreateObject("Main Camera")->AddComponent<CameraBrain>();
-            s.CreateObject("CameraManager")->AddComponent<CameraManager>();
+            Testing::PlayedLevel().cameras.Set(s.CreateObject("CameraManager")->AddComponent<CameraManager>());
+            Testing::PlayedLevel().pot.Set(s.CreateObject("FlowerPot")->AddComponent<FlowerPotAnimationHandler>());
             GameObject* vcam = s.CreateObject("vcam");
             vcam->AddComponent<VirtualCamera>();
-            vcam->AddComponent<CameraController>(CameraCode::Main);
+            vcam->AddComponent<CameraController>(Testing::PlayedLevel(), CameraCode::Main);
             GameObject* root = s.CreateObject("Root");
-            creator = root->AddComponent<RootCreator>();
+            creator = root->AddComponent<RootCreator>(Testing::PlayedLevel());
             RootCreator::Settings placed;
             for (int i = 0; i < real; ++i) placed.placedParts.push_back(Segment(s, root, "Part", branchesEach));
             creator->Configure(placed);
-            effects = root->AddComponent<RootEffectHandler>();
+            effects = root->AddComponent<RootEffectHandler>(Testing::PlayedLevel());
             effects->Configure({creator, waterSpeed, 0.3f});
             std::vector<RootPart*> fakes;
             for (int i = 0; i < fake; ++i) fakes.push_back(Segment(s, nullptr, "Fake", branchesEach));
             effects->AddFakeParts(fakes);
         });
         Runtime::LoadSceneNow("Roots");
-        CoreFramework::ServiceProvider::Initialize();
         Step();
     }
     RootPart* Segment(Scene& s, GameObject* parent, const char* name, int branchCount) {
@@ -84,7 +84,7 @@ protected:
             for (auto* b : h->branches) n += b->ActiveSelf() ? 1 : 0;
         return n;
     }
-    float TotalTime() { return FlowerPotAnimationHandler::Instance()->totalTime; }
+    float TotalTime() { return Testing::PlayedLevel().pot.Get()->totalTime; }
 
     RootCreator* creator = nullptr;
     RootEffectHandler* effects = nullptr;
@@ -109,7 +109,7 @@ TEST_F(RootEffectHandlerTest, TheAbsorbingWaveRunsFromTheTipBackThenThroughTheDe
 
 TEST_F(RootEffectHandlerTest, TheCrushWaveShakesFromTheTipAndTheCameraAndLastsPastThePot) {
     Load(150, 10, 2);
-    CameraNoise* noise = CoreFramework::ServiceProvider::GetService<CameraManager>().CurrentCamera()->Noise();
+    CameraNoise* noise = Testing::PlayedLevel().cameras->CurrentCamera()->Noise();
     ASSERT_NE(noise, nullptr);
     float d = effects->MakeCrushEffect();
     EXPECT_NEAR(d, 2.48f, 1e-5f);

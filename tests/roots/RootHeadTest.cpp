@@ -9,6 +9,7 @@
 #include "game/OutcomeLevel.h"
 #include "platform/LineRenderer.h"
 #include "terrain/HideGround.h"
+#include "roots/TipContact.h"
 #include "terrain/RootLineDrawing.h"
 
 using namespace Engine;
@@ -52,7 +53,7 @@ protected:
         auto* lose = dynamic_cast<LevelLoseState*>(GameManager::CurrentState());
         return lose ? lose->CameraDelay() : -1;
     }
-    std::vector<WaterArea*>& Listed() { return WaterAreaManager::Instance()->waterAreas; }
+    std::vector<WaterArea*>& Listed() { return Testing::PlayedLevel().pools.Get()->waterAreas; }
     bool Listed(WaterArea* pool) { return std::count(Listed().begin(), Listed().end(), pool) > 0; }
 
     Root root{};
@@ -110,7 +111,7 @@ TEST_F(RootHeadTest, EachContactHasItsOutcome) {
          [this] {
              EXPECT_EQ(worm->GetComponentInChildren<ParticleEffect>()->PlayCount(), 1);
              EXPECT_FALSE(Col(worm).Enabled());
-             auto& wallet = CoreFramework::ServiceProvider::GetService<CoreFramework::CoinManager>();
+             auto& wallet = *Testing::PlayedLevel().coins;
              EXPECT_NE(wallet.InstantiatedCoin(), nullptr);
              int before = wallet.TotalCoins();
              StepSeconds(1.05);
@@ -120,23 +121,23 @@ TEST_F(RootHeadTest, EachContactHasItsOutcome) {
         {"a seed takes the first free slot and switches its collider off", [this] { Touch(Col(seed)); },
          [this] {
              EXPECT_FALSE(Col(seed).Enabled());
-             EXPECT_TRUE(SeedManager::Instance()->isFirstUnlocked);
-             EXPECT_FALSE(SeedManager::Instance()->isSecondUnlocked);
+             EXPECT_TRUE(Testing::PlayedLevel().seeds.Get()->isFirstUnlocked);
+             EXPECT_FALSE(Testing::PlayedLevel().seeds.Get()->isSecondUnlocked);
          }},
         {"a bonus coin pulses a light impact and flies to the counter for one coin",
          [this] {
              // Coins belong to bonus levels, whose manager flies them to the wallet's icon.
-             auto& wallet = CoreFramework::ServiceProvider::GetService<CoreFramework::CoinManager>();
-             BonusCoinManager::Instance()->Configure({wallet._coinImage});
+             auto& level = Testing::PlayedLevel();
+             level.bonusCoins.Set(Runtime::CreateObject("BonusCoinManager")->AddComponent<BonusCoinManager>(level));
+             level.bonusCoins->Configure({level.coins->_coinImage});
              Touch(Col(coin));
          },
          [this] {
              EXPECT_EQ(haptics->pulses, std::vector<HapticType>{HapticType::LightImpact});
-             const int before = CoreFramework::ServiceProvider::GetService<CoreFramework::CoinManager>().TotalCoins();
+             const int before = Testing::PlayedLevel().coins->TotalCoins();
              StepSeconds(1);
              EXPECT_FALSE(coin->ActiveSelf());
-             EXPECT_EQ(CoreFramework::ServiceProvider::GetService<CoreFramework::CoinManager>().TotalCoins(),
-                       before + 1);
+             EXPECT_EQ(Testing::PlayedLevel().coins->TotalCoins(), before + 1);
          }},
         {"any other tag does nothing", [this] { Touch(Col(other)); },
          [this] {
@@ -165,7 +166,7 @@ TEST_F(RootHeadTest, AfterALossPoolsAreIgnoredButWormsAreStillCollected) {
     EXPECT_TRUE(Listed(water));
     EXPECT_EQ(GameManager::CurrentState(), lose);  // no second lose state
     Touch(Col(worm));
-    EXPECT_NE(CoreFramework::ServiceProvider::GetService<CoreFramework::CoinManager>().InstantiatedCoin(), nullptr);
+    EXPECT_NE(Testing::PlayedLevel().coins->InstantiatedCoin(), nullptr);
 }
 
 TEST_F(RootHeadTest, ASeedGoesToTheFirstSlotNeitherCollectedNorStored) {
@@ -185,7 +186,7 @@ TEST_F(RootHeadTest, ASeedGoesToTheFirstSlotNeitherCollectedNorStored) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        SeedManager* seeds = SeedManager::Instance();
+        SeedManager* seeds = Testing::PlayedLevel().seeds.Get();
         bool* flags[3] = {&seeds->isFirstUnlocked, &seeds->isSecondUnlocked, &seeds->isThirdUnlocked};
         for (int i = 0; i < 3; ++i) {
             PreferenceStore::SetInt(keys[i], c.stored[i] ? 1 : 0);
@@ -284,4 +285,34 @@ TEST_F(RootHeadTest, TheFirstDecidingContactIsTheOnlyOne) {
         EXPECT_EQ(std::count(haptics->pulses.begin(), haptics->pulses.end(), HapticType::Failure), row.lost ? 1 : 0);
         Analytics::SetBackend(nullptr);
     }
+}
+
+// The tip names no kind of thing: whatever carries a contact, on the touched collider's object
+// or a parent, is asked what happens, and a tagged thing without one is reported and ignored.
+TEST_F(RootHeadTest, TheTipAsksTheThingItMeetsAndNamesNone) {
+    struct Counting : Component, Digging::TipContact {
+        int met = 0;
+        Digging::RootHead* by = nullptr;
+        void Meet(Digging::RootHead& tip, Collider&) override {
+            ++met;
+            by = &tip;
+        }
+    };
+    GameObject* thing = Runtime::CreateObject("NewThing");
+    auto* contact = thing->AddComponent<Counting>();
+    GameObject* trigger = Runtime::CreateObject("NewThingTrigger");
+    trigger->GetTransform().SetParent(&thing->GetTransform(), false);
+    auto* col = trigger->AddComponent<CircleCollider>();
+    col->SetIsTrigger(true);
+    Touch(*col);
+    EXPECT_EQ(contact->met, 1);
+    EXPECT_EQ(contact->by, root.head);
+    EXPECT_TRUE(In<DiggingState>());
+
+    GameObject* bare = Runtime::CreateObject("Tagged");
+    bare->SetTag("Worm");  // a worm's tag, but nothing that says what it does
+    auto* bareCol = bare->AddComponent<CircleCollider>();
+    Touch(*bareCol);
+    EXPECT_EQ(log.Count("Tagged (Worm) has no contact", LogLevel::Error), 1);
+    EXPECT_TRUE(In<DiggingState>());
 }

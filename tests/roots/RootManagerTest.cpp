@@ -17,31 +17,29 @@ protected:
         for (int i = 0; i < roots; ++i) {
             GameObject* child = Runtime::CreateObject("Root");
             child->GetTransform().SetParent(&obj->GetTransform());
-            auto* c = child->AddComponent<RootCreator>();
+            auto* c = child->AddComponent<RootCreator>(Testing::PlayedLevel());
             RootCreator::Settings highlighted;
             highlighted.selectorParticle = Runtime::CreateObject("Highlight")->AddComponent<ParticleEffect>();
             c->Configure(std::move(highlighted));
             if (out) out->push_back(c);
         }
-        auto* m = obj->AddComponent<RootManager>();
+        auto* m = obj->AddComponent<RootManager>(Testing::PlayedLevel());
+        Testing::PlayedLevel().roots.Set(m);
         Runtime::EndBatch();
         return m;
     }
 };
 }  // namespace
 
-TEST_F(RootManagerTest, ASecondManagerDestroysItselfAndALevelChangeMakesANewOne) {
+TEST_F(RootManagerTest, TheLevelsManagerGoesWithItAndTheNextLevelHasItsOwn) {
     RootManager* first = MakeManager(2);
-    std::weak_ptr<const char> second = MakeManager(1)->LifeToken();
-    EXPECT_TRUE(log.Contains("Destroying Object"));
     Step();
-    EXPECT_EQ(RootManager::Instance(), first);
-    EXPECT_TRUE(second.expired());
+    EXPECT_EQ(Testing::PlayedLevel().roots.Get(), first);
     Runtime::Destroy(&first->GetGameObject());  // the level ends
     Step();
-    EXPECT_EQ(RootManager::Instance(), nullptr);
+    EXPECT_EQ(Testing::PlayedLevel().roots.Get(), nullptr);
     RootManager* next = MakeManager(1);
-    EXPECT_EQ(RootManager::Instance(), next);
+    EXPECT_EQ(Testing::PlayedLevel().roots.Get(), next);
 }
 
 TEST_F(RootManagerTest, BlinkingOffRemovesThePickedRootButNeverTheLastOne) {

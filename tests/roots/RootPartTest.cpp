@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include "core/PlayFlags.h"
 
 #include "GameHarness.h"
 #include "platform/MeshRenderer.h"
@@ -40,7 +39,9 @@ protected:
         obj->GetComponent<MeshRenderer>()->GetMaterial().SetColor(RootPart::kColorProperty, kRootColor);
         return part;
     }
-    RootCreator* MakeCreator() { return Runtime::CreateObject("Root")->AddComponent<RootCreator>(); }
+    RootCreator* MakeCreator() {
+        return Runtime::CreateObject("Root")->AddComponent<RootCreator>(Testing::PlayedLevel());
+    }
 };
 }  // namespace
 
@@ -119,7 +120,7 @@ TEST_F(RootPartTest, EachLiquidPlaysItsOwnBurstAndFinishingWaterNone) {
 
 TEST_F(RootPartTest, TheDistanceWatchEndsForGoodOnceTheTipIsOutOfReach) {
     for (bool collapse : {false, true}) {
-        CoreFramework::PlayFlags::SetWillCollapse(collapse);
+        Testing::PlayedLevel().flags.willCollapse = collapse;
         RootCreator* creator = MakeCreator();
         RootPart* part = MakePart(&creator->GetTransform());
         RootCreator::Settings placed;

@@ -23,7 +23,7 @@ protected:
         Play();
         StepSeconds(0.4);  // the pools have been counted and a green marker has settled
     }
-    WaterIncreaser& Pot() { return *WaterIncreaser::Instance(); }
+    WaterIncreaser& Pot() { return *Testing::PlayedLevel().water.Get(); }
     bool Green() {
         return Pot()._line->color == Color{0, 1, 0, 1} && Pot()._trigger->ActiveSelf() &&
                !Pot()._redLineTrigger->ActiveSelf();
@@ -69,7 +69,7 @@ TEST_F(RootWaterHandlerTest, ALevelWithTooFewPoolsShowsGreenFromTheStartAndNever
 
 TEST_F(RootWaterHandlerTest, PoisonStopsTheBubblingRotsTheRootAndRunsSixWavesWithoutCounting) {
     Level(3, true, true);
-    ASSERT_EQ(WaterAreaManager::Instance()->waterAreas.size(), 4u);  // poison is never listed
+    ASSERT_EQ(Testing::PlayedLevel().pools.Get()->waterAreas.size(), 4u);  // poison is never listed
     for (int i = 0; i < 4; ++i) root.digging->AddDigPoint({0, -0.5f * static_cast<float>(i + 1)});
     StepSeconds(0.2);
     ASSERT_GT(root.creator->RootParts().size(), 3u);
@@ -81,15 +81,15 @@ TEST_F(RootWaterHandlerTest, PoisonStopsTheBubblingRotsTheRootAndRunsSixWavesWit
     EXPECT_EQ(root.water->MinimumWaterRequirement(), 2);
     EXPECT_FLOAT_EQ(Pot().IncreaseValue(), 0.65f);
     // Six poison waves 0.4 s apart: the pot's fade-in delay is set by each, the last at 2.0 s.
-    FlowerPotAnimationHandler::Instance()->totalTime = 0;
+    Testing::PlayedLevel().pot.Get()->totalTime = 0;
     StepSeconds(1.05);
     // Sipped, not drained: the cause of the loss stays in sight.
     EXPECT_NEAR(poisonPool->Height(), RootWaterHandler::kPoisonLeft, 1e-4f);
     EXPECT_GT(poisonPool->Height(), 0.0f);
     StepSeconds(0.85);
-    FlowerPotAnimationHandler::Instance()->totalTime = 0;
+    Testing::PlayedLevel().pot.Get()->totalTime = 0;
     StepSeconds(0.15);
-    EXPECT_GT(FlowerPotAnimationHandler::Instance()->totalTime, 2.0f);
+    EXPECT_GT(Testing::PlayedLevel().pot.Get()->totalTime, 2.0f);
 }
 
 TEST_F(RootWaterHandlerTest, FinishingWaterLowersThePoolGrowsBranchesAndHandsOverToTheMiniGame) {
@@ -98,10 +98,10 @@ TEST_F(RootWaterHandlerTest, FinishingWaterLowersThePoolGrowsBranchesAndHandsOve
     finishPool->GetGameObject().GetComponentInChildren<Collider>()->GetGameObject().SetActive(false);
     float x = root.water->HandleAbsorbing(finishPool);
     EXPECT_FLOAT_EQ(x, 2.4f);
-    auto* steering = Input::InputController::Instance();
+    auto* steering = Testing::PlayedLevel().steering.Get();
     EXPECT_TRUE(steering->willFinishDig);
     EXPECT_EQ(root.water->MinimumWaterRequirement(), 1);  // not a counted pool
-    WaterAreaManager::Instance()->AbsorbFinishWater(x);
+    Testing::PlayedLevel().pools.Get()->AbsorbFinishWater(x);
     auto* mini = dynamic_cast<MiniGameState*>(GameManagement::GameManager::CurrentState());
     ASSERT_NE(mini, nullptr);
     EXPECT_FLOAT_EQ(mini->CameraDelay(), 1);
@@ -118,5 +118,5 @@ TEST_F(RootWaterHandlerTest, FinishingWaterLowersThePoolGrowsBranchesAndHandsOve
     EXPECT_LT(root.creator->RootParts().back()->GetTransform().Position().y, -8);
     StepSeconds(0.5);
     EXPECT_NEAR(finishPool->Height(), 0.44f, 1e-4f);
-    EXPECT_EQ(WaterAreaManager::Instance()->waterAreas.size(), 3u);  // finishing water stays listed
+    EXPECT_EQ(Testing::PlayedLevel().pools.Get()->waterAreas.size(), 3u);  // finishing water stays listed
 }

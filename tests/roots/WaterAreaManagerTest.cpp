@@ -10,8 +10,15 @@ using Orvane::Maplewick::Enums::LiquidType;
 namespace {
 class WaterAreaManagerTest : public Testing::EngineTest {
 protected:
+    /// The level's pool list, made with the first pool.
+    static void Manager() {
+        auto& level = Testing::PlayedLevel();
+        if (!level.pools)
+            level.pools.Set(Runtime::CreateObject("WaterAreaManager")->AddComponent<WaterAreaManager>(level));
+    }
     WaterArea* Pool(LiquidType type) {
-        auto* pool = Runtime::CreateObject("Pool")->AddComponent<WaterArea>();
+        Manager();
+        auto* pool = Runtime::CreateObject("Pool")->AddComponent<WaterArea>(Testing::PlayedLevel());
         pool->Configure({type, nullptr, nullptr});
         return pool;
     }
@@ -23,12 +30,12 @@ TEST_F(WaterAreaManagerTest, PoolsRegisterWhenFirstActiveExceptPoison) {
     WaterArea* poison = Pool(LiquidType::Poison);
     WaterArea* finish = Pool(LiquidType::FinishWater);
     Step();
-    auto& list = WaterAreaManager::Instance()->waterAreas;
+    auto& list = Testing::PlayedLevel().pools.Get()->waterAreas;
     EXPECT_EQ(list, (std::vector<WaterArea*>{water, finish}));
 
-    WaterAreaManager::Instance()->Unsubscribe(poison, 0.8f);  // not listed: nothing changes
+    Testing::PlayedLevel().pools.Get()->Unsubscribe(poison, 0.8f);  // not listed: nothing changes
     EXPECT_EQ(list.size(), 2u);
-    WaterAreaManager::Instance()->Unsubscribe(water, 0.8f);
+    Testing::PlayedLevel().pools.Get()->Unsubscribe(water, 0.8f);
     EXPECT_EQ(list, (std::vector<WaterArea*>{finish}));
     Runtime::Destroy(&finish->GetGameObject());
     Step();
@@ -39,16 +46,17 @@ TEST_F(WaterAreaManagerTest, ThePoolListBelongsToItsLevel) {
     int built = 0;
     Runtime::RegisterScene("Level", [&](Scene& s) {
         ++built;
-        s.CreateObject("Pool")->AddComponent<WaterArea>();
-        s.CreateObject("Pool")->AddComponent<WaterArea>();
+        Manager();
+        s.CreateObject("Pool")->AddComponent<WaterArea>(Testing::PlayedLevel());
+        s.CreateObject("Pool")->AddComponent<WaterArea>(Testing::PlayedLevel());
     });
     Runtime::LoadSceneNow("Level");
     Step();
-    WaterAreaManager* first = WaterAreaManager::Instance();
+    WaterAreaManager* first = Testing::PlayedLevel().pools.Get();
     EXPECT_EQ(first->waterAreas.size(), 2u);
     Runtime::LoadSceneNow("Level");  // a restart
     Step();
     EXPECT_EQ(built, 2);
-    EXPECT_EQ(WaterAreaManager::Instance()->waterAreas.size(), 2u);
-    EXPECT_EQ(WaterAreaManager::Instance()->GetGameObject().GetScene(), &Runtime::ActiveScene());
+    EXPECT_EQ(Testing::PlayedLevel().pools.Get()->waterAreas.size(), 2u);
+    EXPECT_EQ(Testing::PlayedLevel().pools.Get()->GetGameObject().GetScene(), &Runtime::ActiveScene());
 }

@@ -146,7 +146,8 @@ TEST_F(CircleClipperTest, ZeroLengthAndNonFiniteCutsAreRefused) {
 
 TEST_F(CircleClipperTest, RootHeadClipperParksAwayAndCutsWhereItIsMoved) {
     auto* head = Runtime::CreateObject("head")->AddComponent<RootHeadCircleClipper>();
-    EXPECT_EQ(RootHeadCircleClipper::Instance(), head);
+    Testing::PlayedLevel().tipClipper.Set(head);
+    EXPECT_EQ(Testing::PlayedLevel().tipClipper.Get(), head);
     EXPECT_EQ(head->GetTransform().Position(), Vec3(500, 500, 500));
     head->GetTransform().SetPosition({4.5f, 2.5f, 0});
     head->Clip();

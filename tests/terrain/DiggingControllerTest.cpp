@@ -29,7 +29,7 @@ TEST_F(DiggingControllerTest, PointsCloserThanTheSpacingAreIgnoredEntirely) {
     digging->AddDigPoint({0, -0.79f});  // 0.29 away
     EXPECT_EQ(digging->totalClipPoints.size(), 1u);
     EXPECT_EQ(SoilArea(), area);
-    EXPECT_EQ(DiggingController::CurrentDiggingController(), nullptr);
+    EXPECT_EQ(Testing::PlayedLevel().lastDug.Get(), nullptr);
     const float nan = std::numeric_limits<float>::quiet_NaN();
     digging->AddDigPoint({nan, -2});
     digging->AddDigPoint({0, std::numeric_limits<float>::infinity()});
@@ -38,7 +38,7 @@ TEST_F(DiggingControllerTest, PointsCloserThanTheSpacingAreIgnoredEntirely) {
     digging->AddDigPoint({0, -1.5f});  // 1.0 away: a capsule from the start
     ASSERT_EQ(digging->totalClipPoints.size(), 2u);
     EXPECT_EQ(digging->simplifiedClipPoints.size(), 2u);
-    EXPECT_EQ(DiggingController::CurrentDiggingController(), digging);
+    EXPECT_EQ(Testing::PlayedLevel().lastDug.Get(), digging);
     EXPECT_FALSE(InSoil({0, -1.0f}));
     EXPECT_FALSE(InSoil({0.5f, -1.5f}));
     EXPECT_TRUE(InSoil({0, -2.2f}));
@@ -57,7 +57,7 @@ TEST_F(DiggingControllerTest, ThePropertiesLookBackAlongTheSimplifiedPoints) {
 }
 
 TEST_F(DiggingControllerTest, ValidityChecksMovementSelectionRocksAndDistance) {
-    auto* setter = MaxDistanceSetter::Instance();
+    auto* setter = Testing::PlayedLevel().maxDistance.Get();
     EXPECT_TRUE(digging->IsValid({0, -1.0f, 0}));
     EXPECT_FALSE(digging->IsValid({0, -3.0f, 0}));  // farther than 2 from the last point
     setter->SelectOne(digging);
@@ -67,7 +67,8 @@ TEST_F(DiggingControllerTest, ValidityChecksMovementSelectionRocksAndDistance) {
     EXPECT_FALSE(digging->HasObstacleAhead({3, -0.5f, 0}));
 
     // Another controller selected: refused even right next to the last point.
-    DiggingController* other = Runtime::CreateObject("Other")->AddComponent<DiggingController>();
+    DiggingController* other = Runtime::CreateObject("Other")->AddComponent<DiggingController>(Testing::PlayedLevel());
+    Testing::PlayedLevel().lastDug.Set(other);
     setter->SelectOne(other);
     EXPECT_FALSE(digging->IsValid({0, -0.6f, 0}));
     setter->ReleaseOne();

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/ServiceProvider.h"
-#include "core/PlayFlags.h"
 #include "input/InputManager.h"
 #include "input/MaxDistanceSetter.h"
 #include "platform/Camera.h"
@@ -21,7 +19,7 @@ class RuntimeCircleClipperTest : public TerrainTesting::TerrainTest {
 protected:
     void SetUp() override {
         TerrainTest::SetUp();
-        CoreFramework::PlayFlags::isMovementFree = true;
+        Testing::PlayedLevel().flags.isMovementFree = true;
         touches = std::make_shared<ScriptedInput>(ScriptedInput::Device::Touch);
         Runtime::SetInputSource(touches);
 
@@ -29,15 +27,18 @@ protected:
         cam->SetTag(Camera::kMainCameraTag);
         cam->GetTransform().SetPosition({0, 0, -10});
         camera = cam->AddComponent<Camera>();
-        Runtime::CreateObject("input")->AddComponent<Orvane::Maplewick::Input::InputManager>();
-        CoreFramework::ServiceProvider::Initialize();
+        Testing::PlayedLevel().input.Set(
+            Runtime::CreateObject("input")->AddComponent<Orvane::Maplewick::Input::InputManager>());
+        Testing::PlayedLevel().maxDistance.Set(
+            Runtime::CreateObject("MaxDistanceSetter")->AddComponent<MaxDistanceSetter>(Testing::PlayedLevel()));
 
         terrain = MakeTerrain(6, 6, 1.0f, {-3, -3, 0});
         Runtime::BeginBatch();
         GameObject* root = Runtime::CreateObject("root");
         root->GetTransform().SetPosition({0, 0, 0});
-        digging = root->AddComponent<DiggingController>();
-        clipper = Runtime::CreateObject("runtime clipper")->AddComponent<RuntimeCircleClipper>();
+        digging = root->AddComponent<DiggingController>(Testing::PlayedLevel());
+        Testing::PlayedLevel().lastDug.Set(digging);
+        clipper = Runtime::CreateObject("runtime clipper")->AddComponent<RuntimeCircleClipper>(Testing::PlayedLevel());
         clipper->diggingManager = digging;
         Runtime::EndBatch();
         Step();  // controllers start: the first hole at the root's start
@@ -67,7 +68,7 @@ TEST_F(RuntimeCircleClipperTest, TouchStartsAtTheDigPathAndMovesCutCapsules) {
     // The circle is cut around the controller's second-last dig point (the start), not the touch.
     ASSERT_EQ(clipper->vertices.size(), 10u);
     EXPECT_NEAR(VectorEx::ToVec2(clipper->vertices[0]).x, 3.0f, 1e-4f);
-    EXPECT_EQ(MaxDistanceSetter::Current()->selectedController, digging);
+    EXPECT_EQ(Testing::PlayedLevel().maxDistance.Get()->selectedController, digging);
 
     touches->Move(Now(), Screen({1.05f, 0.5f}));  // shorter than 0.1: ignored
     Step();
@@ -112,7 +113,7 @@ TEST_F(RuntimeCircleClipperTest, NothingHappensWhileMovementIsNotFree) {
         bool global, controller;
     };
     for (const Case c : {Case{false, true}, Case{true, false}}) {
-        CoreFramework::PlayFlags::isMovementFree = c.global;
+        Testing::PlayedLevel().flags.isMovementFree = c.global;
         digging->isMovementFree = c.controller;
         touches->Press(Now(), Screen({1.0f, 0.5f}));
         Step();

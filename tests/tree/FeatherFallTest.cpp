@@ -55,11 +55,11 @@ TEST_F(FeatherFallTest, APoisonedTreesLeavesSinkSlowlyAndSwayFromSideToSide) {
     Runtime::RegisterScene("TreeScene", [info, tree](Scene& s) {
         Levels::LevelSceneBuilder::BuildSpine(s, info);
         Testing::CoinCounter::Build(s);
-        Levels::LevelSceneBuilder::BuildTree(s, tree, Levels::PotDefinition{});
+        Levels::LevelSceneBuilder::BuildTree(s, Testing::PlayedLevel(), tree, Levels::PotDefinition{});
     });
     Runtime::LoadSceneNow("TreeScene");
     Step();
-    auto* trees = GameManagement::TreeManager::Instance();
+    auto* trees = Testing::PlayedLevel().tree.Get();
     // The crown's leaves hang on bodies; the bush's at the foot stay put.
     std::erase_if(trees->stableLeaves, [](auto* leaf) { return leaf->isBush; });
     ASSERT_GE(trees->stableLeaves.size(), 3u);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
-#include "core/PlayFlags.h"
 
 #include "core/LevelManager.h"
+#include "core/StoredSettings.h"
 #include "game/DiggingState.h"
 #include "game/LevelLoseState.h"
 #include "game/OutcomeLevel.h"
@@ -23,7 +23,7 @@ protected:
             GameObject* trap = s.CreateObject("PlantTrap");
             trap->GetTransform().SetPosition({0, -3, 0});
             trap->AddComponent<CircleCollider>()->SetIsTrigger(true);
-            trap->AddComponent<PlatAnimTrigger>(trap->AddComponent<ParticleEffect>());
+            trap->AddComponent<PlatAnimTrigger>(Testing::PlayedLevel(), trap->AddComponent<ParticleEffect>());
 
             GameObject* tip = s.CreateObject("Tip");
             tip->SetTag(tag);
@@ -48,7 +48,7 @@ TEST_F(PlatAnimTriggerTest, ThePlayerReachingTheTrapLosesTheLevelOnce) {
     auto* lose = dynamic_cast<LevelLoseState*>(GameManager::CurrentState());
     ASSERT_NE(lose, nullptr);
     EXPECT_FLOAT_EQ(lose->CameraDelay(), 0.5f);
-    EXPECT_FALSE(CoreFramework::PlayFlags::isMovementFree);
+    EXPECT_FALSE(Testing::PlayedLevel().flags.isMovementFree);
     EXPECT_TRUE(Trap()->isEaten);
     EXPECT_EQ(Trap()->PlantParticle()->PlayCount(), 1);
     EXPECT_EQ(haptics->pulses, std::vector<HapticType>{HapticType::Failure});
@@ -62,7 +62,7 @@ TEST_F(PlatAnimTriggerTest, ThePlayerReachingTheTrapLosesTheLevelOnce) {
     StepSeconds(1.0);
     EXPECT_EQ(CurrentScreen(), ScreenCode::LevelEndFail);
 
-    CoreFramework::ServiceProvider::GetService<LevelManager>().RestartLevel();
+    Testing::PlayedLevel().levels->RestartLevel();
     Step(3);
     EXPECT_FALSE(Trap()->isEaten);  // a fresh trap in the reloaded level
     EXPECT_FALSE(In<LevelLoseState>());
@@ -76,7 +76,7 @@ TEST_F(PlatAnimTriggerTest, OtherTagsAreIgnoredAndHapticsFollowTheSwitch) {
     EXPECT_FALSE(Trap()->isEaten);
 
     tag = "Player";
-    CoreFramework::PlayFlags::SetIsHapticOpen(false);
+    CoreFramework::StoredSettings::SetIsHapticOpen(false);
     Play();
     MoveTip({0, -3, 0});
     EXPECT_TRUE(In<LevelLoseState>());

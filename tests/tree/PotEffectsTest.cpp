@@ -20,6 +20,7 @@ protected:
         Runtime::BeginBatch();  // fields are set before the instance initialises, as content does
         GameObject* obj = Runtime::CreateObject("FlowerPot");
         auto* pot = obj->AddComponent<FlowerPotAnimationHandler>();
+        Testing::PlayedLevel().pot.Set(pot);
         if (withRenderer) {
             auto* renderer = obj->AddComponent<MeshRenderer>();
             renderer->SetEnabled(false);

@@ -34,7 +34,7 @@ protected:
         Runtime::RegisterScene("TreeScene", [info, tree, pot](Scene& s) {
             LevelSceneBuilder::BuildSpine(s, info);
             Testing::CoinCounter::Build(s);
-            LevelSceneBuilder::BuildTree(s, tree, pot);
+            LevelSceneBuilder::BuildTree(s, Testing::PlayedLevel(), tree, pot);
         });
         Runtime::LoadSceneNow("TreeScene");
         Step();
@@ -45,10 +45,11 @@ protected:
 
 TEST_F(TreeBuilderTest, ATreeWithoutFruitIsRefusedBecauseItsMiniGameCouldNeverEnd) {
     Scene& scene = Runtime::ActiveScene();
+    CoreFramework::LevelContext& level = Testing::PlayedLevel();
     size_t before = scene.Objects().size();
     Levels::TreeDefinition tree;
     try {
-        LevelSceneBuilder::BuildTree(scene, tree, Levels::PotDefinition{});
+        LevelSceneBuilder::BuildTree(scene, level, tree, Levels::PotDefinition{});
         FAIL() << "a fruitless tree was built";
     } catch (const EngineError& e) {
         EXPECT_NE(std::string(e.what()).find("at least one fruit"), std::string::npos) << e.what();
@@ -64,11 +65,11 @@ TEST_F(TreeBuilderTest, TheGrownTreeCarriesItsFruitAtTheirOffsetsFromThePot) {
     pot.position = {2.0f, 1.0f};
     Load(tree, pot);
 
-    TreeManager* manager = TreeManager::Instance();
+    TreeManager* manager = Testing::PlayedLevel().tree.Get();
     ASSERT_EQ(manager->fruitList.size(), 2u);
     ASSERT_EQ(manager->branchList.size(), 3u);  // the trunk and two side branches
     EXPECT_NE(manager->_treeGrowEffect, nullptr);
-    EXPECT_TRUE(EndLevelMiniGame::Exists());
+    EXPECT_TRUE(Testing::PlayedLevel().miniGame);
     EXPECT_TRUE(manager->branchList[0]->_body->IsKinematic());
     EXPECT_EQ(manager->fruitList[0]->_coinImage, Runtime::FindWithTag("StartCoin")->GetComponent<Image>());
 
@@ -88,14 +89,14 @@ TEST_F(TreeBuilderTest, TheTreeAndItsMiniGameBelongToTheirLevelAlone) {
     Levels::TreeDefinition tree;
     tree.fruit = {{{0, 2}, 4}};
     Load(tree, Levels::PotDefinition{});
-    auto firstTree = TreeManager::Instance()->LifeToken();
-    auto firstGame = EndLevelMiniGame::Instance()->LifeToken();
+    auto firstTree = Testing::PlayedLevel().tree.Get()->LifeToken();
+    auto firstGame = Testing::PlayedLevel().miniGame.Get()->LifeToken();
     Runtime::LoadSceneNow("TreeScene");
     Step();
     EXPECT_TRUE(firstTree.expired());
     EXPECT_TRUE(firstGame.expired());
-    EXPECT_TRUE(TreeManager::Exists());
-    EXPECT_EQ(TreeManager::Instance()->fruitList.size(), 1u);
+    EXPECT_TRUE(Testing::PlayedLevel().tree);
+    EXPECT_EQ(Testing::PlayedLevel().tree.Get()->fruitList.size(), 1u);
     EXPECT_EQ(log.Count("Destroying Object"), 0);
 }
 
@@ -130,7 +131,7 @@ TEST_F(TreeBuilderTest, EachKindHasItsOwnShapeAndColoursAndPopsInWithItsBlossoms
         int bushLeaves = 0;
         Seen seen;
         float left = 1e9f, right = -1e9f;
-        for (auto* leaf : TreeManager::Instance()->stableLeaves) {
+        for (auto* leaf : Testing::PlayedLevel().tree.Get()->stableLeaves) {
             if (leaf->isBush) {
                 ++bushLeaves;
                 continue;
@@ -146,7 +147,7 @@ TEST_F(TreeBuilderTest, EachKindHasItsOwnShapeAndColoursAndPopsInWithItsBlossoms
         seen.crownWidth = right - left;
         seen.blossom = blossoms[0]->GetGameObject().GetComponent<MeshRenderer>()->GetMaterial().GetColor(
             GameNames::MaterialProperties::BaseColor);
-        auto* fruit = TreeManager::Instance()->fruitList.front();
+        auto* fruit = Testing::PlayedLevel().tree.Get()->fruitList.front();
         seen.fruit = fruit->_meshRenderer->GetMaterial().GetColor(GameNames::MaterialProperties::BaseColor);
         const auto& mesh = fruit->GetGameObject().GetComponent<MeshFilter>()->GetMesh();
         float w = 0, h = 0;

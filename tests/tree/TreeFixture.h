@@ -6,7 +6,6 @@
 
 #include "GameHarness.h"
 #include "CoinCounter.h"
-#include "core/ServiceProvider.h"
 #include "platform/BoxCollider.h"
 #include "platform/MeshRenderer.h"
 #include "platform/Rigidbody.h"
@@ -26,7 +25,7 @@ protected:
         Engine::GameObject* obj = Engine::Runtime::CreateObject("Tree");
         Engine::Runtime::BeginBatch();
         tree = obj->AddComponent<TreeManager>();
-        tree->dontDestroyOnLoad = false;
+        Testing::PlayedLevel().tree.Set(tree);
         Engine::Runtime::EndBatch();
     }
 
@@ -39,7 +38,11 @@ protected:
         material->SetColor("_BaseColor", Engine::Color{1, 1, 1, 1});
         material->SetColor("_Color", Engine::Color{1, 1, 1, 1});
         obj->AddComponent<Engine::MeshRenderer>()->SetSharedMaterial(material);
-        T* part = obj->AddComponent<T>();
+        T* part = nullptr;
+        if constexpr (std::is_constructible_v<T, CoreFramework::LevelContext&>)
+            part = obj->AddComponent<T>(Testing::PlayedLevel());
+        else
+            part = obj->AddComponent<T>();
         obj->SetActive(active);
         return part;
     }
@@ -58,7 +61,7 @@ protected:
         body->SetBodyType(Engine::BodyType::Kinematic);
         body->SetConstraints(Engine::FreezeAll);
         obj->AddComponent<Engine::BoxCollider>()->SetSize({0.2f, 1.0f, 0.2f});
-        auto* branch = obj->AddComponent<Orvane::Maplewick::TreeComponent::Branch>();
+        auto* branch = obj->AddComponent<Orvane::Maplewick::TreeComponent::Branch>(Testing::PlayedLevel());
         branch->isBush = isBush;
         Engine::Runtime::EndBatch();
         return branch;
@@ -75,7 +78,6 @@ protected:
         wallet = c.wallet;
         counter = c.counter;
         coinIcon = c.icon;
-        CoreFramework::ServiceProvider::Initialize();
     }
 
     TreeManager* tree = nullptr;

@@ -5,7 +5,7 @@
 
 #include "GameHarness.h"
 #include "economy/ItemUnlock.h"
-#include "core/PlayFlags.h"
+#include "economy/UnlockManager.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
 #include "roots/WaterArea.h"
@@ -26,7 +26,9 @@ class TutorialTest : public Testing::GameTest {
 protected:
     // A tutorial with its background and hands, over a level with `pools` registered pools.
     Tutorial* Make(int pools) {
-        auto* manager = Runtime::CreateObject("WaterAreaManager")->AddComponent<WaterAreaManager>();
+        auto* manager =
+            Runtime::CreateObject("WaterAreaManager")->AddComponent<WaterAreaManager>(Testing::PlayedLevel());
+        Testing::PlayedLevel().pools.Set(manager);
         for (int i = 0; i < pools; ++i) manager->waterAreas.push_back(nullptr);
         background = Runtime::CreateObject("Dim");
         first = Runtime::CreateObject("FirstHand");
@@ -35,7 +37,8 @@ protected:
         finish->SetActive(false);
         GameObject* hand = Runtime::CreateObject("Tutorial");
         hand->AddComponent<Orvane::Maplewick::UI::TutorialHandAnimation>();
-        auto* t = hand->AddComponent<Tutorial>();
+        auto* t = hand->AddComponent<Tutorial>(Testing::PlayedLevel());
+        Testing::PlayedLevel().tutorial.Set(t);
         t->Configure({background, first, finish, nullptr});
         Step();
         return t;
@@ -47,7 +50,7 @@ protected:
 
 TEST_F(TutorialTest, AHoldFromTheStartWaitsForTheAnimationThenDismissesTheIntroAtOnce) {
     Tutorial* t = Make(2);
-    EXPECT_TRUE(CoreFramework::PlayFlags::isTutorial);
+    EXPECT_TRUE(Testing::PlayedLevel().flags.isTutorial);
     input->Press(Now(), {270, 480});
     StepSeconds(1.5);
     EXPECT_TRUE(background->ActiveSelf());
@@ -90,7 +93,10 @@ TEST_F(TutorialTest, ThePressThatClosesAnIntroCardIsNotTheFirstDrag) {
     GameObject* card = Runtime::CreateObject("Card");
     auto* image = card->AddComponent<Image>();
     card->SetActive(false);
-    auto* unlock = Runtime::CreateObject("ItemUnlock")->AddComponent<ItemUnlock>(UnlockImageType::WaterMarker, image);
+    Testing::PlayedLevel().unlocks.Set(
+        Runtime::CreateObject("UnlockManager")->AddComponent<Orvane::Maplewick::UnlockManager>());
+    auto* unlock = Runtime::CreateObject("ItemUnlock")
+                       ->AddComponent<ItemUnlock>(Testing::PlayedLevel(), UnlockImageType::WaterMarker, image);
     t->WaitForCards({unlock});
     StepSeconds(2.5);  // the card is up and the hand's animation has started
     ASSERT_TRUE(unlock->IsShowing());
@@ -111,10 +117,10 @@ TEST_F(TutorialTest, ThePressThatClosesAnIntroCardIsNotTheFirstDrag) {
 
 TEST_F(TutorialTest, LeavingTheLevelLowersTheTutorialFlag) {
     Tutorial* t = Make(2);
-    ASSERT_TRUE(CoreFramework::PlayFlags::isTutorial);
+    ASSERT_TRUE(Testing::PlayedLevel().flags.isTutorial);
     Runtime::Destroy(&t->GetGameObject());
     Step();
-    EXPECT_FALSE(CoreFramework::PlayFlags::isTutorial);
+    EXPECT_FALSE(Testing::PlayedLevel().flags.isTutorial);
 }
 
 TEST_F(TutorialTest, TheMiniGameHintGoesOnAWinEvenIfItWasNeverOpened) {
@@ -129,10 +135,14 @@ TEST_F(TutorialTest, TheMiniGameHintGoesOnAWinEvenIfItWasNeverOpened) {
 class ItemUnlockTest : public Testing::GameTest {
 protected:
     ItemUnlock* Make(UnlockImageType type, ItemUnlock* after = nullptr) {
+        auto& level = Testing::PlayedLevel();
+        if (!level.unlocks)
+            level.unlocks.Set(Runtime::CreateObject("UnlockManager")->AddComponent<Orvane::Maplewick::UnlockManager>());
         GameObject* card = Runtime::CreateObject("Card");
         auto* image = card->AddComponent<Image>();
         card->SetActive(false);
-        return Runtime::CreateObject("ItemUnlock")->AddComponent<ItemUnlock>(type, image, after);
+        return Runtime::CreateObject("ItemUnlock")
+            ->AddComponent<ItemUnlock>(Testing::PlayedLevel(), type, image, after);
     }
     static bool Shown(ItemUnlock* u) { return u->CardImage()->GetGameObject().ActiveSelf(); }
 };
@@ -208,6 +218,7 @@ protected:
         CoreFramework::FeedBackInfo info;
         info.feedBacks = {good};
         manager = Runtime::CreateObject("FeedBackManager")->AddComponent<CoreFramework::FeedBackManager>(info);
+        Testing::PlayedLevel().feedback.Set(manager);
         manager->LoadFeedBacks();
         GameObject* obj = Runtime::CreateObject("Word");
         text = obj->AddComponent<Text>();

@@ -4,14 +4,13 @@
 #include <filesystem>
 
 #include "GameHarness.h"
+#include "core/StoredSettings.h"
 #include "ScratchDir.h"
 #include "app/GameScenes.h"
 #include "audio/SoundBank.h"
 #include "core/FunctionDelayUtility.h"
 #include "core/LevelManager.h"
 #include "core/Texts.h"
-#include "core/ServiceProvider.h"
-#include "core/PlayFlags.h"
 #include "levels/FlowerStep.h"
 #include "levels/HudStep.h"
 #include "levels/LevelSceneBuilder.h"
@@ -35,7 +34,6 @@ namespace {
 
 using namespace Engine;
 using namespace Orvane::Maplewick;
-using CoreFramework::ServiceProvider;
 
 GameObject* Named(const std::string& name) {
     for (auto& obj : Runtime::ActiveScene().Objects())
@@ -44,7 +42,7 @@ GameObject* Named(const std::string& name) {
 }
 
 ScreenStack& Screens() {
-    return *ScreenStack::Current();
+    return *Testing::PlayedLevel().screens.Get();
 }
 
 /// Puts the level's screen of type T on top, as its button would.
@@ -58,7 +56,7 @@ std::vector<std::string> Collected() {
 }
 
 LevelManager& Levels() {
-    return ServiceProvider::GetService<LevelManager>();
+    return *Testing::PlayedLevel().levels;
 }
 
 class MenusTest : public Testing::GameTest {
@@ -195,7 +193,7 @@ TEST_F(MenusTest, SettingsSurviveARestartOfTheGame) {
     PreferenceStore::Open(data.Path().string());  // the game starts again and reads its file
     EXPECT_FALSE(Audio::SoundBank::IsSoundOpen());
     EXPECT_FALSE(Audio::SoundBank::IsMusicOpen());
-    EXPECT_FALSE(CoreFramework::PlayFlags::IsHapticOpen());
+    EXPECT_FALSE(CoreFramework::StoredSettings::IsHapticOpen());
     Load(1);
     Tap("GearButton");
     EXPECT_EQ(Named("SoundButton Label")->GetComponent<Text>()->GetText(), "Sound: off");
@@ -210,10 +208,10 @@ TEST_F(MenusTest, TwoTapsOnTheVibrationButtonPutSettingAndPictureBack) {
     auto* image = Named("VibrationIcon")->GetComponent<Image>();
     EXPECT_EQ(image->SpritePath(), "Art/UI/VibrationOn.svg");  // missing key: on
     Tap("VibrationButton");
-    EXPECT_FALSE(CoreFramework::PlayFlags::IsHapticOpen());
+    EXPECT_FALSE(CoreFramework::StoredSettings::IsHapticOpen());
     EXPECT_EQ(image->SpritePath(), "Art/UI/VibrationOff.svg");
     Tap("VibrationButton");
-    EXPECT_TRUE(CoreFramework::PlayFlags::IsHapticOpen());
+    EXPECT_TRUE(CoreFramework::StoredSettings::IsHapticOpen());
     EXPECT_EQ(image->SpritePath(), "Art/UI/VibrationOn.svg");
 }
 

@@ -2,7 +2,6 @@
 
 #include "GameHarness.h"
 #include "economy/SeedManager.h"
-#include "core/PlayFlags.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/CanvasGroup.h"
@@ -87,7 +86,7 @@ protected:
                                                     }};
         puzzleObj->SetActive(false);
         next = Child(screenObj, "Next")->AddComponent<Button>();
-        win = screenObj->AddComponent<WinScreen>();
+        win = screenObj->AddComponent<WinScreen>(Testing::PlayedLevel());
         win->_prizeData = std::move(data);
         win->_puzzleScreen = puzzle;
         win->_gainedContainer = row->GetComponent<RectTransform>();
@@ -95,6 +94,7 @@ protected:
         win->_nextLevelButton = next;
         for (int f = 0; f < 8; ++f) win->newFlowerItemSprite.push_back("flower" + std::to_string(f));
         seeds = Runtime::CreateObject("Seeds")->AddComponent<SeedManager>();
+        Testing::PlayedLevel().seeds.Set(seeds);
         Runtime::EndBatch();
         Step();
     }
@@ -152,7 +152,7 @@ TEST_F(WinScreenTest, APictureCompletedWithASeedSetOpensThePuzzleAfterThreeSecon
 TEST_F(WinScreenTest, AfterABonusLevelNothingChangesAndTheButtonStays) {
     PreferenceStore::SetInt("WithoutBonusLevelIndex", 4);
     Build(Prizes({4, 9}));
-    CoreFramework::PlayFlags::SetWillCollapse(false);
+    Testing::PlayedLevel().flags.willCollapse = false;
     seeds->isThirdUnlocked = true;
     screenObj->SetActive(true);
     StepSeconds(4);
@@ -170,6 +170,7 @@ TEST_F(WinScreenTest, AReplayedWinShowsNoPieceNoFlowerAndNoPuzzle) {
     Build(Prizes({4, 9}));
     Orvane::Maplewick::LevelManager::PlayNextAsReplay(2, false);
     auto* levels = Runtime::CreateObject("Levels")->AddComponent<Orvane::Maplewick::LevelManager>();
+    Testing::PlayedLevel().levels.Set(levels);
     Step();
     ASSERT_TRUE(levels->IsReplaying());
     win->levels = levels;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/FunctionDelayUtility.h"
-#include "core/ServiceProvider.h"
 #include "game/camera/CameraMinimumHeightData.h"
 #include "roots/InputController.h"
 #include "input/InputManager.h"
@@ -22,23 +21,24 @@ float CamFollower::ClampHeight(float y, float minimum, float maximum) {
     return std::clamp(y, minimum, maximum);
 }
 
-void CamFollower::InstanceInit() {
+void CamFollower::Awake() {
     _camSequence = Engine::Tweens::NewSequence();
 }
 
 void CamFollower::Start() {
-    _inputManager = &CoreFramework::ServiceProvider::GetService<Input::InputManager>();
+    _inputManager = &*_level.input;
     _rootHeads = Engine::Runtime::FindObjectsOfType<Digging::RootHead>();
 }
 
 Engine::Vec3 CamFollower::GetTargetCamPosition(const Digging::RootHead* rootHead) const {
     const Engine::Vec3 own = GetTransform().Position();
-    const float floor = CameraMinimumHeightData::Instance()->MinimumCameraHeight();
+    // A level without its floor marker lets the camera down to the world's origin.
+    const float floor = _level.cameraFloor ? _level.cameraFloor->MinimumCameraHeight() : 0.0f;
     return {own.x, ClampHeight(rootHead->GetTransform().Position().y, floor, maxDistance), own.z};
 }
 
 Digging::RootHead* CamFollower::GetSelectedRootHead() const {
-    auto* input = Input::InputController::Current();
+    auto* input = _level.steering.Get();
     return input ? input->selectedRootHead : nullptr;
 }
 

@@ -4,7 +4,8 @@
 // a fixed ceiling. Its horizontal position and depth never change.
 #include <vector>
 
-#include "core/SingletonMonoBase.h"
+#include "core/LevelContext.h"
+#include "platform/Component.h"
 #include "platform/Routine.h"
 #include "platform/Sequence.h"
 #include "platform/Types.h"
@@ -18,8 +19,10 @@ class InputManager;
 
 namespace Orvane::Maplewick {
 
-class CamFollower : public CoreFramework::SingletonMonoBase<CamFollower> {
+class CamFollower : public Engine::Component {
 public:
+    explicit CamFollower(CoreFramework::LevelContext& level) : _level(level) {}
+
     /// How fast and how high it follows.
     struct Settings {
         /// Interpolation rate per second of frame time.
@@ -34,8 +37,6 @@ public:
         minDistance = settings.minDistance;
         maxDistance = settings.maxDistance;
     }
-    /// It follows one level's tips, so it goes with its level unless the content says otherwise.
-    CamFollower() { dontDestroyOnLoad = false; }
 
     /// This object's x and z, and the tip's world y clamped between the floor marker and maxDistance.
     Engine::Vec3 GetTargetCamPosition(const Digging::RootHead* rootHead) const;
@@ -51,13 +52,12 @@ public:
     Digging::RootHead* SelectedRootHead() const { return _selectedRootHead; }
     bool IsFollowing() const { return _following; }
 
+    void Awake() override;
     void Start() override;
     void LateUpdate() override;
 
-protected:
-    void InstanceInit() override;
-
 private:
+    CoreFramework::LevelContext& _level;
     float smoothSpeed = 0.125f;
     float minDistance = 0;
     float maxDistance = 15;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <fmt/format.h>
 
-#include "core/ServiceProvider.h"
 #include "game/camera/CameraManager.h"
 #include "game/camera/NoiseResourceHelper.h"
 #include "platform/CameraNoise.h"
@@ -25,7 +24,7 @@ Engine::CameraNoise* CameraController::Noise() const {
 void CameraController::Start() {
     _camera = GetGameObject().GetComponent<Engine::VirtualCamera>();
     _cameraLife = _camera ? _camera->LifeToken() : std::weak_ptr<const char>();
-    _cameraManager = &CoreFramework::ServiceProvider::GetService<CameraManager>();
+    _cameraManager = &*_level.cameras;
     _managerLife = _cameraManager->LifeToken();
     _cameraManager->SubscribeCamera(*this);
     InitShakeData();

@@ -4,6 +4,7 @@
 // below 10. Also runs the camera's shakes through its noise stage.
 #include <memory>
 
+#include "core/LevelContext.h"
 #include "game/camera/CameraCode.h"
 #include "platform/Component.h"
 #include "platform/Routine.h"
@@ -21,11 +22,12 @@ class CameraController : public Engine::Component {
 public:
     static constexpr int MinPriority = 10;
 
-    CameraController() = default;
+    explicit CameraController(CoreFramework::LevelContext& level) : _level(level) {}
     /// The camera a level names `code`, starting at `priority`, its noise gain `restGain`
     /// outside shakes.
-    explicit CameraController(CameraCode code, int startPriority = MinPriority, float restGain = 0)
-        : cameraCode(code), priority(startPriority), _defaultFrequency(restGain) {}
+    CameraController(CoreFramework::LevelContext& level, CameraCode code, int startPriority = MinPriority,
+                     float restGain = 0)
+        : _level(level), cameraCode(code), priority(startPriority), _defaultFrequency(restGain) {}
 
     /// The code the game switches to this camera by.
     CameraCode Code() const { return cameraCode; }
@@ -53,6 +55,7 @@ public:
     void OnDestroy() override;
 
 private:
+    CoreFramework::LevelContext& _level;
     Engine::Routine ShakeRoutine(float amplitude, float time);
     CameraCode cameraCode = CameraCode::Main;
     int priority = MinPriority;

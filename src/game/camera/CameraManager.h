@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/Service.h"
+#include "platform/Component.h"
 #include "game/camera/CameraCode.h"
 #include "platform/Event.h"
 
@@ -18,7 +18,7 @@ namespace Orvane::Maplewick {
 
 class CameraController;
 
-class CameraManager : public CoreFramework::Service {
+class CameraManager : public Engine::Component {
 public:
     Engine::Event<CameraCode> CameraChanged;
     /// Extra blend time added when switching to the mini-game camera.

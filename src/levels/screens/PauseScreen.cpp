@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/LevelContext.h"
 #include "core/ScreenStack.h"
 #include "core/Texts.h"
 #include "levels/HudLayout.h"
@@ -21,13 +22,18 @@ std::function<void()> Opens(ScreenStack& stack) {
         if (T* screen = stack.Find<T>()) stack.Push(*screen);
     };
 }
+/// The screens of the level being played, if it has them.
+ScreenStack* PlayedStack() {
+    CoreFramework::LevelContext* level = CoreFramework::LevelContext::Active();
+    return level ? level->screens.Get() : nullptr;
+}
 PauseScreen* PauseOf(ScreenStack* stack) {
     return stack ? stack->Find<PauseScreen>() : nullptr;
 }
 }  // namespace
 
 bool PauseScreen::Toggle() {
-    ScreenStack* stack = ScreenStack::Current();
+    ScreenStack* stack = PlayedStack();
     PauseScreen* pause = PauseOf(stack);
     if (!pause) return false;
     if (!stack->Back()) stack->Push(*pause);
@@ -35,7 +41,7 @@ bool PauseScreen::Toggle() {
 }
 
 bool PauseScreen::Open() {
-    ScreenStack* stack = ScreenStack::Current();
+    ScreenStack* stack = PlayedStack();
     PauseScreen* pause = PauseOf(stack);
     if (!pause || stack->Paused()) return false;
     stack->Push(*pause);

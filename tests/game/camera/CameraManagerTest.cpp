@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "TestHarness.h"
-#include "core/ServiceProvider.h"
 #include "game/camera/CameraController.h"
 #include "game/camera/NoiseResourceHelper.h"
 #include "platform/Camera.h"
@@ -14,7 +13,6 @@
 
 using namespace Engine;
 using namespace Orvane::Maplewick;
-using CoreFramework::ServiceProvider;
 
 namespace {
 struct CamSetup {
@@ -32,19 +30,21 @@ protected:
             main->SetTag(Camera::kMainCameraTag);
             main->AddComponent<Camera>();
             main->AddComponent<CameraBrain>()->SetDefaultBlendTime(brainBlend);
-            s.CreateObject("CameraManager")->AddComponent<CameraManager>()->blendDelayTime = 0.75f;
+            auto* manager = s.CreateObject("CameraManager")->AddComponent<CameraManager>();
+            Testing::PlayedLevel().cameras.Set(manager);
+            manager->blendDelayTime = 0.75f;
+            Testing::PlayedLevel().cameras.Set(manager);
             for (const auto& cam : cameras) {
                 auto* go = s.CreateObject("vcam" + std::to_string(static_cast<int>(cam.code)));
                 go->GetTransform().SetPosition({static_cast<float>(cam.code), 0, -14});
                 go->AddComponent<VirtualCamera>()->SetPriority(cam.priority);
-                go->AddComponent<CameraController>(cam.code, cam.priority);
+                go->AddComponent<CameraController>(Testing::PlayedLevel(), cam.code, cam.priority);
             }
         });
         Runtime::LoadSceneNow("Level");
-        ServiceProvider::Initialize();
         if (firstFrame) Step();
     }
-    CameraManager& Manager() { return ServiceProvider::GetService<CameraManager>(); }
+    CameraManager& Manager() { return *Testing::PlayedLevel().cameras; }
     CameraController& Cam(CameraCode c) { return Manager().GetCamera(c); }
     CameraBrain* Brain() { return Runtime::FindObjectOfType<CameraBrain>(); }
 };
@@ -150,16 +150,15 @@ TEST_F(CameraManagerTest, ShakeRaisesTheNoiseGainForItsTimeAndOverlapsCutEachOth
 
 TEST_F(CameraManagerTest, AnExistingNoiseStageIsLeftAsConfigured) {
     Runtime::RegisterScene("Level", [](Scene& s) {
-        s.CreateObject("CameraManager")->AddComponent<CameraManager>();
+        Testing::PlayedLevel().cameras.Set(s.CreateObject("CameraManager")->AddComponent<CameraManager>());
         auto* go = s.CreateObject("vcam");
         go->AddComponent<VirtualCamera>();
         auto* n = go->AddComponent<CameraNoise>();
         n->SetAmplitudeGain(0.5f);
-        auto* c = go->AddComponent<CameraController>();
+        auto* c = go->AddComponent<CameraController>(Testing::PlayedLevel());
         c->SetDefaultFrequency(2);
     });
     Runtime::LoadSceneNow("Level");
-    ServiceProvider::Initialize();
     Step();
     CameraNoise* noise = Manager().GetCamera(CameraCode::Main).Noise();
     ASSERT_NE(noise, nullptr);
@@ -172,7 +171,6 @@ TEST_F(CameraManagerTest, DuplicateCodesAndMissingCodesAreErrors) {
     Load({{CameraCode::Main, 10}, {CameraCode::Main, 11}}, 1.5f, false);
     EXPECT_GT(log.Count("Two cameras have the code 0", LogLevel::Error), 0);
     Runtime::Reset();
-    ServiceProvider::Clear();
     Load({{CameraCode::Main, 10}});
     EXPECT_THROW(Manager().GetCamera(CameraCode::Minigame), KeyNotFoundError);
 }

@@ -1,32 +1,23 @@
-#include "core/PlayFlags.h"
+#include "core/StoredSettings.h"
 
 #include "platform/PreferenceStore.h"
 
 namespace CoreFramework {
 
-bool PlayFlags::IsHapticOpen() {
+bool StoredSettings::IsHapticOpen() {
     return Engine::PreferenceStore::GetInt("HapticOpen", 1) != 0;
 }
-void PlayFlags::SetIsHapticOpen(bool open) {
+void StoredSettings::SetIsHapticOpen(bool open) {
     Engine::PreferenceStore::SetInt("HapticOpen", open ? 1 : 0);
 }
-int PlayFlags::WithoutBonusLevelIndex() {
+int StoredSettings::WithoutBonusLevelIndex() {
     return Engine::PreferenceStore::GetInt("WithoutBonusLevelIndex", 0);
 }
-void PlayFlags::SetWithoutBonusLevelIndex(int value) {
+void StoredSettings::SetWithoutBonusLevelIndex(int value) {
     Engine::PreferenceStore::SetInt("WithoutBonusLevelIndex", value);
 }
-void PlayFlags::CountWithoutBonusLevel() {
+void StoredSettings::CountWithoutBonusLevel() {
     Engine::PreferenceStore::AddInt("WithoutBonusLevelIndex", 1);
-}
-
-void PlayFlags::ResetFlags() {
-    isMovementFree = false;
-    isMiniGamePlayable = false;
-    isLevelFinished = false;
-    isTutorial = false;
-    isBonusLevel = false;
-    _willCollapse = true;
 }
 
 }  // namespace CoreFramework
