@@ -30,9 +30,9 @@ std::vector<std::string> ChapterCompleteScreen::CollectedFlowers(int kindCount, 
 }
 
 bool ChapterCompleteScreen::ContinuesIntoAChapter() const {
-    return levels && levels->levelsInfo &&
-           (levels->levelsInfo->ChapterIndexOf(levels->CurrentLevel() + 1) >= 0 ||
-            levels->levelsInfo->IsGenerated(levels->CurrentLevel() + 1));
+    return levels && levels->Levels() &&
+           (levels->Levels()->ChapterIndexOf(levels->CurrentLevel() + 1) >= 0 ||
+            levels->Levels()->IsGenerated(levels->CurrentLevel() + 1));
 }
 
 void ChapterCompleteScreen::OnEnable() {
@@ -40,11 +40,11 @@ void ChapterCompleteScreen::OnEnable() {
 }
 
 void ChapterCompleteScreen::Refresh() {
-    if (title && levels && levels->levelsInfo) {
-        const int chapter = levels->levelsInfo->ChapterIndexOf(levels->CurrentLevel());
+    if (title && levels && levels->Levels()) {
+        const int chapter = levels->Levels()->ChapterIndexOf(levels->CurrentLevel());
         if (chapter >= 0)
             CoreFramework::Texts::Set(*title, "chapter.complete",
-                                      {{"chapter", levels->levelsInfo->Chapter(chapter).title}});
+                                      {{"chapter", levels->Levels()->Chapter(chapter).title}});
         else
             CoreFramework::Texts::Set(*title, "chapter.title");
     }
@@ -57,7 +57,7 @@ void ChapterCompleteScreen::Refresh() {
     if (summary) {
         const int pieces = std::max(0, Engine::PreferenceStore::GetInt("WithoutBonusLevelIndex", 0));
         const bool more = ContinuesIntoAChapter();
-        const bool garden = levels && levels->levelsInfo && levels->levelsInfo->IsGenerated(levels->CurrentLevel() + 1);
+        const bool garden = levels && levels->Levels() && levels->Levels()->IsGenerated(levels->CurrentLevel() + 1);
         CoreFramework::Texts::Set(
             *summary, garden ? "chapter.summary.endless" : (more ? "chapter.summary" : "chapter.summary.last"),
             {{"flowers", std::to_string(flowers.size())}, {"pieces", std::to_string(pieces)}});

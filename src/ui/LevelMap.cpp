@@ -55,8 +55,8 @@ bool LevelMap::DailyWonToday() const {
 }
 
 int LevelMap::PageToOpen() const {
-    if (!levels || !levels->levelsInfo || levels->levelsInfo->Count() == 0) return 0;
-    const LevelsInfo& info = *levels->levelsInfo;
+    if (!levels || !levels->Levels() || levels->Levels()->Count() == 0) return 0;
+    const LevelsInfo& info = *levels->Levels();
     // In the garden (or on the daily level, played beside it) the map opens at the garden.
     if (gardenPage >= 0 && (!levels->PlayedScene().empty() || info.IsGenerated(levels->CurrentLevel()) ||
                             (!levels->IsReplaying() && info.IsGenerated(LevelManager::ReachedLevel()))))
@@ -100,9 +100,8 @@ void LevelMap::Refresh() {
         if (stop.hintMark) stop.hintMark->SetActive(hinted);
     }
     // With the garden after the list there is always more to play.
-    const bool allWon = levels && levels->levelsInfo && !levels->levelsInfo->triedAlone &&
-                        !levels->levelsInfo->generatedScene &&
-                        LevelManager::ReachedLevel() > levels->levelsInfo->Count();
+    const bool allWon = levels && levels->Levels() && !levels->Levels()->triedAlone &&
+                        !levels->Levels()->generatedScene && LevelManager::ReachedLevel() > levels->Levels()->Count();
     if (dailyResult) CoreFramework::Texts::Set(*dailyResult, DailyWonToday() ? "map.daily.won" : "map.daily.open");
     if (moreComing) moreComing->SetActive(allWon);
     if (info) info->GetGameObject().SetActive(!allWon);

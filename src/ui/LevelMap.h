@@ -31,27 +31,53 @@ public:
         Engine::GameObject* root = nullptr;
         std::string title;
     };
-    LevelManager* levels = nullptr;
-    std::vector<Stop> stops;
-    std::vector<Page> pages;
-    Engine::Text* title = nullptr;
-    Engine::GameObject* previousPage = nullptr;
-    Engine::GameObject* nextPage = nullptr;
-    /// "More levels are coming", shown once every listed level is won.
-    Engine::GameObject* moreComing = nullptr;
-    /// One line under the stops: the level the run stands at, with its name, or how to reach a
-    /// locked stop just tapped.
-    Engine::Text* info = nullptr;
-    /// Each listed level's name (index: level - 1); empty where a file names none.
-    std::vector<std::string> names;
-    /// The endless garden's page (the last one), when the list goes on into generated levels.
-    int gardenPage = -1;
-    /// Today's daily level (on the garden page): its button, the player's result for the day,
-    /// today as yyyymmdd and what the button plays.
-    Engine::GameObject* daily = nullptr;
-    Engine::Text* dailyResult = nullptr;
-    int today = 0;
-    std::function<bool()> playDaily;
+    /// The map's pages, stops and lines.
+    struct Settings {
+        LevelManager* levels = nullptr;
+        std::vector<Stop> stops;
+        std::vector<Page> pages;
+        Engine::Text* title = nullptr;
+        Engine::GameObject* previousPage = nullptr;
+        Engine::GameObject* nextPage = nullptr;
+        /// "More levels are coming", shown once every listed level is won.
+        Engine::GameObject* moreComing = nullptr;
+        /// One line under the stops: the level the run stands at, with its name, or how to
+        /// reach a locked stop just tapped.
+        Engine::Text* info = nullptr;
+        /// Each listed level's name (index: level - 1); empty where a file names none.
+        std::vector<std::string> names;
+        /// The endless garden's page (the last one), when the list goes on into generated levels.
+        int gardenPage = -1;
+        /// Today's daily level (on the garden page): its button, the player's result for the day,
+        /// today as yyyymmdd and what the button plays.
+        Engine::GameObject* daily = nullptr;
+        Engine::Text* dailyResult = nullptr;
+        int today = 0;
+        std::function<bool()> playDaily;
+    };
+    /// Takes its parts; call once, before it is first shown.
+    void Configure(Settings settings) {
+        levels = settings.levels;
+        stops = std::move(settings.stops);
+        pages = std::move(settings.pages);
+        title = settings.title;
+        previousPage = settings.previousPage;
+        nextPage = settings.nextPage;
+        moreComing = settings.moreComing;
+        info = settings.info;
+        names = std::move(settings.names);
+        gardenPage = settings.gardenPage;
+        daily = settings.daily;
+        dailyResult = settings.dailyResult;
+        today = settings.today;
+        playDaily = std::move(settings.playDaily);
+    }
+    LevelManager* Levels() const { return levels; }
+    const std::vector<Stop>& Stops() const { return stops; }
+    /// The garden's page, or -1 when the list does not go on into generated levels.
+    int GardenPage() const { return gardenPage; }
+    /// Plays today's daily level; false when there is none to play.
+    bool PlayDaily() const { return playDaily && playDaily(); }
     /// The key holding the day whose daily level was won last.
     static constexpr const char* kDailyWonKey = "DailyWon";
     bool DailyWonToday() const;
@@ -73,6 +99,20 @@ public:
     void Refresh();
 
 private:
+    LevelManager* levels = nullptr;
+    std::vector<Stop> stops;
+    std::vector<Page> pages;
+    Engine::Text* title = nullptr;
+    Engine::GameObject* previousPage = nullptr;
+    Engine::GameObject* nextPage = nullptr;
+    Engine::GameObject* moreComing = nullptr;
+    Engine::Text* info = nullptr;
+    std::vector<std::string> names;
+    int gardenPage = -1;
+    Engine::GameObject* daily = nullptr;
+    Engine::Text* dailyResult = nullptr;
+    int today = 0;
+    std::function<bool()> playDaily;
     void ShowInfo();
     int _shownPage = 0;
 };

@@ -58,8 +58,9 @@ Xy StopAt(int i) {
 /// The endless garden's page: three rows of garden levels round the one the run stands at (the
 /// first ones before the garden is reached), and under them today's daily level with the
 /// player's result for the day.
-void BuildGardenPage(Engine::Scene& scene, Engine::GameObject& card, UI::LevelMap& map, LevelManager& levels) {
-    const int count = levels.levelsInfo->Count();
+void BuildGardenPage(Engine::Scene& scene, Engine::GameObject& card, UI::LevelMap* m, UI::LevelMap::Settings& map,
+                     LevelManager& levels) {
+    const int count = levels.Levels()->Count();
     Engine::GameObject* page = scene.CreateObject("MapGardenPage");
     page->GetTransform().SetParent(&card.GetTransform(), false);
     page->AddComponent<Engine::RectTransform>()->StretchToParent();
@@ -78,7 +79,6 @@ void BuildGardenPage(Engine::Scene& scene, Engine::GameObject& card, UI::LevelMa
         Engine::GameObject* stop = Place(scene, page, Named(kMapStop, "MapStop", at));
         stop->GetComponent<Engine::Text>()->SetText(std::to_string(level));
         auto* button = stop->AddComponent<Engine::Button>();
-        UI::LevelMap* m = &map;
         button->onClick.Add(button, [m, level] { m->Tap(level); });
         Engine::GameObject* mark = Place(scene, stop, kMapWonMark);
         mark->AddComponent<Engine::Image>()->SetSprite(FlowerStep::StageSprite(0, FlowerStep::kStages));
@@ -87,8 +87,7 @@ void BuildGardenPage(Engine::Scene& scene, Engine::GameObject& card, UI::LevelMa
     LevelManager* manager = &levels;
     map.today = static_cast<int>(EndlessGarden::Today().Number());
     map.playDaily = [manager] { return manager->PlayScene(EndlessGarden::DailyScene); };
-    UI::LevelMap* m = &map;
-    map.daily = &PlaceButton(scene, page, kMapDaily, [m] { m->playDaily(); })->GetGameObject();
+    map.daily = &PlaceButton(scene, page, kMapDaily, [m] { m->PlayDaily(); })->GetGameObject();
     map.dailyResult = Place(scene, page, kMapDailyResult)->GetComponent<Engine::Text>();
 }
 
@@ -99,15 +98,16 @@ Engine::GameObject* LevelMapScreen::Build(Engine::Scene& scene, Engine::GameObje
     Engine::GameObject* card = panel.card;
     UI::LevelMap* map = _map = panel.root->AddComponent<UI::LevelMap>();
     LevelManager* levels = _levels;
-    map->levels = levels;
-    map->title = panel.title;
-    const int chapterCount = levels->levelsInfo ? levels->levelsInfo->ChapterCount() : 0;
+    UI::LevelMap::Settings parts;
+    parts.levels = levels;
+    parts.title = panel.title;
+    const int chapterCount = levels->Levels() ? levels->Levels()->ChapterCount() : 0;
     for (int c = 0; c < chapterCount; ++c) {
-        const ChapterData data = levels->levelsInfo->Chapter(c);
+        const ChapterData data = levels->Levels()->Chapter(c);
         Engine::GameObject* page = scene.CreateObject("MapPage");
         page->GetTransform().SetParent(&card->GetTransform(), false);
         page->AddComponent<Engine::RectTransform>()->StretchToParent();
-        map->pages.push_back({page, data.title});
+        parts.pages.push_back({page, data.title});
         for (int i = 0; i < data.levelCount; ++i) {
             const Xy at = StopAt(i);
             const int level = data.firstLevel + i;
@@ -124,18 +124,18 @@ Engine::GameObject* LevelMapScreen::Build(Engine::Scene& scene, Engine::GameObje
             mark->AddComponent<Engine::Image>()->SetSprite(FlowerStep::StageSprite(0, FlowerStep::kStages));
             Engine::GameObject* hintMark = Place(scene, stop, Named(kMapWonMark, "MapHintMark"));
             hintMark->AddComponent<Engine::Image>()->SetSprite("Art/UI/HintMark.svg");
-            map->stops.push_back({level, button, stop->GetComponent<Engine::Image>(), mark, hintMark});
+            parts.stops.push_back({level, button, stop->GetComponent<Engine::Image>(), mark, hintMark});
         }
     }
-    if (levels->levelsInfo && levels->levelsInfo->generatedScene && levels->levelsInfo->Count() > 0)
-        BuildGardenPage(scene, *card, *map, *levels);
+    if (levels->Levels() && levels->Levels()->generatedScene && levels->Levels()->Count() > 0)
+        BuildGardenPage(scene, *card, map, parts, *levels);
     if (ownLevels && editLevel) {
         // The last page: the player's own levels, each opening in the editor (where Play and
         // Watch try it), and a new one.
         Engine::GameObject* page = scene.CreateObject("MyLevelsPage");
         page->GetTransform().SetParent(&card->GetTransform(), false);
         page->AddComponent<Engine::RectTransform>()->StretchToParent();
-        map->pages.push_back({page, CoreFramework::Texts::Get("map.myLevels")});
+        parts.pages.push_back({page, CoreFramework::Texts::Get("map.myLevels")});
         const std::vector<OwnLevel> own = ownLevels();
         for (int i = 0; i < kOwnLevelRows && i < static_cast<int>(own.size()); ++i) {
             ButtonElement row = kMyLevelRow;
@@ -151,13 +151,14 @@ Engine::GameObject* LevelMapScreen::Build(Engine::Scene& scene, Engine::GameObje
             if (editLevel) editLevel("");
         });
     }
-    map->previousPage = &PlaceButton(scene, card, kMapPrevious, [map] { map->TurnPage(-1); })->GetGameObject();
-    map->nextPage = &PlaceButton(scene, card, kMapNext, [map] { map->TurnPage(1); })->GetGameObject();
+    parts.previousPage = &PlaceButton(scene, card, kMapPrevious, [map] { map->TurnPage(-1); })->GetGameObject();
+    parts.nextPage = &PlaceButton(scene, card, kMapNext, [map] { map->TurnPage(1); })->GetGameObject();
+    parts.moreComing = Place(scene, card, kMapMoreComing);
+    parts.info = Place(scene, card, kMapInfo)->GetComponent<Engine::Text>();
+    if (levels->Levels())
+        for (const auto& entry : levels->Levels()->levels) parts.names.push_back(LevelName(entry.sceneNum));
+    map->Configure(std::move(parts));
     map->ShowPage(0);
-    map->moreComing = Place(scene, card, kMapMoreComing);
-    map->info = Place(scene, card, kMapInfo)->GetComponent<Engine::Text>();
-    if (levels->levelsInfo)
-        for (const auto& entry : levels->levelsInfo->levels) map->names.push_back(LevelName(entry.sceneNum));
     PlaceButton(scene, card, kMapBack, [&stack] { stack.Pop(); });
     return panel.root;
 }
