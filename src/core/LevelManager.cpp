@@ -16,12 +16,16 @@ int LevelManager::StoredLevel() {
     return std::clamp(Engine::PreferenceStore::GetInt("currentLevel", 1), 1, kMaxLevel);
 }
 
-void LevelManager::Awake() {
-    _currentLevel = StoredLevel();
+int LevelManager::LevelToOpen() const {
+    if (_pendingReplay > 0) return _pendingReplay;
     // A level file tried on its own is the list's last entry, whatever the player reached.
-    if (levelsInfo && levelsInfo->triedAlone && levelsInfo->Count() > 0) _currentLevel = levelsInfo->Count();
+    if (levelsInfo && levelsInfo->triedAlone && levelsInfo->Count() > 0) return levelsInfo->Count();
+    return StoredLevel();
+}
+
+void LevelManager::Awake() {
+    _currentLevel = LevelToOpen();
     if (_pendingReplay > 0) {
-        _currentLevel = _pendingReplay;
         _replaying = true;
         _allPlayed = _pendingAllPlayed;
         _pendingReplay = 0;

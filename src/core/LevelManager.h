@@ -30,6 +30,10 @@ public:
     static inline Engine::Event<> Restarting;
 
     int CurrentLevel() const { return _currentLevel; }
+    /// The level this manager opens when it wakes: a replay asked for, the one level of a file
+    /// tried alone, or the stored one. Steps that build the scene read it, since the manager wakes
+    /// only after the scene is built.
+    int LevelToOpen() const;
     void OpenNextLevel();
     void RestartLevel();
     /// Stores the next level number; the in-memory level stays as it is.

@@ -103,7 +103,7 @@ GuideHandles GuideStep::Build(Engine::Scene& scene, const LevelDefinition& level
         CoreFramework::Texts::Set(*hud.startHintText, key, args);
     }
     if (hud.startHintName) {
-        const std::string number = std::to_string(spine.levels ? spine.levels->CurrentLevel() : 1);
+        const std::string number = std::to_string(spine.levels ? spine.levels->LevelToOpen() : 1);
         if (level.name.empty())
             CoreFramework::Texts::Set(*hud.startHintName, "start.level", {{"level", number}});
         else

@@ -66,4 +66,19 @@ TEST_F(GameScenesTest, ADamagedLevelIsShownAsRefusedAndCanBeSkipped) {
     EXPECT_EQ(Named("LevelProblemText"), nullptr);
 }
 
+// The start card names the level being opened. The level manager wakes only after the scene is
+// built, so the card must not read the number it holds before that (it read 1 on every level).
+TEST_F(GameScenesTest, TheStartCardNamesTheStoredLevel) {
+    ASSERT_TRUE(Maplewick::App::RegisterGameScenes(MAPLEWICK_CONTENT_DIR));
+    for (const int level : {1, 3, 12}) {
+        PreferenceStore::SetInt("currentLevel", level);
+        ASSERT_TRUE(Runtime::LoadSceneNow("Scene" + std::to_string(level)));
+        Step();
+        GameObject* name = Named("StartHintName");
+        ASSERT_NE(name, nullptr);
+        const std::string text = name->GetComponent<Text>()->GetText();
+        EXPECT_EQ(text.rfind("Level " + std::to_string(level) + ":", 0), 0u) << text;
+    }
+}
+
 }  // namespace
