@@ -250,11 +250,12 @@ void BM_FrameLevelScene(benchmark::State& state) {
     Runtime::Reset();
 }
 // Portrait, the game's own shape, late and early (collect should not grow between them), and a
-// landscape window late in the level.
+// landscape window late in the level. Late is 45 s: the autoplayer wins Scene36 at 49-50 s, so
+// frames after 50 s would be the win screen on some runs and the dig on others.
 BENCHMARK(BM_FrameLevelScene)
-    ->Args({720, 1280, 50})
+    ->Args({720, 1280, 45})
     ->Args({720, 1280, 11})
-    ->Args({1280, 720, 50})
+    ->Args({1280, 720, 45})
     ->ArgNames({"w", "h", "s"})
     ->Unit(benchmark::kMicrosecond);
 

@@ -94,6 +94,8 @@ class LevelContext : public Engine::Component {
 public:
     /// What may happen now and what kind of level this is; the game manager's states write it.
     PlayFlags flags;
+    /// One-time explanation labels showing now (they come one at a time).
+    int oneTimeLabelsShown = 0;
 
     // The game flow the lower folders ask for the lose and mini-game states (the game manager's).
     LevelFlow* flow = nullptr;

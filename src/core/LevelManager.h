@@ -19,8 +19,13 @@ public:
     /// neither wrap round nor be shown and saved back).
     static int StoredLevel();
 
+    LevelManager() = default;
+    /// Plays through `levels`, the level list.
+    explicit LevelManager(std::shared_ptr<LevelsInfo> levels) : levelsInfo(std::move(levels)) {}
+
     std::string scenePrefix = "Scene";
-    std::shared_ptr<LevelsInfo> levelsInfo;
+    /// The level list; null in a scene built without one.
+    const LevelsInfo* Levels() const { return levelsInfo.get(); }
     /// Raised by RestartLevel before the level is left, whoever asked for the restart.
     static inline Engine::Event<> Restarting;
 
@@ -51,6 +56,9 @@ public:
     /// Called by OpenNextLevel instead of loading when the won level ends its chapter; true when
     /// it took over (the chapter-complete screen).
     std::function<bool()> onChapterEnd;
+    /// What winning a chapter's last level shows: `show` returns whether it took over (the
+    /// chapter end screen), otherwise the next level opens as usual.
+    void OnChapterEnd(std::function<bool()> show) { onChapterEnd = std::move(show); }
     /// Opens the first level after the chapter just won; false when no chapter follows.
     bool ContinueAfterChapter();
     /// Erased progress: back to the first level.
@@ -59,6 +67,7 @@ public:
     static void PlayNextAsReplay(int levelNum, bool allPlayed);
 
 private:
+    std::shared_ptr<LevelsInfo> levelsInfo;
     void Leave();
     int _currentLevel = 1;
     bool _replaying = false;

@@ -15,8 +15,9 @@ namespace Orvane::Maplewick {
 
 class ScreenStack : public Engine::Component {
 public:
-    /// Asked once when the level starts: the screen to open at once, or nullptr for none.
-    std::function<Screen*()> firstScreen;
+    /// `choose` is asked once when the level starts: the screen to open at once, or nullptr for
+    /// none. Set it while the level is built.
+    void OpenFirst(std::function<Screen*()> choose) { firstScreen = std::move(choose); }
 
     /// Builds a screen under `parent` (the stack's own object when nullptr) and keeps it, hidden
     /// until it is pushed. Screens draw in the order they were added.
@@ -62,6 +63,7 @@ public:
     void OnDestroy() override;
 
 private:
+    std::function<Screen*()> firstScreen;
     void Keep(std::unique_ptr<Screen> screen, Engine::Scene& scene, Engine::GameObject* parent);
     /// Stops or restarts the game's clock after the stack changed.
     void UpdateClock();

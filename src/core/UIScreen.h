@@ -11,7 +11,9 @@ class UIManager;
 
 class UIScreen : public Engine::Component {
 public:
-    ScreenCode screenCode = ScreenCode::Generic;
+    /// The panel the UI manager opens for `code`.
+    explicit UIScreen(ScreenCode code = ScreenCode::Generic) : screenCode(code) {}
+    ScreenCode Code() const { return screenCode; }
 
     void ConnectTo(UIManager& manager);
     void OnScreenOpened(ScreenCode code);
@@ -19,6 +21,7 @@ public:
     void OnDestroy() override;
 
 private:
+    ScreenCode screenCode = ScreenCode::Generic;
     UIManager* _manager = nullptr;
     std::weak_ptr<const char> _managerLife;
 };

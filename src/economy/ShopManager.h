@@ -14,6 +14,38 @@ class Text;
 
 class ShopManager : public Engine::Component {
 public:
+    /// The shop panel's buttons, labels and tree pictures.
+    struct Settings {
+        Engine::Button* _appleTree = nullptr;
+        Engine::Button* _orangeTree = nullptr;
+        Engine::Button* _pearTree = nullptr;
+        Engine::Button* _cherryTree = nullptr;
+        Engine::Button* _buyButton = nullptr;
+        /// Each tree's name under its picture, in TreeType order: locked, unlocked or chosen.
+        std::array<Engine::Text*, 4> _names{};
+        /// Sprite an unlocked apple's button shows; the other trees have their own.
+        std::string _unlockedImage;
+        std::string _orangeUnlockedImage;
+        std::string _pearUnlockedImage;
+        std::string _cherryUnlockedImage;
+    };
+    /// The four tree buttons (apple, orange, pear, cherry) and the buy button, for whoever
+    /// presses them on the player's behalf.
+    std::array<Engine::Button*, 4> TreeButtons() const { return {_appleTree, _orangeTree, _pearTree, _cherryTree}; }
+    Engine::Button* BuyButton() const { return _buyButton; }
+    /// Takes its settings; call once, right after adding it and before its first frame.
+    void Configure(const Settings& settings) {
+        _appleTree = settings._appleTree;
+        _orangeTree = settings._orangeTree;
+        _pearTree = settings._pearTree;
+        _cherryTree = settings._cherryTree;
+        _buyButton = settings._buyButton;
+        _names = settings._names;
+        _unlockedImage = settings._unlockedImage;
+        _orangeUnlockedImage = settings._orangeUnlockedImage;
+        _pearUnlockedImage = settings._pearUnlockedImage;
+        _cherryUnlockedImage = settings._cherryUnlockedImage;
+    }
     // Preference keys, 1 = unlocked.
     static constexpr const char* kAppleKey = "AppleUnlock";
     static constexpr const char* kOrangeKey = "OrangeUnlock";
@@ -21,17 +53,6 @@ public:
     static constexpr const char* kCherryKey = "CherryUnlock";
     /// The tree last selected among the unlocked ones, which a level without its own kind grows.
     static constexpr const char* kChosenTreeKey = "ShopTree";
-
-    Engine::Button* _appleTree = nullptr;
-    Engine::Button* _orangeTree = nullptr;
-    Engine::Button* _pearTree = nullptr;
-    Engine::Button* _cherryTree = nullptr;
-    Engine::Button* _buyButton = nullptr;
-    /// Each tree's name under its picture, in TreeType order: locked, unlocked or chosen.
-    std::array<Engine::Text*, 4> _names{};
-    /// Sprite an unlocked apple's button shows; the other trees have their own.
-    std::string _unlockedImage;
-    std::string _orangeUnlockedImage, _pearUnlockedImage, _cherryUnlockedImage;
 
     TreeType treeType = TreeType::Apple;
 
@@ -62,6 +83,16 @@ public:
     static TreeType TreeForLevel();
 
 private:
+    Engine::Button* _appleTree = nullptr;
+    Engine::Button* _orangeTree = nullptr;
+    Engine::Button* _pearTree = nullptr;
+    Engine::Button* _cherryTree = nullptr;
+    Engine::Button* _buyButton = nullptr;
+    std::array<Engine::Text*, 4> _names{};
+    std::string _unlockedImage;
+    std::string _orangeUnlockedImage;
+    std::string _pearUnlockedImage;
+    std::string _cherryUnlockedImage;
     Engine::Button* ButtonOf(TreeType tree) const;
     const std::string& UnlockedImageOf(TreeType tree) const;
     bool ReadUnlocked(TreeType tree);

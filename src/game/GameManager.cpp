@@ -8,7 +8,7 @@ GameManager::GameManager(CoreFramework::LevelContext& level) : _level(level), _f
     _level.flow = &_flow;
 }
 
-GameManager::~GameManager() {
+void GameManager::OnDestroy() {
     if (_level.flow == &_flow) _level.flow = nullptr;
 }
 

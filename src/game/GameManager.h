@@ -12,7 +12,9 @@ class GameManager : public Orvane::Core::StateModule::Core::GameStateManagerBase
 public:
     /// Installs itself as the level's game flow.
     explicit GameManager(CoreFramework::LevelContext& level);
-    ~GameManager() override;
+    /// A game manager removed from its level takes its flow out of the context. (A scene's
+    /// objects are freed together after every OnDestroy, so this is the last safe moment.)
+    void OnDestroy() override;
 
 protected:
     std::unique_ptr<Orvane::Core::StateModule::Core::GameStateBase> GetStartState() override;

@@ -366,9 +366,9 @@ bool AutoPlayer::HandlePanel() {
     PointerUp();
     // The map shown because every listed level is won: nothing is left for the player.
     auto* map = screens->Find<LevelMapScreen>();
-    LevelManager* levels = map ? map->Map()->levels : nullptr;
-    if (screens->Top() == map && levels && levels->levelsInfo && levels->levelsInfo->Count() > 0 &&
-        LevelManager::ReachedLevel() > levels->levelsInfo->Count())
+    LevelManager* levels = map ? map->Map()->Levels() : nullptr;
+    if (screens->Top() == map && levels && levels->Levels() && levels->Levels()->Count() > 0 &&
+        LevelManager::ReachedLevel() > levels->Levels()->Count())
         _outOfLevels = true;
     if (_panelTime < _settings.winScreenDwell) return true;
     std::vector<Engine::Button*> buttons;
@@ -526,7 +526,7 @@ float AutoPlayer::WinUiDelay() {
 Engine::Button* AutoPlayer::FindHintButton(bool& offered) const {
     offered = false;
     for (auto* screen : Engine::Runtime::FindObjectsOfType<UIScreen>()) {
-        if (screen->screenCode != ScreenCode::LevelEndFail || !screen->GetGameObject().ActiveInHierarchy()) continue;
+        if (screen->Code() != ScreenCode::LevelEndFail || !screen->GetGameObject().ActiveInHierarchy()) continue;
         for (auto* b : screen->GetGameObject().GetComponentsInChildren<Engine::Button>(false)) {
             if (!NameHas(b->GetGameObject().Name(), "showway")) continue;
             offered = true;
@@ -539,7 +539,7 @@ Engine::Button* AutoPlayer::FindHintButton(bool& offered) const {
 Engine::Button* AutoPlayer::FindScreenButton(bool won) const {
     const ScreenCode code = won ? ScreenCode::LevelEndWin : ScreenCode::LevelEndFail;
     for (auto* screen : Engine::Runtime::FindObjectsOfType<UIScreen>()) {
-        if (screen->screenCode != code || !screen->GetGameObject().ActiveInHierarchy()) continue;
+        if (screen->Code() != code || !screen->GetGameObject().ActiveInHierarchy()) continue;
         std::vector<Engine::Button*> buttons;
         CollectButtons(screen->GetGameObject(), buttons);
         for (auto* b : buttons) {
@@ -571,8 +571,7 @@ bool AutoPlayer::VisitShop() {
                 if (!ShopManager::IsUnlocked(static_cast<TreeType>(t))) _shopTree = t;
             Engine::Button* open = nullptr;
             for (auto* screen : Engine::Runtime::FindObjectsOfType<UIScreen>()) {
-                if (screen->screenCode != ScreenCode::LevelEndWin || !screen->GetGameObject().ActiveInHierarchy())
-                    continue;
+                if (screen->Code() != ScreenCode::LevelEndWin || !screen->GetGameObject().ActiveInHierarchy()) continue;
                 for (auto* b : screen->GetGameObject().GetComponentsInChildren<Engine::Button>())
                     if (b->GetGameObject().Name().rfind("Shop", 0) == 0 && b->IsInteractable()) open = b;
             }
@@ -580,19 +579,18 @@ bool AutoPlayer::VisitShop() {
             return _shopStep < 4;
         }
         case 1: {
-            Engine::Button* trees[] = {shop->_appleTree, shop->_orangeTree, shop->_pearTree, shop->_cherryTree};
-            _shopStep = press(trees[_shopTree]) ? 2 : 4;
+            _shopStep = press(shop->TreeButtons()[static_cast<size_t>(_shopTree)]) ? 2 : 4;
             return true;
         }
         case 2:
-            _shopStep = press(shop->_buyButton) ? 3 : 4;
+            _shopStep = press(shop->BuyButton()) ? 3 : 4;
             return true;
         default:
             if (ShopManager::IsUnlocked(static_cast<TreeType>(_shopTree))) {
                 ++_shopUnlocks;
                 Engine::Log::Info(fmt::format("Autoplay: unlocked shop tree {} after {}", _shopTree, _sceneName));
             }
-            press(panel->_storeCloseButton);
+            press(panel->CloseButton());
             _shopStep = 4;
             return true;
     }

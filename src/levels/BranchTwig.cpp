@@ -48,7 +48,7 @@ RootPartBranchHandler* BranchTwig::AddTo(Engine::GameObject& segment, Engine::Co
         auto material = std::make_shared<Engine::Material>("Root", body);
         material->SetColor(RootPart::kColorProperty, body);
         twig->AddComponent<Engine::MeshRenderer>()->SetSharedMaterial(material);
-        twig->AddComponent<BranchTwig>()->side = side;
+        twig->AddComponent<BranchTwig>(side);
         twig->SetActive(false);
         handler->branches.push_back(twig);
     }

@@ -20,8 +20,9 @@ namespace Orvane::Maplewick::Levels {
 
 class BranchTwig : public Engine::Component {
 public:
-    /// Which side of the segment the twig leans to: +1 or -1 along the cross axis.
-    float side = 1;
+    /// A twig leaning to `leaning`: +1 or -1 along the segment's cross axis.
+    explicit BranchTwig(float leaning = 1) : side(leaning) {}
+    float Side() const { return side; }
 
     /// The twig leaning along `across` (a unit cross axis), forward along local z.
     static std::shared_ptr<Engine::Mesh> Twig(Engine::Vec3 across);
@@ -30,6 +31,9 @@ public:
     static RootPartBranchHandler* AddTo(Engine::GameObject& segment, Engine::Color body);
 
     void Start() override;
+
+private:
+    float side = 1;
 };
 
 }  // namespace Orvane::Maplewick::Levels

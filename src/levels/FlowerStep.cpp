@@ -39,7 +39,7 @@ FlowerHandles FlowerStep::Build(Engine::Scene& scene, CoreFramework::LevelContex
     auto* potImage = handles.pot->AddComponent<Engine::Image>();
     potImage->SetSprite("Art/Flowers/FlowerPot.svg");
     potImage->SetRaycastTarget(false);
-    handles.pot->AddComponent<WorldAnchor>()->worldPoint = {pot.position.x + kBesideTree, pot.position.y, 0};
+    handles.pot->AddComponent<WorldAnchor>(Engine::Vec3{pot.position.x + kBesideTree, pot.position.y, 0});
 
     handles.flowers = handles.pot->AddComponent<FlowerUnlockData>(context);
     context.flowers.Set(handles.flowers);

@@ -72,13 +72,9 @@ Engine::GameObject* PlaceStretched(Engine::Scene& scene, Engine::GameObject* par
 
 void AddEntrance(Engine::GameObject* faded, Engine::GameObject* popped, const Entrance& entrance) {
     if (!faded->GetComponent<Engine::CanvasGroup>()) faded->AddComponent<Engine::CanvasGroup>();
-    auto* fade = faded->AddComponent<UI::Fade>();
-    fade->duration = entrance.fadeSeconds;
-    fade->unscaledTime = entrance.realTime;
-    auto* pop = popped->AddComponent<UI::Scale>();
-    pop->duration = entrance.popSeconds;
-    pop->_ease = Engine::Ease::OutCubic;
-    pop->unscaledTime = entrance.realTime;
+    faded->AddComponent<UI::Fade>(UI::Fade::Settings{entrance.fadeSeconds, 0, entrance.realTime});
+    popped->AddComponent<UI::Scale>(
+        UI::Scale::Settings{entrance.popSeconds, Engine::Ease::OutCubic, entrance.realTime});
 }
 
 Engine::Button* PlaceButton(Engine::Scene& scene, Engine::GameObject* parent, const ButtonElement& button,

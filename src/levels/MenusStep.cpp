@@ -47,7 +47,7 @@ MenuHandles MenusStep::Build(Engine::Scene& scene, const SpineHandles& spine) {
     pauseButton->onClick.Add(stack, [stack, pause] { stack->Push(*pause); });
     gearButton->onClick.Add(stack, [stack, settings] { stack->Push(*settings); });
     LevelMapScreen* map = h.map;
-    stack->firstScreen = [levels, map]() -> Screen* { return levels->AllPlayed() ? map : nullptr; };
+    stack->OpenFirst([levels, map]() -> Screen* { return levels->AllPlayed() ? map : nullptr; });
     return h;
 }
 

@@ -14,12 +14,12 @@ namespace Orvane::Maplewick::Levels {
 
 class PotView : public Engine::Component, public Engine::Drawable {
 public:
-    /// The pot's renderer: its material's alpha fades the pot.
-    Engine::MeshRenderer* potRenderer = nullptr;
-    /// The water's renderer: its material's GameNames::MaterialProperties::Height is the water level.
-    Engine::MeshRenderer* waterRenderer = nullptr;
-    /// The marker line (its colour is drawn on the pot).
-    Engine::Image* marker = nullptr;
+    /// Draws the pot of `pot` (its material's alpha fades the pot), the water of `water` (its
+    /// material's GameNames::MaterialProperties::Height is the water level) and the marker line
+    /// in `markerLine`'s colour.
+    PotView(Engine::MeshRenderer* pot, Engine::MeshRenderer* water, Engine::Image* markerLine)
+        : potRenderer(pot), waterRenderer(water), marker(markerLine) {}
+
     /// Water level that fills the pot to the brim.
     float fullLevel = 2.2f;
     /// Water level at which the marker sits.
@@ -28,6 +28,11 @@ public:
     float height = 1.3f;
 
     void CollectDraw(Engine::DrawContext& context) const override;
+
+private:
+    Engine::MeshRenderer* potRenderer = nullptr;
+    Engine::MeshRenderer* waterRenderer = nullptr;
+    Engine::Image* marker = nullptr;
 };
 
 }  // namespace Orvane::Maplewick::Levels

@@ -38,9 +38,7 @@ Item* Card(Engine::Scene& scene, Engine::GameObject* row, const char* frame, con
     e.name = name;
     Engine::GameObject* card = Place(scene, row, e);
     Sprite(card, frame);
-    auto* item = card->AddComponent<Item>();
-    item->_image = Sprite(Place(scene, card, kGainedPicture), "");
-    return item;
+    return card->AddComponent<Item>(Sprite(Place(scene, card, kGainedPicture), ""));
 }
 
 }  // namespace
@@ -75,15 +73,17 @@ RewardScreensHandles RewardScreensStep::Build(Engine::Scene& scene, const SpineH
     UI::PuzzleScreen* puzzle = spine.screens->Add<PuzzleCardScreen>(scene, spine.winScreen, spine.levels).Puzzle();
 
     auto* win = spine.winScreen->AddComponent<UI::WinScreen>(*spine.context);
-    win->_prizeData = UI::PrizeData::LoadShipped();
-    win->_puzzleScreen = puzzle;
-    win->_gainedContainer = row->GetComponent<Engine::RectTransform>();
-    win->_winGainedItems = {piece, flower};
-    win->_title = hud.winCard->GetComponent<Engine::Image>();
+    UI::WinScreen::Settings card;
+    card._prizeData = UI::PrizeData::LoadShipped();
+    card._puzzleScreen = puzzle;
+    card._gainedContainer = row->GetComponent<Engine::RectTransform>();
+    card._winGainedItems = {piece, flower};
+    card._title = hud.winCard->GetComponent<Engine::Image>();
     for (int type = 0; type < 8; ++type)
-        win->newFlowerItemSprite.push_back(FlowerStep::StageSprite(type, FlowerStep::kStages));
-    win->_nextLevelButton = hud.nextLevelButton;
-    win->levels = spine.levels;
+        card.newFlowerItemSprite.push_back(FlowerStep::StageSprite(type, FlowerStep::kStages));
+    card._nextLevelButton = hud.nextLevelButton;
+    card.levels = spine.levels;
+    win->Configure(card);
     handles.winScreen = win;
     handles.puzzleScreen = puzzle;
     return handles;

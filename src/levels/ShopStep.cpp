@@ -36,7 +36,7 @@ ShopHandles ShopStep::Build(Engine::Scene& scene, const SpineHandles& spine) {
     h.panel = screen->Panel();
     // The start screen's icon is the handler's own open button (it is greyed out while the
     // shop is open); the others push the shop, which opens the panel the same way.
-    h.panelButtons->_storeOpenButton = h.startOpenButton;
+    h.panelButtons->SetOpenButton(h.startOpenButton);
     for (Engine::Button* icon : {h.winOpenButton, h.playOpenButton})
         if (icon) icon->onClick.Add(stack, [stack, screen] { stack->Push(*screen); });
     return h;

@@ -15,8 +15,7 @@ SpineHandles SpineStep::Build(Engine::Scene& scene, std::shared_ptr<LevelsInfo> 
     spine.context = scene.CreateObject("Level")->AddComponent<CoreFramework::LevelContext>();
     CoreFramework::LevelContext& context = *spine.context;
     scene.CreateObject("GameManager")->AddComponent<GameManagement::GameManager>(context);
-    spine.levels = scene.CreateObject("LevelManager")->AddComponent<LevelManager>();
-    spine.levels->levelsInfo = std::move(levelsInfo);
+    spine.levels = scene.CreateObject("LevelManager")->AddComponent<LevelManager>(std::move(levelsInfo));
     context.levels.Set(spine.levels);
     context.cameras.Set(scene.CreateObject("CameraManager")->AddComponent<CameraManager>());
     // The rendering camera: the touch input converts screen points through it.
@@ -40,8 +39,7 @@ SpineHandles SpineStep::Build(Engine::Scene& scene, std::shared_ptr<LevelsInfo> 
     for (auto& [name, code, handle] : panels) {
         Engine::GameObject* panel = scene.CreateObject(name);
         panel->GetTransform().SetParent(&spine.canvas->GetTransform(), false);
-        auto* screen = panel->AddComponent<UIScreen>();
-        screen->screenCode = code;
+        auto* screen = panel->AddComponent<UIScreen>(code);
         panel->SetActive(code == spine.ui->startScreen);
         spine.ui->referenceElements.push_back(screen);
         *handle = panel;

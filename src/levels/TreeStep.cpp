@@ -18,7 +18,7 @@ PotHandles TreeStep::BuildPot(Engine::Scene& scene, const PotDefinition& pot, co
     potObj->GetTransform().SetPosition({pot.position.x, pot.position.y, 0.05f});
     auto* potRenderer = potObj->AddComponent<Engine::MeshRenderer>();
     potRenderer->SetSharedMaterial(std::make_shared<Engine::Material>("Pot", Engine::Color::FromHex(0xFFFFFF)));
-    spine.flowerPot->meshRenderer = potRenderer;
+    spine.flowerPot->Configure(potRenderer);
 
     Engine::GameObject* water = scene.CreateObject("PotWater");
     water->GetTransform().SetParent(&potObj->GetTransform(), false);
@@ -33,10 +33,7 @@ PotHandles TreeStep::BuildPot(Engine::Scene& scene, const PotDefinition& pot, co
     greenLineTrigger->SetActive(false);
     handles.water->Configure({waterRenderer, line, redLineTrigger, greenLineTrigger});
 
-    handles.view = potObj->AddComponent<PotView>();
-    handles.view->potRenderer = potRenderer;
-    handles.view->waterRenderer = waterRenderer;
-    handles.view->marker = line;
+    handles.view = potObj->AddComponent<PotView>(potRenderer, waterRenderer, line);
     return handles;
 }
 

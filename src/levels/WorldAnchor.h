@@ -8,13 +8,15 @@ namespace Orvane::Maplewick::Levels {
 
 class WorldAnchor : public Engine::Component {
 public:
-    Engine::Vec3 worldPoint{0, 0, 0};
+    /// Keeps its UI element over the world point `point`.
+    explicit WorldAnchor(Engine::Vec3 point) : worldPoint(point) {}
 
     void Start() override { Follow(); }
     void LateUpdate() override { Follow(); }
 
 private:
     void Follow();
+    Engine::Vec3 worldPoint{0, 0, 0};
 };
 
 }  // namespace Orvane::Maplewick::Levels

@@ -28,7 +28,7 @@ enum RigidbodyConstraints : unsigned {
     FreezeAll = FreezePosition | FreezeRotation,
 };
 
-class Rigidbody : public Component {
+class Rigidbody final : public Component {
 public:
     /// Dynamic, kinematic or static.
     BodyType GetBodyType() const { return _type; }

@@ -11,6 +11,8 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/GameObject.h"
@@ -242,7 +244,14 @@ private:
             cache.version = _componentsVersion;
         }
         cache.scanned = ScanComponents(cache.scanned, [](Component* c) {
-            if (auto* t = dynamic_cast<T*>(c)) CacheOf<T>().all.push_back(t);
+            // Whether a component is a T depends on its dynamic type alone, so each type is cast
+            // once: most new components (segments, renderers, particles) are not, and a failed
+            // dynamic_cast walks the whole hierarchy comparing names.
+            TypeCache<T>& tc = CacheOf<T>();
+            const std::type_info* kind = &typeid(*c);
+            auto known = tc.isT.find(kind);
+            if (known == tc.isT.end()) known = tc.isT.emplace(kind, dynamic_cast<T*>(c) != nullptr).first;
+            if (known->second) tc.all.push_back(dynamic_cast<T*>(c));
         });
         return cache.all;
     }
@@ -252,6 +261,7 @@ private:
         size_t scanned = 0;  // components[0, scanned) have been looked at
         std::vector<T*> all;
         bool registered = false;
+        std::unordered_map<const std::type_info*, bool> isT;  // by dynamic type; kept across resets
     };
     template <class T>
     static TypeCache<T>& CacheOf() {

@@ -12,8 +12,10 @@ namespace Orvane::Maplewick {
 
 class FlowerPotAnimationHandler : public Engine::Component {
 public:
-    /// The pot's renderer (content); a level without one ignores every fade.
-    Engine::MeshRenderer* meshRenderer = nullptr;
+    /// Fades `pot`, the pot's renderer, which the pot's step makes after the handler; a level
+    /// without one ignores every fade. Call before the handler's first frame.
+    void Configure(Engine::MeshRenderer* pot) { meshRenderer = pot; }
+    Engine::MeshRenderer* PotRenderer() const { return meshRenderer; }
     /// Delay of the next fade-in: the length of the root's last effect.
     float totalTime = 0;
 
@@ -29,6 +31,7 @@ protected:
     void Awake() override;
 
 private:
+    Engine::MeshRenderer* meshRenderer = nullptr;
     void Fade(float to, float time, float delay);
     Engine::Material* _material = nullptr;
     bool _isExist = false;

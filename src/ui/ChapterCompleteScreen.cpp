@@ -30,7 +30,7 @@ std::vector<std::string> ChapterCompleteScreen::CollectedFlowers(int kindCount, 
 }
 
 bool ChapterCompleteScreen::ContinuesIntoAChapter() const {
-    return levels && levels->levelsInfo && levels->levelsInfo->ChapterIndexOf(levels->CurrentLevel() + 1) >= 0;
+    return levels && levels->Levels() && levels->Levels()->ChapterIndexOf(levels->CurrentLevel() + 1) >= 0;
 }
 
 void ChapterCompleteScreen::OnEnable() {
@@ -38,11 +38,11 @@ void ChapterCompleteScreen::OnEnable() {
 }
 
 void ChapterCompleteScreen::Refresh() {
-    if (title && levels && levels->levelsInfo) {
-        const int chapter = levels->levelsInfo->ChapterIndexOf(levels->CurrentLevel());
+    if (title && levels && levels->Levels()) {
+        const int chapter = levels->Levels()->ChapterIndexOf(levels->CurrentLevel());
         if (chapter >= 0)
             CoreFramework::Texts::Set(*title, "chapter.complete",
-                                      {{"chapter", levels->levelsInfo->Chapter(chapter).title}});
+                                      {{"chapter", levels->Levels()->Chapter(chapter).title}});
         else
             CoreFramework::Texts::Set(*title, "chapter.title");
     }

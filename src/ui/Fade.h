@@ -12,11 +12,20 @@ namespace Orvane::Maplewick::UI {
 
 class Fade : public Engine::Component {
 public:
-    float duration = 1.5f;
-    /// Seconds after enabling before the fade starts (a delayed call, so never in the same frame).
-    float setFadeActionDelay = 0;
-    /// Fade on real time: for panels that stop the game's clock while they are open.
-    bool unscaledTime = false;
+    /// How a fade runs.
+    struct Settings {
+        float duration = 1.5f;
+        /// Seconds after enabling before the fade starts (a delayed call, so never in the same frame).
+        float setFadeActionDelay = 0;
+        /// Fade on real time: for panels that stop the game's clock while they are open.
+        bool unscaledTime = false;
+    };
+    Fade() = default;
+    /// Given here, the settings are in place for the first enable.
+    explicit Fade(const Settings& settings)
+        : duration(settings.duration),
+          setFadeActionDelay(settings.setFadeActionDelay),
+          unscaledTime(settings.unscaledTime) {}
 
     /// The UI group on this object, looked up at each use (null without one).
     Engine::CanvasGroup* CanvasGroup() const;
@@ -28,6 +37,9 @@ public:
     void SetFade(float value);
 
 private:
+    float duration = 1.5f;
+    float setFadeActionDelay = 0;
+    bool unscaledTime = false;
     Engine::Tween _tween;
 };
 

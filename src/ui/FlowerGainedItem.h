@@ -13,6 +13,7 @@ namespace Orvane::Maplewick::UI {
 
 class FlowerGainedItem : public WinGainedItem {
 public:
+    using WinGainedItem::WinGainedItem;
     /// The seed icons under one common parent; each icon's first child is the part that pops in.
     std::vector<Engine::GameObject*> _seeds;
 

@@ -50,8 +50,8 @@ void LevelMap::ShowInfo() {
 }
 
 int LevelMap::PageToOpen() const {
-    if (!levels || !levels->levelsInfo || levels->levelsInfo->Count() == 0) return 0;
-    const LevelsInfo& info = *levels->levelsInfo;
+    if (!levels || !levels->Levels() || levels->Levels()->Count() == 0) return 0;
+    const LevelsInfo& info = *levels->Levels();
     int chapter = info.ChapterIndexOf(levels->CurrentLevel());
     if (chapter < 0) chapter = info.ChapterIndexOf(std::clamp(LevelManager::ReachedLevel(), 1, info.Count()));
     return std::max(chapter, 0);
@@ -90,8 +90,8 @@ void LevelMap::Refresh() {
         if (stop.wonMark) stop.wonMark->SetActive(state == StopState::Won && !(hinted && stop.hintMark));
         if (stop.hintMark) stop.hintMark->SetActive(hinted);
     }
-    const bool allWon = levels && levels->levelsInfo && !levels->levelsInfo->triedAlone &&
-                        LevelManager::ReachedLevel() > levels->levelsInfo->Count();
+    const bool allWon = levels && levels->Levels() && !levels->Levels()->triedAlone &&
+                        LevelManager::ReachedLevel() > levels->Levels()->Count();
     if (moreComing) moreComing->SetActive(allWon);
     if (info) info->GetGameObject().SetActive(!allWon);
     ShowInfo();

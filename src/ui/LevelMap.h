@@ -30,19 +30,36 @@ public:
         Engine::GameObject* root = nullptr;
         std::string title;
     };
-    LevelManager* levels = nullptr;
-    std::vector<Stop> stops;
-    std::vector<Page> pages;
-    Engine::Text* title = nullptr;
-    Engine::GameObject* previousPage = nullptr;
-    Engine::GameObject* nextPage = nullptr;
-    /// "More levels are coming", shown once every listed level is won.
-    Engine::GameObject* moreComing = nullptr;
-    /// One line under the stops: the level the run stands at, with its name, or how to reach a
-    /// locked stop just tapped.
-    Engine::Text* info = nullptr;
-    /// Each listed level's name (index: level - 1); empty where a file names none.
-    std::vector<std::string> names;
+    /// The map's pages, stops and lines.
+    struct Settings {
+        LevelManager* levels = nullptr;
+        std::vector<Stop> stops;
+        std::vector<Page> pages;
+        Engine::Text* title = nullptr;
+        Engine::GameObject* previousPage = nullptr;
+        Engine::GameObject* nextPage = nullptr;
+        /// "More levels are coming", shown once every listed level is won.
+        Engine::GameObject* moreComing = nullptr;
+        /// One line under the stops: the level the run stands at, with its name, or how to
+        /// reach a locked stop just tapped.
+        Engine::Text* info = nullptr;
+        /// Each listed level's name (index: level - 1); empty where a file names none.
+        std::vector<std::string> names;
+    };
+    /// Takes its parts; call once, before it is first shown.
+    void Configure(Settings settings) {
+        levels = settings.levels;
+        stops = std::move(settings.stops);
+        pages = std::move(settings.pages);
+        title = settings.title;
+        previousPage = settings.previousPage;
+        nextPage = settings.nextPage;
+        moreComing = settings.moreComing;
+        info = settings.info;
+        names = std::move(settings.names);
+    }
+    LevelManager* Levels() const { return levels; }
+    const std::vector<Stop>& Stops() const { return stops; }
 
     static StopState StateOf(int level);
     /// A won level whose wins all needed a hint.
@@ -61,6 +78,15 @@ public:
     void Refresh();
 
 private:
+    LevelManager* levels = nullptr;
+    std::vector<Stop> stops;
+    std::vector<Page> pages;
+    Engine::Text* title = nullptr;
+    Engine::GameObject* previousPage = nullptr;
+    Engine::GameObject* nextPage = nullptr;
+    Engine::GameObject* moreComing = nullptr;
+    Engine::Text* info = nullptr;
+    std::vector<std::string> names;
     void ShowInfo();
     int _shownPage = 0;
 };

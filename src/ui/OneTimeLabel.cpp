@@ -20,7 +20,8 @@ void OneTimeLabel::Update() {
         // It matters once the level is being dug, and not while a menu covers the level.
         if (!_level.flags.isMovementFree) return;
         if (auto* screens = _level.screens.Get(); screens && screens->Paused()) return;
-        if (_onScreen > 0) return;
+        // Two explanations at once would be two things to read: a label waits for one on screen.
+        if (_level.oneTimeLabelsShown > 0) return;
         // Nor while the first level's line says what to do.
         if (auto* tutorial = _level.tutorial.Get(); tutorial && !tutorial->IntroDismissed()) return;
         // An introduction card says one thing at a time: the label waits for it. (Searched only
@@ -29,13 +30,13 @@ void OneTimeLabel::Update() {
             if (card->IsShowing()) return;
         _shownAt = Engine::GameTime::UnscaledTime();
         label->SetActive(true);
-        ++_onScreen;
+        ++_level.oneTimeLabelsShown;
         Engine::PreferenceStore::SetInt(seenKey, 1);
         return;
     }
     if (Engine::GameTime::UnscaledTime() - _shownAt >= seconds) {
         label->SetActive(false);
-        --_onScreen;
+        --_level.oneTimeLabelsShown;
         SetEnabled(false);
     }
 }

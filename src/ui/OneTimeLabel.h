@@ -5,7 +5,6 @@
 #include <string>
 
 #include "core/LevelContext.h"
-#include "core/StaticRegistry.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 
@@ -28,10 +27,6 @@ private:
     Engine::GameObject* label = nullptr;
     float seconds = 5.0f;
     double _shownAt = -1;
-    // Two explanations at once would be two things to read: a label waits for one on screen.
-    static inline int _onScreen = 0;
-    static inline const bool _registered = CoreFramework::StaticRegistry::Register(
-        "OneTimeLabel", CoreFramework::StaticScope::Level, [] { _onScreen = 0; });
 };
 
 }  // namespace Orvane::Maplewick::UI

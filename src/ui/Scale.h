@@ -11,10 +11,17 @@ class Scale : public Engine::Component {
 public:
     static constexpr float kStartScale = 0.7f;
 
-    float duration = 1.5f;
-    Engine::Ease _ease = Engine::Ease::OutCubic;
-    /// Pop on real time: for panels that stop the game's clock while they are open.
-    bool unscaledTime = false;
+    /// How a pop runs.
+    struct Settings {
+        float duration = 1.5f;
+        Engine::Ease ease = Engine::Ease::OutCubic;
+        /// Pop on real time: for panels that stop the game's clock while they are open.
+        bool unscaledTime = false;
+    };
+    Scale() = default;
+    /// Given here, the settings are in place for the first enable.
+    explicit Scale(const Settings& settings)
+        : duration(settings.duration), _ease(settings.ease), unscaledTime(settings.unscaledTime) {}
 
     void OnEnable() override;
     void OnDisable() override;
@@ -22,6 +29,9 @@ public:
     void SetScale(float value);
 
 private:
+    float duration = 1.5f;
+    Engine::Ease _ease = Engine::Ease::OutCubic;
+    bool unscaledTime = false;
     Engine::Tween _tween;
 };
 

@@ -10,13 +10,24 @@ namespace Orvane::Maplewick::UI {
 
 class SettingsPanel : public Engine::Component {
 public:
-    Engine::Text* soundLabel = nullptr;
-    Engine::Text* musicLabel = nullptr;
-    /// The language switch's caption ("Language: Deutsch").
-    Engine::Text* languageLabel = nullptr;
-    /// The "really erase?" question, hidden until the reset button is tapped.
-    Engine::GameObject* resetQuestion = nullptr;
-    LevelManager* levels = nullptr;
+    /// The panel's labels and its reset question.
+    struct Settings {
+        Engine::Text* soundLabel = nullptr;
+        Engine::Text* musicLabel = nullptr;
+        /// The language switch's caption ("Language: Deutsch").
+        Engine::Text* languageLabel = nullptr;
+        /// The "really erase?" question, hidden until the reset button is tapped.
+        Engine::GameObject* resetQuestion = nullptr;
+        LevelManager* levels = nullptr;
+    };
+    /// Takes its settings; call once, right after adding it and before its first frame.
+    void Configure(const Settings& settings) {
+        soundLabel = settings.soundLabel;
+        musicLabel = settings.musicLabel;
+        languageLabel = settings.languageLabel;
+        resetQuestion = settings.resetQuestion;
+        levels = settings.levels;
+    }
 
     void OnEnable() override;
     void ToggleSound();
@@ -28,6 +39,13 @@ public:
     /// Erases the progress (the settings stay) and starts again at the first level.
     void ConfirmReset();
     void Refresh();
+
+private:
+    Engine::Text* soundLabel = nullptr;
+    Engine::Text* musicLabel = nullptr;
+    Engine::Text* languageLabel = nullptr;
+    Engine::GameObject* resetQuestion = nullptr;
+    LevelManager* levels = nullptr;
 };
 
 }  // namespace Orvane::Maplewick::UI

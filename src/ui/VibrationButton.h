@@ -13,17 +13,31 @@ namespace Orvane::Maplewick::UI {
 
 class VibrationButton : public Orvane::Core::UI::UIButton {
 public:
-    std::string closedImage;  // haptics off
-    std::string openedImage;  // haptics on
-    /// The row's picture and words; without a picture the button's own image shows the state.
-    Engine::Image* icon = nullptr;
-    Engine::Text* label = nullptr;
+    /// The switch's pictures and parts.
+    struct Settings {
+        std::string closedImage;  // haptics off
+        std::string openedImage;  // haptics on
+        /// The row's picture and words; without a picture the button's own image shows the state.
+        Engine::Image* icon = nullptr;
+        Engine::Text* label = nullptr;
+    };
+    /// Takes its settings; call once, right after adding it and before its first frame.
+    void Configure(const Settings& settings) {
+        closedImage = settings.closedImage;
+        openedImage = settings.openedImage;
+        icon = settings.icon;
+        label = settings.label;
+    }
 
     void Start() override;
     /// The button's click: flips the stored switch and the picture with it.
     void DoAction() override;
 
 private:
+    std::string closedImage;  // haptics off
+    std::string openedImage;  // haptics on
+    Engine::Image* icon = nullptr;
+    Engine::Text* label = nullptr;
     void ShowState(bool hapticOpen);
     Engine::Image* _myImage = nullptr;
 };

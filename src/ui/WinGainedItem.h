@@ -12,8 +12,8 @@ namespace Orvane::Maplewick::UI {
 
 class WinGainedItem : public Engine::Component {
 public:
-    /// The picture inside the card (content).
-    Engine::Image* _image = nullptr;
+    /// A card showing `picture` inside it.
+    explicit WinGainedItem(Engine::Image* picture = nullptr) : _image(picture) {}
 
     const std::string& Sprite() const;
     void SetSprite(const std::string& sprite);
@@ -21,6 +21,7 @@ public:
     void OnEnable() override { EnableAnimation(); }
 
 protected:
+    Engine::Image* _image = nullptr;
     /// Scales the picture up from 0.7 and fades it in.
     virtual void EnableAnimation();
 };

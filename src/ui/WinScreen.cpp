@@ -44,8 +44,8 @@ PrizePick WinScreen::Pick(const PrizeData& data, int n) {
 
 bool WinScreen::AwaitsPuzzle() const {
     if (_puzzleDelay < 0 || !IsActiveAndEnabled()) return false;
-    const auto* area = _puzzleScreen ? _puzzleScreen->puzzleArea : nullptr;
-    return !area || !area->_button || !area->_button->GetGameObject().ActiveInHierarchy();
+    const auto* area = _puzzleScreen ? _puzzleScreen->Area() : nullptr;
+    return !area || !area->NextButton() || !area->NextButton()->GetGameObject().ActiveInHierarchy();
 }
 
 void WinScreen::OnEnable() {
@@ -81,7 +81,7 @@ void WinScreen::Opening() {
         if (pick.completes) {
             _puzzleDelay = seedGainedItemSprite.empty() ? 1.5f : 3.0f;
             StartRoutine(ShowPuzzleScreenDelayed(_puzzleDelay));
-            if (_puzzleScreen && _puzzleScreen->puzzleArea) _puzzleScreen->puzzleArea->SetPrize(prize);
+            if (_puzzleScreen && _puzzleScreen->Area()) _puzzleScreen->Area()->SetPrize(prize);
             if (_nextLevelButton) _nextLevelButton->GetGameObject().SetActive(false);
         }
         const std::string s =

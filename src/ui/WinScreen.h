@@ -34,22 +34,37 @@ struct PrizePick {
 
 class WinScreen : public Engine::Component {
 public:
+    /// The win card's parts and what it may show.
+    struct Settings {
+        PrizeData _prizeData;
+        PuzzleScreen* _puzzleScreen = nullptr;
+        /// The row of gained items: a horizontal layout group and a group alpha on it.
+        Engine::RectTransform* _gainedContainer = nullptr;
+        /// Item 0 shows the picture piece, item 1 the new flower.
+        std::vector<WinGainedItem*> _winGainedItems;
+        Engine::Image* _title = nullptr;
+        /// One sprite per flower type, by the stored type count.
+        std::vector<std::string> newFlowerItemSprite;
+        Engine::Button* _nextLevelButton = nullptr;
+        /// The level's manager: a replayed level gains nothing new, so its opening shows no rewards.
+        LevelManager* levels = nullptr;
+    };
+    /// Takes its settings; call once, right after adding it and before its first frame.
+    void Configure(const Settings& settings) {
+        _prizeData = settings._prizeData;
+        _puzzleScreen = settings._puzzleScreen;
+        _gainedContainer = settings._gainedContainer;
+        _winGainedItems = settings._winGainedItems;
+        _title = settings._title;
+        newFlowerItemSprite = settings.newFlowerItemSprite;
+        _nextLevelButton = settings._nextLevelButton;
+        levels = settings.levels;
+    }
     explicit WinScreen(CoreFramework::LevelContext& level) : _level(level) {}
 
-    PrizeData _prizeData;
-    PuzzleScreen* _puzzleScreen = nullptr;
-    /// The row of gained items: a horizontal layout group and a group alpha on it.
-    Engine::RectTransform* _gainedContainer = nullptr;
-    /// Item 0 shows the picture piece, item 1 the new flower.
-    std::vector<WinGainedItem*> _winGainedItems;
-    Engine::Image* _title = nullptr;
-    /// One sprite per flower type, by the stored type count.
-    std::vector<std::string> newFlowerItemSprite;
     /// The flower to show in this opening; empty for none.
     std::string seedGainedItemSprite;
-    Engine::Button* _nextLevelButton = nullptr;
-    /// The level's manager: a replayed level gains nothing new, so its opening shows no rewards.
-    LevelManager* levels = nullptr;
+    LevelManager* Levels() const { return levels; }
 
     static PrizePick Pick(const PrizeData& data, int wonNormalLevels);
 
@@ -62,6 +77,14 @@ public:
     void OnDisable() override;
 
 private:
+    PrizeData _prizeData;
+    PuzzleScreen* _puzzleScreen = nullptr;
+    Engine::RectTransform* _gainedContainer = nullptr;
+    std::vector<WinGainedItem*> _winGainedItems;
+    Engine::Image* _title = nullptr;
+    std::vector<std::string> newFlowerItemSprite;
+    Engine::Button* _nextLevelButton = nullptr;
+    LevelManager* levels = nullptr;
     CoreFramework::LevelContext& _level;
     void Opening();
     Engine::Routine ShowPuzzleScreenDelayed(float time);

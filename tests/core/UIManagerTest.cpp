@@ -23,8 +23,7 @@ protected:
     UIScreen* Panel(const char* name, ScreenCode code, bool shown, bool connected = true) {
         auto* go = Runtime::CreateObject(name);
         go->GetTransform().SetParent(&ui->GetTransform(), false);
-        auto* s = go->AddComponent<UIScreen>();
-        s->screenCode = code;
+        auto* s = go->AddComponent<UIScreen>(code);
         go->AddComponent<EnableCounter>();
         go->SetActive(shown);
         if (connected) ui->referenceElements.push_back(s);

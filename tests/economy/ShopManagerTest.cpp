@@ -58,15 +58,15 @@ protected:
 TEST_F(ShopManagerTest, FreshInstallShowsEveryTreeLockedAndBuyWithNothingSelectedUnlocksTheApple) {
     LoadShopScene();
     ShopManager* m = shop.shop;
-    for (Button* b : {m->_appleTree, m->_orangeTree, m->_pearTree, m->_cherryTree})
+    for (Button* b : {m->TreeButtons()[0], m->TreeButtons()[1], m->TreeButtons()[2], m->TreeButtons()[3]})
         EXPECT_EQ(SpriteOf(b), ShopScreen::kLockedSprite);
     EXPECT_FALSE(ShopManager::IsUnlocked(TreeType::Apple));
     EXPECT_EQ(ShopManager::TreeForLevel(), TreeType::Apple);
 
-    m->_buyButton->Click();
+    m->BuyButton()->Click();
     EXPECT_EQ(PreferenceStore::GetInt("AppleUnlock"), 1);
     EXPECT_EQ(PreferenceStore::GetInt("CherryUnlock"), 0);
-    EXPECT_EQ(SpriteOf(m->_appleTree), "Art/Shop/TreeApple.svg");  // at once
+    EXPECT_EQ(SpriteOf(m->TreeButtons()[0]), "Art/Shop/TreeApple.svg");  // at once
 }
 
 TEST_F(ShopManagerTest, SelectingAnUnlockedTreeGreysOutBuyAndALockedOneMakesItUsable) {
@@ -78,36 +78,37 @@ TEST_F(ShopManagerTest, SelectingAnUnlockedTreeGreysOutBuyAndALockedOneMakesItUs
         Button* tree;
         bool buyUsable;
     };
-    for (const Case& c : {Case{m->_pearTree, false}, Case{m->_appleTree, true}, Case{m->_cherryTree, false},
-                          Case{m->_orangeTree, true}}) {
+    for (const Case& c : {Case{m->TreeButtons()[2], false}, Case{m->TreeButtons()[0], true},
+                          Case{m->TreeButtons()[3], false}, Case{m->TreeButtons()[1], true}}) {
         c.tree->Click();
-        EXPECT_EQ(m->_buyButton->Interactable(), c.buyUsable) << c.tree->GetGameObject().Name();
+        EXPECT_EQ(m->BuyButton()->Interactable(), c.buyUsable) << c.tree->GetGameObject().Name();
     }
     // Buying the selected orange greys the button out at once.
-    m->_buyButton->Click();
-    EXPECT_FALSE(m->_buyButton->Interactable());
-    EXPECT_EQ(SpriteOf(m->_orangeTree), "Art/Shop/TreeOrange.svg");
+    m->BuyButton()->Click();
+    EXPECT_FALSE(m->BuyButton()->Interactable());
+    EXPECT_EQ(SpriteOf(m->TreeButtons()[1]), "Art/Shop/TreeOrange.svg");
 }
 
 TEST_F(ShopManagerTest, ARestartKeepsTheUnlockedSpriteFromTheStart) {
     LoadShopScene();
-    shop.shop->_cherryTree->Click();
-    shop.shop->_buyButton->Click();
-    shop.shop->_appleTree->Click();
-    shop.shop->_buyButton->Click();
+    shop.shop->TreeButtons()[3]->Click();
+    shop.shop->BuyButton()->Click();
+    shop.shop->TreeButtons()[0]->Click();
+    shop.shop->BuyButton()->Click();
     LoadShopScene();
-    EXPECT_EQ(SpriteOf(shop.shop->_appleTree), "Art/Shop/TreeApple.svg");
-    EXPECT_EQ(SpriteOf(shop.shop->_cherryTree), "Art/Shop/TreeCherry.svg");
-    EXPECT_EQ(SpriteOf(shop.shop->_pearTree), ShopScreen::kLockedSprite);
+    EXPECT_EQ(SpriteOf(shop.shop->TreeButtons()[0]), "Art/Shop/TreeApple.svg");
+    EXPECT_EQ(SpriteOf(shop.shop->TreeButtons()[3]), "Art/Shop/TreeCherry.svg");
+    EXPECT_EQ(SpriteOf(shop.shop->TreeButtons()[2]), ShopScreen::kLockedSprite);
     EXPECT_EQ(shop.shop->treeType, TreeType::Apple);  // the selection lives only in the scene
 }
 
 TEST_F(ShopManagerTest, PurchasesLeaveTheCoinCountAlone) {
     PreferenceStore::SetInt("coins", 37);
     LoadShopScene();
-    for (Button* b : {shop.shop->_appleTree, shop.shop->_orangeTree, shop.shop->_pearTree, shop.shop->_cherryTree}) {
+    for (Button* b : {shop.shop->TreeButtons()[0], shop.shop->TreeButtons()[1], shop.shop->TreeButtons()[2],
+                      shop.shop->TreeButtons()[3]}) {
         b->Click();
-        shop.shop->_buyButton->Click();
+        shop.shop->BuyButton()->Click();
         EXPECT_EQ(wallet->TotalCoins(), 37);
     }
     EXPECT_EQ(PreferenceStore::GetInt("coins"), 37);
@@ -163,8 +164,8 @@ TEST_F(ShopManagerTest, BuyingTheCherryThenWinningALevelWithoutAKindGrowsACherry
     auto* m = Runtime::FindObjectOfType<ShopManager>(true);
     ASSERT_NE(m, nullptr);
     Runtime::FindObjectOfType<UIButtonHandler>(true)->OnClickStoreOpenButton();
-    m->_cherryTree->Click();
-    m->_buyButton->Click();
+    m->TreeButtons()[3]->Click();
+    m->BuyButton()->Click();
 
     Testing::ScratchDir scratch{"maplewick_shop"};
     const char* keep = std::getenv("MAPLEWICK_SHOT_DIR");

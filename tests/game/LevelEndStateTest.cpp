@@ -51,7 +51,7 @@ protected:
     void Build(Scene& s) {
         Levels::LevelSceneBuilder::BuildSpine(s, info);
         GameObject* potObj = Runtime::Find("FlowerPot");
-        potObj->GetComponent<FlowerPotAnimationHandler>()->meshRenderer = potObj->AddComponent<MeshRenderer>();
+        potObj->GetComponent<FlowerPotAnimationHandler>()->Configure(potObj->AddComponent<MeshRenderer>());
         GameObject* label = s.CreateObject("CoinLabel");
         Transform& canvas = Runtime::Find("Canvas")->GetTransform();
         label->GetTransform().SetParent(canvas.Find("WinScreen"), false);

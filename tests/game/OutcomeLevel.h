@@ -111,7 +111,7 @@ protected:
         wallet->_coinTemplate = {"Coin", [](GameObject&) {}};
 
         GameObject* potObj = Runtime::Find("FlowerPot");
-        potObj->GetComponent<FlowerPotAnimationHandler>()->meshRenderer = potObj->AddComponent<MeshRenderer>();
+        potObj->GetComponent<FlowerPotAnimationHandler>()->Configure(potObj->AddComponent<MeshRenderer>());
 
         GameObject* water = s.CreateObject("PotWater");
         auto* increaser = water->AddComponent<WaterIncreaser>(level);

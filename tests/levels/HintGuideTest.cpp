@@ -199,7 +199,7 @@ TEST_F(HintGuideTest, ALevelWonAfterTheHintStoresTheCountAndTheMapMarksIt) {
     ASSERT_NE(map, nullptr);
     map->Refresh();
     int checked = 0;
-    for (const auto& stop : map->stops) {
+    for (const auto& stop : map->Stops()) {
         if (stop.level == kPoisonLevel) {
             EXPECT_TRUE(stop.hintMark->ActiveSelf());
             EXPECT_FALSE(stop.wonMark->ActiveSelf());

@@ -25,7 +25,7 @@ protected:
             auto* renderer = obj->AddComponent<MeshRenderer>();
             renderer->SetEnabled(false);
             renderer->GetMaterial().SetColor(Color{0.5f, 0.3f, 0.2f, 0.4f});
-            pot->meshRenderer = renderer;
+            pot->Configure(renderer);
         }
         Runtime::EndBatch();
         return pot;
@@ -36,7 +36,7 @@ protected:
 TEST_F(PotEffectsTest, ThePotStartsOpaqueAndFadesInOnlyAfterTheLastEffect) {
     FlowerPotAnimationHandler* pot = Pot(true);
     EXPECT_TRUE(pot->IsExist());
-    EXPECT_TRUE(pot->meshRenderer->Enabled());
+    EXPECT_TRUE(pot->PotRenderer()->Enabled());
     EXPECT_EQ(pot->Alpha(), 1);
     pot->FadeOut(0.5f);
     StepSeconds(0.55);
@@ -52,7 +52,7 @@ TEST_F(PotEffectsTest, ThePotStartsOpaqueAndFadesInOnlyAfterTheLastEffect) {
     EXPECT_LT(pot->Alpha(), 1);
     StepSeconds(0.6);
     EXPECT_EQ(pot->Alpha(), 1);
-    EXPECT_EQ(pot->meshRenderer->GetMaterial().GetColor().r, 0.5f);  // only the alpha moves
+    EXPECT_EQ(pot->PotRenderer()->GetMaterial().GetColor().r, 0.5f);  // only the alpha moves
 }
 
 TEST_F(PotEffectsTest, ALevelWithoutAPotRendererIgnoresEveryFade) {

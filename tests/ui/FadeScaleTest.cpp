@@ -22,12 +22,11 @@ using Orvane::Maplewick::UI::Scale;
 class FadeScaleTest : public Testing::EngineTest {
 protected:
     /// A hidden card with a UI group at full alpha and the fade on it.
-    Fade* HiddenFadingCard(float delay) {
+    Fade* HiddenFadingCard(float delay, float duration = 1.5f, bool unscaled = false) {
         card = Runtime::CreateObject("Card");
         group = card->AddComponent<CanvasGroup>();
         card->SetActive(false);
-        Fade* fade = card->AddComponent<Fade>();
-        fade->setFadeActionDelay = delay;
+        Fade* fade = card->AddComponent<Fade>(Fade::Settings{duration, delay, unscaled});
         Step();
         return fade;
     }
@@ -48,9 +47,7 @@ class FadeTimingTest : public FadeScaleTest, public ::testing::WithParamInterfac
 
 TEST_P(FadeTimingTest, HoldsAlphaZeroAFrameAndTheDelayThenRisesToOneOverItsDuration) {
     const FadeCase c = GetParam();
-    Fade* fade = HiddenFadingCard(c.delay);
-    fade->duration = 1.0f;
-    fade->unscaledTime = c.unscaled;
+    HiddenFadingCard(c.delay, 1.0f, c.unscaled);
     GameTime::SetTimeScale(c.timeScale);
     card->SetActive(true);
     EXPECT_EQ(group->alpha, 0.0f);
@@ -79,8 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FadeTimingTest,
                          });
 
 TEST_F(FadeScaleTest, AFadeOnGameTimeWaitsWhileTheClockStands) {
-    Fade* fade = HiddenFadingCard(0);
-    fade->duration = 0.5f;
+    HiddenFadingCard(0, 0.5f);
     GameTime::SetTimeScale(0);
     card->SetActive(true);
     Step(60);
@@ -91,8 +87,7 @@ TEST_F(FadeScaleTest, AFadeOnGameTimeWaitsWhileTheClockStands) {
 }
 
 TEST_F(FadeScaleTest, ShowingTheCardAgainFadesItAgainFromZero) {
-    Fade* fade = HiddenFadingCard(0);
-    fade->duration = 0.5f;
+    HiddenFadingCard(0, 0.5f);
     card->SetActive(true);
     Step(40);
     ASSERT_FLOAT_EQ(group->alpha, 1.0f);
@@ -109,8 +104,7 @@ TEST_F(FadeScaleTest, ShowingTheCardAgainFadesItAgainFromZero) {
 TEST_F(FadeScaleTest, EnablingAScaleAgainReplaysThePopFromSevenTenths) {
     GameObject* button = Runtime::CreateObject("Button");
     button->SetActive(false);
-    Scale* pop = button->AddComponent<Scale>();
-    pop->duration = 0.5f;
+    button->AddComponent<Scale>(Scale::Settings{0.5f, Engine::Ease::OutCubic, false});
     Step();
     button->SetActive(true);
     EXPECT_FLOAT_EQ(button->GetTransform().LocalScale().x, Scale::kStartScale);  // at once
@@ -132,9 +126,7 @@ TEST_F(FadeScaleTest, EnablingAScaleAgainReplaysThePopFromSevenTenths) {
 TEST_F(FadeScaleTest, AScaleOnRealTimePopsWhileTheClockStands) {
     GameObject* panel = Runtime::CreateObject("Panel");
     panel->SetActive(false);
-    Scale* pop = panel->AddComponent<Scale>();
-    pop->duration = 0.3f;
-    pop->unscaledTime = true;
+    panel->AddComponent<Scale>(Scale::Settings{0.3f, Engine::Ease::OutCubic, true});
     Step();
     GameTime::SetTimeScale(0);
     panel->SetActive(true);

@@ -39,18 +39,20 @@ protected:
         grid = content->AddComponent<GridLayoutGroup>();
         grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
         grid->cellSize = {50, 50};
-        area->_content = content->GetComponent<RectTransform>();
-        area->_puzzleAreaCanvasGroup = content->AddComponent<CanvasGroup>();
-        area->_actualImage = Child(screen, "Whole")->AddComponent<Image>();
-        area->_actualImage->color.a = 0;
-        area->_title = Child(screen, "Title")->AddComponent<Text>();
-        area->_prizeText = Child(screen, "Name")->AddComponent<Text>();
-        area->_button = Child(screen, "Button")->AddComponent<Button>();
-        area->_solveDuration = solve;
-        area->_puzzlePieceTemplate = {"Piece", [](GameObject& g) {
+        PuzzleArea::Settings parts;
+        parts._content = content->GetComponent<RectTransform>();
+        parts._puzzleAreaCanvasGroup = content->AddComponent<CanvasGroup>();
+        parts._actualImage = Child(screen, "Whole")->AddComponent<Image>();
+        parts._actualImage->color.a = 0;
+        parts._title = Child(screen, "Title")->AddComponent<Text>();
+        parts._prizeText = Child(screen, "Name")->AddComponent<Text>();
+        parts._button = Child(screen, "Button")->AddComponent<Button>();
+        parts._solveDuration = solve;
+        parts._puzzlePieceTemplate = {"Piece", [](GameObject& g) {
                                           g.AddComponent<RectTransform>()->StretchToParent();
-                                          g.AddComponent<PuzzlePiece>()->_image = g.AddComponent<Image>();
+                                          g.AddComponent<PuzzlePiece>(g.AddComponent<Image>());
                                       }};
+        area->Configure(parts);
         screen->SetActive(false);
         Runtime::EndBatch();
         Step();
@@ -67,7 +69,7 @@ protected:
         g->AddComponent<RectTransform>();
         return g;
     }
-    bool ButtonShown() { return area->_button->GetGameObject().ActiveInHierarchy(); }
+    bool ButtonShown() { return area->NextButton()->GetGameObject().ActiveInHierarchy(); }
 
     GameObject* screen = nullptr;
     PuzzleArea* area = nullptr;
@@ -79,8 +81,8 @@ TEST_F(PuzzleAreaTest, AOnePiecePictureStillScattersAndGlidesHome) {
     Build(1, 1, 3);
     ASSERT_EQ(area->Pieces().size(), 1u);
     Transform& piece = area->Pieces()[0]->GetTransform();
-    EXPECT_EQ(area->_prizeText->GetText(), "Fox");
-    EXPECT_EQ(area->_actualImage->SpritePath(), "whole");
+    EXPECT_EQ(area->PrizeText()->GetText(), "Fox");
+    EXPECT_EQ(area->ActualImage()->SpritePath(), "whole");
     EXPECT_EQ(area->Pieces()[0]->Sprite(), "piece0");
     const Vec3 scattered = piece.LocalPosition();
     EXPECT_LE(std::abs(scattered.x), 200.0f);
@@ -114,7 +116,7 @@ TEST_F(PuzzleAreaTest, ThreeByTwoLaysPieceKIntoCellK) {
     ASSERT_EQ(area->Pieces().size(), 6u);
     screen->SetActive(true);
     Step(2);
-    const auto& sockets = area->_content->GetTransform().Children();
+    const auto& sockets = area->Content()->GetTransform().Children();
     ASSERT_EQ(sockets.size(), 6u);
     for (size_t k = 0; k < sockets.size(); ++k) {
         SCOPED_TRACE(k);
@@ -143,14 +145,14 @@ TEST_F(PuzzleAreaTest, TimingsFollowTheSolveDuration) {
         EXPECT_FALSE(ButtonShown());
         const double start = Now();
         StepSeconds(c.pops - 0.05);
-        EXPECT_FLOAT_EQ(area->_actualImage->color.a, 0);
+        EXPECT_FLOAT_EQ(area->ActualImage()->color.a, 0);
         EXPECT_FALSE(ButtonShown());
         StepSeconds(0.1);
-        EXPECT_FLOAT_EQ(area->_actualImage->color.a, 1);
+        EXPECT_FLOAT_EQ(area->ActualImage()->color.a, 1);
         StepSeconds(start + c.button - 0.05 - Now());
         EXPECT_FALSE(ButtonShown());
-        EXPECT_NEAR(area->_puzzleAreaCanvasGroup->alpha, 0, 1e-3f);
-        EXPECT_NEAR(area->_actualImage->GetTransform().LocalScale().x, 1, 1e-3f);
+        EXPECT_NEAR(area->PuzzleAreaCanvasGroup()->alpha, 0, 1e-3f);
+        EXPECT_NEAR(area->ActualImage()->GetTransform().LocalScale().x, 1, 1e-3f);
         StepSeconds(0.1);
         EXPECT_TRUE(ButtonShown());
     }

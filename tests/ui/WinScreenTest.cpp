@@ -59,7 +59,7 @@ TEST(WinScreenPickTest, TheWorkedExampleOfTwoPrizesOfFourAndNinePieces) {
 namespace {
 class WinScreenTest : public Testing::GameTest {
 protected:
-    void Build(PrizeData data) {
+    void Build(PrizeData data, Orvane::Maplewick::LevelManager* levels = nullptr) {
         Runtime::BeginBatch();
         GameObject* canvas = Runtime::CreateObject("Canvas");
         canvas->AddComponent<Canvas>();
@@ -70,29 +70,34 @@ protected:
         row->AddComponent<CanvasGroup>();
         for (int i = 0; i < 2; ++i) {
             GameObject* card = Child(row, "Item");
-            auto* item = card->AddComponent<WinGainedItem>();
-            item->_image = Child(card, "Picture")->AddComponent<Image>();
+            auto* item = card->AddComponent<WinGainedItem>(Child(card, "Picture")->AddComponent<Image>());
             card->SetActive(false);
             items.push_back(item);
         }
         GameObject* puzzleObj = Child(canvas, "Puzzle");
         puzzle = puzzleObj->AddComponent<PuzzleScreen>();
         GameObject* areaObj = Child(puzzleObj, "Area");
-        puzzle->puzzleArea = areaObj->AddComponent<PuzzleModule::PuzzleArea>();
-        puzzle->puzzleArea->_content = Child(areaObj, "Content")->GetComponent<RectTransform>();
-        puzzle->puzzleArea->_puzzlePieceTemplate = {"Piece", [](GameObject& g) {
-                                                        g.AddComponent<RectTransform>();
-                                                        g.AddComponent<Image>();
-                                                    }};
+        auto* area = areaObj->AddComponent<PuzzleModule::PuzzleArea>();
+        PuzzleModule::PuzzleArea::Settings parts;
+        parts._content = Child(areaObj, "Content")->GetComponent<RectTransform>();
+        parts._puzzlePieceTemplate = {"Piece", [](GameObject& g) {
+                                          g.AddComponent<RectTransform>();
+                                          g.AddComponent<Image>();
+                                      }};
+        area->Configure(parts);
+        puzzle->Configure(area);
         puzzleObj->SetActive(false);
         next = Child(screenObj, "Next")->AddComponent<Button>();
         win = screenObj->AddComponent<WinScreen>(Testing::PlayedLevel());
-        win->_prizeData = std::move(data);
-        win->_puzzleScreen = puzzle;
-        win->_gainedContainer = row->GetComponent<RectTransform>();
-        win->_winGainedItems = items;
-        win->_nextLevelButton = next;
-        for (int f = 0; f < 8; ++f) win->newFlowerItemSprite.push_back("flower" + std::to_string(f));
+        WinScreen::Settings card;
+        card._prizeData = std::move(data);
+        card._puzzleScreen = puzzle;
+        card._gainedContainer = row->GetComponent<RectTransform>();
+        card._winGainedItems = items;
+        card._nextLevelButton = next;
+        for (int f = 0; f < 8; ++f) card.newFlowerItemSprite.push_back("flower" + std::to_string(f));
+        card.levels = levels;
+        win->Configure(card);
         seeds = Runtime::CreateObject("Seeds")->AddComponent<SeedManager>();
         Testing::PlayedLevel().seeds.Set(seeds);
         Runtime::EndBatch();
@@ -135,7 +140,7 @@ TEST_F(WinScreenTest, APictureCompletedWithASeedSetOpensThePuzzleAfterThreeSecon
         if (third) {
             EXPECT_EQ(items[1]->Sprite(), "flower2");
         }
-        EXPECT_EQ(puzzle->puzzleArea->GetPrize().name, "P0");
+        EXPECT_EQ(puzzle->Area()->GetPrize().name, "P0");
         const double open = third ? 3.0 : 1.5;
         StepSeconds(open - 0.1);
         EXPECT_FALSE(Active(puzzle));
@@ -160,20 +165,18 @@ TEST_F(WinScreenTest, AfterABonusLevelNothingChangesAndTheButtonStays) {
     EXPECT_FALSE(Active(items[0]));
     EXPECT_FALSE(Active(items[1]));
     EXPECT_FALSE(Active(puzzle));
-    EXPECT_TRUE(puzzle->puzzleArea->Pieces().empty());
+    EXPECT_TRUE(puzzle->Area()->Pieces().empty());
 }
 
 // A replay from the map left the count of won levels where it was, so its opening showed the
 // last piece again and, when that piece had finished a picture, the puzzle once more.
 TEST_F(WinScreenTest, AReplayedWinShowsNoPieceNoFlowerAndNoPuzzle) {
     PreferenceStore::SetInt("WithoutBonusLevelIndex", 4);  // the last win finished picture 0
-    Build(Prizes({4, 9}));
     Orvane::Maplewick::LevelManager::PlayNextAsReplay(2, false);
     auto* levels = Runtime::CreateObject("Levels")->AddComponent<Orvane::Maplewick::LevelManager>();
     Testing::PlayedLevel().levels.Set(levels);
-    Step();
+    Build(Prizes({4, 9}), levels);
     ASSERT_TRUE(levels->IsReplaying());
-    win->levels = levels;
     seeds->isThirdUnlocked = true;
     screenObj->SetActive(true);
     StepSeconds(4);

@@ -18,30 +18,32 @@ Engine::GameObject* ChapterEndScreen::Build(Engine::Scene& scene, Engine::GameOb
     Engine::GameObject* card = panel.card;
     auto* chapterEnd = panel.root->AddComponent<UI::ChapterCompleteScreen>();
     LevelManager* levels = _levels;
-    chapterEnd->levels = levels;
-    chapterEnd->title = panel.title;
-    chapterEnd->flowerKinds = static_cast<int>(std::size(FlowerStep::kKinds));
-    chapterEnd->flowerStages = FlowerStep::kStages;
-    chapterEnd->stageSprite = FlowerStep::StageSprite;
-    for (int i = 0; i < chapterEnd->flowerKinds; ++i) {
+    UI::ChapterCompleteScreen::Settings parts;
+    parts.levels = levels;
+    parts.title = panel.title;
+    parts.flowerKinds = static_cast<int>(std::size(FlowerStep::kKinds));
+    parts.flowerStages = FlowerStep::kStages;
+    parts.stageSprite = FlowerStep::StageSprite;
+    for (int i = 0; i < parts.flowerKinds; ++i) {
         Element flower = kChapterFlower;
         flower.position.x += static_cast<float>(i % kChapterFlowerColumns) * kChapterFlowerStep.x;
         flower.position.y -= static_cast<float>(i / kChapterFlowerColumns) * kChapterFlowerStep.y;
-        chapterEnd->flowerSlots.push_back(Place(scene, card, flower)->AddComponent<Engine::Image>());
+        parts.flowerSlots.push_back(Place(scene, card, flower)->AddComponent<Engine::Image>());
     }
-    chapterEnd->summary = Place(scene, card, kChapterSummary)->GetComponent<Engine::Text>();
+    parts.summary = Place(scene, card, kChapterSummary)->GetComponent<Engine::Text>();
     // The map takes the chapter end's place: back from it goes where the chapter end would.
     auto toMap = [&stack] {
         if (auto* map = stack.Find<LevelMapScreen>()) stack.Replace(*map);
     };
-    chapterEnd->continueButton = &PlaceButton(scene, card, kChapterContinue, [levels, toMap] {
-                                      if (!levels->ContinueAfterChapter()) toMap();
-                                  })->GetGameObject();
+    parts.continueButton = &PlaceButton(scene, card, kChapterContinue, [levels, toMap] {
+                                if (!levels->ContinueAfterChapter()) toMap();
+                            })->GetGameObject();
+    chapterEnd->Configure(parts);
     PlaceButton(scene, card, kChapterMap, toMap);
-    levels->onChapterEnd = [this, &stack] {
+    levels->OnChapterEnd([this, &stack] {
         stack.Push(*this);
         return true;
-    };
+    });
     return panel.root;
 }
 

@@ -58,15 +58,16 @@ Engine::GameObject* LevelMapScreen::Build(Engine::Scene& scene, Engine::GameObje
     Engine::GameObject* card = panel.card;
     UI::LevelMap* map = _map = panel.root->AddComponent<UI::LevelMap>();
     LevelManager* levels = _levels;
-    map->levels = levels;
-    map->title = panel.title;
-    const int chapterCount = levels->levelsInfo ? levels->levelsInfo->ChapterCount() : 0;
+    UI::LevelMap::Settings parts;
+    parts.levels = levels;
+    parts.title = panel.title;
+    const int chapterCount = levels->Levels() ? levels->Levels()->ChapterCount() : 0;
     for (int c = 0; c < chapterCount; ++c) {
-        const ChapterData data = levels->levelsInfo->Chapter(c);
+        const ChapterData data = levels->Levels()->Chapter(c);
         Engine::GameObject* page = scene.CreateObject("MapPage");
         page->GetTransform().SetParent(&card->GetTransform(), false);
         page->AddComponent<Engine::RectTransform>()->StretchToParent();
-        map->pages.push_back({page, data.title});
+        parts.pages.push_back({page, data.title});
         for (int i = 0; i < data.levelCount; ++i) {
             const Xy at = StopAt(i);
             const int level = data.firstLevel + i;
@@ -83,7 +84,7 @@ Engine::GameObject* LevelMapScreen::Build(Engine::Scene& scene, Engine::GameObje
             mark->AddComponent<Engine::Image>()->SetSprite(FlowerStep::StageSprite(0, FlowerStep::kStages));
             Engine::GameObject* hintMark = Place(scene, stop, Named(kMapWonMark, "MapHintMark"));
             hintMark->AddComponent<Engine::Image>()->SetSprite("Art/UI/HintMark.svg");
-            map->stops.push_back({level, button, stop->GetComponent<Engine::Image>(), mark, hintMark});
+            parts.stops.push_back({level, button, stop->GetComponent<Engine::Image>(), mark, hintMark});
         }
     }
     if (ownLevels && editLevel) {
@@ -92,7 +93,7 @@ Engine::GameObject* LevelMapScreen::Build(Engine::Scene& scene, Engine::GameObje
         Engine::GameObject* page = scene.CreateObject("MyLevelsPage");
         page->GetTransform().SetParent(&card->GetTransform(), false);
         page->AddComponent<Engine::RectTransform>()->StretchToParent();
-        map->pages.push_back({page, CoreFramework::Texts::Get("map.myLevels")});
+        parts.pages.push_back({page, CoreFramework::Texts::Get("map.myLevels")});
         const std::vector<OwnLevel> own = ownLevels();
         for (int i = 0; i < kOwnLevelRows && i < static_cast<int>(own.size()); ++i) {
             ButtonElement row = kMyLevelRow;
@@ -108,13 +109,14 @@ Engine::GameObject* LevelMapScreen::Build(Engine::Scene& scene, Engine::GameObje
             if (editLevel) editLevel("");
         });
     }
-    map->previousPage = &PlaceButton(scene, card, kMapPrevious, [map] { map->TurnPage(-1); })->GetGameObject();
-    map->nextPage = &PlaceButton(scene, card, kMapNext, [map] { map->TurnPage(1); })->GetGameObject();
+    parts.previousPage = &PlaceButton(scene, card, kMapPrevious, [map] { map->TurnPage(-1); })->GetGameObject();
+    parts.nextPage = &PlaceButton(scene, card, kMapNext, [map] { map->TurnPage(1); })->GetGameObject();
+    parts.moreComing = Place(scene, card, kMapMoreComing);
+    parts.info = Place(scene, card, kMapInfo)->GetComponent<Engine::Text>();
+    if (levels->Levels())
+        for (const auto& entry : levels->Levels()->levels) parts.names.push_back(LevelName(entry.sceneNum));
+    map->Configure(std::move(parts));
     map->ShowPage(0);
-    map->moreComing = Place(scene, card, kMapMoreComing);
-    map->info = Place(scene, card, kMapInfo)->GetComponent<Engine::Text>();
-    if (levels->levelsInfo)
-        for (const auto& entry : levels->levelsInfo->levels) map->names.push_back(LevelName(entry.sceneNum));
     PlaceButton(scene, card, kMapBack, [&stack] { stack.Pop(); });
     return panel.root;
 }

@@ -34,7 +34,9 @@ Engine::GameObject* PuzzleCardScreen::Build(Engine::Scene& scene, Engine::GameOb
     Engine::GameObject* title = Place(scene, shade, kPuzzleTitle);
     Engine::GameObject* name = Place(scene, shade, kPuzzleName);
     Engine::GameObject* areaObj = Place(scene, shade, kPuzzleArea);
-    auto* area = _puzzle->puzzleArea = areaObj->AddComponent<UI::PuzzleModule::PuzzleArea>();
+    auto* area = areaObj->AddComponent<UI::PuzzleModule::PuzzleArea>();
+    _puzzle->Configure(area);
+    UI::PuzzleModule::PuzzleArea::Settings parts;
     Engine::GameObject* content = scene.CreateObject("PuzzleContent");
     content->GetTransform().SetParent(&areaObj->GetTransform(), false);
     auto* contentRect = content->AddComponent<Engine::RectTransform>();
@@ -42,26 +44,26 @@ Engine::GameObject* PuzzleCardScreen::Build(Engine::Scene& scene, Engine::GameOb
     auto* grid = content->AddComponent<Engine::GridLayoutGroup>();
     grid->SetConstraint(Engine::GridLayoutGroup::Constraint::FixedColumnCount);
     grid->SetChildAlignment(Engine::TextAnchor::MiddleCenter);
-    area->_content = contentRect;
-    area->_puzzleAreaCanvasGroup = content->AddComponent<Engine::CanvasGroup>();
+    parts._content = contentRect;
+    parts._puzzleAreaCanvasGroup = content->AddComponent<Engine::CanvasGroup>();
     Engine::GameObject* whole = scene.CreateObject("CompletePicture");
     whole->GetTransform().SetParent(&areaObj->GetTransform(), false);
     whole->AddComponent<Engine::RectTransform>()->StretchToParent();
-    area->_actualImage = Picture(whole);
-    area->_actualImage->SetSprite("");
-    area->_actualImage->color.a = 0;
-    area->_title = title->GetComponent<Engine::Text>();
-    area->_prizeText = name->GetComponent<Engine::Text>();
-    area->_puzzlePieceTemplate = Engine::Template{"PuzzlePiece", [](Engine::GameObject& piece) {
+    parts._actualImage = Picture(whole);
+    parts._actualImage->SetSprite("");
+    parts._actualImage->color.a = 0;
+    parts._title = title->GetComponent<Engine::Text>();
+    parts._prizeText = name->GetComponent<Engine::Text>();
+    parts._puzzlePieceTemplate = Engine::Template{"PuzzlePiece", [](Engine::GameObject& piece) {
                                                       piece.AddComponent<Engine::RectTransform>()->StretchToParent();
                                                       auto* image = piece.AddComponent<Engine::Image>();
                                                       image->SetRaycastTarget(false);
-                                                      piece.AddComponent<UI::PuzzleModule::PuzzlePiece>()->_image =
-                                                          image;
+                                                      piece.AddComponent<UI::PuzzleModule::PuzzlePiece>(image);
                                                   }};
     LevelManager* levels = _levels;
-    area->_button = PlaceButton(scene, shade, kPuzzleNextButton, [levels] { levels->OpenNextLevel(); });
-    area->_button->GetGameObject().SetActive(false);
+    parts._button = PlaceButton(scene, shade, kPuzzleNextButton, [levels] { levels->OpenNextLevel(); });
+    parts._button->GetGameObject().SetActive(false);
+    area->Configure(parts);
     return shade;
 }
 

@@ -41,7 +41,7 @@ Engine::GameObject* ShopScreen::Build(Engine::Scene& scene, Engine::GameObject& 
     // The backdrop is the panel's sibling, not its parent: the handler shows the panel by itself.
     Engine::GameObject* backdrop = PlaceBackdrop(scene, canvas, "ShopBackdrop");
     backdrop->AddComponent<Engine::CanvasGroup>();
-    backdrop->AddComponent<UI::Fade>()->duration = kPanelEntrance.fadeSeconds;
+    backdrop->AddComponent<UI::Fade>(UI::Fade::Settings{kPanelEntrance.fadeSeconds, 0, false});
     _panel = Place(scene, canvas, kShopPanel);
     auto* group = _panel->AddComponent<Engine::CanvasGroup>();
     // Closed until opened: shrunk, clear and put away.
@@ -53,19 +53,23 @@ Engine::GameObject* ShopScreen::Build(Engine::Scene& scene, Engine::GameObject& 
     Engine::GameObject* logic = scene.CreateObject("Shop");
     logic->GetTransform().SetParent(&canvas->GetTransform(), false);
     _shop = logic->AddComponent<ShopManager>();
-    _shop->_appleTree = TreeButton(scene, _panel, kShopTreeApple, &_shop->_names[0]);
-    _shop->_orangeTree = TreeButton(scene, _panel, kShopTreeOrange, &_shop->_names[1]);
-    _shop->_pearTree = TreeButton(scene, _panel, kShopTreePear, &_shop->_names[2]);
-    _shop->_cherryTree = TreeButton(scene, _panel, kShopTreeCherry, &_shop->_names[3]);
+    ShopManager::Settings parts;
+    parts._appleTree = TreeButton(scene, _panel, kShopTreeApple, &parts._names[0]);
+    parts._orangeTree = TreeButton(scene, _panel, kShopTreeOrange, &parts._names[1]);
+    parts._pearTree = TreeButton(scene, _panel, kShopTreePear, &parts._names[2]);
+    parts._cherryTree = TreeButton(scene, _panel, kShopTreeCherry, &parts._names[3]);
     Place(scene, _panel, kShopExplain);
-    _shop->_unlockedImage = "Art/Shop/TreeApple.svg";
-    _shop->_orangeUnlockedImage = "Art/Shop/TreeOrange.svg";
-    _shop->_pearUnlockedImage = "Art/Shop/TreePear.svg";
-    _shop->_cherryUnlockedImage = "Art/Shop/TreeCherry.svg";
-    _shop->_buyButton = PlaceButton(scene, _panel, kShopBuyButton, [] {});
+    parts._unlockedImage = "Art/Shop/TreeApple.svg";
+    parts._orangeUnlockedImage = "Art/Shop/TreeOrange.svg";
+    parts._pearUnlockedImage = "Art/Shop/TreePear.svg";
+    parts._cherryUnlockedImage = "Art/Shop/TreeCherry.svg";
+    parts._buyButton = PlaceButton(scene, _panel, kShopBuyButton, [] {});
+    _shop->Configure(parts);
     _buttons = logic->AddComponent<UIButtonHandler>();
-    _buttons->_storeCloseButton = PlaceButton(scene, _panel, kShopCloseButton, [] {});
-    _buttons->_storePanelTransform = _panel;
+    UIButtonHandler::Settings panels;
+    panels._storeCloseButton = PlaceButton(scene, _panel, kShopCloseButton, [] {});
+    panels._storePanelTransform = _panel;
+    _buttons->Configure(panels);
     // Whoever brings the panel out (the handler's open button, a push) puts the shop on top.
     _panel->AddComponent<ScreenPresence>()->Configure(stack, *this);
     _panel->SetActive(false);

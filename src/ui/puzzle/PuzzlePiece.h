@@ -12,9 +12,9 @@ namespace Orvane::Maplewick::UI::PuzzleModule {
 
 class PuzzlePiece : public Engine::Component {
 public:
-    /// The piece's picture (template); looked up again on the piece when it first runs, as the
-    /// sprite is given while the puzzle screen may still be inactive.
-    Engine::Image* _image = nullptr;
+    /// `picture` is the piece's picture; it is looked up again on the piece when it first runs,
+    /// as the sprite is given while the puzzle screen may still be inactive.
+    explicit PuzzlePiece(Engine::Image* picture = nullptr) : _image(picture) {}
 
     const std::string& Sprite() const;
     void SetSprite(const std::string& sprite);
@@ -22,6 +22,9 @@ public:
     void RevertTransform();
 
     void Start() override;
+
+private:
+    Engine::Image* _image = nullptr;
 };
 
 }  // namespace Orvane::Maplewick::UI::PuzzleModule

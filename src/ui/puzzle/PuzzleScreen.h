@@ -10,10 +10,15 @@ namespace Orvane::Maplewick::UI {
 
 class PuzzleScreen : public Engine::Component {
 public:
-    PuzzleModule::PuzzleArea* puzzleArea = nullptr;
+    /// Shows and hides `area`, the puzzle laid out on this screen.
+    void Configure(PuzzleModule::PuzzleArea* area) { puzzleArea = area; }
+    PuzzleModule::PuzzleArea* Area() const { return puzzleArea; }
 
     void Show();
     void Hide();
+
+private:
+    PuzzleModule::PuzzleArea* puzzleArea = nullptr;
 };
 
 }  // namespace Orvane::Maplewick::UI
