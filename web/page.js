@@ -55,7 +55,7 @@
   // Only these query parameters reach the command line, as flags or as numbers; anything else in
   // the address is ignored, so a link cannot point the game at other folders or modes.
   const FLAGS = ['autoplay', 'fps', 'reset-progress', 'verbose'];
-  const NUMBERS = ['levels', 'seed'];
+  const NUMBERS = ['levels', 'seed', 'generate', 'difficulty'];
   function commandLine(search) {
     const query = new URLSearchParams(search);
     const args = [];
@@ -73,7 +73,10 @@
     const replay = replayName(search);
     if (replay) args.push('--replay', REPLAY_FOLDER + '/' + replay + '.replay');
     const shared = sharedLevelCode(window.location.hash);
-    if (shared !== null && !replay && scene === null) args.push('--share', shared);
+    if (shared !== null && !replay && scene === null && !query.has('generate')) args.push('--share', shared);
+    // ?generate=N writes generated levels into the page's own file system (the desktop's check
+    // that the browser makes the same bytes); the folder is the page's, never the address's.
+    if (args.includes('--generate')) args.push('--out', '/generated');
     return args;
   }
 

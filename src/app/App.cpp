@@ -35,6 +35,7 @@
 #include "game/AnalyticsLineWriter.h"
 #include "game/GameManager.h"
 #include "levels/AutoPlayer.h"
+#include "levels/EndlessGarden.h"
 #include "levels/screens/LevelMapScreen.h"
 #include "levels/screens/PauseScreen.h"
 #include "platform/Audio.h"
@@ -264,9 +265,19 @@ std::shared_ptr<Orvane::Maplewick::Levels::AutoPlayer> MakeAutoPlayer(const Opti
     settings.takeHints = options.autoplayHints;
     // A player who gets stuck: two losses, and the fail card offers the way.
     const int losses = options.autoplayHints ? 2 : 0;
+    if (!options.levelFile.empty())
+        return std::make_shared<AutoPlayer>(AutoPlayer::FromLevelFile(options.levelFile), settings);
+    // Listed levels are planned from their files; generated ones (the endless garden, the daily
+    // level) have no file: from the level the scene was built from.
+    auto files = AutoPlayer::FromLevelFolder(Engine::Resources::ContentRoot() / "levels", losses);
     return std::make_shared<AutoPlayer>(
-        options.levelFile.empty() ? AutoPlayer::FromLevelFolder(Engine::Resources::ContentRoot() / "levels", losses)
-                                  : AutoPlayer::FromLevelFile(options.levelFile),
+        [files](const std::string& scene, int attempt) {
+            using Orvane::Maplewick::Levels::EndlessGarden;
+            const bool generated = EndlessGarden::IndexOfScene(scene) > 0 || scene == EndlessGarden::DailyScene;
+            if (const auto* level = generated ? LevelDefinitionFor(scene) : nullptr)
+                return Orvane::Maplewick::Levels::RoutePlanner::PlanBest(*level);
+            return files(scene, attempt);
+        },
         settings);
 }
 

@@ -69,6 +69,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                 return {std::nullopt, "--difficulty needs a whole number from 0 to 100, got '" + v + "'"};
             }
             o.difficultySet = true;
+        } else if (a == "--bonus") {
+            o.bonus = true;
         } else if (a == "--out") {
             if (!value(o.outDir)) {
                 return {std::nullopt, "--out needs a folder"};
@@ -146,8 +148,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     if (o.generate > 0 && o.outDir.empty()) {
         return {std::nullopt, "--generate needs --out DIR, the folder the level files go into"};
     }
-    if (o.generate == 0 && (o.difficultySet || !o.outDir.empty())) {
-        return {std::nullopt, "--difficulty and --out go with --generate"};
+    if (o.generate == 0 && (o.difficultySet || o.bonus || !o.outDir.empty())) {
+        return {std::nullopt, "--difficulty, --bonus and --out go with --generate"};
     }
     if (o.stats && !o.checkLevels) {
         return {std::nullopt, "--stats goes with --check-levels"};
@@ -174,6 +176,7 @@ std::string HelpText(const std::string& program) {
            "  --generate N          write N generated level files (Scene1.json ... and levels.json) and quit;\n"
            "                        --seed S is the first level's seed, the next ones count on from it\n"
            "  --difficulty D        with --generate: the target difficulty, 0 (gentle) to 100 (default 50)\n"
+           "  --bonus               with --generate: bonus levels (a trail of coins, nothing to avoid)\n"
            "  --out DIR             with --generate: the folder to write into (made if missing)\n"
            "  --level FILE          play this one level file (its images still come from the content folder)\n"
            "  --edit [FILE]         open the level editor on FILE, or on a new level saved into the data\n"

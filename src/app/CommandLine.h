@@ -26,6 +26,7 @@ struct Options {
     int generate = 0;            ///< write this many generated level files and quit (0: none)
     int difficulty = 50;         ///< with --generate: the target difficulty, 0 to 100
     bool difficultySet = false;
+    bool bonus = false;         ///< with --generate: bonus levels (a coin trail, no hazards)
     std::string outDir;         ///< with --generate: the folder the files go into
     std::string levelFile;      ///< play this one level file instead of the level list
     std::string contentDir;     ///< the content folder; empty: found beside the game

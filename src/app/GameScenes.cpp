@@ -10,11 +10,15 @@
 #include "core/LevelManager.h"
 #include "core/LevelsInfo.h"
 #include "core/StaticRegistry.h"
+#include "levels/EndlessGarden.h"
 #include "levels/LevelChecker.h"
+#include "levels/LevelGenerator.h"
 #include "levels/LevelList.h"
 #include "levels/LevelLoader.h"
 #include "levels/LevelSceneBuilder.h"
 #include "platform/Log.h"
+#include "ui/LevelMap.h"
+#include "platform/PreferenceStore.h"
 #include "platform/Runtime.h"
 
 namespace Maplewick::App {
@@ -60,6 +64,24 @@ void RegisterLevelScene(const std::string& sceneName, const std::filesystem::pat
         }
         Definitions().erase(scene.Name());
         Levels::LevelSceneBuilder::BuildRefusedLevel(scene, levelsInfo, lines);
+    });
+}
+
+// A generated level's scene: the level is made when the scene loads (a few milliseconds), from
+// the request as it stands then (the garden's seed is read from the preferences at that moment).
+void RegisterGeneratedScene(const std::string& sceneName, std::function<Levels::GeneratorRequest()> request,
+                            const std::shared_ptr<Orvane::Maplewick::LevelsInfo>& levelsInfo) {
+    Engine::Runtime::RegisterScene(sceneName, [levelsInfo, request = std::move(request)](Engine::Scene& scene) {
+        const Levels::GeneratedLevel generated = Levels::LevelGenerator::Generate(request());
+        if (generated.ok) {
+            Definitions()[scene.Name()] = generated.level;
+            Levels::LevelSceneBuilder::BuildLevel(scene, generated.level, levelsInfo);
+            return;
+        }
+        const std::string line = fmt::format("{}: no level could be generated: {}", scene.Name(), generated.failure);
+        Engine::Log::Error(line);
+        Definitions().erase(scene.Name());
+        Levels::LevelSceneBuilder::BuildRefusedLevel(scene, levelsInfo, {line});
     });
 }
 
@@ -134,6 +156,36 @@ bool RegisterGameScenes(const std::filesystem::path& contentDir, std::vector<std
         const std::string fileName = Levels::LevelList::SceneFileName(sceneNum);
         RegisterLevelScene(Levels::LevelList::SceneName(sceneNum), levelDir / fileName, fileName, levelsInfo);
     }
+    // After the last listed level the endless garden goes on, one generated scene per level,
+    // registered the first time it is asked for. The list holds the garden through a weak
+    // pointer: the scene builders keep the list alive, not the list itself.
+    const std::weak_ptr<Orvane::Maplewick::LevelsInfo> weakInfo = levelsInfo;
+    levelsInfo->generatedScene = [weakInfo](int levelNum) -> std::string {
+        const auto info = weakInfo.lock();
+        if (!info) return {};
+        const int index = std::min(levelNum - info->Count(), Levels::EndlessGarden::MaxIndex);
+        const std::string name = Levels::EndlessGarden::SceneName(index);
+        if (!Engine::Runtime::CanBeLoaded(name))
+            RegisterGeneratedScene(
+                name,
+                [index] { return Levels::EndlessGarden::RequestFor(index, Levels::EndlessGarden::SeedFor(index)); },
+                info);
+        return name;
+    };
+    // The daily level is the day's it was started on, also when it is won after midnight.
+    auto dailyDay = std::make_shared<Levels::CalendarDay>(Levels::EndlessGarden::Today());
+    RegisterGeneratedScene(
+        Levels::EndlessGarden::DailyScene,
+        [dailyDay] {
+            *dailyDay = Levels::EndlessGarden::Today();
+            return Levels::EndlessGarden::DailyRequest(*dailyDay);
+        },
+        levelsInfo);
+    levelsInfo->onSceneWon = [dailyDay](const std::string& scene) {
+        if (scene == Levels::EndlessGarden::DailyScene)
+            Engine::PreferenceStore::SetInt(Orvane::Maplewick::UI::LevelMap::kDailyWonKey,
+                                            static_cast<int>(dailyDay->Number()));
+    };
     return true;
 }
 

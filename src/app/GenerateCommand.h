@@ -10,6 +10,7 @@ namespace Maplewick::App {
 
 /// Returns the process exit code: 0 when every file was written, 1 otherwise. Files already in
 /// the folder are never written over.
-int RunGenerate(int count, int difficulty, std::uint64_t firstSeed, const std::string& outDir, std::ostream& out);
+int RunGenerate(int count, int difficulty, std::uint64_t firstSeed, const std::string& outDir, std::ostream& out,
+                bool bonus = false);
 
 }  // namespace Maplewick::App

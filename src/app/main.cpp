@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
     Engine::Resources::SetContentRoot(*content);
     if (parsed.options->generate > 0) {
         return Maplewick::App::RunGenerate(parsed.options->generate, parsed.options->difficulty, parsed.options->seed,
-                                           parsed.options->outDir, std::cout);
+                                           parsed.options->outDir, std::cout, parsed.options->bonus);
     }
     if (!parsed.options->shareCodeFile.empty()) {
         return Maplewick::App::RunShareCode(parsed.options->shareCodeFile, std::cout, std::cerr);

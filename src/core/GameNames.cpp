@@ -21,7 +21,7 @@ constexpr StoredKey kStoredKeys[] = {
     {"FirstPoison", 0, 1},       {"FirstWorm", 0, 1},        {"SecondRoot", 0, 1},
     {"FirstRock", 0, 1},         {"FirstPlantTrap", 0, 1},   {"FirstWaterMarker", 0, 1},
     {"Language", 0, 2147483647}, {"SeenStageLabel", 0, 1},   {"SeenSeedLabel", 0, 1},
-    {"WindowWidth", 0, 16384},   {"WindowHeight", 0, 16384},
+    {"WindowWidth", 0, 16384},   {"WindowHeight", 0, 16384}, {"DailyWon", 0, 99991231},
 };
 }  // namespace
 

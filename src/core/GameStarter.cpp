@@ -21,6 +21,16 @@ void GameStarter::LoadingScreen() {
     if (isDebug) Engine::PreferenceStore::SetInt("currentLevel", 1);
     int level = LevelManager::StoredLevel();
     // Every level won: the last one plays again as a replay rather than the list cycling.
+    if (levelsInfo && levelsInfo->IsGenerated(level) && !levelsInfo->triedAlone) {
+        // Past the list the generated levels go on.
+        const std::string generated = levelsInfo->generatedScene(level);
+        if (Engine::Runtime::CanBeLoaded(generated)) {
+            SceneFader::LoadScene(generated);
+            return;
+        }
+        Engine::Log::Error(fmt::format("Level {} plays scene {}, which cannot be loaded", level, generated));
+        return;
+    }
     if (levelsInfo && !levelsInfo->triedAlone && levelsInfo->Count() > 0 && level > levelsInfo->Count()) {
         level = levelsInfo->Count();
         LevelManager::PlayNextAsReplay(level, true);

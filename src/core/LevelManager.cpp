@@ -27,6 +27,8 @@ void LevelManager::Awake() {
         _pendingReplay = 0;
         _pendingAllPlayed = false;
     }
+    _playedScene = std::move(_pendingScene);
+    _pendingScene.clear();
 }
 
 void LevelManager::Leave() {
@@ -50,12 +52,30 @@ void LevelManager::OpenNextLevel() {
 
 void LevelManager::RestartLevel() {
     Restarting();
+    if (!_playedScene.empty()) {
+        const std::string scene = _playedScene;
+        Leave();
+        PlayScene(scene);
+        return;
+    }
     if (_replaying) PlayNextAsReplay(CurrentLevel(), _allPlayed);
     Leave();
     OpenLevel(CurrentLevel());
 }
 
+bool LevelManager::PlayScene(const std::string& sceneName) {
+    if (sceneName.empty() || !Engine::Runtime::CanBeLoaded(sceneName)) return false;
+    PlayNextAsReplay(std::clamp(ReachedLevel(), 1, kMaxLevel), _allPlayed);
+    _pendingScene = sceneName;
+    Leave();
+    if (SceneFader::LoadScene(sceneName)) return true;
+    _pendingScene.clear();
+    _pendingReplay = 0;
+    return false;
+}
+
 void LevelManager::OnLevelSuccess() {
+    if (!_playedScene.empty() && levelsInfo && levelsInfo->onSceneWon) levelsInfo->onSceneWon(_playedScene);
     if (_replaying) return;
     Engine::PreferenceStore::SetInt("currentLevel", std::min(CurrentLevel(), kMaxLevel - 1) + 1);
 }
@@ -66,7 +86,8 @@ void LevelManager::PlayNextAsReplay(int levelNum, bool allPlayed) {
 }
 
 bool LevelManager::ReplayLevel(int levelNum) {
-    if (!levelsInfo || levelNum < 1 || levelNum > levelsInfo->Count()) return false;
+    if (!levelsInfo || levelNum < 1 || (levelNum > levelsInfo->Count() && !levelsInfo->IsGenerated(levelNum)))
+        return false;
     const std::string name = SceneNameFor(levelNum);
     if (name.empty() || !Engine::Runtime::CanBeLoaded(name)) return false;
     PlayNextAsReplay(levelNum, _allPlayed);
@@ -81,7 +102,8 @@ int LevelManager::ReachedLevel() {
 bool LevelManager::PlayFromMap(int levelNum) {
     const int reached = ReachedLevel();
     if (levelNum < reached) return ReplayLevel(levelNum);
-    if (levelNum != reached || !levelsInfo || levelNum > levelsInfo->Count()) return false;
+    if (levelNum != reached || !levelsInfo || (levelNum > levelsInfo->Count() && !levelsInfo->IsGenerated(levelNum)))
+        return false;
     _replaying = false;
     Leave();
     OpenLevel(levelNum);
@@ -89,7 +111,9 @@ bool LevelManager::PlayFromMap(int levelNum) {
 }
 
 bool LevelManager::ContinueAfterChapter() {
-    if (!levelsInfo || levelsInfo->ChapterIndexOf(CurrentLevel() + 1) < 0) return false;
+    if (!levelsInfo) return false;
+    if (levelsInfo->ChapterIndexOf(CurrentLevel() + 1) < 0 && !levelsInfo->IsGenerated(CurrentLevel() + 1))
+        return false;
     Leave();
     OpenLevel(CurrentLevel() + 1);
     return true;
@@ -102,14 +126,16 @@ void LevelManager::StartOver() {
 }
 
 std::string LevelManager::SceneNameFor(int levelNum) const {
+    if (levelsInfo && levelsInfo->IsGenerated(levelNum)) return levelsInfo->generatedScene(levelNum);
     const LevelData* entry = levelsInfo ? levelsInfo->EntryFor(levelNum) : nullptr;
     return entry ? scenePrefix + std::to_string(entry->sceneNum) : std::string();
 }
 
 void LevelManager::OpenLevel(int levelNum) {
-    // Past the last listed level nothing new is left: the last one plays again as a replay (its
-    // level map says more levels are coming) instead of the list starting over unannounced.
-    if (levelsInfo && levelsInfo->Count() > 0 && levelNum > levelsInfo->Count()) {
+    // Past the last listed level the generated levels go on where the game has them; otherwise
+    // nothing new is left: the last one plays again as a replay (its level map says more levels
+    // are coming) instead of the list starting over unannounced.
+    if (levelsInfo && levelsInfo->Count() > 0 && levelNum > levelsInfo->Count() && !levelsInfo->IsGenerated(levelNum)) {
         levelNum = levelsInfo->Count();
         // A level tried on its own simply plays again; it has no map to show.
         PlayNextAsReplay(levelNum, !levelsInfo->triedAlone);

@@ -65,6 +65,12 @@ public:
     void StartOver();
     /// Before a level scene loads: that scene plays `levelNum` as a replay.
     static void PlayNextAsReplay(int levelNum, bool allPlayed);
+    /// Plays a scene outside the list (the daily level) beside the run: at the level the run
+    /// stands at, as a replay (its win pays its coins but does not move the run); a restart
+    /// plays the same scene again. False when the scene cannot be loaded.
+    bool PlayScene(const std::string& sceneName);
+    /// The scene PlayScene loaded ("" for a level of the list or the garden).
+    const std::string& PlayedScene() const { return _playedScene; }
 
 private:
     std::shared_ptr<LevelsInfo> levelsInfo;
@@ -72,12 +78,15 @@ private:
     int _currentLevel = 1;
     bool _replaying = false;
     bool _allPlayed = false;
+    std::string _playedScene;
+    static inline std::string _pendingScene;
     static inline int _pendingReplay = 0;
     static inline bool _pendingAllPlayed = false;
     static inline const bool _registered =
         CoreFramework::StaticRegistry::Register("LevelManager::pendingReplay", CoreFramework::StaticScope::Process, [] {
             _pendingReplay = 0;
             _pendingAllPlayed = false;
+            _pendingScene.clear();
         });
 };
 

@@ -2,6 +2,7 @@
 // The level list: level numbers (1-based) mapped to the numbers of the scenes that play them.
 // Several levels may share a scene.
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,12 +29,22 @@ public:
     /// A level file tried on its own (by its author): it plays again and again, with no chapter
     /// end and no map of a finished run.
     bool triedAlone = false;
+    /// Past the last listed level the game goes on with generated levels: this names (and makes
+    /// ready to load) the scene that plays level `levelNum`. Empty: nothing follows the list,
+    /// and the last level replays.
+    std::function<std::string(int levelNum)> generatedScene;
+    /// Told when a scene played beside the run (LevelManager::PlayScene) is won.
+    std::function<void(const std::string& sceneName)> onSceneWon;
 
     void Init() {
         levels = {};
         chapters = {};
         triedAlone = false;
+        generatedScene = {};
+        onSceneWon = {};
     }
+    /// True for a level past the list that a generated scene plays.
+    bool IsGenerated(int levelNum) const { return generatedScene && !levels.empty() && levelNum > Count(); }
     int Count() const { return static_cast<int>(levels.size()); }
     /// The entry that plays level `levelNum`. Past the end of the list the levels cycle from the
     /// start again, so a player who finished the chapter keeps playing (the level number keeps

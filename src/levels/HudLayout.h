@@ -228,6 +228,9 @@ inline constexpr int kMapColumns = 3;
 inline constexpr Xy kMapStep{130, 100};
 inline constexpr Element kMapMoreComing    {"MapMoreComing",    {0.5f, 0},    {420, 70},  {0, 120},   {}, Label{"map.more", 26, kTextColor}};
 inline constexpr Element kMapInfo          {"MapInfo",          {0.5f, 0},    {420, 70},  {0, 120},   {}, Label{"", 24, kTextColor}};
+// The garden page's daily level, under its stops, and the player's result for the day.
+inline constexpr ButtonElement kMapDaily   {{"MapDaily", {0.5f, 0}, {300, 70}, {0, 215}}, "map.daily", kPrimary};
+inline constexpr Element kMapDailyResult   {"MapDailyResult",   {0.5f, 0},    {420, 36},  {0, 180},   {}, Label{"", 22, kTextColor}};
 inline constexpr ButtonElement kMapBack    {{"MapBack", {0.5f, 0}, {260, 80}, {0, 30}}, "map.back", kSecondary};
 // The arrows beside Back turn the map's chapter pages.
 inline constexpr ButtonElement kMapPrevious{{"MapPrevious", {0.5f, 0}, {80, 80}, {-180, 30}}, "map.page.previous", kSecondary};

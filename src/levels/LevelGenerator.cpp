@@ -159,7 +159,7 @@ std::string Write(const Draft& d) {
         "[0, -3, -10]}}, {{\"code\": \"Gameplay\", \"priority\": 10, \"position\": [0, -3, -10], \"followsRoot\": "
         "true}}, {{\"code\": \"Minigame\", \"priority\": 10, \"position\": [0, 2.5, -10], \"viewHeight\": 9}}], "
         "\"follower\": {{\"smoothSpeed\": {}, \"maxHeight\": -3, \"minMarkerY\": {}, \"minOffset\": 8}}}},\n",
-        d.depth > 20 ? "2" : "0.125", Num(-h));
+        d.depth > 16 ? "2" : "0.125", Num(-h));
     std::vector<std::string> flags;
     if (d.bonus) flags.push_back("\"bonusLevel\": true");
     if (d.roots.size() > 1) flags.push_back("\"blinkRootChoice\": true");
@@ -296,7 +296,7 @@ Draft Layout(const GeneratorRequest& request, std::uint64_t seed, int hazardPerc
         static const int kRotations[] = {0, 30, -30, 70, -70};
         for (int i = 0; i < worms; ++i)
             if (auto p = place(45, 90)) d.worms.push_back({*p, kRotations[rng.Range(0, 4)]});
-        d.seed = place(30, 90);
+        if (request.withSeed) d.seed = place(30, 90);
     }
     return d;
 }
@@ -368,9 +368,10 @@ GeneratedLevel LevelGenerator::Generate(const GeneratorRequest& request) {
     for (int c = 0; c < MaxCandidates; ++c) {
         // The last candidates thin the hazards out, so that a crowded seed still ends in a level.
         const int hazards = c < 10 ? 100 : (c < 14 ? 50 : 0);
-        const std::uint64_t seed = LevelRandom::Mix(
-            request.seed ^ LevelRandom::Mix((static_cast<std::uint64_t>(diff) << 32) |
-                                            (static_cast<std::uint64_t>(c) << 1) | (request.bonus ? 1u : 0u)));
+        const std::uint64_t seed =
+            LevelRandom::Mix(request.seed ^ LevelRandom::Mix((static_cast<std::uint64_t>(diff) << 32) |
+                                                             (static_cast<std::uint64_t>(c) << 2) |
+                                                             (request.withSeed ? 2u : 0u) | (request.bonus ? 1u : 0u)));
         ++out.candidates;
         auto cand = Accept(Layout(request, seed, hazards), file, why);
         if (!cand) {

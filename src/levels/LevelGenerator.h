@@ -17,9 +17,10 @@ namespace Orvane::Maplewick::Levels {
 
 struct GeneratorRequest {
     std::uint64_t seed = 0;
-    int difficulty = 50;  // MinDifficulty (a gentle first dig) to MaxDifficulty (a long, crowded one)
-    bool bonus = false;   // a bonus level: a coin trail, no hazards, no seed
-    std::string name;     // the level's title; empty: one made from the seed
+    int difficulty = 50;   // MinDifficulty (a gentle first dig) to MaxDifficulty (a long, crowded one)
+    bool bonus = false;    // a bonus level: a coin trail, no hazards, no seed
+    bool withSeed = true;  // lay out the level's one seed (bonus levels never have one)
+    std::string name;      // the level's title; empty: one made from the seed
 };
 
 struct GeneratedLevel {

@@ -30,7 +30,9 @@ std::vector<std::string> ChapterCompleteScreen::CollectedFlowers(int kindCount, 
 }
 
 bool ChapterCompleteScreen::ContinuesIntoAChapter() const {
-    return levels && levels->Levels() && levels->Levels()->ChapterIndexOf(levels->CurrentLevel() + 1) >= 0;
+    return levels && levels->Levels() &&
+           (levels->Levels()->ChapterIndexOf(levels->CurrentLevel() + 1) >= 0 ||
+            levels->Levels()->IsGenerated(levels->CurrentLevel() + 1));
 }
 
 void ChapterCompleteScreen::OnEnable() {
@@ -55,8 +57,10 @@ void ChapterCompleteScreen::Refresh() {
     if (summary) {
         const int pieces = std::max(0, Engine::PreferenceStore::GetInt("WithoutBonusLevelIndex", 0));
         const bool more = ContinuesIntoAChapter();
-        CoreFramework::Texts::Set(*summary, more ? "chapter.summary" : "chapter.summary.last",
-                                  {{"flowers", std::to_string(flowers.size())}, {"pieces", std::to_string(pieces)}});
+        const bool garden = levels && levels->Levels() && levels->Levels()->IsGenerated(levels->CurrentLevel() + 1);
+        CoreFramework::Texts::Set(
+            *summary, garden ? "chapter.summary.endless" : (more ? "chapter.summary" : "chapter.summary.last"),
+            {{"flowers", std::to_string(flowers.size())}, {"pieces", std::to_string(pieces)}});
     }
     // With no chapter after this one there is nothing to continue into: the map is the way on.
     if (continueButton) continueButton->SetActive(ContinuesIntoAChapter());

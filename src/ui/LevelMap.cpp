@@ -6,6 +6,7 @@
 #include "core/Texts.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
+#include "platform/PreferenceStore.h"
 
 namespace Orvane::Maplewick::UI {
 
@@ -49,9 +50,17 @@ void LevelMap::ShowInfo() {
         CoreFramework::Texts::Set(*info, "start.level", {{"level", std::to_string(reached)}});
 }
 
+bool LevelMap::DailyWonToday() const {
+    return today > 0 && Engine::PreferenceStore::GetInt(kDailyWonKey, 0) == today;
+}
+
 int LevelMap::PageToOpen() const {
     if (!levels || !levels->Levels() || levels->Levels()->Count() == 0) return 0;
     const LevelsInfo& info = *levels->Levels();
+    // In the garden (or on the daily level, played beside it) the map opens at the garden.
+    if (gardenPage >= 0 && (!levels->PlayedScene().empty() || info.IsGenerated(levels->CurrentLevel()) ||
+                            (!levels->IsReplaying() && info.IsGenerated(LevelManager::ReachedLevel()))))
+        return gardenPage;
     int chapter = info.ChapterIndexOf(levels->CurrentLevel());
     if (chapter < 0) chapter = info.ChapterIndexOf(std::clamp(LevelManager::ReachedLevel(), 1, info.Count()));
     return std::max(chapter, 0);
@@ -90,8 +99,10 @@ void LevelMap::Refresh() {
         if (stop.wonMark) stop.wonMark->SetActive(state == StopState::Won && !(hinted && stop.hintMark));
         if (stop.hintMark) stop.hintMark->SetActive(hinted);
     }
+    // With the garden after the list there is always more to play.
     const bool allWon = levels && levels->Levels() && !levels->Levels()->triedAlone &&
-                        LevelManager::ReachedLevel() > levels->Levels()->Count();
+                        !levels->Levels()->generatedScene && LevelManager::ReachedLevel() > levels->Levels()->Count();
+    if (dailyResult) CoreFramework::Texts::Set(*dailyResult, DailyWonToday() ? "map.daily.won" : "map.daily.open");
     if (moreComing) moreComing->SetActive(allWon);
     if (info) info->GetGameObject().SetActive(!allWon);
     ShowInfo();

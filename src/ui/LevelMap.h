@@ -2,6 +2,7 @@
 // The levels as paths of numbered stops, one page per chapter: won ones marked and replayable,
 // the one the run stands at open, later ones locked. Arrows turn the pages. Past the last listed
 // level it says more are coming.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,14 @@ public:
         Engine::Text* info = nullptr;
         /// Each listed level's name (index: level - 1); empty where a file names none.
         std::vector<std::string> names;
+        /// The endless garden's page (the last one), when the list goes on into generated levels.
+        int gardenPage = -1;
+        /// Today's daily level (on the garden page): its button, the player's result for the day,
+        /// today as yyyymmdd and what the button plays.
+        Engine::GameObject* daily = nullptr;
+        Engine::Text* dailyResult = nullptr;
+        int today = 0;
+        std::function<bool()> playDaily;
     };
     /// Takes its parts; call once, before it is first shown.
     void Configure(Settings settings) {
@@ -57,9 +66,21 @@ public:
         moreComing = settings.moreComing;
         info = settings.info;
         names = std::move(settings.names);
+        gardenPage = settings.gardenPage;
+        daily = settings.daily;
+        dailyResult = settings.dailyResult;
+        today = settings.today;
+        playDaily = std::move(settings.playDaily);
     }
     LevelManager* Levels() const { return levels; }
     const std::vector<Stop>& Stops() const { return stops; }
+    /// The garden's page, or -1 when the list does not go on into generated levels.
+    int GardenPage() const { return gardenPage; }
+    /// Plays today's daily level; false when there is none to play.
+    bool PlayDaily() const { return playDaily && playDaily(); }
+    /// The key holding the day whose daily level was won last.
+    static constexpr const char* kDailyWonKey = "DailyWon";
+    bool DailyWonToday() const;
 
     static StopState StateOf(int level);
     /// A won level whose wins all needed a hint.
@@ -87,6 +108,11 @@ private:
     Engine::GameObject* moreComing = nullptr;
     Engine::Text* info = nullptr;
     std::vector<std::string> names;
+    int gardenPage = -1;
+    Engine::GameObject* daily = nullptr;
+    Engine::Text* dailyResult = nullptr;
+    int today = 0;
+    std::function<bool()> playDaily;
     void ShowInfo();
     int _shownPage = 0;
 };

@@ -11,6 +11,7 @@
 #include "TestHarness.h"
 #include "editor/SharedLevel.h"
 #include "levels/LevelLoader.h"
+#include "levels/LevelList.h"
 #include "platform/PngReader.h"
 #include "platform/Resources.h"
 
@@ -327,22 +328,26 @@ TEST_F(AppTest, AHeadlessAutoplayWinsThreeLevelsInARow) {
 namespace Maplewick::App {
 namespace {
 
-// Past the end of the level list the game shows its map with nothing new to play: the autoplay
-// stops there and says so, instead of running out its time on one picture and failing.
-TEST_F(AppTest, AnAutoplayPastTheEndOfTheListStopsThereAndSaysWhy) {
+// Past the end of the level list the endless garden goes on: the autoplay plays generated
+// levels and wins them, and each one's seed is kept so that it can be played again.
+TEST_F(AppTest, AnAutoplayPastTheEndOfTheListGoesOnIntoGeneratedLevelsAndWinsThem) {
     struct Case {
         const char* name;
-        int storedLevel, levels, won;
-        const char* why;
+        int storedLevel, levels;  // the stored level counts from the last listed one
+        int firstGarden;          // the garden level the run reaches first
     };
+    const auto list = Orvane::Maplewick::Levels::LevelList::FromFile(
+        std::filesystem::path(MAPLEWICK_CONTENT_DIR) / "levels" / "levels.json", "levels.json");
+    ASSERT_TRUE(list.list);
+    const int listed = static_cast<int>(list.list->SceneNums().size());
     const Case cases[] = {
-        {"everything already won", 37, 2, 0, "every listed level was already won, none is left to play"},
-        {"the list runs out", 36, 37, 1, "every listed level is won now, none is left to play"},
+        {"everything already won", listed + 1, 2, 1},
+        {"the list runs out", listed, 2, 1},
+        {"deep in the garden", listed + 12, 1, 12},  // a bonus level
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const fs::path data = dir / c.name / "data";
-        const fs::path shots = dir / c.name / "shots";
         fs::create_directories(data);
         std::ofstream(data / "prefs.json") << "{\"currentLevel\": " << c.storedLevel << "}";
         Options o;
@@ -350,17 +355,20 @@ TEST_F(AppTest, AnAutoplayPastTheEndOfTheListStopsThereAndSaysWhy) {
         o.autoplay = true;
         o.levels = c.levels;
         o.dataDir = data.string();
-        o.screenshotDir = shots.string();
         testing::internal::CaptureStdout();
         const int code = App(o).Run();
         const std::string out = testing::internal::GetCapturedStdout();
         EXPECT_EQ(code, 0) << out;
-        EXPECT_NE(out.find(fmt::format("Autoplay: {} of {} levels won, 0 lost; {}", c.won, c.levels, c.why)),
-                  std::string::npos)
+        EXPECT_NE(out.find(fmt::format("Autoplay: {0} of {0} levels won, 0 lost\n", c.levels)), std::string::npos)
             << out;
-        int pictures = 0;
-        for ([[maybe_unused]] const auto& e : fs::directory_iterator(shots)) ++pictures;
-        EXPECT_LT(pictures, 60) << "the map photographed over and over";
+        const int last = c.storedLevel + c.levels - 1;
+        EXPECT_NE(out.find(fmt::format("level {} won", last)), std::string::npos) << out;
+        std::ifstream in(data / "prefs.json");
+        const auto prefs = nlohmann::json::parse(in);
+        EXPECT_EQ(prefs.value("currentLevel", 0), last + 1);
+        const std::string key = fmt::format("EndlessSeed{}", c.firstGarden);
+        ASSERT_TRUE(prefs.contains(key)) << prefs.dump();
+        EXPECT_GE(prefs[key].get<int>(), 1);
     }
 }
 

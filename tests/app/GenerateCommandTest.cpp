@@ -58,7 +58,7 @@ TEST(GenerateCommandTest, CommandLineAsksForWhatGenerateNeeds) {
         {{"--generate", "5"}, "--generate needs --out DIR"},
         {{"--generate", "0", "--out", "d"}, "--generate needs a number"},
         {{"--generate", "2", "--difficulty", "101", "--out", "d"}, "--difficulty needs a whole number from 0 to 100"},
-        {{"--difficulty", "5"}, "--difficulty and --out go with --generate"},
+        {{"--difficulty", "5"}, "--difficulty, --bonus and --out go with --generate"},
     };
     for (const auto& b : bad) {
         const auto r = ParseCommandLine(b.args);

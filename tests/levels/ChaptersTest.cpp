@@ -100,16 +100,16 @@ TEST(ChaptersTest, EachNewElementIsIntroducedWhereItFirstAppears) {
     }
 }
 
-TEST(ChaptersTest, ThreeTitledChaptersOfTwelve) {
+TEST(ChaptersTest, FourTitledChaptersOfTwelve) {
     const Chapter c = LoadChapter();
-    ASSERT_EQ(c.chapters.size(), 3u);
+    ASSERT_EQ(c.chapters.size(), 4u);
     std::set<std::string> titles;
     for (const auto& ch : c.chapters) {
         EXPECT_EQ(ch.levelCount, 12) << ch.title;
         EXPECT_FALSE(ch.title.empty());
         titles.insert(ch.title);
     }
-    EXPECT_EQ(titles.size(), 3u);
+    EXPECT_EQ(titles.size(), 4u);
 }
 
 TEST(ChaptersTest, EachChapterHoldsEveryObstacleAndABonusLevel) {

@@ -248,7 +248,7 @@ TEST_F(HintGuideTest, ALevelWithoutARouteOffersNoHintAndSaysWhy) {
 // Every shipped level: no hint on the first attempt's fail card; after two forced losses the
 // card offers it, and taking it draws the planner's route for that level.
 TEST_F(HintGuideTest, EveryShippedLevelOffersThePlannersWayAfterTwoLossesAndNeverAtTheFirst) {
-    ASSERT_EQ(shipped.nums.size(), 36u);
+    ASSERT_EQ(shipped.nums.size(), 48u);
     for (int level = 1; level <= static_cast<int>(shipped.nums.size()); ++level) {
         SCOPED_TRACE(SceneOf(level));
         Open(level);

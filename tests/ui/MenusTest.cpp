@@ -11,7 +11,10 @@
 #include "core/FunctionDelayUtility.h"
 #include "core/LevelManager.h"
 #include "core/Texts.h"
+#include "levels/EndlessGarden.h"
 #include "levels/FlowerStep.h"
+#include "levels/LevelGenerator.h"
+#include "levels/LevelList.h"
 #include "levels/HudStep.h"
 #include "levels/LevelSceneBuilder.h"
 #include "levels/MenusStep.h"
@@ -475,7 +478,7 @@ TEST_F(MenusTest, PanelPicturesOverARealLevel) {
     shoot("map");
     Open<Levels::ChapterEndScreen>();
     shoot("chapter");
-    PreferenceStore::SetInt("currentLevel", 37);  // every listed level won
+    PreferenceStore::SetInt("currentLevel", 49);  // every listed level won
     Open<Levels::LevelMapScreen>();
     shoot("map-all-won");
     // The player's own levels, on the last page.
@@ -488,6 +491,71 @@ TEST_F(MenusTest, PanelPicturesOverARealLevel) {
     Open<Levels::LevelMapScreen>();
     Runtime::FindObjectOfType<UI::LevelMap>()->ShowPage(1000);
     shoot("map-my-levels");
+}
+
+// After the last chapter the map has the endless garden's page: its stops replay won garden
+// levels as the same level (from the kept seed), and today's daily level is offered with the
+// player's result for the day, played beside the run.
+TEST_F(MenusTest, TheGardenPageReplaysGardenLevelsAndOffersTheDailyLevel) {
+    ASSERT_TRUE(Maplewick::App::RegisterGameScenes(MAPLEWICK_CONTENT_DIR));
+    const auto list = Levels::LevelList::FromFile(
+        std::filesystem::path(MAPLEWICK_CONTENT_DIR) / "levels" / "levels.json", "levels.json");
+    ASSERT_TRUE(list.list);
+    const int n = static_cast<int>(list.list->SceneNums().size());  // the last listed level
+    PreferenceStore::SetInt("currentLevel", n + 3);                 // two garden levels won
+    PreferenceStore::SetInt(Levels::EndlessGarden::SeedKey(1), 777);
+    Engine::Screen::SetSize(540, 960);
+    ASSERT_TRUE(Runtime::LoadSceneNow(Levels::LevelList::SceneName(list.list->SceneNums().back())));
+    StepSeconds(0.5);
+    Open<Levels::LevelMapScreen>();
+    Step(30);
+    EXPECT_EQ(Named("LevelMap")->GetComponentInChildren<Text>()->GetText(), "Endless garden");
+    ASSERT_NE(Stop(n + 1), nullptr);
+    ASSERT_NE(Stop(n + 9), nullptr);
+    EXPECT_TRUE(Stop(n + 1)->ActiveInHierarchy() && Stop(n + 9)->ActiveInHierarchy());
+    EXPECT_FALSE(Named("MapMoreComing")->ActiveInHierarchy());
+    EXPECT_EQ(Named("MapDailyResult")->GetComponent<Text>()->GetText(), "Today's daily level: not won yet");
+    if (const char* dir = std::getenv("MAPLEWICK_MENU_SHOTS")) {
+        auto renderer = Renderer2D::CreateOffscreen(540, 960);
+        SceneDrawCollector collector;
+        DrawList list;
+        renderer->Draw(list, collector.Collect(list, {540, 960}));
+        EXPECT_TRUE(renderer->SavePng((std::filesystem::path(dir) / "map-garden.png").string()));
+    }
+    EXPECT_FALSE(Runtime::FindObjectOfType<UI::LevelMap>()->Tap(n + 4));  // not reached yet
+
+    TapNow(RectTransform::ScreenRectOf(*Stop(n + 1)).Center());
+    Step(3);
+    ASSERT_EQ(Runtime::ActiveScene().Name(), Levels::EndlessGarden::SceneName(1));
+    EXPECT_TRUE(Levels().IsReplaying());
+    const auto* played = Maplewick::App::LevelDefinitionFor(Levels::EndlessGarden::SceneName(1));
+    ASSERT_NE(played, nullptr);
+    const auto expected = Levels::LevelGenerator::Generate(Levels::EndlessGarden::RequestFor(1, 777));
+    ASSERT_TRUE(expected.ok);
+    ASSERT_EQ(played->pools.size(), expected.level.pools.size());
+    EXPECT_EQ(played->pools[0].shape.center, expected.level.pools[0].shape.center);
+    EXPECT_EQ(played->soil.rows, expected.level.soil.rows);
+    EXPECT_EQ(PreferenceStore::GetInt(Levels::EndlessGarden::SeedKey(1)), 777);
+
+    Open<Levels::LevelMapScreen>();
+    Step(30);
+    Tap("MapDaily");
+    ASSERT_EQ(Runtime::ActiveScene().Name(), Levels::EndlessGarden::DailyScene);
+    EXPECT_EQ(Levels().PlayedScene(), Levels::EndlessGarden::DailyScene);
+    Levels().RestartLevel();
+    Step(3);
+    ASSERT_EQ(Runtime::ActiveScene().Name(), Levels::EndlessGarden::DailyScene)
+        << "a restart plays the day's level again";
+    Levels().OnLevelSuccess();
+    EXPECT_EQ(PreferenceStore::GetInt("currentLevel", 0), n + 3) << "the daily level does not move the run";
+    EXPECT_EQ(PreferenceStore::GetInt(UI::LevelMap::kDailyWonKey, 0),
+              static_cast<int>(Levels::EndlessGarden::Today().Number()));
+    Open<Levels::LevelMapScreen>();
+    Step(30);
+    EXPECT_EQ(Named("MapDailyResult")->GetComponent<Text>()->GetText(), "Today's daily level: won");
+    Levels().OpenNextLevel();  // on from the daily level: back where the run stands
+    Step(3);
+    EXPECT_EQ(Runtime::ActiveScene().Name(), Levels::EndlessGarden::SceneName(3));
 }
 
 }  // namespace

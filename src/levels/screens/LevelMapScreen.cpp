@@ -10,6 +10,7 @@
 
 #include "core/ScreenStack.h"
 #include "core/Texts.h"
+#include "levels/EndlessGarden.h"
 #include "levels/FlowerStep.h"
 #include "levels/HudLayout.h"
 #include "platform/Button.h"
@@ -43,12 +44,51 @@ std::string LevelName(int sceneNum) {
     return it->second;
 }
 
+/// Garden stops on its page: three rows, leaving the fourth to the daily level.
+constexpr int kGardenStops = 3 * kMapColumns;
+
 /// Where stop `i` of a page stands: the stops snake across the columns, row after row.
 Xy StopAt(int i) {
     const int row = i / kMapColumns;
     const int column = row % 2 == 0 ? i % kMapColumns : kMapColumns - 1 - i % kMapColumns;
     return Xy{(static_cast<float>(column) - (kMapColumns - 1) * 0.5f) * kMapStep.x,
               -static_cast<float>(row) * kMapStep.y};
+}
+
+/// The endless garden's page: three rows of garden levels round the one the run stands at (the
+/// first ones before the garden is reached), and under them today's daily level with the
+/// player's result for the day.
+void BuildGardenPage(Engine::Scene& scene, Engine::GameObject& card, UI::LevelMap* m, UI::LevelMap::Settings& map,
+                     LevelManager& levels) {
+    const int count = levels.Levels()->Count();
+    Engine::GameObject* page = scene.CreateObject("MapGardenPage");
+    page->GetTransform().SetParent(&card.GetTransform(), false);
+    page->AddComponent<Engine::RectTransform>()->StretchToParent();
+    map.gardenPage = static_cast<int>(map.pages.size());
+    map.pages.push_back({page, CoreFramework::Texts::Get("map.garden")});
+    const int reachedIndex = std::max(1, LevelManager::ReachedLevel() - count);
+    const int first = count + 1 + std::max(0, reachedIndex - 1 - kGardenStops / 2);
+    for (int i = 0; i < kGardenStops; ++i) {
+        const Xy at = StopAt(i);
+        const int level = first + i;
+        if (level > LevelManager::kMaxLevel) break;
+        if (i > 0) {
+            const Xy prev = StopAt(i - 1);
+            Place(scene, page, Named(kMapPathDot, "MapPathDot", {(at.x + prev.x) * 0.5f, (at.y + prev.y) * 0.5f}));
+        }
+        Engine::GameObject* stop = Place(scene, page, Named(kMapStop, "MapStop", at));
+        stop->GetComponent<Engine::Text>()->SetText(std::to_string(level));
+        auto* button = stop->AddComponent<Engine::Button>();
+        button->onClick.Add(button, [m, level] { m->Tap(level); });
+        Engine::GameObject* mark = Place(scene, stop, kMapWonMark);
+        mark->AddComponent<Engine::Image>()->SetSprite(FlowerStep::StageSprite(0, FlowerStep::kStages));
+        map.stops.push_back({level, button, stop->GetComponent<Engine::Image>(), mark, nullptr});
+    }
+    LevelManager* manager = &levels;
+    map.today = static_cast<int>(EndlessGarden::Today().Number());
+    map.playDaily = [manager] { return manager->PlayScene(EndlessGarden::DailyScene); };
+    map.daily = &PlaceButton(scene, page, kMapDaily, [m] { m->PlayDaily(); })->GetGameObject();
+    map.dailyResult = Place(scene, page, kMapDailyResult)->GetComponent<Engine::Text>();
 }
 
 }  // namespace
@@ -87,6 +127,8 @@ Engine::GameObject* LevelMapScreen::Build(Engine::Scene& scene, Engine::GameObje
             parts.stops.push_back({level, button, stop->GetComponent<Engine::Image>(), mark, hintMark});
         }
     }
+    if (levels->Levels() && levels->Levels()->generatedScene && levels->Levels()->Count() > 0)
+        BuildGardenPage(scene, *card, map, parts, *levels);
     if (ownLevels && editLevel) {
         // The last page: the player's own levels, each opening in the editor (where Play and
         // Watch try it), and a new one.
