@@ -72,11 +72,27 @@
     if (scene !== null && /^[0-9]{1,4}$/.test(scene)) args.push('--level', '/content/levels/Scene' + Number(scene) + '.json');
     const replay = replayName(search);
     if (replay) args.push('--replay', REPLAY_FOLDER + '/' + replay + '.replay');
+    const shared = sharedLevelCode(window.location.hash);
+    if (shared !== null && !replay && scene === null && !query.has('generate')) args.push('--share', shared);
     // ?generate=N writes generated levels into the page's own file system (the desktop's check
     // that the browser makes the same bytes); the folder is the page's, never the address's.
     if (args.includes('--generate')) args.push('--out', '/generated');
     return args;
   }
+
+  // #level=CODE opens a shared level. The code is only ever data: the game decodes it, bounds
+  // its size and judges the level with its loader and checker, and says why when it refuses.
+  // An overlong fragment is cut just past the longest code, so the game still names the fault.
+  const MAX_SHARE_CODE = 1800;
+  function sharedLevelCode(hash) {
+    const m = /^#level=(.*)$/.exec(hash || '');
+    if (!m) return null;
+    return m[1].slice(0, MAX_SHARE_CODE + 1);
+  }
+  // Following another share link in the same tab changes only the fragment: start again on it.
+  window.addEventListener('hashchange', function () {
+    if (sharedLevelCode(window.location.hash) !== null) window.location.reload();
+  });
 
   // ?replay=NAME plays replays/NAME.replay from the page's own folder; a name of letters,
   // digits, dashes and underscores only, so a link cannot reach any other file.

@@ -7,6 +7,7 @@
 #include <ctime>
 #include <limits>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <thread>
 
@@ -29,6 +30,8 @@
 #include "editor/EditorPlaytest.h"
 #include "editor/EditorScene.h"
 #include "editor/EditorView.h"
+#include "editor/ShareCode.h"
+#include "editor/SharedLevel.h"
 #include "game/AnalyticsLineWriter.h"
 #include "game/GameManager.h"
 #include "levels/AutoPlayer.h"
@@ -331,6 +334,34 @@ bool FontsUsable(Engine::Renderer2D& renderer) {
 
 }  // namespace
 
+void App::OpenSharedLevel() {
+    const auto verdict =
+        Orvane::Maplewick::Editor::SharedLevel::Judge(options_.share, Engine::Resources::ContentRoot());
+    if (verdict.Accepted()) {
+        // It plays as a level file does, from a file of its own named after its code's checksum
+        // (so two games opening the same link write the same bytes).
+        std::error_code ec;
+        const std::filesystem::path folder =
+            std::filesystem::temp_directory_path(ec) /
+            fmt::format("maplewick-shared-{:08x}", Orvane::Maplewick::Editor::ShareCode::Checksum(verdict.text));
+        std::filesystem::create_directories(folder, ec);
+        const std::filesystem::path file = folder / "Shared.json";
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out << verdict.text;
+        out.close();
+        if (!ec && out) {
+            Result(verdict.Summary());
+            options_.levelFile = file.string();
+            return;
+        }
+        Engine::Log::Error(fmt::format("The shared level cannot be kept in {} to be played", file.string()));
+    }
+    // A link that does not open still starts the game, saying why on the title and in the log.
+    for (const std::string& problem : verdict.problems) Engine::Log::Error(problem);
+    Result(verdict.Summary());
+    notices_->Add(verdict.Summary());
+}
+
 int App::SetUp() {
     std::string dir = options_.dataDir;
     if (dir.empty()) {
@@ -339,6 +370,7 @@ int App::SetUp() {
     dataDir_ = dir;
     // The store keeps each stored key within its range from the moment it loads.
     Orvane::Maplewick::GameNames::TellEngine();
+    if (!options_.share.empty()) OpenSharedLevel();
     if (!options_.replay.empty()) {
         // A replay starts from the progress it recorded and must not touch the player's own.
         auto read = ReplayFile::Load(options_.replay);

@@ -25,6 +25,8 @@ public:
 private:
     /// 0 when the game can start, else the process exit code.
     int SetUp();
+    // --share: the level a link carries, judged; played when accepted, else the game starts as ever.
+    void OpenSharedLevel();
     /// The exit code of a run ended by a signal, after saying so.
     int StoppedBySignal(int signal) const;
     int RunWindowed();

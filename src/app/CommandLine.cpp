@@ -79,6 +79,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(o.levelFile)) {
                 return {std::nullopt, "--level needs a level file"};
             }
+        } else if (a == "--share-code") {
+            if (!value(o.shareCodeFile)) {
+                return {std::nullopt, "--share-code needs a level file"};
+            }
+        } else if (a == "--share") {
+            if (!value(o.share)) {
+                return {std::nullopt, "--share needs the code of a share link"};
+            }
         } else if (a == "--visit-shop") {
             o.visitShop = true;
         } else if (a == "--no-lock") {
@@ -132,6 +140,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                 "--edit opens the level editor: it goes with none of --autoplay, --replay, --level and "
                 "--check-levels"};
     }
+    if (!o.share.empty() && (!o.levelFile.empty() || o.edit || !o.replay.empty() || o.checkLevels)) {
+        return {std::nullopt,
+                "--share plays a shared level: it goes with none of --level, --edit, --replay and "
+                "--check-levels"};
+    }
     if (o.generate > 0 && o.outDir.empty()) {
         return {std::nullopt, "--generate needs --out DIR, the folder the level files go into"};
     }
@@ -168,6 +181,8 @@ std::string HelpText(const std::string& program) {
            "  --level FILE          play this one level file (its images still come from the content folder)\n"
            "  --edit [FILE]         open the level editor on FILE, or on a new level saved into the data\n"
            "                        folder's levels/\n"
+           "  --share-code FILE     print the code that shares the level FILE in a link (#level=CODE) and quit\n"
+           "  --share CODE          judge the level a share link carries and play it if the checker accepts it\n"
            "  --record PATH         write a replay of every level played: PATH/level-N.replay when PATH is a\n"
            "                        folder (or ends in /), else PATH holds the last level played\n"
            "  --replay FILE         play a replay back (headless or in the window) and check it ends as recorded\n"

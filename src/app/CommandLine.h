@@ -26,17 +26,19 @@ struct Options {
     int generate = 0;            ///< write this many generated level files and quit (0: none)
     int difficulty = 50;         ///< with --generate: the target difficulty, 0 to 100
     bool difficultySet = false;
-    bool bonus = false;      ///< with --generate: bonus levels (a coin trail, no hazards)
-    std::string outDir;      ///< with --generate: the folder the files go into
-    std::string levelFile;   ///< play this one level file instead of the level list
-    std::string contentDir;  ///< the content folder; empty: found beside the game
-    bool verbose = false;    ///< every log line in the terminal, not only warnings and errors
-    std::string record;      ///< write each level's replay here (a folder: one file per level)
-    std::string replay;      ///< play this replay file back and check it plays as recorded
-    bool noLock = false;     ///< play even when the data folder's lock cannot be taken
-    bool visitShop = false;  ///< with --autoplay: unlock a shop tree from each win screen
-    bool edit = false;       ///< open the level editor
-    std::string editFile;    ///< with --edit: the level file to edit; empty: a new level
+    bool bonus = false;         ///< with --generate: bonus levels (a coin trail, no hazards)
+    std::string outDir;         ///< with --generate: the folder the files go into
+    std::string levelFile;      ///< play this one level file instead of the level list
+    std::string contentDir;     ///< the content folder; empty: found beside the game
+    bool verbose = false;       ///< every log line in the terminal, not only warnings and errors
+    std::string record;         ///< write each level's replay here (a folder: one file per level)
+    std::string replay;         ///< play this replay file back and check it plays as recorded
+    bool noLock = false;        ///< play even when the data folder's lock cannot be taken
+    bool visitShop = false;     ///< with --autoplay: unlock a shop tree from each win screen
+    bool edit = false;          ///< open the level editor
+    std::string editFile;       ///< with --edit: the level file to edit; empty: a new level
+    std::string shareCodeFile;  ///< print the share code of this level file and quit
+    std::string share;          ///< a share link's code: judge the level it carries and play it
 };
 
 /// The result of parsing: options, or a one-line error for the user.

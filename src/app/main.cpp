@@ -9,6 +9,7 @@
 #include "platform/Resources.h"
 #include "app/GenerateCommand.h"
 #include "app/LevelCheckCommand.h"
+#include "app/ShareCommand.h"
 #include "platform/QuitSignal.h"
 #include <iostream>
 
@@ -36,6 +37,9 @@ int main(int argc, char** argv) {
     if (parsed.options->generate > 0) {
         return Maplewick::App::RunGenerate(parsed.options->generate, parsed.options->difficulty, parsed.options->seed,
                                            parsed.options->outDir, std::cout, parsed.options->bonus);
+    }
+    if (!parsed.options->shareCodeFile.empty()) {
+        return Maplewick::App::RunShareCode(parsed.options->shareCodeFile, std::cout, std::cerr);
     }
     if (parsed.options->checkLevels) {
         return Maplewick::App::RunLevelCheck(parsed.options->checkLevelsDir, std::cout, parsed.options->stats);

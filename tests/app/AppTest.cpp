@@ -9,6 +9,8 @@
 
 #include "ScratchDir.h"
 #include "TestHarness.h"
+#include "editor/SharedLevel.h"
+#include "levels/LevelLoader.h"
 #include "levels/LevelList.h"
 #include "platform/PngReader.h"
 #include "platform/Resources.h"
@@ -140,6 +142,39 @@ TEST_F(AppTest, ALevelFileIsPlayedByItselfAndLeavesTheSaveAlone) {
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_NE(out.find("level 4 won"), std::string::npos) << out;
     EXPECT_EQ(out.find("level 1 "), std::string::npos) << out;
+}
+
+// A share link's level plays by itself as a level file does; a damaged link starts the game as
+// ever, saying why, and the player's progress is untouched either way.
+TEST_F(AppTest, ASharedLevelPlaysAndADamagedLinkStartsTheGameSayingWhy) {
+    std::string error;
+    const auto text = Orvane::Maplewick::Levels::LevelLoader::ReadFileText(
+        fs::path(MAPLEWICK_CONTENT_DIR) / "levels" / "Scene4.json", error);
+    ASSERT_TRUE(text) << error;
+    const std::string code = Orvane::Maplewick::Editor::SharedLevel::CodeFor(*text, MAPLEWICK_CONTENT_DIR, error);
+    ASSERT_FALSE(code.empty()) << error;
+    Engine::PreferenceStore::Open((dir / "data").string());
+    Engine::PreferenceStore::SetInt("currentLevel", 5);
+    Options o;
+    o.headless = true;
+    o.autoplay = true;
+    o.dataDir = (dir / "data").string();
+    o.share = code;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(App(o).Run(), 0);
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("Shared level accepted by the checker"), std::string::npos) << out;
+    EXPECT_NE(out.find("Autoplay: 1 of 1 levels won"), std::string::npos) << out;
+    Engine::PreferenceStore::Open((dir / "data").string());
+    EXPECT_EQ(Engine::PreferenceStore::GetInt("currentLevel", 0), 5);
+
+    // Cut short: refused with the reason, and the game's own list plays on from the save.
+    o.share = code.substr(0, code.size() / 2);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(App(o).Run(), 0);
+    out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("Shared level refused: the share code is cut short"), std::string::npos) << out;
+    EXPECT_NE(out.find("level 5 won"), std::string::npos) << out;
 }
 
 // A broken file, or one that names a picture outside the content folder, is refused with the

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace Maplewick::App {
 namespace {
 
@@ -111,11 +114,30 @@ TEST(CommandLineTest, EditTakesAnOptionalLevelFile) {
     EXPECT_EQ(file.options->editFile, "my/Level.json");
 }
 
+TEST(CommandLineTest, ShareOptionsTakeTheirValueAndRefuseOtherModes) {
+    auto code = ParseCommandLine({"--share-code", "my/Level.json"});
+    ASSERT_TRUE(code.options) << code.error;
+    EXPECT_EQ(code.options->shareCodeFile, "my/Level.json");
+    auto share = ParseCommandLine({"--share", "AbC-_9", "--autoplay"});
+    ASSERT_TRUE(share.options) << share.error;
+    EXPECT_EQ(share.options->share, "AbC-_9");
+    EXPECT_FALSE(ParseCommandLine({"--share"}).options);
+    EXPECT_FALSE(ParseCommandLine({"--share-code"}).options);
+    for (const auto& other : std::vector<std::vector<std::string>>{
+             {"--level", "x.json"}, {"--edit"}, {"--replay", "r.replay"}, {"--check-levels"}}) {
+        std::vector<std::string> args = {"--share", "AAAA"};
+        args.insert(args.end(), other.begin(), other.end());
+        const auto r = ParseCommandLine(args);
+        EXPECT_FALSE(r.options) << other[0];
+        EXPECT_NE(r.error.find("--share"), std::string::npos) << r.error;
+    }
+}
+
 TEST(CommandLineTest, HelpListsEveryFlag) {
     const std::string help = HelpText("maplewick");
     for (const char* flag : {"--data-dir", "--headless", "--autoplay", "--levels", "--seed", "--screenshot-dir",
                              "--sound-trace", "--fps", "--reset-progress", "--check-levels", "--stats", "--level",
-                             "--no-lock", "--visit-shop", "--edit", "--help"}) {
+                             "--no-lock", "--visit-shop", "--edit", "--share-code", "--share", "--help"}) {
         EXPECT_NE(help.find(flag), std::string::npos) << flag;
     }
     EXPECT_TRUE(ParseCommandLine({"--help"}).options->help);
