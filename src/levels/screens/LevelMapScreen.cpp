@@ -55,34 +55,52 @@ Xy StopAt(int i) {
               -static_cast<float>(row) * kMapStep.y};
 }
 
+/// A page of the map: it fills the map's card and holds its stops.
+Engine::GameObject* PlacePage(Engine::Scene& scene, Engine::GameObject& card, const char* name) {
+    Engine::GameObject* page = scene.CreateObject(name);
+    page->GetTransform().SetParent(&card.GetTransform(), false);
+    page->AddComponent<Engine::RectTransform>()->StretchToParent();
+    return page;
+}
+
+/// Stop `i` of a page for `level`: a dot half-way back to the previous stop draws the path, a tap
+/// plays the level, a flower marks it won and (on chapter pages) a mark says a hint was needed.
+UI::LevelMap::Stop PlaceStop(Engine::Scene& scene, Engine::GameObject* page, int i, int level, UI::LevelMap* map,
+                             bool withHintMark) {
+    const Xy at = StopAt(i);
+    if (i > 0) {
+        const Xy prev = StopAt(i - 1);
+        Place(scene, page, Named(kMapPathDot, "MapPathDot", {(at.x + prev.x) * 0.5f, (at.y + prev.y) * 0.5f}));
+    }
+    Engine::GameObject* stop = Place(scene, page, Named(kMapStop, "MapStop", at));
+    stop->GetComponent<Engine::Text>()->SetText(std::to_string(level));
+    auto* button = stop->AddComponent<Engine::Button>();
+    button->onClick.Add(button, [map, level] { map->Tap(level); });
+    Engine::GameObject* mark = Place(scene, stop, kMapWonMark);
+    mark->AddComponent<Engine::Image>()->SetSprite(FlowerStep::StageSprite(0, FlowerStep::kStages));
+    Engine::GameObject* hintMark = nullptr;
+    if (withHintMark) {
+        hintMark = Place(scene, stop, Named(kMapWonMark, "MapHintMark"));
+        hintMark->AddComponent<Engine::Image>()->SetSprite("Art/UI/HintMark.svg");
+    }
+    return {level, button, stop->GetComponent<Engine::Image>(), mark, hintMark};
+}
+
 /// The endless garden's page: three rows of garden levels round the one the run stands at (the
 /// first ones before the garden is reached), and under them today's daily level with the
 /// player's result for the day.
 void BuildGardenPage(Engine::Scene& scene, Engine::GameObject& card, UI::LevelMap* m, UI::LevelMap::Settings& map,
                      LevelManager& levels) {
     const int count = levels.Levels()->Count();
-    Engine::GameObject* page = scene.CreateObject("MapGardenPage");
-    page->GetTransform().SetParent(&card.GetTransform(), false);
-    page->AddComponent<Engine::RectTransform>()->StretchToParent();
+    Engine::GameObject* page = PlacePage(scene, card, "MapGardenPage");
     map.gardenPage = static_cast<int>(map.pages.size());
     map.pages.push_back({page, CoreFramework::Texts::Get("map.garden")});
     const int reachedIndex = std::max(1, LevelManager::ReachedLevel() - count);
     const int first = count + 1 + std::max(0, reachedIndex - 1 - kGardenStops / 2);
     for (int i = 0; i < kGardenStops; ++i) {
-        const Xy at = StopAt(i);
         const int level = first + i;
         if (level > LevelManager::kMaxLevel) break;
-        if (i > 0) {
-            const Xy prev = StopAt(i - 1);
-            Place(scene, page, Named(kMapPathDot, "MapPathDot", {(at.x + prev.x) * 0.5f, (at.y + prev.y) * 0.5f}));
-        }
-        Engine::GameObject* stop = Place(scene, page, Named(kMapStop, "MapStop", at));
-        stop->GetComponent<Engine::Text>()->SetText(std::to_string(level));
-        auto* button = stop->AddComponent<Engine::Button>();
-        button->onClick.Add(button, [m, level] { m->Tap(level); });
-        Engine::GameObject* mark = Place(scene, stop, kMapWonMark);
-        mark->AddComponent<Engine::Image>()->SetSprite(FlowerStep::StageSprite(0, FlowerStep::kStages));
-        map.stops.push_back({level, button, stop->GetComponent<Engine::Image>(), mark, nullptr});
+        map.stops.push_back(PlaceStop(scene, page, i, level, m, false));
     }
     LevelManager* manager = &levels;
     map.today = static_cast<int>(EndlessGarden::Today().Number());
@@ -104,27 +122,10 @@ Engine::GameObject* LevelMapScreen::Build(Engine::Scene& scene, Engine::GameObje
     const int chapterCount = levels->Levels() ? levels->Levels()->ChapterCount() : 0;
     for (int c = 0; c < chapterCount; ++c) {
         const ChapterData data = levels->Levels()->Chapter(c);
-        Engine::GameObject* page = scene.CreateObject("MapPage");
-        page->GetTransform().SetParent(&card->GetTransform(), false);
-        page->AddComponent<Engine::RectTransform>()->StretchToParent();
+        Engine::GameObject* page = PlacePage(scene, *card, "MapPage");
         parts.pages.push_back({page, data.title});
         for (int i = 0; i < data.levelCount; ++i) {
-            const Xy at = StopAt(i);
-            const int level = data.firstLevel + i;
-            if (i > 0) {
-                // A dot half-way back to the previous stop draws the path.
-                const Xy prev = StopAt(i - 1);
-                Place(scene, page, Named(kMapPathDot, "MapPathDot", {(at.x + prev.x) * 0.5f, (at.y + prev.y) * 0.5f}));
-            }
-            Engine::GameObject* stop = Place(scene, page, Named(kMapStop, "MapStop", at));
-            stop->GetComponent<Engine::Text>()->SetText(std::to_string(level));
-            auto* button = stop->AddComponent<Engine::Button>();
-            button->onClick.Add(button, [map, level] { map->Tap(level); });
-            Engine::GameObject* mark = Place(scene, stop, kMapWonMark);
-            mark->AddComponent<Engine::Image>()->SetSprite(FlowerStep::StageSprite(0, FlowerStep::kStages));
-            Engine::GameObject* hintMark = Place(scene, stop, Named(kMapWonMark, "MapHintMark"));
-            hintMark->AddComponent<Engine::Image>()->SetSprite("Art/UI/HintMark.svg");
-            parts.stops.push_back({level, button, stop->GetComponent<Engine::Image>(), mark, hintMark});
+            parts.stops.push_back(PlaceStop(scene, page, i, data.firstLevel + i, map, true));
         }
     }
     if (levels->Levels() && levels->Levels()->generatedScene && levels->Levels()->Count() > 0)
@@ -132,9 +133,7 @@ Engine::GameObject* LevelMapScreen::Build(Engine::Scene& scene, Engine::GameObje
     if (ownLevels && editLevel) {
         // The last page: the player's own levels, each opening in the editor (where Play and
         // Watch try it), and a new one.
-        Engine::GameObject* page = scene.CreateObject("MyLevelsPage");
-        page->GetTransform().SetParent(&card->GetTransform(), false);
-        page->AddComponent<Engine::RectTransform>()->StretchToParent();
+        Engine::GameObject* page = PlacePage(scene, *card, "MyLevelsPage");
         parts.pages.push_back({page, CoreFramework::Texts::Get("map.myLevels")});
         const std::vector<OwnLevel> own = ownLevels();
         for (int i = 0; i < kOwnLevelRows && i < static_cast<int>(own.size()); ++i) {
