@@ -82,6 +82,15 @@ public:
             screens->Replace(*panel);
             look(panel->Root()->Name());
         }
+        // Every page of the map after the first: the later chapters and the endless garden.
+        screens->Replace(*screens->Find<Levels::LevelMapScreen>());
+        if (auto* map = screens->Find<Levels::LevelMapScreen>()->Map()) {
+            for (int page = 1;; ++page) {
+                map->ShowPage(page);
+                if (map->ShownPage() != page) break;
+                look("LevelMap page " + std::to_string(page + 1));
+            }
+        }
         screens->Clear();
         load();
         Engine::GameObject* shopButton = Named("ShopOpenButton");
